@@ -260,7 +260,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return v.isEmpty() || v == n ? n : n + L("/") + v;
     })->Alignment = Qt::AlignRight;
     AlapSzoveg(Fejlec, 0, 26, w * 0.5, [this] {
-        QString n = Mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapMezoje(Fo, "karuszallfejkod") == nullptr
+        QString n = Mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapSzam(Fo, "karuszallfejkod") == 0
                                   ? "szallitoszam"
                                   : "szam");
         if (!TervixCommonTools::IsNyomda(370))
@@ -582,8 +582,8 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FSorok->SetDataSet(Al);
     Kell = DefaPld;
     const QString kf = Mezo(Fo, "karuszallfejkod");
-    const QString id = AlapMezoje(Fo, "karuszallfejkod") != nullptr ? RSzallito::Azonosito(3, kf.toInt())
-                                                                 : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
+    const QString id =
+        !kf.isEmpty() ? RSzallito::Azonosito(3, kf.toInt()) : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
     QR[0]->Text = QR[1]->Text = id;
     QR[0]->Enabled = QR[1]->Enabled = !id.isEmpty() && !Ruketta;
     if (TervixCommonTools::Nyomda.SzallitoPldreRakerdez && (!Elonezet || Ruketta)) {
@@ -693,7 +693,7 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
         return t.isEmpty() ? QString() : TervixDiszpoData::DiszpoTipusNev(t.toInt());
     })->Alignment = Qt::AlignRight;
     AlapSzoveg(fej, 0, 26, w * 0.6, [this, mezo] {
-        QString n = mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapMezoje(Fo, "karuszallfejkod") == nullptr
+        QString n = mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapSzam(Fo, "karuszallfejkod") == 0
                                  ? "szallitoszam"
                                  : "szam") +
                     L(" / ") + QString::number(FPld) + L(". ") + PeldanyNev(FPld);
@@ -856,6 +856,281 @@ void TRSzallitoQuendraForm::SzallitoBeallitasa()
     DefaPld = o->ReadInt(L("SzallitoPld"), FMorvak ? 4 : 2);
 }
 
+TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseForm(AOwner)
+{
+    SQL = CreateTervixQuery(this, L("select * from szallito where szam=:szam"));
+    SQLAl = CreateTervixQuery(this, L("select * from szallital where szam=:szam order by kod"));
+    dsRaklapok = CreateTervixQuery(
+        this, L("select szallitraklap.* from szallitraklap where szallitraklap.szallito_kod=:szam and"
+                " coalesce(szallitraklap.tipus, 'SZL')=:tipus order by szallitraklap.kod"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("QuickRep1"));
+    Report->ReportTitle = L("Szállítólevél");
+    Report->PrintIfEmpty = true;
+    Report->ChildBandsAlways = true;
+    Report->Page.PaperSize = qrA5;
+    Report->Page.Orientation = poPortrait;
+    Report->Page.Columns = 1;
+    Report->Page.TopMargin = Report->Page.BottomMargin = Report->Page.LeftMargin = Report->Page.RightMargin = 8;
+    SzallitoBeallitasa();
+    TQuickRep* R = Report;
+    const double w = R->PrintAreaPx().width(), h = w / 2;
+
+    // The page header of every page.
+    TQRBand* ph = R->CreateBand(rbPageHeader, L("PageHeaderBand1"));
+    ph->Height = 56;
+    FCimke = AlapSzoveg(ph, 0, 0, w * 0.6, [this] {
+        const QString c = Proba ? AlapFord("Próba") : FCim;
+        return Igaz(Fo, "torolt") ? L("TÖRÖLT ") + c : c;
+    }, 12, true);
+    FCimke->Height = 20;
+    AlapSzoveg(ph, w * 0.6, 0, w * 0.4, [this] {
+        const int t = Mezo(Fo, "tipus").toInt();
+        return t == 4 ? L("Műszaki") : t == 5 ? L("Egyéb") : QString();
+    })->Alignment = Qt::AlignRight;
+    AlapSzoveg(ph, 0, 22, w, [this] {
+        return FNevSzamlalo >= 1 && FNevSzamlalo <= peldanynevek.size() ? peldanynevek.at(FNevSzamlalo - 1)
+                                                                        : L("Megrendelő pld");
+    });
+    AlapSzoveg(ph, 0, 38, h, [this] { return L("Száma/No.: ") + Mezo(Fo, "szam"); }, 8, true);
+    AlapSzoveg(ph, h, 38, h, [this] {
+        TField* k = AlapMezoje(Fo, "kelt");
+        return L("Kelt/Date: ") +
+               (k == nullptr || k->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), k->AsDateTime())) + L(" (") +
+               QString::number(Report->PageNumber() - FElsoOldal + 1) + L(". old)");
+    })->Alignment = Qt::AlignRight;
+
+    // One band per copy, always on a new page.
+    TQRBand* fej = R->CreateBand(rbDetail, L("DetailBand1"));
+    fej->Height = 140;
+    const double d = w / 3;
+    auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
+    Kiallito << AlapSzoveg(fej, 0, 0, d - 4, [] { return L("Szállító/Sender:"); }, 7, true)
+             << AlapSzoveg(fej, 0, 14, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 7, true)
+             << AlapSzoveg(fej, 0, 28, d - 4, [] {
+                    return TervixCommonTools::Nyomda.Irsz + L(" ") + TervixCommonTools::Nyomda.Varos;
+                }, 7)
+             << AlapSzoveg(fej, 0, 42, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; }, 7)
+             << AlapSzoveg(fej, 0, 56, d - 4, [] { return L("Telefon: ") + TervixCommonTools::Nyomda.tel; }, 7)
+             << AlapSzoveg(fej, 0, 70, d - 4, [] { return TervixCommonTools::Nyomda.Web; }, 7);
+    auto* logo = fej->Add<TQRImage>();
+    logo->SetBounds(0, 84, d - 4, 28);
+    logo->Picture.load(opcio("Szallito.Logo"));
+    Kiallito << logo;
+    Megrendelo << AlapSzoveg(fej, d, 0, d - 4, [this] { return FMegrendeloFelirat; }, 7, true)
+               << AlapSzoveg(fej, d, 14, d - 4, [this] { return FPartner.value(L("company")); }, 7)
+               << AlapSzoveg(fej, d, 28, d - 4, [this] {
+                      return FPartner.value(L("zip")) + L(", ") + FPartner.value(L("city"));
+                  }, 7)
+               << AlapSzoveg(fej, d, 42, d - 4, [this] { return FPartner.value(L("street")); }, 7);
+    AlapSzoveg(fej, 2 * d, 0, d, [this] { return FSzallitasiFelirat; }, 7, true);
+    AlapAdat(fej, 1, "ceg", 2 * d, 14, d, 7);
+    AlapSzoveg(fej, 2 * d, 28, d, [this] { return Mezo(Fo, "isz") + L(", ") + Mezo(Fo, "varos"); }, 7);
+    AlapAdat(fej, 1, "utca", 2 * d, 42, d, 7);
+    AlapSzoveg(fej, 2 * d, 56, d, [this] { return L("Adószám: ") + Mezo(Fo, "adoszam"); }, 7);
+    AlapSzoveg(fej, 0, 114, 90, [] { return L("Megjegyzés/Notice:"); }, 7, true);
+    AlapAdat(fej, 1, "megjegyzes", 92, 114, w - 92, 7);
+    const double wNev = w * 0.5, wDb = w * 0.22;
+    AlapSzoveg(fej, 0, 126, wNev, [] { return L("Megnevezés/Name"); }, 7, true);
+    AlapSzoveg(fej, wNev, 126, wDb, [] { return L("Mennyiség/Quantity"); }, 7, true)->Alignment = Qt::AlignRight;
+    AlapSzoveg(fej, wNev + wDb + 6, 126, w - wNev - wDb - 6, [] { return L("Csomagok/Packages"); }, 7, true);
+    fej->ForceNewPage = true;
+
+    FSorok = R->CreateSubDetail(L("QRSubDetail1"));
+    FSorok->Height = 14;
+    auto* nev = AlapAdat(FSorok, 2, "nev", 0, 0, wNev, 7);
+    nev->WordWrap = true;
+    nev->AutoStretch = true;
+    AlapSzoveg(FSorok, wNev, 0, wDb, [this] {
+        return TervixUtils::EzresTagoltEgesz(AlapSzam(Al, "db")) + L(" ") + Mezo(Al, "me");
+    }, 7)->Alignment = Qt::AlignRight;
+    AlapSzoveg(FSorok, wNev + wDb + 6, 0, w - wNev - wDb - 6, [this] {
+        const double db = AlapSzam(Al, "db");
+        const int k = int(AlapSzam(Al, "koteg"));
+        if (k == 0)
+            return QString();
+        QString c = QString::number(qint64(db) / k) + L("x") + QString::number(k);
+        if (qint64(db) % k != 0)
+            c += L("+1x") + QString::number(qint64(db) % k);
+        return c;
+    }, 7);
+    FSorok->BeforePrint = [this](TQRBand*, bool&) {
+        const double k = AlapSzam(Al, "koteg");
+        if (k != 0)
+            FCsomag += TervixUtils::FelfeleKerekit(AlapSzam(Al, "db") / k);
+    };
+    TQRSubDetail* memo = AlapHurok(R, "ChildBand1", 13, FSorok);
+    auto* mt = AlapAdat(memo, 2, "memo", 10, 0, w - 10, 6);
+    mt->WordWrap = true;
+    mt->AutoStretch = true;
+    memo->BeforePrint = [this](TQRBand*, bool& P) {
+        TField* f = AlapMezoje(Al, "memo");
+        P = f != nullptr && !f->IsNull();
+    };
+    TQRSubDetail* vege = AlapHurok(R, "GroupFooterBand1", 6);
+    vege->AfterPrint = [this](TQRBand*, bool) { FKesz = true; };
+
+    // The pallets handed over and taken back.
+    TQRSubDetail* rfej = AlapHurok(R, "GroupHeaderBand1", 14);
+    AlapSzoveg(rfej, 0, 0, wNev, [] { return L("Megnevezés/Name"); }, 7, true);
+    AlapSzoveg(rfej, wNev, 0, w * 0.25, [] { return L("Kiszállítva/Delivered"); }, 7, true);
+    AlapSzoveg(rfej, w * 0.75, 0, w * 0.25, [] { return L("Csere/Change:"); }, 7, true);
+    rfej->BeforePrint = [this](TQRBand*, bool& P) { P = dsRaklapok->Active() && !dsRaklapok->IsEmpty(); };
+    TQRSubDetail* rsor = R->CreateSubDetail(L("QRSubDetail2"));
+    rsor->Height = 13;
+    rsor->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "nev", 0, 0, wNev, 7)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "oda", wNev, 0, w * 0.25, 7)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "vissza", w * 0.75, 0, w * 0.25, 7)->SetDataSet(dsRaklapok);
+
+    // The page footer; its boxes show on a copy's last page.
+    TQRBand* lab = R->CreateBand(rbPageFooter, L("PageFooterBand1"));
+    lab->Height = 150;
+    Kiallito << AlapSzoveg(lab, 0, 0, w, [this] {
+        return L("A szállítás feladója: ") +
+               (Igaz(Fo, "sajat") ? TervixCommonTools::Nyomda.nev : FPartner.value(L("company")));
+    }, 7);
+    Dobozok << Kiallito.last()
+            << AlapSzoveg(lab, 0, 14, h, [this] { return L("Kiállító/Sender's Signature: ") + FFelhasznalo; }, 7)
+            << AlapSzoveg(lab, 0, 28, h, [this] {
+                   return L("Fuvarozó/Carrier: ") + Mezo(Fo, "fuvarozonev") + L(" ") + Mezo(Fo, "szallito") + L(" ") +
+                          Mezo(Fo, "rendszam");
+               }, 7)
+            << AlapSzoveg(lab, 0, 42, h, [] { return L("Kelt/Date:"); }, 7)
+            << AlapSzoveg(lab, h, 14, h, [] { return L("Átvevő/Name of Consignee :"); }, 7)
+            << AlapSzoveg(lab, h, 28, h, [this] { return L("Név: ") + Mezo(Fo, "atvette"); }, 7)
+            << AlapSzoveg(lab, h, 42, h, [] { return L("(nyomtatott betűvel)"); }, 6)
+            << AlapSzoveg(lab, h, 56, h, [] { return L("Kelt/Date:"); }, 7)
+            << AlapSzoveg(lab, 0, 70, h, [] { return L("Kelt/Date:"); }, 7)
+            << AlapSzoveg(lab, 0, 84, w / 3, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)
+            << AlapSzoveg(lab, w / 3, 84, w / 3, [this] { return L("Csere/Change: ") + Mezo(Fo, "visszaraklap"); }, 7)
+            << AlapSzoveg(lab, 2 * w / 3, 84, w / 3, [this] {
+                   return L("Egyutas/One way palett: ") + Mezo(Fo, "raklap2");
+               }, 7)
+            << AlapSzoveg(lab, 0, 98, h, [this] { return L("Csomag/Packages: ") + QString::number(FCsomag); }, 7)
+            << AlapSzoveg(lab, 0, 112, w - 70, [] { return L("Átvételi megjegyzések/Consignee's observations:"); }, 7);
+    FQR = lab->Add<TQRBarcode>();
+    FQR->Symbology = 58;
+    FQR->ShowText = false;
+    FQR->SetBounds(w - 66, 84, 64, 64);
+    lab->BeforePrint = [this](TQRBand*, bool&) {
+        const QString kf = Mezo(Fo, "karuszallfejkod");
+        FQR->Text = !kf.isEmpty() ? RSzallito::Azonosito(3, kf.toInt()) : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
+        FQR->Enabled = FKesz && !FQR->Text.isEmpty();
+        for (TQRPrintable* c : Dobozok)
+            c->Enabled = FKesz && (!FLapAtveteli || !Kiallito.contains(c));
+    };
+    lab->AfterPrint = [this](TQRBand*, bool) {
+        FKesz = false;
+        ++FNevSzamlalo;
+    };
+
+    R->BeforePrint = [this](TQuickRep*, bool&) {
+        dsRaklapok->Close();
+        if (SajatAdat()) {
+            TervixUtils::DataSetFrissites(SQL);
+            TervixUtils::DataSetFrissites(SQLAl);
+        }
+        // A finished-goods note's pallets are booked under its finished-goods head.
+        const QString kf = Mezo(Fo, "karuszallfejkod");
+        dsRaklapok->ParamByName(L("tipus"))->SetAsString(kf.isEmpty() ? L("SZL") : L("KÁKI"));
+        dsRaklapok->ParamByName(L("szam"))->SetAsInteger(kf.isEmpty() ? Mezo(Fo, "szam").toInt() : kf.toInt());
+        dsRaklapok->Open();
+        const int tipus = Mezo(Fo, "tipus").toInt();
+        for (TQRPrintable* c : Megrendelo)
+            c->Enabled = tipus != 3 && tipus != 5;
+        Kotes();
+        FSorok->SetDataSet(Al);
+        Kell = DefaPld;
+        FKesz = false;
+        FNevSzamlalo = 1;
+        FAtveteli = Igaz(Fo, "atveteli");
+        if (FAtveteli)
+            Kell += 3;
+        FAtveteliMod = FLapAtveteli = false;
+        FElsoPld = FUjPld = true;
+        FCim = L("Szállítólevél/Delivery note");
+        FMegrendeloFelirat = L("Megrendelő/Customer:");
+        FSzallitasiFelirat = L("Szállítási cím/Consignee:");
+        FCimke->Frame.SetAll(false);
+        for (TQRPrintable* c : Kiallito)
+            c->Enabled = true;
+        FPartner.clear();
+        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
+        p->ParamByName(L("p"))->SetAsInteger(Mezo(Fo, "partner").toInt());
+        p->Open();
+        if (!p->Eof())
+            for (const char* n : {"company", "zip", "city", "street"})
+                FPartner[L(n)] = Mezo(p.get(), n);
+        std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
+        u->ParamByName(L("k"))->SetAsInteger(Mezo(Fo, "userkod").toInt());
+        u->Open();
+        FFelhasznalo = u->Eof() ? L("-") : Mezo(u.get(), "nev");
+    };
+    // From the receipt copies on: the receipt's title and captions, no
+    // issuer, and the copy names from the first again (the footer of the
+    // copy before, still to print, counts the names on by one).
+    auto atveteli = [this] {
+        FAtveteliMod = true;
+        FNevSzamlalo = FElsoPld ? 1 : 0;
+        FCim = L("Átvételi elismervény");
+        FCimke->Frame.SetAll(true);
+        FMegrendeloFelirat = L("Szállító/Sender:");
+        FSzallitasiFelirat = L("Átvevő");
+        for (TQRPrintable* c : Kiallito)
+            c->Enabled = false;
+    };
+    R->OnStartPage = [this](TQuickRep*) {
+        FLapAtveteli = FAtveteliMod;
+        if (FUjPld) {
+            FElsoOldal = Report->PageNumber();
+            FCsomag = 0;
+        }
+        FUjPld = false;
+    };
+    R->OnNeedData = [this, atveteli](QObject*, bool& Tobb) {
+        Tobb = Kell > 0;
+        if (!Tobb)
+            return;
+        if (FAtveteli && Kell == AtveteliPld && !FAtveteliMod)
+            atveteli();
+        FUjPld = !FElsoPld;
+        FElsoPld = false;
+        --Kell;
+    };
+    R->AfterPrint = [this](TQuickRep*) {
+        if (SajatAdat())
+            for (TTervixQuery* q : {SQL, SQLAl, dsRaklapok})
+                q->Close();
+    };
+}
+
+TRSzallitoTolvenkForm::~TRSzallitoTolvenkForm() = default;
+
+QString TRSzallitoTolvenkForm::Mezo(TDataSet* d, const char* Nev) const
+{
+    TField* f = AlapMezoje(d, Nev);
+    return f == nullptr || f->IsNull() ? QString() : f->AsString();
+}
+
+bool TRSzallitoTolvenkForm::Igaz(TDataSet* d, const char* Nev) const
+{
+    TField* f = AlapMezoje(d, Nev);
+    return f != nullptr && !f->IsNull() && f->AsBoolean();
+}
+
+void TRSzallitoTolvenkForm::SzallitoBeallitasa()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
+    for (QString& s : peldanynevek)
+        s = s.trimmed();
+    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
+        peldanynevek.removeLast();
+    DefaPld = o->ReadInt(L("SzallitoPld"), 2);
+    AtveteliPld = o->ReadInt(L("AtveteliPld"), 3);
+}
+
 namespace RSzallito {
 
 TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
@@ -876,6 +1151,8 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
     }
     case seRuketta:
         return new TRSzallitoAlapForm(Owner, false, 6, 5, true);
+    case seTolvenk:
+        return new TRSzallitoTolvenkForm(Owner);
     default:
         return new TRSzallitoAlapForm(Owner);
     }

@@ -127,6 +127,51 @@ private:
     TQRBarcode* FQR = nullptr;
 };
 
+// The narrow A5 layout of installations 1, 111 and 1111: a page header on
+// every page with the copy name by the page counter, receipts whose copy
+// names start again, the pallet list, the package count, the consignor line
+// and the identifier QR code.
+class TRSzallitoTolvenkForm : public TRSzallitoBaseForm {
+    Q_OBJECT
+public:
+    explicit TRSzallitoTolvenkForm(QObject* AOwner);
+    ~TRSzallitoTolvenkForm() override;
+
+    TQuickRep* SzallitoReport() override { return Report; }
+    TTervixQuery* SzallitoSQL() override { return SQL; }
+    TTervixQuery* SzallitoSQLAl() override { return SQLAl; }
+    void SzallitoBeallitasa() override;
+
+    TQuickRep* Report = nullptr;
+    TTervixQuery* SQL = nullptr;
+    TTervixQuery* SQLAl = nullptr;
+    TTervixQuery* dsRaklapok = nullptr;
+
+private:
+    QString Mezo(TDataSet* d, const char* Nev) const;
+    bool Igaz(TDataSet* d, const char* Nev) const;
+    QString FCim;
+    QString FMegrendeloFelirat;
+    QString FSzallitasiFelirat;
+    QMap<QString, QString> FPartner;
+    QString FFelhasznalo;
+    QList<TQRPrintable*> Megrendelo;
+    QList<TQRPrintable*> Kiallito;   // hidden on receipts
+    QList<TQRPrintable*> Dobozok;    // the footer's boxes, shown when the copy has finished
+    TQRLabel* FCimke = nullptr;
+    TQRSubDetail* FSorok = nullptr;
+    TQRBarcode* FQR = nullptr;
+    int FElsoOldal = 1;   // the report page on which the copy started
+    int FNevSzamlalo = 1;
+    qint64 FCsomag = 0;
+    bool FKesz = false;
+    bool FAtveteli = false;
+    bool FAtveteliMod = false;
+    bool FLapAtveteli = false;   // the page belongs to a receipt
+    bool FElsoPld = true;
+    bool FUjPld = true;     // the next page starts a copy
+};
+
 namespace RSzallito {
 
 // A new instance of a layout (the customer layouts not built here get the

@@ -387,6 +387,7 @@ CREATE TABLE szallito (
     indulasi_hely varchar(200),
     szotar        text,
     szallf_orszag varchar(100),
+    karuszallfejkod integer,   -- karuszallfej.kod of a finished-goods note
     x_ins_user    integer,
     x_ins_date    timestamp DEFAULT current_timestamp,
     x_mod_user    integer,

@@ -396,6 +396,62 @@ TEST_F(RSzallitoSuite, ProceduresReachThePrint)
     EXPECT_TRUE(Futtat(L("pdftotext"), {pdf, L("-")}).contains(L("40 / 2.")));
 }
 
+// 1, 111 and 1111: the narrow layout. With a receipt wanted the last three
+// copies are receipts whose copy names start again, without the issuer or
+// the consignor line; a deleted note's title starts with "TÖRÖLT "; a
+// finished-goods note lists its "KÁKI" pallets and its identifier has kind 3.
+TEST_F(RSzallitoSuite, TolvenkPrintsReceiptsPalletsAndTheDeletedTitle)
+{
+    tvxtest::TInstallationScope n{1};
+    GlobalOpcioTabla()->WriteOption(L("SzallitoPeldanyok"), L("Vevő példánya\nSaját példány\nFuvarozó példánya"));
+    Db().Exec(L("update szallito set atveteli = true, sajat = true, fuvarozonev = 'Gyors Kft.' where szam = 40;"
+                "insert into szallitraklap (szallito_kod, nev, oda, vissza, tipus) values"
+                " (40, 'EUR raklap', 2, 1, 'SZL'), (77, 'Karu raklap', 5, 0, 'KÁKI'),"
+                " (40, 'Tévedés', 1, 0, 'KÁKI')"));
+    RSzallito::Felszabaditas();
+    EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(), L("TRSzallitoTolvenkForm"));
+    int oldalak = 0;
+    Szoveg(40, &oldalak);
+    ASSERT_EQ(oldalak, 5);
+    const QString pdf = FDir.filePath(L("szallito.pdf"));
+    const QString nevek[] = {L("Vevő példánya"), L("Saját példány"), L("Vevő példánya"), L("Saját példány"),
+                             L("Fuvarozó példánya")};
+    for (int o = 1; o <= 5; ++o) {
+        SCOPED_TRACE(o);
+        const QString t = Futtat(L("pdftotext"), {L("-layout"), L("-f"), QString::number(o), L("-l"),
+                                                   QString::number(o), pdf, L("-")});
+        EXPECT_TRUE(t.contains(nevek[o - 1])) << t.toStdString();
+        EXPECT_TRUE(t.contains(L("(1. old)")));
+        EXPECT_EQ(t.contains(L("Átvételi elismervény")), o >= 3);
+        EXPECT_EQ(t.contains(L("A szállítás feladója: Tervix Nyomda Kft.")), o < 3);
+        EXPECT_EQ(t.contains(L("Tervix Nyomda Kft.")), o < 3) << t.toStdString();
+        EXPECT_EQ(t.contains(L("Szállítólevél/Delivery note")), o < 3);
+        EXPECT_TRUE(t.contains(L("Csomag/Packages: 9")));   // 4 + 5 bundles
+        EXPECT_TRUE(t.contains(L("1 001 db")) || t.contains(L("1.001 db")) || t.contains(QString::fromUtf8("1\u00a0001 db")));
+        EXPECT_TRUE(t.contains(L("EUR raklap")));
+        EXPECT_FALSE(t.contains(L("Karu raklap")));
+        EXPECT_FALSE(t.contains(L("TÖRÖLT")));
+    }
+    Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("t"))});
+    EXPECT_EQ(Futtat(L("zbarimg"), {L("-q"), L("--raw"), FDir.filePath(L("t-1.png"))}).trimmed(),
+              RSzallito::Azonosito(1, 40));
+
+    // A deleted finished-goods note of the partner's own.
+    Db().Exec(L("update szallito set atveteli = false, sajat = false, torolt = true, karuszallfejkod = 77"
+                " where szam = 40"));
+    const QString t = Szoveg(40, &oldalak);
+    EXPECT_EQ(oldalak, 2);
+    EXPECT_TRUE(t.contains(L("TÖRÖLT Szállítólevél/Delivery note"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(L("A szállítás feladója: Vevő Kft.")));
+    EXPECT_TRUE(t.contains(L("Karu raklap")));
+    EXPECT_FALSE(t.contains(L("EUR raklap")));
+    EXPECT_FALSE(t.contains(L("Tévedés")));
+    Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("k"))});
+    const QString kod = Futtat(L("zbarimg"), {L("-q"), L("--raw"), FDir.filePath(L("k-1.png"))}).trimmed();
+    EXPECT_EQ(kod, RSzallito::Azonosito(3, 77));
+    EXPECT_FALSE(kod.isEmpty());
+}
+
 }  // namespace
 
 }  // namespace test_rszallito
