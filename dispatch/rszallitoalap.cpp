@@ -286,7 +286,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return FAtveteliMod ? L("Átvevő") : Ruketta ? L("Szállítási cím/Delivery Address:") : L("Szállítási cím/Consignee:");
     }, 8, true);
     Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [this] {
-        return Ruketta ? FKiallitoNev : TervixCommonTools::Nyomda.nev;
+        return Ruketta ? FKiallitoNev : KelmDrax ? QString() : TervixCommonTools::Nyomda.nev;
     })
              << AlapSzoveg(Fejlec, 0, 94, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; })
              << AlapSzoveg(Fejlec, 0, 110, d - 4, [] { return TervixCommonTools::Nyomda.Cim2; })
@@ -299,7 +299,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
                        })
                     << AlapSzoveg(Fejlec, d, 126, d - 4, [this] { return FPartner.value(L("street")); });
     AlapAdat(Fejlec, 1, "ceg", 2 * d, 78, d - 4);
-    TQRLabel* szOrszag = AlapSzoveg(Fejlec, 2 * d, 94, d - 4, [this] { return Mezo(Fo, "szallf_orszag"); });
+    TQRLabel* szOrszag = AlapSzoveg(Fejlec, 2 * d, 94, d - 4, [this] { return KelmDrax ? QString() : Mezo(Fo, "szallf_orszag"); });
     szOrszag->Enabled = !Szarmaztatott && !Ruketta;
     AlapSzoveg(Fejlec, 2 * d, Szarmaztatott ? 94 : 110, d - 4, [this] {
         const QString z = Mezo(Fo, "isz");
@@ -602,7 +602,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     if (!p->Eof())
         for (const char* n : {"company", "zip", "city", "street", "orszag"})
             FPartner[L(n)] = Mezo(p.get(), n);
-    if (Ruketta)
+    if (Ruketta || KelmDrax)
         FPartner.remove(L("orszag"));
     FKiallitoNev = GlobalOpcioTabla()->ReadOption(Mezo(Fo, "cegkod").toInt() == 1 ? L("Szallito.Cegnev1")
                                                                                    : L("Szallito.Cegnev2"),
@@ -640,11 +640,15 @@ void TRSzallitoAlapForm::Igenyles(bool& Tobb)
 namespace {
 
 // A customer layout on the standard one: its logo and its own additions to
-// the supplier box come from the installation's configuration.
+// the supplier box come from the installation's configuration. 415/374 keep
+// the standard geometry and show the logo in place of the issuer's name.
 class TRSzallitoSzarmaztatott : public TRSzallitoAlapForm {
 public:
-    TRSzallitoSzarmaztatott(QObject* AOwner, RSzallito::TSzallitoElrendezes E) : TRSzallitoAlapForm(AOwner, true, 8, 0)
+    TRSzallitoSzarmaztatott(QObject* AOwner, RSzallito::TSzallitoElrendezes E)
+        : TRSzallitoAlapForm(AOwner, E != RSzallito::seKelmDraxQVR, E == RSzallito::seKelmDraxQVR ? 6 : 8,
+                             E == RSzallito::seKelmDraxQVR ? 5 : 0)
     {
+        KelmDrax = E == RSzallito::seKelmDraxQVR;
         const double d = Report->PrintAreaPx().width() / 3;
         auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
         Fejlec->Height += 56;
@@ -1139,16 +1143,12 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
     case seFendrok:
     case seMolvTrax:
     case seHurol:
+    case seKelmDraxQVR:
         return new TRSzallitoSzarmaztatott(Owner, E);
     case seQuendra:
         return new TRSzallitoQuendraForm(Owner, false);
     case seMorvak:
         return new TRSzallitoQuendraForm(Owner, true);
-    case seKelmDraxQVR: {
-        auto* f = new TRSzallitoAlapForm(Owner);
-        f->KelmDrax = true;
-        return f;
-    }
     case seRuketta:
         return new TRSzallitoAlapForm(Owner, false, 6, 5, true);
     case seTolvenk:

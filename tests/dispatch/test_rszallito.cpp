@@ -236,10 +236,17 @@ TEST_F(RSzallitoSuite, RukettaContinuesALongCopyAndNamesTheIssuerByCompany)
 // pallet list, and the title keeps both languages.
 TEST_F(RSzallitoSuite, TheLayoutOf415ShowsTheLineWeightAsPackages)
 {
-    Db().Exec(L("update szallito set atveteli = true where szam = 40;"
+    Db().Exec(L("update szallito set atveteli = true, szallf_orszag = 'Ausztria' where szam = 40;"
+                "update partner set orszag = 'Szlovákia' where code = 7;"
                 "insert into szallital (szam, nev, db, me, koteg, ekaer_suly) values (40, 'Címke', 20, 'db', 0, 750);"
                 "insert into szallitraklap (szallito_kod, nev, oda, vissza, tipus) values (40, 'EUR raklap', 2, 0,"
                 " 'SZL')"));
+    const QString logo = FDir.filePath(L("logo.png"));
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::darkRed);
+    ASSERT_TRUE(kep.save(logo));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Logo"), logo);
+    TervixCommonTools::Nyomda.Cim1 = L("Nyomda utca 1.");
     for (int ny : {415, 374, 10374}) {
         SCOPED_TRACE(ny);
         tvxtest::TInstallationScope n{ny};
@@ -250,10 +257,27 @@ TEST_F(RSzallitoSuite, TheLayoutOf415ShowsTheLineWeightAsPackages)
         EXPECT_TRUE(t.contains(L("(15 kg) "))) << t.toStdString();
         EXPECT_TRUE(t.contains(L("4x250+1x1 (250/csom.)")));
         EXPECT_TRUE(t.contains(L("Szállítólevél / Delivery note")));
-        for (const char* nincs : {"Átvételi elismervény", "Mennyiségek összesen", "EUR raklap"})
-            EXPECT_FALSE(t.contains(L(nincs))) << nincs;
+        EXPECT_EQ(t.count(L("Nyomda utca 1.")), 2) << "the issuer's address without its name";
+        for (const char* nincs : {"Átvételi elismervény", "Mennyiségek összesen", "EUR raklap", "Tervix Nyomda Kft.",
+                                  "Ausztria", "Szlovákia"})
+            EXPECT_FALSE(t.contains(L(nincs))) << nincs << "\n" << t.toStdString();
         EXPECT_EQ(oldalak, 1) << "two copies side by side, no receipts";
+        const QStringList kepek = Futtat(L("pdfimages"), {L("-list"), FDir.filePath(L("szallito.pdf"))})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(kepek.size(), 2 + 2) << "pdfimages' two head lines and the logo of each copy\n"
+                                       << kepek.join(QLatin1Char('\n')).toStdString();
     }
+    // A finished-goods note: the number is the head's own even with numbering by company.
+    tvxtest::TInstallationScope n{415};
+    RSzallito::Felszabaditas();
+    TervixCommonTools::Nyomda.SzallitoTobbCeg = true;
+    Db().Exec(L("update szallito set karuszallfejkod = 77 where szam = 40"));
+    EXPECT_TRUE(Szoveg(40).contains(L("40 / 1."))) << "not the company number 12";
+    Db().Exec(L("update szallito set karuszallfejkod = null where szam = 40"));
+    EXPECT_TRUE(Szoveg(40).contains(L("12 / 1.")));
+    TervixCommonTools::Nyomda.SzallitoTobbCeg = false;
+    TervixCommonTools::Nyomda.Cim1.clear();
+    GlobalOpcioTabla()->RemoveKey(L("Szallito.Logo"));
 }
 
 TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
