@@ -21,6 +21,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/szovegelonezet.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,16 @@ TEST_F(Csekkek, TheDataSheetPrintsTheJobBagAndEveryCheque)
                           "Gyártási kód: 2612", "Megnevezés: Adó csekk", "Összeg: 12 500", "Tranzakciós kód: 53",
                           "Output kód: 31", "Mentesítő jelzés: M"})
         EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+    tvxtest::TPdfElonezet pdf;
+    f->btnNyomtatasClick();
+    ASSERT_EQ(pdf.Futasok.size(), 1);
+    EXPECT_EQ(pdf.Futasok[0].Oldalak, 1);
+    const QString p = pdf.Futasok[0].Lapok.join(L(" "));
+    // pdftotext reads a column of labels before their values.
+    for (const char* v : {"Táskaszám: 2026/55", "Naptár", "Közüzemi csekk", "VÍZMŰ ZRT. 6720 SZEGED",
+                          "120001 - 125000", "Adó csekk", "ÖNKORMÁNYZAT", "12 500", "2612", "2613"})
+        EXPECT_TRUE(p.contains(L(v))) << v << "\n" << p.toStdString();
+    EXPECT_EQ(p.count(L("Gyártási kód:")), 2) << "a block for every cheque";
 }
 
 TEST_F(Csekkek, TheChequeSwitchInstallsThePageLoadedWithTheJobBag)

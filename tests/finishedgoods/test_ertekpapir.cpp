@@ -15,6 +15,7 @@
 #include "platform/db/params.h"
 #include "jobbag/taskainfo.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/szovegelonezet.h"
 #include "tests/support/businesssuite.h"
 
@@ -132,6 +133,18 @@ TEST_F(Ertekpapirok, TheInfoWindowsButtonPrintsTheSecuritiesSheet)
                           "PSZÁF engedély szám: PSZ-123", "Szakértői szám: SZ-9", "Logo: IGEN", "Szárazbélyegző: NEM",
                           "Idegen nyelv: angol", "Grafikai állomány: CD-ROM"})
         EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+    {
+        tvxtest::TPdfElonezet pdf;
+        TaskaInfo::AblakProcok[L("btnErtekpapir")](L("26/55"), 55);
+        ASSERT_EQ(pdf.Futasok.size(), 1);
+        EXPECT_EQ(pdf.Futasok[0].Oldalak, 1);
+        const QString p = pdf.Futasok[0].Lapok.join(L(" "));
+        // pdftotext reads a column of labels before their values.
+        for (const char* v : {"Mód. utánny.: 25/910", "Táskaszám: 26/55 Értékjegy Nyrt.", "Részvény 2026",
+                              "2026.12.30.", "Kontakt: Kovács Anna", "0 000 001 0 001 000 7", "HU0000123456",
+                              "Törzsrészvény fekete kék guilloche", "UV sárga", "PSZ-123 SZ-9 IGEN NEM angol CD-ROM"})
+            EXPECT_TRUE(p.contains(L(v))) << v << "\n" << p.toStdString();
+    }
     Conn()->ExecSQL(L("delete from taska where szam = 55"));
 }
 

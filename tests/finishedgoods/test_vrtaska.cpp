@@ -21,6 +21,7 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/szovegelonezet.h"
 
 #include <QStackedWidget>
@@ -141,6 +142,20 @@ TEST_F(VRTaskak, TheImageOfAVrJobBagIsItsSheetWithProtectedDataHidden)
         EXPECT_EQ(t.count(L("Nyomda Kft")), e.Vedett ? 1 : 2) << "the dispatch row keeps its company";
         EXPECT_EQ(t.contains(L("T E R V E Z E T T T Á S K A")), e.Terv);
         EXPECT_EQ(t.contains(L("Kézzel számozni!")), e.Utasitas != nullptr);
+        // The same image as a PDF file.
+        tvxtest::TPdfElonezet pdf;
+        GuiAdatmodul->TaskakepMutatas(L("2026/55"));
+        ASSERT_EQ(pdf.Futasok.size(), 1);
+        EXPECT_EQ(pdf.Futasok[0].Oldalak, 1);
+        const QString p = pdf.Futasok[0].Lapok.join(L(" "));
+        for (const char* v : {"2026/55", "KÉRT HATÁRIDŐ", "2026.12.24.", "CIKKSZÁM: VR-1", "0 001 234- 0 001 433",
+                              "5000- 5066", "Kiállító: Kiss Éva"})
+            EXPECT_TRUE(p.contains(L(v))) << v << "\n" << p.toStdString();
+        EXPECT_EQ(p.count(L("VÉDETT ADAT")), e.Vedett ? 2 : 0) << p.toStdString();
+        EXPECT_EQ(p.contains(L("06-1-555-1234")), !e.Vedett);
+        // pdftotext reads the letter-spaced caption as its words.
+        EXPECT_EQ(p.contains(L("TERVEZETT TÁSKA")), e.Terv) << p.toStdString();
+        EXPECT_EQ(p.contains(L("Kézzel számozni!")), e.Utasitas != nullptr);
     }
 }
 

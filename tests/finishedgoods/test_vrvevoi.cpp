@@ -24,6 +24,7 @@
 #include "platform/gui/dialogs.h"
 #include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
 #include "tests/support/golden.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/recordingxdgemail.h"
 #include "tests/support/szovegelonezet.h"
 #include "tests/support/zarvaras.h"
@@ -448,6 +449,25 @@ TEST_F(VRVisszaigazolas, TheLetterPrintsTheRunsAndTheInvoiceLinesOnlyWhenThereAr
     EXPECT_TRUE(elonezet.Futasok[0].contains(TervixUtils::DatumSzovegesen(QDate::currentDate())));
     EXPECT_TRUE(elonezet.Futasok[0].contains(L("Szállítási díj 1 12 500,00 Ft")));
     EXPECT_FALSE(elonezet.Futasok[1].contains(L("Szállítási díj")));
+    // The letter as a PDF file, with and without invoice lines.
+    for (const bool szamla : {true, false}) {
+        SCOPED_TRACE(szamla);
+        Db().Exec(szamla ? L("insert into szamla (taska, nev, db, netto) values (55, 'Szállítási díj', 1, 12500)")
+                         : L("delete from szamla"));
+        tvxtest::TPdfElonezet pdf;
+        Tipus(s, 0);
+        FLap->btnVisszaigazolasClick(0);
+        ASSERT_EQ(pdf.Futasok.size(), 1);
+        EXPECT_EQ(pdf.Futasok[0].Oldalak, 1);
+        const QString p = pdf.Futasok[0].Lapok.join(L(" "));
+        // pdftotext reads a column of labels before their values.
+        for (const char* v : {"Ikt. szám:", "2026/55", "Kovács & <Társa> Kft", "Tisztelt Kiss Anna!",
+                              "0 000 001- 0 000 200", "000 030- 000 034", "1 200,00 Ft", "2026.12.28.",
+                              "Tisztelettel:", "Teszt Elek"})
+            EXPECT_TRUE(p.contains(L(v))) << v << "\n" << p.toStdString();
+        EXPECT_EQ(p.contains(L("Szállítási díj")), szamla) << p.toStdString();
+        EXPECT_EQ(p.contains(L("12 500,00 Ft")), szamla);
+    }
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
