@@ -22,6 +22,17 @@
 
 namespace {
 
+// The report every delivery-note layout starts from.
+TQuickRep* UjSzallitoRiport(QObject* Owner)
+{
+    auto* r = new TQuickRep(Owner);
+    r->SetName(L("QuickRep1"));
+    r->ReportTitle = L("Szállítólevél");
+    r->PrintIfEmpty = true;
+    r->ChildBandsAlways = true;
+    return r;
+}
+
 QString AlapFord(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 TField* AlapMezoje(TDataSet* d, const char* Nev)
@@ -79,11 +90,7 @@ TRSzallitoAlapForm::TRSzallitoAlapForm(QObject* AOwner, bool Szarmaztatott, doub
         this, L("select szallitraklap.*, raklapok.tomeg_g from szallitraklap left join raklapok on"
                 " raklapok.kod=szallitraklap.raklap_kod where szallitraklap.szallito_kod=:szam and"
                 " coalesce(szallitraklap.tipus, 'SZL')=:tipus order by szallitraklap.kod"));
-    Report = new TQuickRep(this);
-    Report->SetName(L("QuickRep1"));
-    Report->ReportTitle = L("Szállítólevél");
-    Report->PrintIfEmpty = true;
-    Report->ChildBandsAlways = true;
+    Report = UjSzallitoRiport(this);
     Report->Page.PaperSize = qrA4;
     Report->Page.Orientation = poLandscape;
     Report->Page.Columns = 2;
@@ -98,15 +105,9 @@ TRSzallitoAlapForm::~TRSzallitoAlapForm() = default;
 
 void TRSzallitoAlapForm::SzallitoBeallitasa()
 {
-    TTervixOpcioTabla* o = GlobalOpcioTabla();
-    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
-    for (QString& s : peldanynevek)
-        s = s.trimmed();
-    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
-        peldanynevek.removeLast();
-    DefaPld = o->ReadInt(L("SzallitoPld"), 2);
+    PeldanyBeallitasok(2);
     AtveteliPld = 3;
-    BMargo = o->ReadInt(L("Szallito.BMargo"), 8);
+    BMargo = GlobalOpcioTabla()->ReadInt(L("Szallito.BMargo"), 8);
     Report->Page.LeftMargin = BMargo;
     if (Ruketta) {
         Report->Page.PaperSize = qrA4;
@@ -672,11 +673,7 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
 {
     SQL = CreateTervixQuery(this, L("select * from szallito where szam=:szam"));
     SQLAl = CreateTervixQuery(this, L("select * from szallital where szam=:szam order by kod"));
-    Report = new TQuickRep(this);
-    Report->SetName(L("QuickRep1"));
-    Report->ReportTitle = L("Szállítólevél");
-    Report->PrintIfEmpty = true;
-    Report->ChildBandsAlways = true;
+    Report = UjSzallitoRiport(this);
     Report->Page.PaperSize = qrA4;
     Report->Page.Orientation = poPortrait;
     Report->Page.Columns = 1;
@@ -851,13 +848,7 @@ TRSzallitoQuendraForm::~TRSzallitoQuendraForm() = default;
 
 void TRSzallitoQuendraForm::SzallitoBeallitasa()
 {
-    TTervixOpcioTabla* o = GlobalOpcioTabla();
-    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
-    for (QString& s : peldanynevek)
-        s = s.trimmed();
-    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
-        peldanynevek.removeLast();
-    DefaPld = o->ReadInt(L("SzallitoPld"), FMorvak ? 4 : 2);
+    PeldanyBeallitasok(FMorvak ? 4 : 2);
 }
 
 TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseForm(AOwner)
@@ -867,11 +858,7 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     dsRaklapok = CreateTervixQuery(
         this, L("select szallitraklap.* from szallitraklap where szallitraklap.szallito_kod=:szam and"
                 " coalesce(szallitraklap.tipus, 'SZL')=:tipus order by szallitraklap.kod"));
-    Report = new TQuickRep(this);
-    Report->SetName(L("QuickRep1"));
-    Report->ReportTitle = L("Szállítólevél");
-    Report->PrintIfEmpty = true;
-    Report->ChildBandsAlways = true;
+    Report = UjSzallitoRiport(this);
     Report->Page.PaperSize = qrA5;
     Report->Page.Orientation = poPortrait;
     Report->Page.Columns = 1;
@@ -1125,14 +1112,8 @@ bool TRSzallitoTolvenkForm::Igaz(TDataSet* d, const char* Nev) const
 
 void TRSzallitoTolvenkForm::SzallitoBeallitasa()
 {
-    TTervixOpcioTabla* o = GlobalOpcioTabla();
-    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
-    for (QString& s : peldanynevek)
-        s = s.trimmed();
-    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
-        peldanynevek.removeLast();
-    DefaPld = o->ReadInt(L("SzallitoPld"), 2);
-    AtveteliPld = o->ReadInt(L("AtveteliPld"), 3);
+    PeldanyBeallitasok(2);
+    AtveteliPld = GlobalOpcioTabla()->ReadInt(L("AtveteliPld"), 3);
 }
 
 namespace RSzallito {

@@ -3,6 +3,7 @@
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/rszallitoalap.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
@@ -44,6 +45,17 @@ void TRSzallitoBaseForm::Kotes()
 QString TRSzallitoBaseForm::PeldanyNev(int Pld) const
 {
     return Pld >= 1 && Pld <= peldanynevek.size() ? peldanynevek.at(Pld - 1) : QString();
+}
+
+void TRSzallitoBaseForm::PeldanyBeallitasok(int AlapPld)
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
+    for (QString& s : peldanynevek)
+        s = s.trimmed();
+    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
+        peldanynevek.removeLast();
+    DefaPld = o->ReadInt(L("SzallitoPld"), AlapPld);
 }
 
 namespace RSzallito {

@@ -41,6 +41,11 @@ public:
     bool SajatAdat();
     // The copy name of copy Pld (1-based); empty past the list.
     QString PeldanyNev(int Pld) const;
+
+protected:
+    // The copy names (one a line, trailing empty lines dropped) and the
+    // number of copies (AlapPld when unset) from the options.
+    void PeldanyBeallitasok(int AlapPld);
 };
 
 namespace RSzallito {
