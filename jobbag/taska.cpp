@@ -125,16 +125,17 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                 "(select count(*) from fileok f where f.taska=t.szam) as fajlokdb, "
                 "(select count(*) from feljegyzesek n where n.tipus='TSK' and n.kod=t.szam and n.x_aktiv) as commentdb, "
                 "(select count(*) from qw_webfajlok w where w.taska=cast(t.szam as varchar)) as qwfajldb, "
-                "(select u.szam from taska u where u.utannyomas=t.taskaszam order by u.szam limit 1) as utan_szam, "
-                "(select u.taskaszam from taska u where u.utannyomas=t.taskaszam order by u.szam limit 1) "
-                "as utan_taskaszam, "
+                "utan.szam as utan_szam, utan.taskaszam as utan_taskaszam, "
                 "(select p.kod from proofok p where p.partner_kod=t.partner and p.szamlazando and not p.szamlazva "
                 "order by p.kod limit 1) as proofkod, "
                 "(select min(d.kod) from qw_webdiszpo d where d.taska_kod=t.szam and not d.rendben) as ujqwdiszpokod, "
                 "(select count(*) from qw_komment q where q.hivatkozas_tipus=3 and q.hivatkozas_tervix_id=t.szam) as qwkommentdb, "
                 "(select a.kod from alvrend a where a.taska=t.taskaszam limit 1) as alvrendkod, "
                 "(select count(*) from taskacikkek c where c.taska=t.szam) as taskacikkdb "
-                "from taska t where t.szam=:szam"));
+                // the first reprint, found by one search
+                "from taska t left join lateral (select u.szam, u.taskaszam from taska u "
+                "where u.utannyomas=t.taskaszam order by u.szam limit 1) utan on true "
+                "where t.szam=:szam"));
     TaskainfoSQL->setObjectName(L("TaskainfoSQL"));
 
     Szamla = CreateTervixQuery(this, L("select * from szamla where taska=:szam order by kod"), true, L("kod"),
@@ -431,7 +432,9 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     int szam = 0;
     {
         QVariant v;
-        TervixQuery::GetSQLValue(L("select szam from taska where taskaszam=:tsz"), {L("tsz")}, {tsz}, L("szam"), v);
+        // The upper-case condition lets the unique index find the row.
+        TervixQuery::GetSQLValue(L("select szam from taska where upper(taskaszam)=upper(:tsz) and taskaszam=:tsz"),
+                                 {L("tsz")}, {tsz}, L("szam"), v);
         szam = v.toInt();
     }
     if (szam <= 0)
