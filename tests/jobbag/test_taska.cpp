@@ -285,6 +285,27 @@ TEST_F(JobBag, LoadingPreviousNextAndJumpsMoveTheLockAndASecondClientIsRefusedWi
     EXPECT_EQ(Sor(L("select entitas_kod from tvxdb_zarolasok where entitas_nev='táska' order by 1")), L("11\n12"));
 }
 
+TEST_F(JobBag, TheNextJobBagIsTheLowestNumberedReprintAndTheNumberMustMatchExactly)
+{
+    // T-13 is stored first, T-4 has the lower number
+    Db().Exec(L("insert into taska (szam, taskaszam, partner, utannyomas) values (13, 'T-13', 501, 'T-12'), "
+                "(4, 'T-4', 501, 'T-12')"));
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-12")));
+    EXPECT_FALSE(f->Item(L("lcKovetkezo"))->isHidden());
+    EXPECT_EQ(f->Kovetkezo->toolTip(), L("T-4"));
+    // without a reprint the counters' row is still read
+    ASSERT_TRUE(f->GetTaska(L("T-11")));
+    EXPECT_EQ(f->TaskainfoSQL->RecordCount(), 1);
+    EXPECT_EQ(f->TaskainfoSQL->FieldByName(L("szam"))->AsInteger(), 11);
+    EXPECT_TRUE(f->Item(L("lcKovetkezo"))->isHidden());
+    EXPECT_EQ(f->Kovetkezo->toolTip(), QString());
+    // another case of the letters is another number
+    EXPECT_FALSE(f->GetTaska(L("t-10")));
+    EXPECT_EQ(f->Taska->FieldByName(L("taskaszam"))->AsString(), L("T-11"));
+    EXPECT_EQ(Zarak(), L("11"));
+}
+
 TEST_F(JobBag, TheOpenerReleasesTheLockOnEveryPath)
 {
     {
