@@ -5,7 +5,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
-#include "platform/db/internal/dbintern.h"
+#include "platform/db/internal/datasetdata.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -602,6 +602,9 @@ QVariant TField::ParseText(const QString& text) const
 
 QString TField::AsString() const
 {
+    QString s;
+    if (FDataSet && FDataSet->d->ReadText(this, s))
+        return s;
     const QVariant c = GetData();
     return c.isValid() ? ValueText(c) : QString();
 }
@@ -677,6 +680,9 @@ void TField::SetAsLargeInt(qint64 value) { SetData(ToCanonical(FDataType, QVaria
 
 double TField::AsFloat() const
 {
+    double x;
+    if (FDataSet && FDataSet->d->ReadFloat(this, x))
+        return x;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0.0;
@@ -697,7 +703,11 @@ double TField::AsFloat() const
     }
 }
 
-void TField::SetAsFloat(double value) { SetData(ToCanonical(FDataType, QVariant(value), this)); }
+void TField::SetAsFloat(double value)
+{
+    // a double is its own canonical form in a floating field
+    SetData(CanonOf(FDataType) == cFloat ? QVariant(value) : ToCanonical(FDataType, QVariant(value), this));
+}
 
 Currency TField::AsCurrency() const
 {
