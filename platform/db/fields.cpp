@@ -187,6 +187,14 @@ void DatabaseError(const QString& message, const QObject* component)
 
 namespace dbintern {
 
+bool DefaultDateTimeMasks()
+{
+    const TFormatSettings& fs = FormatSettings();
+    static const QString kDate = QStringLiteral("yyyy.mm.dd.");
+    static const QString kTime = QStringLiteral("hh:nn:ss");
+    return fs.ShortDateFormat == kDate && fs.LongTimeFormat == kTime && fs.TimeSeparator == u':';
+}
+
 QVariant ToCanonical(TFieldType type, const QVariant& v, const TField* field)
 {
     if (VarIsClear(v))
@@ -613,6 +621,10 @@ void TField::SetAsString(const QString& value) { SetData(ParseText(value)); }
 
 int TField::AsInteger() const
 {
+    double x;
+    if (CanonOf(FDataType) == cInt && FDataSet && FDataSet->d->ReadFloat(this, x) && x >= std::numeric_limits<int>::min()
+        && x <= std::numeric_limits<int>::max())
+        return int(x);
     const QVariant c = GetData();
     if (!c.isValid())
         return 0;
@@ -1071,8 +1083,7 @@ bool FastDefaultText(TFieldType type, double value, QString& out)
 {
     const TFormatSettings& fs = FormatSettings();
     static const QString kDate = QStringLiteral("yyyy.mm.dd.");
-    static const QString kTime = QStringLiteral("hh:nn:ss");
-    if (fs.ShortDateFormat != kDate || (type != ftDate && (fs.LongTimeFormat != kTime || fs.TimeSeparator != u':')))
+    if (type == ftDate ? fs.ShortDateFormat != kDate : !dbintern::DefaultDateTimeMasks())
         return false;
     if (type == ftTime || !std::isfinite(value) || value < -693593.0 || value > 2958466.0)
         return false;

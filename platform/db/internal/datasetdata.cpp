@@ -24,6 +24,8 @@ TRowSource::TTextKind TextKindOf(const TField* f)
         return TRowSource::tkInteger;
     if (t == typeid(TFloatField))
         return TRowSource::tkFloat;
+    if (t == typeid(TDateTimeField) && f->DataType() == ftDateTime)
+        return TRowSource::tkDateTime;
     return TRowSource::tkNone;
 }
 
@@ -43,14 +45,16 @@ bool TDataSetData::ReadText(const TField* f, QString& out) const
 {
     TRowSource::TTextKind kind;
     const int row = SourceCell(f, kind);
-    return row >= 0 && Store.Source()->CellText(row, f->FColumn, kind, out);
+    return row >= 0 && (kind != TRowSource::tkDateTime || DefaultDateTimeMasks())
+           && Store.Source()->CellText(row, f->FColumn, kind, out);
 }
 
 bool TDataSetData::ReadFloat(const TField* f, double& out) const
 {
     TRowSource::TTextKind kind;
     const int row = SourceCell(f, kind);
-    return row >= 0 && kind != TRowSource::tkText && Store.Source()->CellFloat(row, f->FColumn, kind, out);
+    return row >= 0 && (kind == TRowSource::tkInteger || kind == TRowSource::tkFloat)
+           && Store.Source()->CellFloat(row, f->FColumn, kind, out);
 }
 
 bool TDataSetData::ShareRows(TDataSet* dest, const TDataSet* source)

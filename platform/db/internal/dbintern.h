@@ -27,7 +27,8 @@ public:
     // null as ""), and an integer or floating cell as AsFloat, made from the
     // source's own form without a variant; false where the column's kind
     // does not allow it (the caller goes through Value).
-    enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat };
+    // tkDateTime: a timestamp while the date and time masks are the default ones.
+    enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat, tkDateTime };
     virtual bool CellText(int, int, TTextKind, QString&) const { return false; }
     virtual bool CellFloat(int, int, TTextKind, double&) const { return false; }
 };
@@ -204,6 +205,9 @@ int CompareValues(TFieldType type, const QVariant& a, const QVariant& b, bool ca
 // Equality for Locate and filters: partial means a prefix match of texts.
 bool SameValue(TFieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive,
                bool partial);
+// Whether the settings hold the default date and time masks ("yyyy.mm.dd."
+// and "hh:nn:ss"), which date-time fields write without FormatDateTime.
+bool DefaultDateTimeMasks();
 // Field names of "a;b" (blanks trimmed, empty parts dropped).
 QStringList SplitFieldNames(const QString& names);
 // Display width of a type for a field of the given size.

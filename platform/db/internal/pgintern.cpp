@@ -367,10 +367,35 @@ bool FloatTextAsIs(const char* v, int len, QString& out)
         out = QString(QLatin1Char('0'));
         return true;
     }
-    out.resize(len);
-    QChar* o = out.data();
-    for (const char* c = v; c < e; ++c)
-        *o++ = c == point ? FormatSettings().DecimalSeparator : QChar(QLatin1Char(*c));
+    char16_t buf[24];   // sign, 15 digits, point, 3 zeros and the leading 0 at most
+    for (int i = 0; i < len; ++i)
+        buf[i] = v + i == point ? FormatSettings().DecimalSeparator.unicode() : char16_t(uchar(v[i]));
+    out = QString(reinterpret_cast<const QChar*>(buf), len);
+    return true;
+}
+
+// A timestamp of whole seconds from year 1 on ("2025-01-31 08:05:00") as a
+// date-time field writes it in the default masks: "2025.01.31. 08:05:00",
+// the time left off at midnight. False for any other text.
+bool TimestampTextAsIs(const char* v, int len, QString& out)
+{
+    static constexpr char kShape[] = "0000-00-00 00:00:00";
+    if (len != 19)
+        return false;
+    for (int i = 0; i < 19; ++i)
+        if (kShape[i] == '0' ? v[i] < '0' || v[i] > '9' : v[i] != kShape[i])
+            return false;
+    if (memcmp(v, "0000", 4) == 0)
+        return false;
+    char16_t buf[20];
+    for (int i = 0; i < 10; ++i)
+        buf[i] = i == 4 || i == 7 ? u'.' : char16_t(v[i]);
+    buf[10] = u'.';
+    const bool midnight = memcmp(v + 11, "00:00:00", 8) == 0;
+    for (int i = 11; i < 19; ++i)
+        buf[i + 1] = char16_t(v[i]);
+    buf[11] = u' ';
+    out = QString(reinterpret_cast<const QChar*>(buf), midnight ? 11 : 20);
     return true;
 }
 
@@ -495,7 +520,8 @@ bool TPgResultSource::CellText(int row, int col, TTextKind kind, QString& out) c
     const TDecoder d = FDecoders[size_t(col)];
     const bool fits = kind == tkText      ? d == TDecoder::Text || d == TDecoder::TrimmedText
                       : kind == tkInteger ? d == TDecoder::Int || d == TDecoder::Int64
-                                          : kind == tkFloat && d == TDecoder::Float;
+                      : kind == tkFloat   ? d == TDecoder::Float
+                                          : kind == tkDateTime && d == TDecoder::Timestamp;
     if (!fits)
         return false;
     PGresult* r = FResult.get();
@@ -516,6 +542,8 @@ bool TPgResultSource::CellText(int row, int col, TTextKind kind, QString& out) c
         // the server writes integers in plain decimal digits, as QString::number does
         out = QString::fromLatin1(v, len);
         return true;
+    case tkDateTime:
+        return TimestampTextAsIs(v, len, out);
     default:
         if (!FloatTextAsIs(v, len, out))
             out = FloatToStr(DecodeFloat(v, len));

@@ -855,33 +855,38 @@ TEST_F(PgQuerySuite, CellsReadAsTextAndFloatAsTheirValuesRead)
     FormatSettings().DecimalSeparator = sep;
     FConn->ExecSQL(QStringLiteral("reset extra_float_digits"));
 
-    // Integers and texts; an edited record reads its new values.
+    // Integers, texts and timestamps read as the edit buffer's copy of the
+    // same values does; an edited record reads its new values.
     Db().Exec(QStringLiteral(
-        "insert into tipusok (kod, i, s, b, f, t, v, c) values"
-        " (1, -2147483648, -32768, -9223372036854775808, 0.5, 'árvíz', 'tükör', 'ab'),"
-        " (2, 2147483647, 32767, 9223372036854775807, -0, '', ' x ', ' '), (3, 0, 0, 0, 1e-5, null, null, null),"
-        " (4, null, null, null, null, 'a''b', 'c', 'abcde')"));
-    auto t = Query(QStringLiteral("select kod, i, s, b, f, t, v, c from tipusok order by kod"), true);
+        "insert into tipusok (kod, i, s, b, f, t, v, c, ts) values"
+        " (1, -2147483648, -32768, -9223372036854775808, 0.5, 'árvíz', 'tükör', 'ab', '2024-02-29 13:14:15'),"
+        " (2, 2147483647, 32767, 9223372036854775807, -0, '', ' x ', ' ', '2025-01-01 00:00:00'),"
+        " (3, 0, 0, 0, 1e-5, null, null, null, '2024-02-29 13:14:15.6785'),"
+        " (4, null, null, null, null, 'a''b', 'c', 'abcde', '0001-01-01 00:00:01'),"
+        " (5, 1, 1, 1, 1, 'x', 'y', 'z', '2024-12-31 23:59:59.9999'), (6, 1, 1, 1, 1, 'x', 'y', 'z', null)"));
+    auto t = Query(QStringLiteral("select kod, i, s, b, f, t, v, c, ts from tipusok order by kod"), true);
     t->Open();
     const auto same = [&] {
-        for (int c = 0; c < t->FieldCount(); ++c) {
-            TField* f = t->Fields()[c];
-            SCOPED_TRACE(f->FieldName().toStdString());
-            const QVariant x = f->AsVariant();
-            const QString text = x.isNull()                ? QString()
-                                 : x.typeId() == QMetaType::QString ? x.toString()
-                                 : x.typeId() == QMetaType::Double  ? FloatToStr(x.toDouble())
-                                                                    : QString::number(x.toLongLong());
-            EXPECT_EQ(f->AsString(), text);
-            if (!x.isNull() && x.typeId() != QMetaType::QString) {
-                EXPECT_EQ(bits(f->AsFloat()), bits(x.toDouble()));
-            }
-        }
+        QStringList read, edited;
+        for (int c = 0; c < t->FieldCount(); ++c)
+            read << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        t->Edit();
+        for (int c = 0; c < t->FieldCount(); ++c)
+            edited << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        t->Cancel();
+        EXPECT_EQ(read, edited);
+        return read;
     };
+    QStringList ts;
     for (t->First(); !t->Eof(); t->Next())
-        same();
-    EXPECT_EQ(t->RecordCount(), 4);
+        ts << same()[16];
+    EXPECT_EQ(ts, QStringList({"2024.02.29. 13:14:15", "2025.01.01.", "2024.02.29. 13:14:15", "0001.01.01. 00:00:01",
+                               "2025.01.01.", ""}));
+    const QString time = FormatSettings().LongTimeFormat;
+    FormatSettings().LongTimeFormat = QStringLiteral("hh:nn");
     t->First();
+    EXPECT_EQ(same()[16], QStringLiteral("2024.02.29. 13:14"));
+    FormatSettings().LongTimeFormat = time;
     EXPECT_EQ(t->FieldByName(QStringLiteral("c"))->AsString(), QStringLiteral("ab"));
     t->Edit();
     t->FieldByName(QStringLiteral("f"))->SetAsFloat(2.25);
@@ -893,12 +898,12 @@ TEST_F(PgQuerySuite, CellsReadAsTextAndFloatAsTheirValuesRead)
         EXPECT_EQ(t->FieldByName(QStringLiteral("f"))->AsString(), QStringLiteral("2") + sep + QStringLiteral("25"));
         EXPECT_EQ(t->FieldByName(QStringLiteral("f"))->AsFloat(), 2.25);
         EXPECT_EQ(t->FieldByName(QStringLiteral("i"))->AsString(), QStringLiteral("7"));
+        EXPECT_EQ(t->FieldByName(QStringLiteral("i"))->AsInteger(), 7);
         EXPECT_EQ(t->FieldByName(QStringLiteral("t"))->AsString(), QStringLiteral("új"));
     }
     t->Next();
     t->Prior();
     same();
-    EXPECT_EQ(t->FieldByName(QStringLiteral("i"))->AsFloat(), 7);
 }
 
 TEST_F(PgQuerySuite, PostsQuoteTableAndColumnNames)
