@@ -571,7 +571,13 @@ QVariant TField::FromVariant(const QVariant& v) const
     return ToCanonical(FDataType, v, this);
 }
 
-bool TField::IsNull() const { return !GetData().isValid(); }
+bool TField::IsNull() const
+{
+    bool null;
+    if (FDataSet && FDataSet->d->ReadNull(this, null))
+        return null;
+    return !GetData().isValid();
+}
 
 void TField::Clear() { SetData(QVariant()); }
 

@@ -38,15 +38,24 @@ int TDataSetData::SourceCell(const TField* f, TRowSource::TTextKind& kind) const
         || State == dsInactive || State == dsOpening || !Store.Source())
         return -1;
     kind = TextKinds[size_t(col)].second;
-    return kind == TRowSource::tkNone ? -1 : Store.SourceRow(Ctx);
+    return Store.SourceRow(Ctx);
 }
 
 bool TDataSetData::ReadText(const TField* f, QString& out) const
 {
     TRowSource::TTextKind kind;
     const int row = SourceCell(f, kind);
-    return row >= 0 && (kind != TRowSource::tkDateTime || DefaultDateTimeMasks())
+    return row >= 0 && kind != TRowSource::tkNone && (kind != TRowSource::tkDateTime || DefaultDateTimeMasks())
            && Store.Source()->CellText(row, f->FColumn, kind, out);
+}
+
+bool TDataSetData::ReadNull(const TField* f, bool& null) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    if (row >= 0)
+        null = Store.Source()->IsNull(row, f->FColumn);
+    return row >= 0;
 }
 
 bool TDataSetData::ReadFloat(const TField* f, double& out) const

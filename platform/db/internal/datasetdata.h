@@ -217,10 +217,11 @@ struct TDataSetData {
     // ---- visible records
     bool RowVisible(int row);
 
-    // AsString and AsFloat of a data field of the current record read from
-    // the source's form where it has one; false otherwise.
+    // AsString, AsFloat and IsNull of a data field of the current record
+    // read from the source's form where it has one; false otherwise.
     bool ReadText(const TField* f, QString& out) const;
     bool ReadFloat(const TField* f, double& out) const;
+    bool ReadNull(const TField* f, bool& null) const;
     // The source row of f's cell in the current record and the kind of f's
     // text; -1 when the cell is not the source's.
     int SourceCell(const TField* f, TRowSource::TTextKind& kind) const;

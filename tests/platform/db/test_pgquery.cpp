@@ -870,9 +870,13 @@ TEST_F(PgQuerySuite, CellsReadAsTextAndFloatAsTheirValuesRead)
         QStringList read, edited;
         for (int c = 0; c < t->FieldCount(); ++c)
             read << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        for (int c = 0; c < t->FieldCount(); ++c)
+            read << QString::number(t->Fields()[c]->IsNull());
         t->Edit();
         for (int c = 0; c < t->FieldCount(); ++c)
             edited << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        for (int c = 0; c < t->FieldCount(); ++c)
+            edited << QString::number(t->Fields()[c]->IsNull());
         t->Cancel();
         EXPECT_EQ(read, edited);
         return read;
