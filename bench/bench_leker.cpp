@@ -14,7 +14,8 @@
 // Time in ms and the peak memory each adds (VmHWM after /proc/self/clear_refs,
 // in MB). Turns repeat until the ratios of two agree within 10 %.
 //
-//   bench_leker [quotes [keep]]   (keep: the seeded database of an earlier run)
+//   bench_leker [quotes [keep [list]]]   (keep: the seeded database of an earlier
+//   run; list: the list step alone)
 #include "bench/benchkeret.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     return benchdb::Futtatas("bench_leker", [&] {
         TPgConnection conn;
         const bool megtart = argc > 2 && qstrcmp(argv[2], "keep") == 0;
+        const bool csakLista = argc > 3 && qstrcmp(argv[3], "list") == 0;
         if (megtart) {
             conn.SetDatabase(QStringLiteral("bench_leker"));
             conn.Connect();
@@ -134,6 +136,13 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         long sorok = 0, bareSorok = 0, exportSorok = 0;
 
+        // each turn as it ends, for a run cut short
+        const auto kiir = [](const std::vector<TRatio>& r) {
+            for (const TRatio& x : r)
+                std::printf("turn: %s %.1f %s / %.1f %s\n", x.Name.c_str(), x.Figure, x.Unit, x.Reference, x.Unit);
+            std::fflush(stdout);
+            return r;
+        };
         const TSettled s = Settle(
             [&] {
                 std::vector<TRatio> r;
@@ -178,6 +187,8 @@ int main(int argc, char** argv)
                 PQclear(res);
                 r.push_back({"list query + fetch", listaMs, bareMs});
                 r.push_back({"list peak memory", listaMb, bareMb, "MB", false});
+                if (csakLista)
+                    return kiir(r);
 
                 // The calculated fields of every row.
                 const TNyomdaProfil p(7, {});
@@ -243,11 +254,7 @@ int main(int argc, char** argv)
                 r.push_back({"XLSX export peak memory", exportMb, simaExportMb, "MB", false});
                 (void)hossz;
                 (void)bareHossz;
-                // each turn as it ends, for a run cut short
-                for (const TRatio& x : r)
-                    std::printf("turn: %s %.1f %s / %.1f %s\n", x.Name.c_str(), x.Figure, x.Unit, x.Reference, x.Unit);
-                std::fflush(stdout);
-                return r;
+                return kiir(r);
             },
             6);
         std::printf("%d quotes, %ld list rows a turn, %ld rows exported\n", ajanlatok, sorok / s.Turns, exportSorok);

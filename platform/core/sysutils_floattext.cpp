@@ -755,6 +755,29 @@ bool ShortGeneralText(double v, QChar decimal, QString& out)
         out = QString(reinterpret_cast<const QChar*>(buf), n);
         return true;
     }
+    // k / 10^j with k below 1e15 and j at most 4 (cents and the like): the
+    // quotient is the double nearest that decimal, and a decimal of at most
+    // 15 digits is the only one of them that reads as it, so it is the
+    // value's shortest text; the first j that fits has no trailing zero.
+    static constexpr double kScale[] = {10, 100, 1000, 10000};
+    for (int j = 0; j < 4 && a < 1e11; ++j) {
+        const double k = std::nearbyint(a * kScale[j]);
+        if (k / kScale[j] != a)
+            continue;
+        const auto res = std::to_chars(s, s + sizeof s, quint64(k));
+        const int len = int(res.ptr - s), point = len - (j + 1);
+        if (point <= 0)
+            buf[n++] = u'0';
+        for (int i = 0; i < point; ++i)
+            buf[n++] = char16_t(s[i]);
+        buf[n++] = decimal.unicode();
+        for (int i = point; i < 0; ++i)
+            buf[n++] = u'0';
+        for (int i = std::max(point, 0); i < len; ++i)
+            buf[n++] = char16_t(s[i]);
+        out = QString(reinterpret_cast<const QChar*>(buf), n);
+        return true;
+    }
     const auto res = std::to_chars(s, s + sizeof s, a, std::chars_format::scientific);
     char digits[24];
     int count = 0;

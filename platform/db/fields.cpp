@@ -5,7 +5,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
 #include "platform/db/dataset.h"
-#include "platform/db/internal/dbintern.h"
+#include "platform/db/internal/datasetdata.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -186,6 +186,14 @@ void DatabaseError(const QString& message, const QObject* component)
 // ---------------------------------------------------------------- canonical values
 
 namespace dbintern {
+
+bool DefaultDateTimeMasks()
+{
+    const TFormatSettings& fs = FormatSettings();
+    static const QString kDate = QStringLiteral("yyyy.mm.dd.");
+    static const QString kTime = QStringLiteral("hh:nn:ss");
+    return fs.ShortDateFormat == kDate && fs.LongTimeFormat == kTime && fs.TimeSeparator == u':';
+}
 
 QVariant ToCanonical(TFieldType type, const QVariant& v, const TField* field)
 {
@@ -563,7 +571,13 @@ QVariant TField::FromVariant(const QVariant& v) const
     return ToCanonical(FDataType, v, this);
 }
 
-bool TField::IsNull() const { return !GetData().isValid(); }
+bool TField::IsNull() const
+{
+    bool null;
+    if (FDataSet && FDataSet->d->ReadNull(this, null))
+        return null;
+    return !GetData().isValid();
+}
 
 void TField::Clear() { SetData(QVariant()); }
 
@@ -602,6 +616,9 @@ QVariant TField::ParseText(const QString& text) const
 
 QString TField::AsString() const
 {
+    QString s;
+    if (FDataSet && FDataSet->d->ReadText(this, s))
+        return s;
     const QVariant c = GetData();
     return c.isValid() ? ValueText(c) : QString();
 }
@@ -610,6 +627,10 @@ void TField::SetAsString(const QString& value) { SetData(ParseText(value)); }
 
 int TField::AsInteger() const
 {
+    double x;
+    if (CanonOf(FDataType) == cInt && FDataSet && FDataSet->d->ReadFloat(this, x) && x >= std::numeric_limits<int>::min()
+        && x <= std::numeric_limits<int>::max())
+        return int(x);
     const QVariant c = GetData();
     if (!c.isValid())
         return 0;
@@ -677,6 +698,9 @@ void TField::SetAsLargeInt(qint64 value) { SetData(ToCanonical(FDataType, QVaria
 
 double TField::AsFloat() const
 {
+    double x;
+    if (FDataSet && FDataSet->d->ReadFloat(this, x))
+        return x;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0.0;
@@ -697,7 +721,11 @@ double TField::AsFloat() const
     }
 }
 
-void TField::SetAsFloat(double value) { SetData(ToCanonical(FDataType, QVariant(value), this)); }
+void TField::SetAsFloat(double value)
+{
+    // a double is its own canonical form in a floating field
+    SetData(CanonOf(FDataType) == cFloat ? QVariant(value) : ToCanonical(FDataType, QVariant(value), this));
+}
 
 Currency TField::AsCurrency() const
 {
@@ -1061,8 +1089,7 @@ bool FastDefaultText(TFieldType type, double value, QString& out)
 {
     const TFormatSettings& fs = FormatSettings();
     static const QString kDate = QStringLiteral("yyyy.mm.dd.");
-    static const QString kTime = QStringLiteral("hh:nn:ss");
-    if (fs.ShortDateFormat != kDate || (type != ftDate && (fs.LongTimeFormat != kTime || fs.TimeSeparator != u':')))
+    if (type == ftDate ? fs.ShortDateFormat != kDate : !dbintern::DefaultDateTimeMasks())
         return false;
     if (type == ftTime || !std::isfinite(value) || value < -693593.0 || value > 2958466.0)
         return false;

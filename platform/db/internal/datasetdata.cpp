@@ -5,8 +5,66 @@
 #include "platform/core/variants.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace dbintern {
+
+namespace {
+
+// The classes whose AsString is the plain text of their value: a text
+// as it is, an integer in decimal digits, a float as FloatToStr writes it.
+TRowSource::TTextKind TextKindOf(const TField* f)
+{
+    const std::type_info& t = typeid(*f);
+    if (t == typeid(TWideStringField) || t == typeid(TStringField) || t == typeid(TWideMemoField)
+        || t == typeid(TMemoField))
+        return TRowSource::tkText;
+    if (t == typeid(TIntegerField) || t == typeid(TLargeintField) || t == typeid(TSmallintField)
+        || t == typeid(TWordField) || t == typeid(TAutoIncField))
+        return TRowSource::tkInteger;
+    if (t == typeid(TFloatField))
+        return TRowSource::tkFloat;
+    if (t == typeid(TDateTimeField) && f->DataType() == ftDateTime)
+        return TRowSource::tkDateTime;
+    return TRowSource::tkNone;
+}
+
+}  // namespace
+
+int TDataSetData::SourceCell(const TField* f, TRowSource::TTextKind& kind) const
+{
+    const int col = f->FColumn;
+    if (col < 0 || size_t(col) >= TextKinds.size() || TextKinds[size_t(col)].first != f || Ctx < 0
+        || State == dsInactive || State == dsOpening || !Store.Source())
+        return -1;
+    kind = TextKinds[size_t(col)].second;
+    return Store.SourceRow(Ctx);
+}
+
+bool TDataSetData::ReadText(const TField* f, QString& out) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    return row >= 0 && kind != TRowSource::tkNone && (kind != TRowSource::tkDateTime || DefaultDateTimeMasks())
+           && Store.Source()->CellText(row, f->FColumn, kind, out);
+}
+
+bool TDataSetData::ReadNull(const TField* f, bool& null) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    if (row >= 0)
+        null = Store.Source()->IsNull(row, f->FColumn);
+    return row >= 0;
+}
+
+bool TDataSetData::ReadFloat(const TField* f, double& out) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    return row >= 0 && (kind == TRowSource::tkInteger || kind == TRowSource::tkFloat)
+           && Store.Source()->CellFloat(row, f->FColumn, kind, out);
+}
 
 bool TDataSetData::ShareRows(TDataSet* dest, const TDataSet* source)
 {
@@ -312,6 +370,7 @@ void TDataSetData::BindFields()
     }
     Parked.clear();
     CalcFields.clear();
+    TextKinds.clear();
     // Fields mostly follow the definitions' order: the next definition is
     // tried first (definition names are unique), a search only otherwise.
     int next = 0;
@@ -326,6 +385,9 @@ void TDataSetData::BindFields()
             f->FColumn = col;
             f->FFieldNo = col + 1;
             f->FCalcSlot = -1;
+            if (TextKinds.size() <= size_t(col))
+                TextKinds.resize(size_t(col) + 1);
+            TextKinds[size_t(col)] = {f, TextKindOf(f)};
         } else {
             f->FColumn = -1;
             f->FFieldNo = 0;
@@ -367,6 +429,7 @@ void TDataSetData::UnbindFields()
     }
     Fields.FList.swap(keep);
     CalcFields.clear();
+    TextKinds.clear();
     CalcCache.clear();
     LookupLinks.clear();
     LookupCache.clear();

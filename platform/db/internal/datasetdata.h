@@ -128,6 +128,8 @@ struct TDataSetData {
     std::vector<QVariant>* CalcTarget = nullptr;
     std::vector<TField*> CalcFields;
     TCalcCache CalcCache;
+    // By column: the bound field and the kind of its text (BindFields).
+    std::vector<std::pair<const TField*, TRowSource::TTextKind>> TextKinds;
 
     QString FilterText;
     bool Filtered = false;
@@ -214,6 +216,15 @@ struct TDataSetData {
 
     // ---- visible records
     bool RowVisible(int row);
+
+    // AsString, AsFloat and IsNull of a data field of the current record
+    // read from the source's form where it has one; false otherwise.
+    bool ReadText(const TField* f, QString& out) const;
+    bool ReadFloat(const TField* f, double& out) const;
+    bool ReadNull(const TField* f, bool& null) const;
+    // The source row of f's cell in the current record and the kind of f's
+    // text; -1 when the cell is not the source's.
+    int SourceCell(const TField* f, TRowSource::TTextKind& kind) const;
 
     QVariant ValueAt(int row, const TField* f)
     {

@@ -23,6 +23,14 @@ public:
     virtual int RowCount() const = 0;
     virtual QVariant Value(int row, int col) const = 0;
     virtual bool IsNull(int row, int col) const { return !Value(row, col).isValid(); }
+    // What a field whose text is `kind` of its value reads as AsString (a
+    // null as ""), and an integer or floating cell as AsFloat, made from the
+    // source's own form without a variant; false where the column's kind
+    // does not allow it (the caller goes through Value).
+    // tkDateTime: a timestamp while the date and time masks are the default ones.
+    enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat, tkDateTime };
+    virtual bool CellText(int, int, TTextKind, QString&) const { return false; }
+    virtual bool CellFloat(int, int, TTextKind, double&) const { return false; }
 };
 
 // A sequence of distinct row numbers with indexed access, insertion and
@@ -125,6 +133,12 @@ public:
     int RowCount() const { return FRefs.empty() ? FSourceRows + int(FAdded.size()) : int(FRefs.size()); }
     bool IsDeleted(int row) const { return FDeleted.count(row) != 0; }
     QVariant Value(int row, int col) const;
+    // The source's row of a row number that holds the source's values, else -1.
+    int SourceRow(int row) const
+    {
+        const int ref = Ref(row);
+        return ref >= 0 && (FChanged.empty() || FChanged.count(row) == 0) ? ref : -1;
+    }
     std::vector<QVariant> RowValues(int row) const;
     void SetRow(int row, std::vector<QVariant> values);
     // Adds a row (not placed in Order).
@@ -191,6 +205,9 @@ int CompareValues(TFieldType type, const QVariant& a, const QVariant& b, bool ca
 // Equality for Locate and filters: partial means a prefix match of texts.
 bool SameValue(TFieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive,
                bool partial);
+// Whether the settings hold the default date and time masks ("yyyy.mm.dd."
+// and "hh:nn:ss"), which date-time fields write without FormatDateTime.
+bool DefaultDateTimeMasks();
 // Field names of "a;b" (blanks trimmed, empty parts dropped).
 QStringList SplitFieldNames(const QString& names);
 // Display width of a type for a field of the given size.

@@ -305,6 +305,100 @@ bool PlainCurrency(const char* v, int len, qint64& raw)
     return true;
 }
 
+double DecodeFloat(const char* v, int len)
+{
+    double d = 0;
+    const auto r = std::from_chars(v, v + len, d);
+    if (r.ec != std::errc()) {
+        if (len >= 3 && (memcmp(v, "NaN", 3) == 0))
+            d = std::nan("");
+        else if (len >= 8 && memcmp(v, "Infinity", 8) == 0)
+            d = HUGE_VAL;
+        else if (len >= 9 && memcmp(v, "-Infinity", 9) == 0)
+            d = -HUGE_VAL;
+    }
+    return d;
+}
+
+// FloatToStr of the value of a float8 text that is its own shortest form
+// in fixed notation: at most 15 significant digits (no two such decimals
+// read as one double, so they are the value's shortest digits), no
+// exponent, no trailing zero after the point, no more than three zeros
+// after the point before the first digit, under 1e15. FloatToStr writes
+// exactly those digits, with the decimal separator, and 0 for -0. False for
+// any other text.
+bool FloatTextAsIs(const char* v, int len, QString& out)
+{
+    const char* p = v;
+    const char* e = v + len;
+    if (p < e && *p == '-')
+        ++p;
+    const char* intStart = p;
+    while (p < e && *p >= '0' && *p <= '9')
+        ++p;
+    const int intLen = int(p - intStart);
+    if (intLen == 0 || intLen > 15 || (intLen > 1 && *intStart == '0'))
+        return false;
+    const char* point = p;
+    int sig = *intStart == '0' ? 0 : intLen;
+    if (p < e) {
+        if (*p != '.')
+            return false;
+        ++p;
+        const char* fracStart = p;
+        while (p < e && *p >= '0' && *p <= '9')
+            ++p;
+        if (p != e || p == fracStart || e[-1] == '0')
+            return false;
+        if (sig == 0) {
+            const char* q = fracStart;
+            while (*q == '0')
+                ++q;
+            if (q - fracStart > 3)
+                return false;
+            sig = int(e - q);
+        } else {
+            sig += int(e - fracStart);
+        }
+        if (sig > 15)
+            return false;
+    }
+    if (sig == 0) {
+        out = QString(QLatin1Char('0'));
+        return true;
+    }
+    char16_t buf[24];   // sign, 15 digits, point, 3 zeros and the leading 0 at most
+    for (int i = 0; i < len; ++i)
+        buf[i] = v + i == point ? FormatSettings().DecimalSeparator.unicode() : char16_t(uchar(v[i]));
+    out = QString(reinterpret_cast<const QChar*>(buf), len);
+    return true;
+}
+
+// A timestamp of whole seconds from year 1 on ("2025-01-31 08:05:00") as a
+// date-time field writes it in the default masks: "2025.01.31. 08:05:00",
+// the time left off at midnight. False for any other text.
+bool TimestampTextAsIs(const char* v, int len, QString& out)
+{
+    static constexpr char kShape[] = "0000-00-00 00:00:00";
+    if (len != 19)
+        return false;
+    for (int i = 0; i < 19; ++i)
+        if (kShape[i] == '0' ? v[i] < '0' || v[i] > '9' : v[i] != kShape[i])
+            return false;
+    if (memcmp(v, "0000", 4) == 0)
+        return false;
+    char16_t buf[20];
+    for (int i = 0; i < 10; ++i)
+        buf[i] = i == 4 || i == 7 ? u'.' : char16_t(v[i]);
+    buf[10] = u'.';
+    const bool midnight = memcmp(v + 11, "00:00:00", 8) == 0;
+    for (int i = 11; i < 19; ++i)
+        buf[i + 1] = char16_t(v[i]);
+    buf[11] = u' ';
+    out = QString(reinterpret_cast<const QChar*>(buf), midnight ? 11 : 20);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- columns
@@ -370,19 +464,8 @@ QVariant Decode(TDecoder decoder, const char* v, int len)
         std::from_chars(v, v + len, n);
         return n;
     }
-    case TDecoder::Float: {
-        double d = 0;
-        const auto r = std::from_chars(v, v + len, d);
-        if (r.ec != std::errc()) {
-            if (len >= 3 && (memcmp(v, "NaN", 3) == 0))
-                d = std::nan("");
-            else if (len >= 8 && memcmp(v, "Infinity", 8) == 0)
-                d = HUGE_VAL;
-            else if (len >= 9 && memcmp(v, "-Infinity", 9) == 0)
-                d = -HUGE_VAL;
-        }
-        return d;
-    }
+    case TDecoder::Float:
+        return DecodeFloat(v, len);
     case TDecoder::Currency:
     case TDecoder::Bcd: {
         qint64 raw = 0;
@@ -423,12 +506,72 @@ TPgResultSource::TPgResultSource(TPgResultPtr result, std::vector<TDecoder> deco
 QVariant TPgResultSource::Value(int row, int col) const
 {
     PGresult* r = FResult.get();
-    if (PQgetisnull(r, row, col))
+    // a null has length 0: only an empty cell needs the null flag
+    const int len = PQgetlength(r, row, col);
+    if (len == 0 && PQgetisnull(r, row, col))
         return QVariant();
-    return Decode(FDecoders[size_t(col)], PQgetvalue(r, row, col), PQgetlength(r, row, col));
+    return Decode(FDecoders[size_t(col)], PQgetvalue(r, row, col), len);
 }
 
 bool TPgResultSource::IsNull(int row, int col) const { return PQgetisnull(FResult.get(), row, col) != 0; }
+
+bool TPgResultSource::CellText(int row, int col, TTextKind kind, QString& out) const
+{
+    const TDecoder d = FDecoders[size_t(col)];
+    const bool fits = kind == tkText      ? d == TDecoder::Text || d == TDecoder::TrimmedText
+                      : kind == tkInteger ? d == TDecoder::Int || d == TDecoder::Int64
+                      : kind == tkFloat   ? d == TDecoder::Float
+                                          : kind == tkDateTime && d == TDecoder::Timestamp;
+    if (!fits)
+        return false;
+    PGresult* r = FResult.get();
+    int len = PQgetlength(r, row, col);
+    if (len == 0 && PQgetisnull(r, row, col)) {
+        out = QString();
+        return true;
+    }
+    const char* v = PQgetvalue(r, row, col);
+    switch (kind) {
+    case tkText:
+        if (d == TDecoder::TrimmedText)
+            while (len > 0 && v[len - 1] == ' ')
+                --len;
+        out = QString::fromUtf8(v, len);
+        return true;
+    case tkInteger:
+        // the server writes integers in plain decimal digits, as QString::number does
+        out = QString::fromLatin1(v, len);
+        return true;
+    case tkDateTime:
+        return TimestampTextAsIs(v, len, out);
+    default:
+        if (!FloatTextAsIs(v, len, out))
+            out = FloatToStr(DecodeFloat(v, len));
+        return true;
+    }
+}
+
+bool TPgResultSource::CellFloat(int row, int col, TTextKind kind, double& out) const
+{
+    const TDecoder d = FDecoders[size_t(col)];
+    if (kind == tkFloat ? d != TDecoder::Float : d != TDecoder::Int && d != TDecoder::Int64)
+        return false;
+    PGresult* r = FResult.get();
+    const int len = PQgetlength(r, row, col);
+    if (len == 0 && PQgetisnull(r, row, col)) {
+        out = 0;
+        return true;
+    }
+    const char* v = PQgetvalue(r, row, col);
+    if (d == TDecoder::Float) {
+        out = DecodeFloat(v, len);
+    } else {
+        qlonglong n = 0;
+        std::from_chars(v, v + len, n);
+        out = double(n);
+    }
+    return true;
+}
 
 // ---------------------------------------------------------------- binding
 

@@ -59,6 +59,8 @@ public:
     int RowCount() const override { return FRows; }
     QVariant Value(int row, int col) const override;
     bool IsNull(int row, int col) const override;
+    bool CellText(int row, int col, TTextKind kind, QString& out) const override;
+    bool CellFloat(int row, int col, TTextKind kind, double& out) const override;
     const PGresult* Result() const { return FResult.get(); }
 
 private:

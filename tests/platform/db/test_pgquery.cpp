@@ -24,11 +24,13 @@
 
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <functional>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <thread>
 
 #include <libpq-fe.h>
@@ -802,6 +804,110 @@ TEST_F(PgQuerySuite, ReadRowsGiveTheValuesTheFieldsRead)
     EXPECT_EQ(rows.AsFloat(4, 1), 0);
     EXPECT_EQ(rows.AsFloat(5, 1), 1.7976931348623157e308);
     EXPECT_THROW(PgReadRows(*Query(QStringLiteral("create temp table nem_sor (x int)"))), EDatabaseError);
+}
+
+TEST_F(PgQuerySuite, CellsReadAsTextAndFloatAsTheirValuesRead)
+{
+    // Doubles of every shape: random bit patterns, decimals of every scale,
+    // rounded integers and cents, the edges of the fixed form, the specials.
+    std::mt19937_64 rnd(71);
+    std::vector<double> v = {0.0, -0.0, 1e15, 1e15 - 1, 1e15 - 0.5, 999999999999999.9, 123456789012345.6, 1e-4,
+                             0.00012, 0.000099, 1e-5, 5e-324, 2.2250738585072014e-308, 0.1 + 0.2, -12.5,
+                             1.7976931348623157e308, 100.3333, 1234.5};
+    for (int i = 0; i < 3000; ++i) {
+        const double b = std::bit_cast<double>(rnd());
+        if (std::isfinite(b))
+            v.push_back(b);
+        const double k = double(qint64(rnd() % 2000001) - 1000000);
+        v.push_back(k / 100);
+        v.push_back(k * std::pow(10.0, int(rnd() % 41) - 20));
+        v.push_back(std::round(k * 1e9));
+    }
+    QString a = QStringLiteral("{NULL,NaN,Infinity,-Infinity");
+    for (double d : v) {
+        char buf[40];
+        a += QLatin1Char(',') + QLatin1String(buf, std::to_chars(buf, buf + sizeof buf, d).ptr - buf);
+    }
+    a += QLatin1Char('}');
+    auto q = Query(QStringLiteral("select u.f from unnest(cast(:a as float8[])) with ordinality u(f, n) order by u.n"));
+    q->ParamByName(QStringLiteral("a"))->SetAsString(a);
+    auto bits = [](double d) { return std::bit_cast<quint64>(d); };
+    const QChar sep = FormatSettings().DecimalSeparator;
+    for (const char* digits : {"0", "1", "3"})
+        for (QChar decimal : {QChar(u','), QChar(u'.')}) {
+            SCOPED_TRACE(std::string(digits) + char(decimal.unicode()));
+            FConn->ExecSQL(QStringLiteral("set extra_float_digits = ") + QLatin1String(digits));
+            FormatSettings().DecimalSeparator = decimal;
+            q->Close();
+            q->Open();
+            ASSERT_EQ(q->RecordCount(), int(v.size()) + 4);
+            TField* f = q->Fields()[0];
+            int wrong = 0;
+            for (q->First(); !q->Eof(); q->Next()) {
+                const QVariant x = f->AsVariant();
+                const QString text = x.isNull() ? QString() : FloatToStr(x.toDouble());
+                if (f->AsString() != text || bits(f->AsFloat()) != bits(x.toDouble()))
+                    ADD_FAILURE() << ++wrong << ": " << f->AsString().toStdString() << " / " << text.toStdString();
+                if (wrong > 5)
+                    break;
+            }
+        }
+    FormatSettings().DecimalSeparator = sep;
+    FConn->ExecSQL(QStringLiteral("reset extra_float_digits"));
+
+    // Integers, texts and timestamps read as the edit buffer's copy of the
+    // same values does; an edited record reads its new values.
+    Db().Exec(QStringLiteral(
+        "insert into tipusok (kod, i, s, b, f, t, v, c, ts) values"
+        " (1, -2147483648, -32768, -9223372036854775808, 0.5, 'árvíz', 'tükör', 'ab', '2024-02-29 13:14:15'),"
+        " (2, 2147483647, 32767, 9223372036854775807, -0, '', ' x ', ' ', '2025-01-01 00:00:00'),"
+        " (3, 0, 0, 0, 1e-5, null, null, null, '2024-02-29 13:14:15.6785'),"
+        " (4, null, null, null, null, 'a''b', 'c', 'abcde', '0001-01-01 00:00:01'),"
+        " (5, 1, 1, 1, 1, 'x', 'y', 'z', '2024-12-31 23:59:59.9999'), (6, 1, 1, 1, 1, 'x', 'y', 'z', null)"));
+    auto t = Query(QStringLiteral("select kod, i, s, b, f, t, v, c, ts from tipusok order by kod"), true);
+    t->Open();
+    const auto same = [&] {
+        QStringList read, edited;
+        for (int c = 0; c < t->FieldCount(); ++c)
+            read << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        for (int c = 0; c < t->FieldCount(); ++c)
+            read << QString::number(t->Fields()[c]->IsNull());
+        t->Edit();
+        for (int c = 0; c < t->FieldCount(); ++c)
+            edited << t->Fields()[c]->AsString() << (c <= 4 ? QString::number(t->Fields()[c]->AsFloat(), 'g', 17) : QString());
+        for (int c = 0; c < t->FieldCount(); ++c)
+            edited << QString::number(t->Fields()[c]->IsNull());
+        t->Cancel();
+        EXPECT_EQ(read, edited);
+        return read;
+    };
+    QStringList ts;
+    for (t->First(); !t->Eof(); t->Next())
+        ts << same()[16];
+    EXPECT_EQ(ts, QStringList({"2024.02.29. 13:14:15", "2025.01.01.", "2024.02.29. 13:14:15", "0001.01.01. 00:00:01",
+                               "2025.01.01.", ""}));
+    const QString time = FormatSettings().LongTimeFormat;
+    FormatSettings().LongTimeFormat = QStringLiteral("hh:nn");
+    t->First();
+    EXPECT_EQ(same()[16], QStringLiteral("2024.02.29. 13:14"));
+    FormatSettings().LongTimeFormat = time;
+    EXPECT_EQ(t->FieldByName(QStringLiteral("c"))->AsString(), QStringLiteral("ab"));
+    t->Edit();
+    t->FieldByName(QStringLiteral("f"))->SetAsFloat(2.25);
+    t->FieldByName(QStringLiteral("i"))->SetAsInteger(7);
+    t->FieldByName(QStringLiteral("t"))->SetAsString(QStringLiteral("új"));
+    for (int k = 0; k < 2; ++k) {
+        if (k == 1)
+            t->Post();
+        EXPECT_EQ(t->FieldByName(QStringLiteral("f"))->AsString(), QStringLiteral("2") + sep + QStringLiteral("25"));
+        EXPECT_EQ(t->FieldByName(QStringLiteral("f"))->AsFloat(), 2.25);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("i"))->AsString(), QStringLiteral("7"));
+        EXPECT_EQ(t->FieldByName(QStringLiteral("i"))->AsInteger(), 7);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("t"))->AsString(), QStringLiteral("új"));
+    }
+    t->Next();
+    t->Prior();
+    same();
 }
 
 TEST_F(PgQuerySuite, PostsQuoteTableAndColumnNames)
