@@ -11,7 +11,9 @@
 // number taken, head, lines, packages and line packages inserted, the
 // stock updated) through PQexecParams. It prints saves per second, p95
 // latency and the mean lock-hold time (the movement row locked until the
-// commit returned) for both, and a voucher of 1 000 new packages: the
+// commit returned) for both. One client is also set against a second
+// reference: the bare statements and the self-check query every save
+// sends, in the same text. Then a voucher of 1 000 new packages: the
 // statements it sends and its time against one multi-row insert of as
 // many package rows. Turns repeat until two agree within 10 %.
 //
@@ -23,6 +25,7 @@
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/tervixkeszletlekerdezesek.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,12 +52,15 @@ void Globalis(TPgConnection* c)
 
 // --- one client process: latency and lock-hold time of each save, one line each ---
 
-int Kliens(bool Nyers, int Index, int Darab)
+// Ellenorzes: the bare side also sends the self-check query, as the save does.
+int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
 {
     benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
     TPgConnection& conn = kapcsolatok.Conn;
     const std::unique_ptr<benchdb::TBare>& bare = kapcsolatok.Bare;
     auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
+    const QByteArray ellenorzes =
+        benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
@@ -71,6 +77,10 @@ int Kliens(bool Nyers, int Index, int Darab)
         zarolva = false;
         if (Nyers) {
             exec("begin", {});
+            if (Ellenorzes) {
+                long hossz = 0;
+                bare->Futtat(ellenorzes, {"{" + QByteArray::number(a) + "," + QByteArray::number(b) + "}"}, hossz);
+            }
             zar.start();
             exec("select kod from mozgas where kod = 1 for update", {});
             const QByteArray szam = exec("update mozgas set sorszam = sorszam + 1 where kod = 1 returning sorszam", {});
@@ -114,8 +124,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchdb::Futtatas("bench_keszletbizonylat", [&] {
-        if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 2))
-            return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]));
+        if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 3))
+            return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]) != 0);
         const int darab = benchdb::Meret(argc, argv, 40, 5);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
@@ -131,8 +141,13 @@ int main(int argc, char** argv)
         auto turn = [&] {
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
-                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
+                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab), QStringLiteral("0")});
             });
+            const benchdb::TKliensek e = benchdb::KliensFolyamatok(
+                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}));
+            r.insert(r.begin() + 1,
+                     {"1 client: ms per save against the bare statements and the self-check query", r[0].Figure,
+                      e.Kesleltetes.empty() ? 0 : e.Ido / double(e.Kesleltetes.size()), "ms", false});
             // 1 000 new packages on one voucher against one multi-row insert of as many rows.
             TTervixBizonylatGenerator g;
             g.Uj_Bizonylat_Keszitese(1);

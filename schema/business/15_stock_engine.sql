@@ -169,7 +169,8 @@ CREATE TABLE cikk_csomag (
     reklamacio_memo       text
 );
 ALTER SEQUENCE cikk_csomag_kod_seq OWNED BY cikk_csomag.kod;
-CREATE INDEX ix_cikk_csomag_cikk_kod ON cikk_csomag (cikk_kod, allapot);
+-- The self-check sums an article's usable packages from this index alone.
+CREATE INDEX ix_cikk_csomag_cikk_kod ON cikk_csomag (cikk_kod, allapot) INCLUDE (mennyiseg);
 CREATE INDEX ix_cikk_csomag_azonosito ON cikk_csomag (csomag_azonosito);
 CREATE INDEX ix_cikk_csomag_kulso_azo ON cikk_csomag (kulso_azo);
 CREATE INDEX ix_cikk_csomag_rendal_pkod ON cikk_csomag (rendal_pkod);

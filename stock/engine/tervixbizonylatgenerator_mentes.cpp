@@ -688,6 +688,39 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
         cikkDS.ParamByName(BG::L("kodok"))->SetAsString(BG::L("{") + kodok.join(QLatin1Char(',')) + BG::L("}"));
         cikkDS.Open();
     }
+    // The new lines in as few statements as the parameters allow, each line's
+    // key taken below where its line is booked; the keys come from the
+    // sequence in the order of the rows.
+    std::vector<int> ujSorok(F->Osszevont.size(), 0);
+    {
+        std::vector<size_t> ujak;
+        for (size_t j = 0; j < F->Osszevont.size(); ++j)
+            if (F->Osszevont[j].Bizal_Id == 0)
+                ujak.push_back(j);
+        constexpr size_t soronkent = 1000;
+        for (size_t tol = 0; tol < ujak.size(); tol += soronkent) {
+            const size_t ig = std::min(ujak.size(), tol + soronkent);
+            QStringList helyek;
+            QVariantList p;
+            for (size_t j = tol; j < ig; ++j) {
+                const TGenOsszevontTetel& o = F->Osszevont[ujak[j]];
+                const int n = int(p.size());
+                helyek << QStringLiteral("($%1, $%2, $%3, $%4, $%5)").arg(n + 1).arg(n + 2).arg(n + 3).arg(n + 4).arg(n + 5);
+                p << FElkeszult_Bizonylat_Kod << o.Cikk_Kod << o.Mennyiseg << o.Ertek << Rendeles_Kod;
+            }
+            const QStringList kodok =
+                c->QueryValue(QStringLiteral("with u as (insert into bizal (kod, cikk, mennyiseg, ertek, rendeles) values ")
+                                  + helyek.join(QLatin1Char(','))
+                                  + QStringLiteral(" returning id) select string_agg(cast(id as text), ',' order by id) from u"),
+                              p)
+                    .toString()
+                    .split(QLatin1Char(','));
+            if (size_t(kodok.size()) != ig - tol)
+                throw Exception(BG::L("Az összevont bizonylat tétel nem található!"));
+            for (size_t j = tol; j < ig; ++j)
+                ujSorok[ujak[j]] = kodok[int(j - tol)].toInt();
+        }
+    }
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
         if (osszevontIndex[i] < 0 || osszevontIndex[i] >= int(F->Osszevont.size()))
@@ -704,14 +737,7 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             double ertek = o.Ertek;
             cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
             BG::Log(BG::L("Tétel mentés."));
-            o.Bizal_Id = PgInsertRow(c, QStringLiteral("bizal"),
-                                     {{QStringLiteral("kod"), FElkeszult_Bizonylat_Kod},
-                                      {QStringLiteral("cikk"), o.Cikk_Kod},
-                                      {QStringLiteral("mennyiseg"), o.Mennyiseg},
-                                      {QStringLiteral("ertek"), o.Ertek},
-                                      {QStringLiteral("rendeles"), Rendeles_Kod}},
-                                     QStringLiteral("id"))
-                             .toInt();
+            o.Bizal_Id = ujSorok[size_t(osszevontIndex[i])];
             BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});
             BG::Log(BG::L("A rekord kód mentése az összevonási adatokhoz."));
             BG::Log(BG::L(" - kész."));

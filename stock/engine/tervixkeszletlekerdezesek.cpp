@@ -380,6 +380,20 @@ void Cikk_Keszlet_Raktarankent(const QStringList& aCikkKodok, bool aMindenCikk, 
     q->Futtatas();
 }
 
+QString Onellenorzes_SQL()
+{
+    return L(" select cikk.kod, cikk.cikkszam, cikk.nev, cikk.raktar,"
+             " coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
+             " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (")
+           + HasznalhatoAllapotok()
+           + L(")), 0) as csomag, coalesce(t.tetel, 0) as tetel, coalesce(t.altetel, 0) as altetel"
+               " from cikk left join lateral (select sum(l.mennyiseg) as tetel, sum(l.csomag) as altetel"
+               " from (select bizal.mennyiseg, sum(bizal_csomag.mennyiseg) as csomag from bizal"
+               " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod"
+               " group by bizal.id) l) t on true"
+               " where cikk.kod = any(cast(:kodok as integer[]))");
+}
+
 namespace {
 
 // The figures of the self-check of one article.
@@ -397,18 +411,7 @@ QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok)
     QStringList kodok;
     for (int k : aKodok)
         kodok << QString::number(k);
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr,
-        L(" select cikk.kod, cikk.cikkszam, cikk.nev, cikk.raktar,"
-          " coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
-          " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (") +
-            HasznalhatoAllapotok() +
-            L(")), 0) as csomag, coalesce(t.tetel, 0) as tetel, coalesce(t.altetel, 0) as altetel"
-              " from cikk left join lateral (select sum(l.mennyiseg) as tetel, sum(l.csomag) as altetel"
-              " from (select bizal.mennyiseg, sum(bizal_csomag.mennyiseg) as csomag from bizal"
-              " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod"
-              " group by bizal.id) l) t on true"
-              " where cikk.kod = any(cast(:kodok as integer[]))")));
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Onellenorzes_SQL()));
     q->ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
     q->Open();
     QHash<int, TOnellenorzesAdat> r;

@@ -49,6 +49,8 @@ void Cikk_Keszlet_Raktarankent(const QStringList& aCikkKodok, bool aMindenCikk, 
 // the error.
 void Cikkek_Onellenorzese(const QStringList& aCikkKodok);
 void Cikk_Onellenorzes(int aCikk_Kod);
+// The one query of the self-check, the article codes in :kodok as an array.
+QString Onellenorzes_SQL();
 
 // A select-list item bfo_tipus_nev naming the type of the head aAlias.
 void Bizonylat_Tipus_Nev_SQL(const QString& aAlias, QString& aSQL);

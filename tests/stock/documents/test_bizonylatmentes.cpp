@@ -6,10 +6,13 @@
 #include "stock/engine/tervixbizonylatmentes.h"
 #include "tests/stock/documents/dokumentumfixture.h"
 
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -85,6 +88,34 @@ TEST_F(BizonylatMentesTest, AVoucherGivenAsValuesIsSavedWithItsRowsAndTheStockIn
     const QStringList h = keszletinvariansok::BizonylatMegsertesei(bizfo, elotte);
     EXPECT_TRUE(h.isEmpty()) << h.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Conn()->InTransaction());
+}
+
+TEST_F(BizonylatMentesTest, TheNewLinesGoInOneStatementKeyedInTheirOrderWithTheirPackages)
+{
+    int sorIrasok = 0;
+    const QRegularExpression sorIras(QStringLiteral("insert into \"?bizal\"? \\("));
+    SetStatementHook(Conn(), [&](const QString& Sql) { sorIrasok += Sql.contains(sorIras) ? 1 : 0; });
+    const TMentettBizonylat m = Mentve(Bizonylat(
+        Bevet, {Sor(Anonim, 40, 3), Sor(Sarzs, 300, 12.5), Sor(Anonim, 5, 4), Sor(Sarzs, 200, 12.5)}));
+    SetStatementHook(Conn(), nullptr);
+    EXPECT_EQ(sorIrasok, 1);
+    ASSERT_EQ(m.Kodok().size(), 1);
+    const int bizfo = m.Kodok().first();
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(cikk || ':' || mennyiseg || ':' || ertek, ' ' order by id)"
+                                   " from bizal where kod = $1"),
+                    {bizfo})
+                  .toString(),
+              QStringLiteral("9102:40:3 9101:500:12.5 9102:5:4"))
+        << "one line per article and price, keyed in the order of their first package";
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(bizal.cikk || ':' || bizal.ertek || ':' || bc.mennyiseg, ' '"
+                                   " order by bc.kod) from bizal_csomag bc join bizal on bizal.id = bc.bizal_id"
+                                   " where bizal.kod = $1"),
+                    {bizfo})
+                  .toString(),
+              QStringLiteral("9102:3:40 9101:12.5:300 9102:4:5 9101:12.5:200"));
+    EXPECT_EQ(Raktar(Sarzs), 500.0);
+    EXPECT_EQ(Raktar(Anonim), 45.0);
+    Invariansok();
 }
 
 TEST_F(BizonylatMentesTest, ARefusedVoucherWritesNothing)
