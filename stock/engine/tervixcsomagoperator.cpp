@@ -20,6 +20,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <map>
@@ -53,6 +55,18 @@ TPgConnection* Kapcsolata(const TTervixCikkCsomagData* aDS)
 {
     TPgConnection* c = aDS ? aDS->Connection() : nullptr;
     return c ? c : DefaultPgConnection();
+}
+
+// The same value of the same type (a double to its bits).
+bool Azonos(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.metaType().id() == QMetaType::Double) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
 }
 
 bool SzerkesztettAllapot(const TDataSet* aDS)
@@ -516,9 +530,15 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         QStringList nevek;
         for (TField* m : FCsomagDS->Fields())
             nevek << m->FieldName().toLower();
+        // The fields a package left other than the record's defaults: only
+        // these are set back before the next one.
+        const int mezok = FCsomagDS->FieldCount();
+        std::vector<bool> elter(size_t(mezok), true);
         for (int i = 0; i < n; ++i) {
             const TUjCsomag& u = aCsomagok[size_t(i)];
-            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+            for (int f = 0; f < mezok; ++f) {
+                if (!elter[size_t(f)])
+                    continue;
                 TField* m = FCsomagDS->Fields()[f];
                 if (alap[f].isValid())
                     m->SetValue(alap[f]);
@@ -533,17 +553,21 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             MezoHaVan(FCsomagDS, QStringLiteral("mod_dolg_kod"), TervixCommonTools::AktDolgozoKod);
             Mezo(FCsomagDS, cKod)->SetAsInteger(kodok[i]);
             QVariantList v;
-            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+            v.reserve(mezok);
+            for (int f = 0; f < mezok; ++f) {
                 TField* m = FCsomagDS->Fields()[f];
                 if (m->IsNull()) {
                     v << QVariant();
+                    elter[size_t(f)] = alap[f].isValid();
                     continue;
                 }
                 hasznalt[size_t(f)] = true;
-                if (m->DataType() == ftDate || IsDateTimeType(m->DataType()))
+                if (m->DataType() == ftDate || IsDateTimeType(m->DataType())) {
                     v << datum(f, m);
-                else
-                    v << m->Value();
+                    continue;
+                }
+                v << m->Value();
+                elter[size_t(f)] = !Azonos(v.back(), alap[f]);
             }
             sorok.push_back(std::move(v));
         }
@@ -551,8 +575,10 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         Lezaras();
         std::vector<TPgRowValues> ujSorok;
         ujSorok.reserve(size_t(n));
+        const size_t oszlopok = size_t(std::count(hasznalt.begin(), hasznalt.end(), true));
         for (const QVariantList& v : sorok) {
             TPgRowValues sor;
+            sor.reserve(oszlopok);
             for (int f = 0; f < int(hasznalt.size()); ++f)
                 if (hasznalt[size_t(f)])
                     sor.emplace_back(nevek[f], v[f]);
