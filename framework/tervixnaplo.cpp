@@ -414,14 +414,18 @@ bool CurrentFileExists(TNaploAllapot& a)
 // the file size after the write, 0 when it failed.
 qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showTime, bool separator)
 {
-    QString head;
+    // The entry in UTF-8: its time, its kind, its text.
+    QByteArray utf8;
+    utf8.reserve(48 + 3 * text.size());
     if (showTime) {
-        head += EntryTime(a.Beall.NaploIdoformatum);
-        head += QLatin1String("> ");
+        utf8 += EntryTime(a.Beall.NaploIdoformatum).toUtf8();
+        utf8 += "> ";
     }
-    head += u'[';
-    head += kind;
-    head += QLatin1String("] ");
+    utf8 += '[';
+    utf8 += QStringView(&kind, 1).toUtf8();
+    utf8 += "] ";
+    const qsizetype headSize = utf8.size();
+    utf8 += text.toUtf8();
 
     // Inside a batch the block goes straight onto the pending bytes.
     const bool batch = a.Batch > 0 && a.Fd >= 0;
@@ -434,8 +438,6 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
         data += "\r\n\r\n" + QByteArray(80, '=') + "\r\n";
     // Every line break (CR, LF or CR LF) ends a line with CR LF; no byte of a
     // UTF-8 sequence is a CR or an LF.
-    QByteArray utf8 = head.toUtf8();
-    utf8 += text.toUtf8();
     const qsizetype need = data.size() + utf8.size() + 8;
     if (data.capacity() < need)
         data.reserve(std::max(need, 2 * data.capacity()));
@@ -460,7 +462,7 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
             lines.append(QString());
             lines.append(QString(80, u'='));
         }
-        SplitLines(head + text, lines);
+        SplitLines(QString::fromUtf8(utf8.constData(), headSize) + text, lines);
         a.Capture.append(lines);
     }
     if (batch) {
