@@ -19,6 +19,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <cstring>
@@ -37,12 +38,35 @@ const QString cKod = QStringLiteral("kod");
 
 QString IgenNem(bool b) { return kxsystools::BoolToYesNo(b); }
 
-TField* Mezo(TDataSet* aDS, const QString& aNev) { return aDS->FieldByName(aNev); }
+// While new packages are made in one go, the fields of their record by
+// their lowered names, looked up once (the first of a name, as a search
+// finds it); any other name or record is searched for.
+struct TMezoTar {
+    const TDataSet* DS = nullptr;
+    QHash<QString, TField*> Mezok;
+};
+const TMezoTar* gMezoTar = nullptr;
+
+TField* Keresett(const TDataSet* aDS, const QString& aNev)
+{
+    if (gMezoTar && gMezoTar->DS == aDS)
+        if (TField* f = gMezoTar->Mezok.value(aNev))
+            return f;
+    return aDS->FindField(aNev);
+}
+
+TField* Mezo(TDataSet* aDS, const QString& aNev)
+{
+    if (gMezoTar && gMezoTar->DS == aDS)
+        if (TField* f = gMezoTar->Mezok.value(aNev))
+            return f;
+    return aDS->FieldByName(aNev);
+}
 
 // Sets the field when the table has the column.
 void MezoHaVan(TDataSet* aDS, const QString& aNev, const QVariant& aErtek)
 {
-    if (TField* f = aDS->FindField(aNev)) {
+    if (TField* f = Keresett(aDS, aNev)) {
         if (aErtek.isNull())
             f->Clear();
         else
@@ -534,6 +558,13 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         // these are set back before the next one.
         const int mezok = FCsomagDS->FieldCount();
         std::vector<bool> elter(size_t(mezok), true);
+        TMezoTar tar;
+        tar.DS = FCsomagDS;
+        for (int f = 0; f < mezok; ++f)
+            if (!tar.Mezok.contains(nevek[f]))
+                tar.Mezok.insert(nevek[f], FCsomagDS->Fields()[f]);
+        gMezoTar = &tar;
+        TRestoreGuard tarVege([] { gMezoTar = nullptr; });
         for (int i = 0; i < n; ++i) {
             const TUjCsomag& u = aCsomagok[size_t(i)];
             for (int f = 0; f < mezok; ++f) {
@@ -571,6 +602,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             }
             sorok.push_back(std::move(v));
         }
+        gMezoTar = nullptr;
         FCsomagDS->Cancel();
         Lezaras();
         std::vector<TPgRowValues> ujSorok;
