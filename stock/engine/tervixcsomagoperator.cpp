@@ -595,6 +595,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                 hasznalt[size_t(f)] = true;
                 if (m->DataType() == ftDate || IsDateTimeType(m->DataType())) {
                     v << datum(f, m);
+                    elter[size_t(f)] = true;
                     continue;
                 }
                 v << m->Value();
