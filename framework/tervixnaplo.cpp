@@ -22,6 +22,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -413,26 +414,33 @@ bool CurrentFileExists(TNaploAllapot& a)
 // the file size after the write, 0 when it failed.
 qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showTime, bool separator)
 {
-    QString entry;
-    entry.reserve(text.size() + 32);
+    // The entry in UTF-8: its time, its kind, its text.
+    QByteArray utf8;
+    utf8.reserve(48 + 3 * text.size());
     if (showTime) {
-        entry += EntryTime(a.Beall.NaploIdoformatum);
-        entry += QLatin1String("> ");
+        utf8 += EntryTime(a.Beall.NaploIdoformatum).toUtf8();
+        utf8 += "> ";
     }
-    entry += u'[';
-    entry += kind;
-    entry += QLatin1String("] ");
-    entry += text;
+    utf8 += '[';
+    utf8 += QStringView(&kind, 1).toUtf8();
+    utf8 += "] ";
+    const qsizetype headSize = utf8.size();
+    utf8 += text.toUtf8();
 
-    QByteArray data;
+    // Inside a batch the block goes straight onto the pending bytes.
+    const bool batch = a.Batch > 0 && a.Fd >= 0;
+    QByteArray own;
+    QByteArray& data = batch ? a.Pending : own;
+    const qsizetype from = data.size();
     if (a.Size == 0)
-        data = "\xEF\xBB\xBF";
+        data += "\xEF\xBB\xBF";
     if (separator)
         data += "\r\n\r\n" + QByteArray(80, '=') + "\r\n";
     // Every line break (CR, LF or CR LF) ends a line with CR LF; no byte of a
     // UTF-8 sequence is a CR or an LF.
-    const QByteArray utf8 = entry.toUtf8();
-    data.reserve(data.size() + utf8.size() + 8);
+    const qsizetype need = data.size() + utf8.size() + 8;
+    if (data.capacity() < need)
+        data.reserve(std::max(need, 2 * data.capacity()));
     const char* p = utf8.constData();
     const char* const e = p + utf8.size();
     for (;;) {
@@ -440,7 +448,7 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
         while (q != e && *q != '\r' && *q != '\n')
             ++q;
         data.append(p, q - p);
-        data += "\r\n";
+        data.append("\r\n", 2);
         if (q == e)
             break;
         p = q + 1;
@@ -454,12 +462,11 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
             lines.append(QString());
             lines.append(QString(80, u'='));
         }
-        SplitLines(entry, lines);
+        SplitLines(QString::fromUtf8(utf8.constData(), headSize) + text, lines);
         a.Capture.append(lines);
     }
-    if (a.Batch > 0 && a.Fd >= 0) {
-        a.Pending += data;
-        a.Size += data.size();
+    if (batch) {
+        a.Size += data.size() - from;
         if (a.Pending.size() >= PendingLimit)
             FlushPending(a);
         return a.Size;

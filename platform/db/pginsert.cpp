@@ -4,9 +4,11 @@
 #include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +65,41 @@ QString TypeName(unsigned Oid)
     }
 }
 
+// Whether two values bind to the same parameter: the same type and value (a
+// double to its bits); types whose binding this does not know never count
+// as the same.
+bool SameValue(const QVariant& A, const QVariant& B)
+{
+    if (A.metaType() != B.metaType())
+        return false;
+    switch (A.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return true;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+        return A == B;
+    case QMetaType::Double: {
+        const double a = A.toDouble(), b = B.toDouble();
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    case QMetaType::QDateTime: {
+        // A local time binds as its wall time, any other with its offset.
+        const QDateTime a = A.toDateTime(), b = B.toDateTime();
+        return a.timeSpec() == b.timeSpec() && a.date() == b.date() && a.time() == b.time()
+               && (a.timeSpec() == Qt::LocalTime || a.offsetFromUtc() == b.offsetFromUtc());
+    }
+    default:
+        return false;
+    }
+}
+
 // The rows as arrays: each value bound as it would be on its own and then
 // read as the type it was bound with; a text the server would type by its
 // column is read as the column's type. False (nothing sent) when a column's
@@ -72,12 +109,22 @@ bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::
 {
     const TPgRowValues& first = Rows.front();
     const size_t n = Rows.size(), cols = first.size();
+    // A column of one value in every row goes as that one value.
+    std::vector<bool> same(cols);
+    for (size_t c = 0; c < cols; ++c) {
+        size_t r = 1;
+        while (r < n && SameValue(first[c].Value, Rows[r][c].Value))
+            ++r;
+        same[c] = r == n;
+    }
     std::vector<std::vector<QByteArray>> values(cols, std::vector<QByteArray>(n));
     std::vector<std::vector<bool>> nulls(cols, std::vector<bool>(n, false));
     std::vector<unsigned> types(cols, 0);
     std::vector<bool> typed(cols, false);
     for (size_t r = 0; r < n; ++r)
         for (size_t c = 0; c < cols; ++c) {
+            if (same[c] && r > 0)
+                continue;
             const pgintern::TPgBoundParam p = pgintern::BindValue(Rows[r][c].Value);
             if (p.Null) {
                 nulls[c][r] = true;
@@ -133,7 +180,12 @@ bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::
         const TPgColumnValue& v = first[c];
         const QString alias = QLatin1Char('v') + QString::number(c + 1);
         QString e = QStringLiteral("null");
-        if (typed[c]) {
+        if (typed[c] && same[c]) {
+            // Bound as it would be in a row of values, read as the array's text would be.
+            params << v.Value;
+            e = QStringLiteral("cast($") + QString::number(params.size()) + QStringLiteral(" as ") + casts[c]
+                + QLatin1Char(')');
+        } else if (typed[c]) {
             params << PgTextArray(values[c], &nulls[c]);
             arrays << QLatin1Char('$') + QString::number(params.size());
             aliases << alias;

@@ -437,8 +437,9 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
     TDataSet* t = F->Tetel;
     QList<int> kodok;
     int ujak = 0;
+    TField* const csomagKod = t->FieldByName(QStringLiteral("csomag_kod"));
     for (t->First(); !t->Eof(); t->Next()) {
-        const QString ck = t->FieldByName(QStringLiteral("csomag_kod"))->AsString();
+        const QString ck = csomagKod->AsString();
         BG::LogFmt(BG::L("Csomag kód: %s"), {ck});
         if (Ez_Virtualis_Csomag(ck)) {
             if (FIrany == 1)
@@ -475,22 +476,36 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
     auto csomagAr = [&](const TGenCsomagAdat& cs, int cikk) {
         return ubearbol ? GetCikkInfo(cikk).Utolso_Beszerzesi_Ar : cs.EgysegAr;
     };
-    auto sorBufferbol = [t]() {
+    // The buffer's fields, looked up once for all its lines.
+    auto mezo = [t](const char* n) { return t->FieldByName(QString::fromLatin1(n)); };
+    TField* const mCsomag = mezo("csomag_kod");
+    TField* const mCikk = mezo("cikk_kod");
+    TField* const mMenny = mezo("mennyiseg");
+    TField* const mErtek = mezo("ertek");
+    TField* const mBontva = mezo("bontva");
+    TField* const mRaktar = mezo("mrraktar_kod");
+    TField* const mHely = mezo("helykod");
+    TField* const mCsk = mezo("csk_kod");
+    TField* const mKulso = mezo("kulso_azo");
+    TField* const mLejarat = mezo("lejarat_datuma");
+    TField* const mImport = mezo("import_info");
+    TField* const mMegj = mezo("megjegyzesek");
+    TField* const mTaskaCikk = mezo("taskacikk_kod");
+    auto sorBufferbol = [&]() {
         TMentesiSor s;
-        auto mezo = [t](const char* n) { return t->FieldByName(QString::fromLatin1(n)); };
-        s.Csomag_Kod = mezo("csomag_kod")->AsString();
-        s.Cikk_Kod = mezo("cikk_kod")->AsInteger();
-        s.Mennyiseg = BG::R4(mezo("mennyiseg")->AsFloat());
-        s.Ertek = mezo("ertek")->AsFloat();
-        s.Bontva = mezo("bontva")->AsBoolean();
-        s.MRRaktar_Kod = mezo("mrraktar_kod")->IsNull() ? QString() : mezo("mrraktar_kod")->AsString();
-        s.HelyKod = mezo("helykod")->AsString();
-        s.CSK_Kod = mezo("csk_kod")->AsString();
-        s.Kulso_Azo = mezo("kulso_azo")->AsString();
-        s.Lejarat_Datuma = mezo("lejarat_datuma")->IsNull() ? 0 : mezo("lejarat_datuma")->AsDateTime();
-        s.Import_Info = mezo("import_info")->AsString();
-        s.Megjegyzesek = mezo("megjegyzesek")->AsString();
-        s.TaskaCikk_Kod = mezo("taskacikk_kod")->AsInteger();
+        s.Csomag_Kod = mCsomag->AsString();
+        s.Cikk_Kod = mCikk->AsInteger();
+        s.Mennyiseg = BG::R4(mMenny->AsFloat());
+        s.Ertek = mErtek->AsFloat();
+        s.Bontva = mBontva->AsBoolean();
+        s.MRRaktar_Kod = mRaktar->IsNull() ? QString() : mRaktar->AsString();
+        s.HelyKod = mHely->AsString();
+        s.CSK_Kod = mCsk->AsString();
+        s.Kulso_Azo = mKulso->AsString();
+        s.Lejarat_Datuma = mLejarat->IsNull() ? 0 : mLejarat->AsDateTime();
+        s.Import_Info = mImport->AsString();
+        s.Megjegyzesek = mMegj->AsString();
+        s.TaskaCikk_Kod = mTaskaCikk->AsInteger();
         return s;
     };
     auto letezo = [&](const QString& ck) -> const TGenCsomagAdat& {

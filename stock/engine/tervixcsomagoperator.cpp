@@ -19,7 +19,10 @@
 #include "ui/guidatamodule.h"
 
 #include <QDateTime>
+#include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <map>
@@ -35,12 +38,35 @@ const QString cKod = QStringLiteral("kod");
 
 QString IgenNem(bool b) { return kxsystools::BoolToYesNo(b); }
 
-TField* Mezo(TDataSet* aDS, const QString& aNev) { return aDS->FieldByName(aNev); }
+// While new packages are made in one go, the fields of their record by
+// their lowered names, looked up once (the first of a name, as a search
+// finds it); any other name or record is searched for.
+struct TMezoTar {
+    const TDataSet* DS = nullptr;
+    QHash<QString, TField*> Mezok;
+};
+const TMezoTar* gMezoTar = nullptr;
+
+TField* Keresett(const TDataSet* aDS, const QString& aNev)
+{
+    if (gMezoTar && gMezoTar->DS == aDS)
+        if (TField* f = gMezoTar->Mezok.value(aNev))
+            return f;
+    return aDS->FindField(aNev);
+}
+
+TField* Mezo(TDataSet* aDS, const QString& aNev)
+{
+    if (gMezoTar && gMezoTar->DS == aDS)
+        if (TField* f = gMezoTar->Mezok.value(aNev))
+            return f;
+    return aDS->FieldByName(aNev);
+}
 
 // Sets the field when the table has the column.
 void MezoHaVan(TDataSet* aDS, const QString& aNev, const QVariant& aErtek)
 {
-    if (TField* f = aDS->FindField(aNev)) {
+    if (TField* f = Keresett(aDS, aNev)) {
         if (aErtek.isNull())
             f->Clear();
         else
@@ -53,6 +79,18 @@ TPgConnection* Kapcsolata(const TTervixCikkCsomagData* aDS)
 {
     TPgConnection* c = aDS ? aDS->Connection() : nullptr;
     return c ? c : DefaultPgConnection();
+}
+
+// The same value of the same type (a double to its bits).
+bool Azonos(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.metaType().id() == QMetaType::Double) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
 }
 
 bool SzerkesztettAllapot(const TDataSet* aDS)
@@ -516,9 +554,22 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         QStringList nevek;
         for (TField* m : FCsomagDS->Fields())
             nevek << m->FieldName().toLower();
+        // The fields a package left other than the record's defaults: only
+        // these are set back before the next one.
+        const int mezok = FCsomagDS->FieldCount();
+        std::vector<bool> elter(size_t(mezok), true);
+        TMezoTar tar;
+        tar.DS = FCsomagDS;
+        for (int f = 0; f < mezok; ++f)
+            if (!tar.Mezok.contains(nevek[f]))
+                tar.Mezok.insert(nevek[f], FCsomagDS->Fields()[f]);
+        gMezoTar = &tar;
+        TRestoreGuard tarVege([] { gMezoTar = nullptr; });
         for (int i = 0; i < n; ++i) {
             const TUjCsomag& u = aCsomagok[size_t(i)];
-            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+            for (int f = 0; f < mezok; ++f) {
+                if (!elter[size_t(f)])
+                    continue;
                 TField* m = FCsomagDS->Fields()[f];
                 if (alap[f].isValid())
                     m->SetValue(alap[f]);
@@ -533,26 +584,34 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             MezoHaVan(FCsomagDS, QStringLiteral("mod_dolg_kod"), TervixCommonTools::AktDolgozoKod);
             Mezo(FCsomagDS, cKod)->SetAsInteger(kodok[i]);
             QVariantList v;
-            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+            v.reserve(mezok);
+            for (int f = 0; f < mezok; ++f) {
                 TField* m = FCsomagDS->Fields()[f];
                 if (m->IsNull()) {
                     v << QVariant();
+                    elter[size_t(f)] = alap[f].isValid();
                     continue;
                 }
                 hasznalt[size_t(f)] = true;
-                if (m->DataType() == ftDate || IsDateTimeType(m->DataType()))
+                if (m->DataType() == ftDate || IsDateTimeType(m->DataType())) {
                     v << datum(f, m);
-                else
-                    v << m->Value();
+                    elter[size_t(f)] = true;
+                    continue;
+                }
+                v << m->Value();
+                elter[size_t(f)] = !Azonos(v.back(), alap[f]);
             }
             sorok.push_back(std::move(v));
         }
+        gMezoTar = nullptr;
         FCsomagDS->Cancel();
         Lezaras();
         std::vector<TPgRowValues> ujSorok;
         ujSorok.reserve(size_t(n));
+        const size_t oszlopok = size_t(std::count(hasznalt.begin(), hasznalt.end(), true));
         for (const QVariantList& v : sorok) {
             TPgRowValues sor;
+            sor.reserve(oszlopok);
             for (int f = 0; f < int(hasznalt.size()); ++f)
                 if (hasznalt[size_t(f)])
                     sor.emplace_back(nevek[f], v[f]);

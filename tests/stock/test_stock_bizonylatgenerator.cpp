@@ -354,55 +354,60 @@ TEST_F(BizonylatGeneratorTest, LinesAreOnePerArticleAndUnitPrice)
 // makes one at a time with the same values.
 TEST_F(BizonylatGeneratorTest, ReceiptPackagesAreTheRowsTheOperatorMakes)
 {
-    // Statements of a receipt of N new packages (the first save warms up).
-    auto Mentes = [&](int N, std::unique_ptr<TTervixBizonylatGenerator>& g) {
-        g = Uj(MozgasBevet);
-        for (int i = 0; i < N; ++i) {
-            QString k;
-            g->Csomag_Hozzaadasa(CikkSarzs, 10.12345 + i, 1200.5, i == 1, QStringLiteral("1"), QStringLiteral("H1"),
-                                 QStringLiteral("CSK") + QString::number(i), QStringLiteral("KA") + QString::number(i),
-                                 k, QStringLiteral("megj ' \\ \" ") + QString::number(i),
-                                 i == 2 ? TDateTime(46100) : 0);
-        }
-        int utasitasok = 0;
-        SetStatementHook(Conn(), [&](const QString&) { ++utasitasok; });
-        g->Normal_Bizonylat_Teljes_Mentese(true);
-        SetStatementHook(Conn(), nullptr);
-        return utasitasok;
-    };
-    std::unique_ptr<TTervixBizonylatGenerator> g;
-    Mentes(1, g);
-    const int hat = Mentes(6, g);
-    EXPECT_EQ(Mentes(3, g), hat);
-    const int bizonylat = g->Elkeszult_Bizonylat_Kod();
-    ASSERT_GT(bizonylat, 0);
-    ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), 3);
-    EXPECT_EQ(Szam(QStringLiteral("select count(*) from bizal_csomag bc join bizal b on b.id = bc.bizal_id"
-                                  " where b.kod = $1 and bc.csomag_akt_menny = bc.mennyiseg"), {bizonylat}),
-              3);
-    const int tetel = Szam(QStringLiteral("select id from bizal where kod = $1"), {bizonylat});
-    const QString sor = QStringLiteral("select (to_jsonb(cs) - 'kod' - 'csomag_azonosito')::text from cikk_csomag cs"
-                                       " where kod = $1");
-    const QString naplo = QStringLiteral(
-        "select (to_jsonb(n) - 'kod' - 'csomag_azonosito' - 'naplo_eredeti_rekord_id' - 'naplo_rekord_beszurva')::text"
-        " from cikk_csomag_naplo n where naplo_eredeti_rekord_id = $1");
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const int kod = g->Letrehozott_Csomag_Kodok()[i].Value.toInt();
-        int egyenkent = 0;
-        {
+    // An expiry date on the last package, then on one in the middle: the next
+    // package must not take it over.
+    for (const int datumos : {2, 1}) {
+        SCOPED_TRACE(datumos);
+        // Statements of a receipt of N new packages (the first save warms up).
+        auto Mentes = [&](int N, std::unique_ptr<TTervixBizonylatGenerator>& g) {
+            g = Uj(MozgasBevet);
+            for (int i = 0; i < N; ++i) {
+                QString k;
+                g->Csomag_Hozzaadasa(CikkSarzs, 10.12345 + i, 1200.5, i == 1, QStringLiteral("1"), QStringLiteral("H1"),
+                                     QStringLiteral("CSK") + QString::number(i), QStringLiteral("KA") + QString::number(i),
+                                     k, QStringLiteral("megj ' \\ \" ") + QString::number(i),
+                                     i == datumos ? TDateTime(46100) : 0);
+            }
+            int utasitasok = 0;
+            SetStatementHook(Conn(), [&](const QString&) { ++utasitasok; });
+            g->Normal_Bizonylat_Teljes_Mentese(true);
+            SetStatementHook(Conn(), nullptr);
+            return utasitasok;
+        };
+        std::unique_ptr<TTervixBizonylatGenerator> g;
+        Mentes(1, g);
+        const int hat = Mentes(6, g);
+        EXPECT_EQ(Mentes(3, g), hat);
+        const int bizonylat = g->Elkeszult_Bizonylat_Kod();
+        ASSERT_GT(bizonylat, 0);
+        ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), 3);
+        EXPECT_EQ(Szam(QStringLiteral("select count(*) from bizal_csomag bc join bizal b on b.id = bc.bizal_id"
+                                      " where b.kod = $1 and bc.csomag_akt_menny = bc.mennyiseg"), {bizonylat}),
+                  3);
+        const int tetel = Szam(QStringLiteral("select id from bizal where kod = $1"), {bizonylat});
+        const QString sor = QStringLiteral("select (to_jsonb(cs) - 'kod' - 'csomag_azonosito')::text from cikk_csomag cs"
+                                           " where kod = $1");
+        const QString naplo = QStringLiteral(
+            "select (to_jsonb(n) - 'kod' - 'csomag_azonosito' - 'naplo_eredeti_rekord_id' - 'naplo_rekord_beszurva')::text"
+            " from cikk_csomag_naplo n where naplo_eredeti_rekord_id = $1");
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const int kod = g->Letrehozott_Csomag_Kodok()[i].Value.toInt();
+            int egyenkent = 0;
+            // The package made on its own is rolled back: the article's stock stays whole.
             TPgTransaction tr(Conn());
-            TTervixCsomagOperator op;
-            op.Csomag_Letrehozas(QStringLiteral("EGYENKENT") + QString::number(i), 100, false, tetel, CikkSarzs,
-                                 10.12345 + i, 1200.5, i == 1, g->Bizonylat_Idopont(),
-                                 QStringLiteral("CSK") + QString::number(i), QVariant(), QString(), 0,
-                                 QStringLiteral("KA") + QString::number(i), egyenkent,
-                                 QStringLiteral("megj ' \\ \" ") + QString::number(i),
-                                 i == 2 ? TDateTime(46100) : 0, QString());
-            tr.Commit();
+            {
+                TTervixCsomagOperator op;
+                op.Csomag_Letrehozas(QStringLiteral("EGYENKENT") + QString::number(i), 100, false, tetel, CikkSarzs,
+                                     10.12345 + i, 1200.5, i == 1, g->Bizonylat_Idopont(),
+                                     QStringLiteral("CSK") + QString::number(i), QVariant(), QString(), 0,
+                                     QStringLiteral("KA") + QString::number(i), egyenkent,
+                                     QStringLiteral("megj ' \\ \" ") + QString::number(i),
+                                     i == datumos ? TDateTime(46100) : 0, QString());
+            }
+            EXPECT_EQ(Conn()->QueryValue(sor, {kod}).toString(), Conn()->QueryValue(sor, {egyenkent}).toString());
+            EXPECT_EQ(Conn()->QueryValue(naplo, {kod}).toString(), Conn()->QueryValue(naplo, {egyenkent}).toString());
         }
-        EXPECT_EQ(Conn()->QueryValue(sor, {kod}).toString(), Conn()->QueryValue(sor, {egyenkent}).toString());
-        EXPECT_EQ(Conn()->QueryValue(naplo, {kod}).toString(), Conn()->QueryValue(naplo, {egyenkent}).toString());
     }
 }
 

@@ -535,7 +535,9 @@ TEST_F(PgConnectionSuite, ManyRowsGoAsColumnArraysAndLandAsRowsOfValuesWould)
     for (const char* t : {"tomb", "sorok"})
         FConn->ExecSQL(QStringLiteral("CREATE TEMP TABLE %1 (kod serial PRIMARY KEY, n integer, b bigint,"
                                       " f double precision, m numeric(18,4), s varchar(20), d date, ts timestamp,"
-                                      " ok boolean, sz integer, masolat text, ures integer DEFAULT 7)")
+                                      " ok boolean, sz integer, masolat text, ures integer DEFAULT 7,"
+                                      " nz double precision, kn integer, kf double precision, ks varchar(20),"
+                                      " kts timestamp, kok boolean, ksz integer, km text)")
                            .arg(QLatin1String(t)));
     FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'egy'), (2, 'ketto')"));
     const QStringList szovegek{QStringLiteral("a'b"), QStringLiteral("\\x\""), QString(), QStringLiteral("{1,2}"),
@@ -553,7 +555,17 @@ TEST_F(PgConnectionSuite, ManyRowsGoAsColumnArraysAndLandAsRowsOfValuesWould)
                          {QStringLiteral("sz"), QString::number(42 + i)},
                          TPgColumnValue::Lookup(QStringLiteral("masolat"), QStringLiteral("egyedi"),
                                                 QStringLiteral("nev"), QStringLiteral("kod"), 1 + i % 3),
-                         {QStringLiteral("ures"), QVariant()}});
+                         {QStringLiteral("ures"), QVariant()},
+                         // Zero and minus zero are not one value; the columns after it are.
+                         {QStringLiteral("nz"), i % 2 ? -0.0 : 0.0},
+                         {QStringLiteral("kn"), 7},
+                         {QStringLiteral("kf"), -0.0},
+                         {QStringLiteral("ks"), i % 2 ? QString() : QStringLiteral("")},
+                         {QStringLiteral("kts"), QDateTime(QDate(2024, 3, 31), QTime(12, 0))},
+                         {QStringLiteral("kok"), false},
+                         {QStringLiteral("ksz"), QStringLiteral("42")},
+                         TPgColumnValue::Lookup(QStringLiteral("km"), QStringLiteral("egyedi"), QStringLiteral("nev"),
+                                                QStringLiteral("kod"), 2)});
     int utasitasok = 0;
     SetStatementHook(FConn.get(), [&utasitasok](const QString&) { ++utasitasok; });
     EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("tomb"), sorok), 120);
@@ -569,11 +581,12 @@ TEST_F(PgConnectionSuite, ManyRowsGoAsColumnArraysAndLandAsRowsOfValuesWould)
     EXPECT_EQ(utasitasok, 6) << "typed values need no look-up";
     SetStatementHook(FConn.get(), {});
     const QString tartalom = QStringLiteral("SELECT string_agg(concat_ws('|', kod, n, b, f, m, s, d, ts, ok, sz, masolat,"
-                                            " coalesce(ures, -1), s IS NULL, f IS NULL), ';' ORDER BY kod) FROM %1"
-                                            " WHERE kod <= 120");
+                                            " coalesce(ures, -1), s IS NULL, f IS NULL, nz, kn, kf, ks IS NULL, kts,"
+                                            " kok, ksz, km), ';' ORDER BY kod) FROM %1 WHERE kod <= 120");
     const QString tomb = FConn->QueryValue(tartalom.arg(QStringLiteral("tomb"))).toString();
     EXPECT_EQ(tomb, FConn->QueryValue(tartalom.arg(QStringLiteral("sorok"))).toString());
-    EXPECT_TRUE(tomb.startsWith(QStringLiteral("1|0|5000000000|0|1234.5679|a'b|2024-01-01|2024-03-31 01:30:00|t|42|egy|-1|f|f;"
+    EXPECT_TRUE(tomb.startsWith(QStringLiteral("1|0|5000000000|0|1234.5679|a'b|2024-01-01|2024-03-31 01:30:00|t|42|egy|-1|f|f|0|7|-0|f|"
+                                               "2024-03-31 12:00:00|f|42|ketto;"
                                                "2|1|1|0.1|1234.9012|\\x\"|")))
         << tomb.left(120).toStdString();
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM tomb WHERE kod > 120 AND n = 1 AND ures IS NULL"))
