@@ -396,17 +396,17 @@ QString Tomb(const std::vector<int>& V)
 // number as the seed, xored. Olvasott holds what the walk only reads (the
 // line, its voucher's order keys, its movement), Irt what it writes.
 const char* const OlvasottLenyomat =
-    "coalesce(hashint8extended(bizal.kod, bizal.id::bigint * 16 + 1), 1)"
-    " # coalesce(hashfloat8extended(bizal.mennyiseg, bizal.id::bigint * 16 + 2), 2)"
+    "hashint8extended(bizal.kod::bigint << 32 | (bizfo.bfo_tipus::bigint & 4294967295), bizal.id::bigint * 16 + 1)"
+    " # hashfloat8extended(bizal.mennyiseg, bizal.id::bigint * 16 + 2)"
     " # coalesce(timestamp_hash_extended(bizfo.datum, bizal.id::bigint * 16 + 3), 3)"
-    " # hashint8extended(bizfo.bfo_tipus, bizal.id::bigint * 16 + 4)"
-    " # coalesce(hashint8extended(mozgas.keszletmod, bizal.id::bigint * 16 + 5), 5)"
-    " # coalesce(hashint8extended(mozgas.beszerzes::int, bizal.id::bigint * 16 + 6), 6)"
-    " # coalesce(hashtextextended(bizfo.szam, bizal.id::bigint * 16 + 7), 7)"
-    " # coalesce(hashint8extended(bizfo.bfo_halmozas_sorrend, bizal.id::bigint * 16 + 8), 8)"
-    " # coalesce(hashint8extended(bizfo.bfo_reszstornozott_bizfo_kod, bizal.id::bigint * 16 + 9), 9)";
+    " # hashint8extended(mozgas.keszletmod::bigint * 2 + mozgas.beszerzes::int, bizal.id::bigint * 16 + 4)"
+    " # coalesce(hashtextextended(bizfo.szam, bizal.id::bigint * 16 + 5), 5)"
+    // The partial reversal keys, with which of them is null in the seed.
+    " # hashint8extended(coalesce(bizfo.bfo_halmozas_sorrend, 0)::bigint << 32"
+    " | (coalesce(bizfo.bfo_reszstornozott_bizfo_kod, 0)::bigint & 4294967295), bizal.id::bigint * 16 + 6"
+    " + (bizfo.bfo_halmozas_sorrend is null)::int + 2 * (bizfo.bfo_reszstornozott_bizfo_kod is null)::int)";
 const char* const IrtLenyomat =
-    "(coalesce(hashfloat8extended(bizal.ertek, bizal.id::bigint * 16 + 10), 10)"
+    "(hashfloat8extended(bizal.ertek, bizal.id::bigint * 16 + 10)"
     " # coalesce(hashfloat8extended(bizal.hertek, bizal.id::bigint * 16 + 11), 11)"
     " # coalesce(hashfloat8extended(bizal.hmennyiseg, bizal.id::bigint * 16 + 12), 12)"
     " # coalesce(hashfloat8extended(bizal.hnegamennyiseg, bizal.id::bigint * 16 + 13), 13))";
