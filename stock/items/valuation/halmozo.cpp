@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -411,6 +412,16 @@ const char* const IrtLenyomat =
     " # coalesce(hashfloat8extended(bizal.hmennyiseg, bizal.id::bigint * 16 + 12), 12)"
     " # coalesce(hashfloat8extended(bizal.hnegamennyiseg, bizal.id::bigint * 16 + 13), 13))";
 
+// IrtLenyomat on the client: Null has a bit per nullable figure (1 hertek,
+// 2 hmennyiseg, 4 hnegamennyiseg).
+qint64 IrtLenyomatKliens(const TBizalSor& s, unsigned Null)
+{
+    const qint64 m = qint64(s.ID) * 16;
+    return Halmozo::Float8Hash(s.Ertek, m + 10) ^ (Null & 1 ? 11 : Halmozo::Float8Hash(s.HErtek, m + 11))
+           ^ (Null & 2 ? 12 : Halmozo::Float8Hash(s.HMennyiseg, m + 12))
+           ^ (Null & 4 ? 13 : Halmozo::Float8Hash(s.HNegaMennyiseg, m + 13));
+}
+
 // An article's fingerprint: its lines' xored with the hashes of its average
 // and of the run's seed (the start and the order).
 QString CikkLenyomat(const QString& Kod, const QString& Halmozott, const QString& Mag)
@@ -428,21 +439,32 @@ struct TCsoportIrasok {
     std::vector<double> HErtek, HMennyiseg, Ertek, Nega;
     std::vector<int> CikkKod;
     std::vector<double> Halmozott;
-    // Per accumulated article: the xor of its lines' fingerprints without
-    // the written figures of the lines written here, and its average.
+    // Per accumulated article: the xor of its lines' fingerprints, and its average.
     std::vector<int> LenyomatKod;
     std::vector<qint64> Lenyomat;
     std::vector<double> Atlag;
     qint64 Mag = 0;
 
-    // Whether the line is written.
-    bool Sor(const TBizalSor& s, const THalmozottSor& h)
+    // The fingerprint of the line's figures as they are after the write.
+    qint64 Sor(const TBizalSor& s, const THalmozottSor& h, unsigned Null)
     {
         bool n = false;
         const bool nIras = NegativValtozik(s, h.P, n);
         const bool hIras = Valtozott(s, h);
         if (!nIras && !hIras)
-            return false;
+            return IrtLenyomatKliens(s, Null);
+        TBizalSor u = s;
+        if (hIras) {
+            u.HErtek = h.HErtek;
+            u.HMennyiseg = h.HMennyiseg;
+            Null &= ~3u;
+            if (h.Arazott)
+                u.Ertek = h.Ertek;
+        }
+        if (nIras) {
+            u.HNegaMennyiseg = n ? h.P : 0;
+            Null = n ? Null & ~4u : Null | 4u;
+        }
         ID.push_back(s.ID);
         H.push_back(hIras);
         HErtek.push_back(h.HErtek);
@@ -452,7 +474,7 @@ struct TCsoportIrasok {
         N.push_back(nIras);
         Nega.push_back(n ? h.P : 0);
         NNull.push_back(!n);
-        return true;
+        return IrtLenyomatKliens(u, Null);
     }
 
     void Iras(TPgConnection* c) const
@@ -474,18 +496,14 @@ struct TCsoportIrasok {
                        " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
                        " ertek = case when u.e then u.ev else bizal.ertek end,"
                        " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
-                       " from u where bizal.id = u.id returning bizal.cikk, ")
-                       + QLatin1String(IrtLenyomat)
-                       + QStringLiteral(
-                           " as h),"
-                           " c as (update cikk set halmozott = u.h from (select unnest(cast($9 as integer[])) as kod,"
+                       " from u where bizal.id = u.id),"
+                       " c as (update cikk set halmozott = u.h from (select unnest(cast($9 as integer[])) as kod,"
                            " unnest(cast($10 as double precision[])) as h) as u where cikk.kod = u.kod)"
                            " insert into cikk_halmozas_lenyomat (cikk, h) select l.cikk, l.x # ")
                        + CikkLenyomat(QStringLiteral("l.cikk"), QStringLiteral("l.a"), QStringLiteral("$14"))
                        + QStringLiteral(
-                           " # coalesce(w2.h, 0) from (select unnest(cast($11 as integer[])) as cikk,"
+                           " from (select unnest(cast($11 as integer[])) as cikk,"
                            " unnest(cast($12 as bigint[])) as x, unnest(cast($13 as double precision[])) as a) as l"
-                           " left join (select cikk, bit_xor(h) as h from w group by cikk) as w2 on (w2.cikk = l.cikk)"
                            " on conflict (cikk) do update set h = excluded.h"),
                    {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg), PgBoolArray(E),
                     PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull), PgIntArray(CikkKod),
@@ -677,8 +695,7 @@ QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
            + QStringLiteral(" select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes,"
                             " bizal.mennyiseg, bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg,"
                             " bizfo.datum < :d as kezdo, ")
-           + QLatin1String(OlvasottLenyomat) + QStringLiteral(" as olvasott, ") + QLatin1String(IrtLenyomat)
-           + QStringLiteral(" as irt") + QLatin1String(CsoportTetelek) + CRLF + rend;
+           + QLatin1String(OlvasottLenyomat) + QStringLiteral(" as olvasott") + QLatin1String(CsoportTetelek) + CRLF + rend;
 }
 
 bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
@@ -703,7 +720,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
         double Halmozott = 0;
         bool Lenyomat = false;   // a fingerprint is stored
         std::vector<TBizalSor> Sorok;
-        std::vector<qint64> Irt;   // the fingerprints of the lines' written figures
+        std::vector<quint8> Null;   // the lines' null figures, as IrtLenyomatKliens takes them
         qint64 X = 0;
         double A = 0;
     };
@@ -804,7 +821,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                       fHMennyiseg = sorok.Column(QStringLiteral("hmennyiseg")),
                       fHNega = sorok.Column(QStringLiteral("hnegamennyiseg")),
                       fKezdo = sorok.Column(QStringLiteral("kezdo")),
-                      fOlvasott = sorok.Column(QStringLiteral("olvasott")), fIrt = sorok.Column(QStringLiteral("irt"));
+                      fOlvasott = sorok.Column(QStringLiteral("olvasott"));
             // Each article's lines keep the accumulation order of the list.
             TCikk* cikk = nullptr;
             int cikkKod = 0;
@@ -814,10 +831,11 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                     cikk = &cikkek[kod];
                     cikkKod = kod;
                 }
-                // The fingerprint takes the written figures of the lines that
-                // stay as they are; the write adds those of the others.
+                // The fingerprint of what the walk reads comes with the line;
+                // that of the written figures is made after the walk.
                 cikk->X ^= sorok.AsInt64(r, fOlvasott);
-                cikk->Irt.push_back(sorok.AsInt64(r, fIrt));
+                cikk->Null.push_back(quint8((sorok.IsNull(r, fHErtek) ? 1 : 0) | (sorok.IsNull(r, fHMennyiseg) ? 2 : 0)
+                                            | (sorok.IsNull(r, fHNega) ? 4 : 0)));
                 TBizalSor& s = cikk->Sorok.emplace_back();
                 s.ID = sorok.AsInteger(r, fId);
                 // Datum tells the lines before the start (-1) from the others (0).
@@ -840,16 +858,15 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 size_t m = 0;
                 for (size_t i = 0; i < k.Sorok.size(); ++i) {
                     if (k.Sorok[i].Datum < 0) {
-                        k.X ^= k.Irt[i];
+                        k.X ^= IrtLenyomatKliens(k.Sorok[i], k.Null[i]);
                         continue;
                     }
                     k.Sorok[m] = std::move(k.Sorok[i]);
-                    k.Irt[m++] = k.Irt[i];
+                    k.Null[m++] = k.Null[i];
                 }
                 k.Sorok.resize(m);
                 k.A = AtlagarHalmozas(k.Sorok, Q, A, talalt, [&](size_t i, const THalmozottSor& h) {
-                    if (!irasok.Sor(k.Sorok[i], h))
-                        k.X ^= k.Irt[i];
+                    k.X ^= irasok.Sor(k.Sorok[i], h, k.Null[i]);
                 });
                 if (k.HalmozottNull || k.Halmozott != k.A) {
                     irasok.CikkKod.push_back(kod);
@@ -859,7 +876,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 irasok.Lenyomat.push_back(k.X);
                 irasok.Atlag.push_back(k.A);
                 k.Sorok.clear();
-                k.Irt.clear();
+                k.Null.clear();
             }
         }
         irasok.Iras(c);
@@ -1603,6 +1620,42 @@ void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QStrin
     }
     if (!Hiba.isEmpty())
         Hiba = QStringLiteral("Cikk tartomány érték hiba.") + QLatin1Char('\r') + Hiba;
+}
+
+// Bob Jenkins' lookup3 over the double's eight bytes, its state started from
+// the length and the 64-bit seed; the server hashes every zero as the seed
+// itself and every NaN as one.
+qint64 Float8Hash(double Ertek, qint64 Mag)
+{
+    if (Ertek == 0)
+        return Mag;
+    if (std::isnan(Ertek))
+        Ertek = std::numeric_limits<double>::quiet_NaN();
+    quint64 bitek = 0;
+    std::memcpy(&bitek, &Ertek, sizeof bitek);
+    const auto rot = [](quint32 x, int k) { return (x << k) | (x >> (32 - k)); };
+    quint32 a = 0x9e3779b9u + 8 + 3923095, b = a, c = a;
+    if (Mag != 0) {
+        a += quint32(quint64(Mag) >> 32);
+        b += quint32(quint64(Mag));
+        a -= c, a ^= rot(c, 4), c += b;
+        b -= a, b ^= rot(a, 6), a += c;
+        c -= b, c ^= rot(b, 8), b += a;
+        a -= c, a ^= rot(c, 16), c += b;
+        b -= a, b ^= rot(a, 19), a += c;
+        c -= b, c ^= rot(b, 4), b += a;
+    }
+    // The low word of a little-endian double goes to a, the high one to b.
+    a += quint32(bitek);
+    b += quint32(bitek >> 32);
+    c ^= b, c -= rot(b, 14);
+    a ^= c, a -= rot(c, 11);
+    b ^= a, b -= rot(a, 25);
+    c ^= b, c -= rot(b, 16);
+    a ^= c, a -= rot(c, 4);
+    b ^= a, b -= rot(a, 14);
+    c ^= b, c -= rot(b, 24);
+    return qint64((quint64(b) << 32) | c);
 }
 
 }  // namespace Halmozo

@@ -17,6 +17,7 @@
 
 #include <QLocale>
 
+#include <cstring>
 #include <random>
 
 namespace test_halmozo_csoport {
@@ -248,6 +249,34 @@ TEST_F(HalmozoCsoport, RerunReadsOnlyTheArticlesChangedSinceTheLastOne)
         const QStringList batch = Allapot();
         Egyenkent(e.Datum);
         EXPECT_EQ(Allapot(), batch);
+    }
+}
+
+// The client's float hash against the server's: edge values and seeds, then
+// every figure of an accumulated random set.
+TEST_F(HalmozoCsoport, ClientFloatHashIsTheServers)
+{
+    Feltoltes(5);
+    TTervixCikkErtekHalmozo h;
+    h.SetCsoportMeret(7);
+    h.Cikkek_Halmozasa(Kodok(), EncodeDate(2000, 1, 1), false);
+    const QString sor = QStringLiteral("select encode(float8send(v), 'hex') || '|' || s || '|' || hashfloat8extended(v, s)");
+    const QStringList sorok =
+        Db().QueryRows(sor + " from unnest(array['0', '-0', 'NaN', 'Infinity', '-Infinity', '4.9e-324', '-4.9e-324',"
+                             " '2.225073858507201e-308', '2.2250738585072014e-308', '1.7976931348623157e308', '1',"
+                             " '-1.5', '0.1', '123456.789', '-1e-300', '9007199254740993']::float8[]"
+                             " || ('Infinity'::float8 - 'Infinity'::float8)) v, unnest(array[0, 1, -1, 4294967295,"
+                             " 4294967296, -9223372036854775808, 9223372036854775807, 1600010]::int8[]) s")
+        + Db().QueryRows(sor + " from bizal, lateral (values (ertek, id::bigint * 16 + 10), (hertek, id::bigint * 16 + 11),"
+                               " (hmennyiseg, id::bigint * 16 + 12), (hnegamennyiseg, id::bigint * 16 + 13)) as f (v, s)"
+                               " where v is not null");
+    ASSERT_GT(sorok.size(), 17 * 8 + 100);
+    for (const QString& r : sorok) {
+        const QStringList m = r.split(QLatin1Char('|'));
+        const quint64 bitek = m[0].toULongLong(nullptr, 16);
+        double v = 0;
+        std::memcpy(&v, &bitek, sizeof v);
+        EXPECT_EQ(QString::number(Halmozo::Float8Hash(v, m[1].toLongLong())), m[2]) << r.toStdString();
     }
 }
 
