@@ -49,6 +49,8 @@ bool TPgRows::IsNull(int row, int col) const { return PQgetisnull(F->Result.get(
 
 int TPgRows::AsInteger(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toInt(); }
 
+qint64 TPgRows::AsInt64(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toLongLong(); }
+
 double TPgRows::AsFloat(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toDouble(); }
 
 bool TPgRows::AsBoolean(int row, int col) const { return !IsNull(row, col) && F->Value(row, col).toBool(); }

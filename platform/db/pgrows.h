@@ -23,6 +23,7 @@ public:
     int Column(const QString& name) const;
     bool IsNull(int row, int col) const;
     int AsInteger(int row, int col) const;
+    qint64 AsInt64(int row, int col) const;
     double AsFloat(int row, int col) const;
     bool AsBoolean(int row, int col) const;
 

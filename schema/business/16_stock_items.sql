@@ -272,6 +272,15 @@ CREATE TABLE vridegencikk (
     PRIMARY KEY (vric_cikk, vric_partner)
 );
 
+-- Value accumulation: per article a 64-bit fingerprint of everything its last
+-- accumulation read and wrote (its lines from the starting day with their
+-- voucher and movement keys, their running figures, the article's average,
+-- the start and the order), so that a rerun passes an unchanged article by.
+CREATE TABLE cikk_halmozas_lenyomat (
+    cikk  integer PRIMARY KEY,
+    h     bigint NOT NULL
+);
+
 -- Look-ups of the material charge list: its state and period filters, the
 -- job part of a charge, and the sub-group of an article by its prefix.
 CREATE INDEX ix_terhel_allapot ON terhel (allapot);

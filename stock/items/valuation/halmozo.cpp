@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -391,21 +393,78 @@ QString Tomb(const std::vector<int>& V)
     return s + QLatin1Char('}');
 }
 
-// The changed figures of a batch, written by one statement per table.
+// A line's fingerprint: each figure hashed with the line's id and its own
+// number as the seed, xored. Olvasott holds what the walk only reads (the
+// line, its voucher's order keys, its movement), Irt what it writes.
+const char* const OlvasottLenyomat =
+    "hashint8extended(bizal.kod::bigint << 32 | (bizfo.bfo_tipus::bigint & 4294967295), bizal.id::bigint * 16 + 1)"
+    " # hashfloat8extended(bizal.mennyiseg, bizal.id::bigint * 16 + 2)"
+    " # coalesce(timestamp_hash_extended(bizfo.datum, bizal.id::bigint * 16 + 3), 3)"
+    " # hashint8extended(mozgas.keszletmod::bigint * 2 + mozgas.beszerzes::int, bizal.id::bigint * 16 + 4)"
+    " # coalesce(hashtextextended(bizfo.szam, bizal.id::bigint * 16 + 5), 5)"
+    // The partial reversal keys, with which of them is null in the seed.
+    " # hashint8extended(coalesce(bizfo.bfo_halmozas_sorrend, 0)::bigint << 32"
+    " | (coalesce(bizfo.bfo_reszstornozott_bizfo_kod, 0)::bigint & 4294967295), bizal.id::bigint * 16 + 6"
+    " + (bizfo.bfo_halmozas_sorrend is null)::int + 2 * (bizfo.bfo_reszstornozott_bizfo_kod is null)::int)";
+const char* const IrtLenyomat =
+    "(hashfloat8extended(bizal.ertek, bizal.id::bigint * 16 + 10)"
+    " # coalesce(hashfloat8extended(bizal.hertek, bizal.id::bigint * 16 + 11), 11)"
+    " # coalesce(hashfloat8extended(bizal.hmennyiseg, bizal.id::bigint * 16 + 12), 12)"
+    " # coalesce(hashfloat8extended(bizal.hnegamennyiseg, bizal.id::bigint * 16 + 13), 13))";
+
+// IrtLenyomat on the client: Null has a bit per nullable figure (1 hertek,
+// 2 hmennyiseg, 4 hnegamennyiseg).
+qint64 IrtLenyomatKliens(const TBizalSor& s, unsigned Null)
+{
+    const qint64 m = qint64(s.ID) * 16;
+    return Halmozo::Float8Hash(s.Ertek, m + 10) ^ (Null & 1 ? 11 : Halmozo::Float8Hash(s.HErtek, m + 11))
+           ^ (Null & 2 ? 12 : Halmozo::Float8Hash(s.HMennyiseg, m + 12))
+           ^ (Null & 4 ? 13 : Halmozo::Float8Hash(s.HNegaMennyiseg, m + 13));
+}
+
+// An article's fingerprint: its lines' xored with the hashes of its average
+// and of the run's seed (the start and the order).
+QString CikkLenyomat(const QString& Kod, const QString& Halmozott, const QString& Mag)
+{
+    return QStringLiteral("hashint8extended(%1, cast(%3 as bigint))"
+                          " # coalesce(hashfloat8extended(%2, %1::bigint * 16 + 14), 14)")
+        .arg(Kod, Halmozott, Mag);
+}
+
+// The changed figures of a batch and the fingerprints of its articles,
+// written by one statement.
 struct TCsoportIrasok {
     std::vector<int> ID;
     std::vector<bool> H, E, N, NNull;
     std::vector<double> HErtek, HMennyiseg, Ertek, Nega;
     std::vector<int> CikkKod;
     std::vector<double> Halmozott;
+    // Per accumulated article: the xor of its lines' fingerprints, and its average.
+    std::vector<int> LenyomatKod;
+    std::vector<qint64> Lenyomat;
+    std::vector<double> Atlag;
+    qint64 Mag = 0;
 
-    void Sor(const TBizalSor& s, const THalmozottSor& h)
+    // The fingerprint of the line's figures as they are after the write.
+    qint64 Sor(const TBizalSor& s, const THalmozottSor& h, unsigned Null)
     {
         bool n = false;
         const bool nIras = NegativValtozik(s, h.P, n);
         const bool hIras = Valtozott(s, h);
         if (!nIras && !hIras)
-            return;
+            return IrtLenyomatKliens(s, Null);
+        TBizalSor u = s;
+        if (hIras) {
+            u.HErtek = h.HErtek;
+            u.HMennyiseg = h.HMennyiseg;
+            Null &= ~3u;
+            if (h.Arazott)
+                u.Ertek = h.Ertek;
+        }
+        if (nIras) {
+            u.HNegaMennyiseg = n ? h.P : 0;
+            Null = n ? Null & ~4u : Null | 4u;
+        }
         ID.push_back(s.ID);
         H.push_back(hIras);
         HErtek.push_back(h.HErtek);
@@ -415,29 +474,40 @@ struct TCsoportIrasok {
         N.push_back(nIras);
         Nega.push_back(n ? h.P : 0);
         NNull.push_back(!n);
+        return IrtLenyomatKliens(u, Null);
     }
 
     void Iras(TPgConnection* c) const
     {
-        if (!ID.empty())
-            c->ExecSQL(QStringLiteral(
-                           "update bizal set hertek = case when u.h then u.he else bizal.hertek end,"
-                           " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
-                           " ertek = case when u.e then u.ev else bizal.ertek end,"
-                           " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
-                           // One unnest per array in the select list: the rows stream
-                           // from the arrays instead of being collected first.
-                           " from (select unnest(cast($1 as integer[])) as id, unnest(cast($2 as boolean[])) as h,"
-                           " unnest(cast($3 as double precision[])) as he, unnest(cast($4 as double precision[])) as hm,"
-                           " unnest(cast($5 as boolean[])) as e, unnest(cast($6 as double precision[])) as ev,"
-                           " unnest(cast($7 as boolean[])) as n, unnest(cast($8 as double precision[])) as nv) as u"
-                           " where bizal.id = u.id"),
-                       {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg),
-                        PgBoolArray(E), PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull)});
-        if (!CikkKod.empty())
-            c->ExecSQL(QStringLiteral("update cikk set halmozott = u.h from (select unnest(cast($1 as integer[])) as kod,"
-                                      " unnest(cast($2 as double precision[])) as h) as u where cikk.kod = u.kod"),
-                       {PgIntArray(CikkKod), PgFloatArray(Halmozott)});
+        if (LenyomatKod.empty())
+            return;
+        QString x = QStringLiteral("{");
+        for (size_t i = 0; i < Lenyomat.size(); ++i)
+            x += (i ? QStringLiteral(",") : QString()) + QString::number(Lenyomat[i]);
+        x += QLatin1Char('}');
+        c->ExecSQL(QStringLiteral(
+                       "with u as (select unnest(cast($1 as integer[])) as id, unnest(cast($2 as boolean[])) as h,"
+                       // One unnest per array in the select list: the rows stream
+                       // from the arrays instead of being collected first.
+                       " unnest(cast($3 as double precision[])) as he, unnest(cast($4 as double precision[])) as hm,"
+                       " unnest(cast($5 as boolean[])) as e, unnest(cast($6 as double precision[])) as ev,"
+                       " unnest(cast($7 as boolean[])) as n, unnest(cast($8 as double precision[])) as nv),"
+                       " w as (update bizal set hertek = case when u.h then u.he else bizal.hertek end,"
+                       " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
+                       " ertek = case when u.e then u.ev else bizal.ertek end,"
+                       " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
+                       " from u where bizal.id = u.id),"
+                       " c as (update cikk set halmozott = u.h from (select unnest(cast($9 as integer[])) as kod,"
+                           " unnest(cast($10 as double precision[])) as h) as u where cikk.kod = u.kod)"
+                           " insert into cikk_halmozas_lenyomat (cikk, h) select l.cikk, l.x # ")
+                       + CikkLenyomat(QStringLiteral("l.cikk"), QStringLiteral("l.a"), QStringLiteral("$14"))
+                       + QStringLiteral(
+                           " from (select unnest(cast($11 as integer[])) as cikk,"
+                           " unnest(cast($12 as bigint[])) as x, unnest(cast($13 as double precision[])) as a) as l"
+                           " on conflict (cikk) do update set h = excluded.h"),
+                   {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg), PgBoolArray(E),
+                    PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull), PgIntArray(CikkKod),
+                    PgFloatArray(Halmozott), PgIntArray(LenyomatKod), x, PgFloatArray(Atlag), QString::number(Mag)});
     }
 };
 
@@ -595,27 +665,37 @@ void TTervixCikkErtekHalmozo::Cikkek_Egyenkent(const QStringList& aCikkKodok, in
     }
 }
 
+namespace {
+
+// The latest type-0 day before the start of each article of :c: its lines
+// before the start (kezdo) give the starting values, as for one article.
+const char* const CsoportKezdo =
+    "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
+    " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
+    " where bizal.cikk = any(cast(:c as integer[])) and bizfo.bfo_tipus = 0 group by bizal.cikk)";
+
+// The lines a batch reads: those of its articles from the starting day.
+const char* const CsoportTetelek =
+    " from bizal inner join bizfo on (bizfo.kod = bizal.kod) left join d0 on (d0.cikk = bizal.cikk)"
+    " inner join mozgas on (bizfo.mozgas = mozgas.kod)"
+    " where bizal.cikk = any(cast(:c as integer[])) and bizfo.datum >= coalesce(d0.datum, :d) ";
+
+}  // namespace
+
 QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
 {
-    // The latest type-0 day before the start of each article: its lines
-    // before the start (kezdo) give the starting values, as for one article.
-    // Only the columns the walk reads. Each article's lines come together,
-    // in the accumulation order; the server then rarely compares the
-    // voucher numbers of different articles.
+    // Only the columns the walk reads and the lines' fingerprints. Each
+    // article's lines come together, in the accumulation order; the server
+    // then rarely compares the voucher numbers of different articles.
     QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
                                   : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
     const QString orderBy = QStringLiteral("order by ");
     rend.insert(rend.indexOf(orderBy) + orderBy.size(), QStringLiteral("bizal.cikk, "));
-    return QStringLiteral(
-               "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
-               " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
-               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.bfo_tipus = 0 group by bizal.cikk)"
-               " select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes, bizal.mennyiseg,"
-               " bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg, bizfo.datum < :d as kezdo"
-               " from bizal inner join bizfo on (bizfo.kod = bizal.kod) left join d0 on (d0.cikk = bizal.cikk)"
-               " inner join mozgas on (bizfo.mozgas = mozgas.kod)"
-               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.datum >= coalesce(d0.datum, :d) ")
-           + CRLF + rend;
+    return QLatin1String(CsoportKezdo)
+           + QStringLiteral(" select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes,"
+                            " bizal.mennyiseg, bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg,"
+                            " bizfo.datum < :d as kezdo, ")
+           + QLatin1String(OlvasottLenyomat) + QStringLiteral(" as olvasott") + QLatin1String(CsoportTetelek) + CRLF + rend;
 }
 
 bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
@@ -638,7 +718,10 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
         QString Cikkszam;
         bool HalmozottNull = true;
         double Halmozott = 0;
+        bool Lenyomat = false;   // a fingerprint is stored
         std::vector<TBizalSor> Sorok;
+        std::vector<quint8> Null;   // the lines' null figures, as IrtLenyomatKliens takes them
+        qint64 X = 0;
         double A = 0;
     };
     QHash<int, TCikk> cikkek;
@@ -648,8 +731,9 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
         TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
         // The batch's article locks in key order, with their stored averages.
         std::unique_ptr<TTervixQuery> zar(CreateTervixQuery(
-            nullptr, QStringLiteral("select kod, cikkszam, halmozott from cikk"
-                                    " where kod = any(cast(:c as integer[])) order by kod for update")));
+            nullptr, QStringLiteral("select cikk.kod, cikk.cikkszam, cikk.halmozott, l.cikk is not null from cikk"
+                                    " left join cikk_halmozas_lenyomat l on (l.cikk = cikk.kod)"
+                                    " where cikk.kod = any(cast(:c as integer[])) order by cikk.kod for update of cikk")));
         zar->SetConnection(c);
         zar->ParamByName(QStringLiteral("c"))->SetAsString(Tomb(keresett));
         zar->Open();
@@ -658,6 +742,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
             k.Cikkszam = zar->Fields()[1]->AsString();
             k.HalmozottNull = zar->Fields()[2]->IsNull();
             k.Halmozott = zar->Fields()[2]->AsFloat();
+            k.Lenyomat = zar->Fields()[3]->AsBoolean();
         }
         zar->Close();
         if (!aFolytatasHibaEseten)
@@ -669,11 +754,54 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
         for (int i = From; i < vege; ++i)
             if (ervenyes[size_t(i - From)] && cikkek.contains(kodok[size_t(i - From)]))
                 olvasott.push_back(kodok[size_t(i - From)]);
+        // The seed of the fingerprints: the start and the order of the lines.
+        const QString sql = CsoportListaSQL();
+        quint64 mag = 0;
+        std::memcpy(&mag, &aDatum, sizeof mag);
+        for (const QChar ch : sql)
+            mag = (mag ^ ch.unicode()) * Q_UINT64_C(0x100000001B3);
+        // An article whose fingerprint is what its last accumulation stored
+        // is what a walk would leave it: it is passed by unread.
+        std::vector<int> ellenorzott;
+        for (int kod : olvasott)
+            if (!cikkek[kod].HalmozottNull && cikkek[kod].Lenyomat)
+                ellenorzott.push_back(kod);
+        if (!ellenorzott.empty()) {
+            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+                nullptr, QLatin1String(CsoportKezdo) + QStringLiteral(", f as (select bizal.cikk, bit_xor(")
+                             + QLatin1String(OlvasottLenyomat) + QStringLiteral(" # ") + QLatin1String(IrtLenyomat)
+                             + QStringLiteral(") as h") + QLatin1String(CsoportTetelek)
+                             + QStringLiteral(
+                                 " group by bizal.cikk) select cikk.kod from cikk left join f on (f.cikk = cikk.kod)"
+                                 " left join cikk_halmozas_lenyomat l on (l.cikk = cikk.kod)"
+                                 " where cikk.kod = any(cast(:c as integer[])) and l.h is distinct from (")
+                             + CikkLenyomat(QStringLiteral("cikk.kod"), QStringLiteral("cikk.halmozott"),
+                                            QStringLiteral(":g"))
+                             + QStringLiteral(" # coalesce(f.h, 0))")));
+            q->SetConnection(c);
+            q->ParamByName(QStringLiteral("c"))->SetAsString(Tomb(ellenorzott));
+            q->ParamByName(QStringLiteral("d0"))->SetAsDate(aDatum);
+            q->ParamByName(QStringLiteral("d"))->SetAsDateTime(aDatum);
+            q->ParamByName(QStringLiteral("g"))->SetAsString(QString::number(qint64(mag)));
+            const TPgRows elteroek = PgReadRows(*q);
+            QSet<int> eltero;
+            for (int r = 0; r < elteroek.RowCount(); ++r)
+                eltero.insert(elteroek.AsInteger(r, 0));
+            for (int kod : ellenorzott)
+                if (!eltero.contains(kod))
+                    cikkek[kod].A = cikkek[kod].Halmozott;
+            olvasott.erase(std::remove_if(olvasott.begin(), olvasott.end(),
+                                          [&](int kod) {
+                                              const TCikk& k = cikkek[kod];
+                                              return !k.HalmozottNull && k.Lenyomat && !eltero.contains(kod);
+                                          }),
+                           olvasott.end());
+        }
         TCsoportIrasok irasok;
+        irasok.Mag = qint64(mag);
         if (!olvasott.empty()) {
             if (!FCsoportListaQ)
                 FCsoportListaQ = UjQuery(QString());
-            const QString sql = CsoportListaSQL();
             FCsoportListaQ->Close();
             if (FCsoportListaSQL != sql) {
                 FCsoportListaQ->SetSQLText(sql);
@@ -692,17 +820,23 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                       fErtek = sorok.Column(QStringLiteral("ertek")), fHErtek = sorok.Column(QStringLiteral("hertek")),
                       fHMennyiseg = sorok.Column(QStringLiteral("hmennyiseg")),
                       fHNega = sorok.Column(QStringLiteral("hnegamennyiseg")),
-                      fKezdo = sorok.Column(QStringLiteral("kezdo"));
+                      fKezdo = sorok.Column(QStringLiteral("kezdo")),
+                      fOlvasott = sorok.Column(QStringLiteral("olvasott"));
             // Each article's lines keep the accumulation order of the list.
-            std::vector<TBizalSor>* cikkSorai = nullptr;
+            TCikk* cikk = nullptr;
             int cikkKod = 0;
             for (int r = 0; r < sorok.RowCount(); ++r) {
                 const int kod = sorok.AsInteger(r, fCikk);
-                if (!cikkSorai || kod != cikkKod) {
-                    cikkSorai = &cikkek[kod].Sorok;
+                if (!cikk || kod != cikkKod) {
+                    cikk = &cikkek[kod];
                     cikkKod = kod;
                 }
-                TBizalSor& s = cikkSorai->emplace_back();
+                // The fingerprint of what the walk reads comes with the line;
+                // that of the written figures is made after the walk.
+                cikk->X ^= sorok.AsInt64(r, fOlvasott);
+                cikk->Null.push_back(quint8((sorok.IsNull(r, fHErtek) ? 1 : 0) | (sorok.IsNull(r, fHMennyiseg) ? 2 : 0)
+                                            | (sorok.IsNull(r, fHNega) ? 4 : 0)));
+                TBizalSor& s = cikk->Sorok.emplace_back();
                 s.ID = sorok.AsInteger(r, fId);
                 // Datum tells the lines before the start (-1) from the others (0).
                 s.Datum = sorok.AsBoolean(r, fKezdo) ? -1 : 0;
@@ -721,17 +855,28 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 bool talalt = false;
                 // Datum is -1 on the lines before the start, 0 on the others.
                 KezdoErtekekSorokbol(k.Sorok, 0, Q, A, talalt);
-                k.Sorok.erase(std::remove_if(k.Sorok.begin(), k.Sorok.end(),
-                                             [](const TBizalSor& s) { return s.Datum < 0; }),
-                              k.Sorok.end());
+                size_t m = 0;
+                for (size_t i = 0; i < k.Sorok.size(); ++i) {
+                    if (k.Sorok[i].Datum < 0) {
+                        k.X ^= IrtLenyomatKliens(k.Sorok[i], k.Null[i]);
+                        continue;
+                    }
+                    k.Sorok[m] = std::move(k.Sorok[i]);
+                    k.Null[m++] = k.Null[i];
+                }
+                k.Sorok.resize(m);
                 k.A = AtlagarHalmozas(k.Sorok, Q, A, talalt, [&](size_t i, const THalmozottSor& h) {
-                    irasok.Sor(k.Sorok[i], h);
+                    k.X ^= irasok.Sor(k.Sorok[i], h, k.Null[i]);
                 });
                 if (k.HalmozottNull || k.Halmozott != k.A) {
                     irasok.CikkKod.push_back(kod);
                     irasok.Halmozott.push_back(k.A);
                 }
+                irasok.LenyomatKod.push_back(kod);
+                irasok.Lenyomat.push_back(k.X);
+                irasok.Atlag.push_back(k.A);
                 k.Sorok.clear();
+                k.Null.clear();
             }
         }
         irasok.Iras(c);
@@ -1475,6 +1620,42 @@ void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QStrin
     }
     if (!Hiba.isEmpty())
         Hiba = QStringLiteral("Cikk tartomány érték hiba.") + QLatin1Char('\r') + Hiba;
+}
+
+// Bob Jenkins' lookup3 over the double's eight bytes, its state started from
+// the length and the 64-bit seed; the server hashes every zero as the seed
+// itself and every NaN as one.
+qint64 Float8Hash(double Ertek, qint64 Mag)
+{
+    if (Ertek == 0)
+        return Mag;
+    if (std::isnan(Ertek))
+        Ertek = std::numeric_limits<double>::quiet_NaN();
+    quint64 bitek = 0;
+    std::memcpy(&bitek, &Ertek, sizeof bitek);
+    const auto rot = [](quint32 x, int k) { return (x << k) | (x >> (32 - k)); };
+    quint32 a = 0x9e3779b9u + 8 + 3923095, b = a, c = a;
+    if (Mag != 0) {
+        a += quint32(quint64(Mag) >> 32);
+        b += quint32(quint64(Mag));
+        a -= c, a ^= rot(c, 4), c += b;
+        b -= a, b ^= rot(a, 6), a += c;
+        c -= b, c ^= rot(b, 8), b += a;
+        a -= c, a ^= rot(c, 16), c += b;
+        b -= a, b ^= rot(a, 19), a += c;
+        c -= b, c ^= rot(b, 4), b += a;
+    }
+    // The low word of a little-endian double goes to a, the high one to b.
+    a += quint32(bitek);
+    b += quint32(bitek >> 32);
+    c ^= b, c -= rot(b, 14);
+    a ^= c, a -= rot(c, 11);
+    b ^= a, b -= rot(a, 25);
+    c ^= b, c -= rot(b, 16);
+    a ^= c, a -= rot(c, 4);
+    b ^= a, b -= rot(a, 14);
+    c ^= b, c -= rot(b, 24);
+    return qint64((quint64(b) << 32) | c);
 }
 
 }  // namespace Halmozo

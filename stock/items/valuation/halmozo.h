@@ -212,4 +212,7 @@ TDateTime UjrahalmozasKezdoDatum();
 
 void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QString& Hiba);
 
+// The server's hashfloat8extended(Ertek, Mag), bit for bit.
+qint64 Float8Hash(double Ertek, qint64 Mag);
+
 }  // namespace Halmozo

@@ -3,8 +3,8 @@
 // date in the middle, several lines of one article on a voucher, vouchers
 // of other types, negative prices and stored figures that are wrong, equal
 // or empty. Then a rerun that writes nothing, the statements a batch run
-// sends, and a batch whose write fails, which is done again one article at
-// a time.
+// sends, a rerun that reads only the articles changed since, and a batch
+// whose write fails, which is done again one article at a time.
 #include "stock/items/valuation/halmozo.h"
 
 #include "platform/core/datetime.h"
@@ -17,6 +17,7 @@
 
 #include <QLocale>
 
+#include <cstring>
 #include <random>
 
 namespace test_halmozo_csoport {
@@ -27,14 +28,16 @@ const int Cikkek = 30;
 
 class HalmozoCsoport : public tvxtest::BusinessSuite {
 protected:
-    tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "mozgas", "cikk", "keszlet_utomunka"}};
+    tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "mozgas", "cikk", "keszlet_utomunka", "cikk_halmozas_lenyomat"}};
     tvxtest::TInstallationScope FNyomda{237};
 
     void SetUp() override { Halmozo::CikkErtekHalmozoFelszabaditas(); }
     void TearDown() override
     {
         Halmozo::CikkErtekHalmozoFelszabaditas();
-        Db().Exec("drop trigger if exists tr_hibas_sor on bizal; drop function if exists hibas_sor()");
+        Db().Exec("drop trigger if exists tr_hibas_sor on bizal; drop function if exists hibas_sor();"
+                  "drop trigger if exists tr_lenyomat_naplo on cikk_halmozas_lenyomat;"
+                  "drop function if exists lenyomat_naplo(); drop table if exists lenyomat_naplo");
     }
 
     static QString N(double X) { return QString::number(X, 'g', QLocale::FloatingPointShortest); }
@@ -182,6 +185,98 @@ TEST_F(HalmozoCsoport, BatchesGiveTheFiguresOfOneArticleAtATime)
             EXPECT_EQ(utasitasok, 5 * 4);
             tr.Commit();
         }
+    }
+}
+
+TEST_F(HalmozoCsoport, RerunReadsOnlyTheArticlesChangedSinceTheLastOne)
+{
+    Feltoltes(5);
+    TTervixCikkErtekHalmozo h;
+    h.SetCsoportMeret(7);
+    const TDateTime kezdet = EncodeDate(2000, 1, 1), kozepe = EncodeDate(2024, 1, 8);
+    h.Cikkek_Halmozasa(Kodok(), kezdet, false);
+    // Every article whose fingerprint is stored is one that was read and walked.
+    Db().Exec("create table lenyomat_naplo (cikk integer);"
+              "create function lenyomat_naplo() returns trigger language plpgsql as $$ begin"
+              " insert into lenyomat_naplo values (new.cikk); return new; end $$;"
+              "create trigger tr_lenyomat_naplo after insert or update on cikk_halmozas_lenyomat"
+              " for each row execute function lenyomat_naplo()");
+    // A purchase in the middle of article 7's history, and its voucher.
+    const QString sor = Db().QueryValue("select bizal.id from bizal join bizfo on bizfo.kod = bizal.kod"
+                                        " where cikk = 7 and bfo_tipus = 0 and mozgas = 1"
+                                        " order by datum, bizal.id offset 1 limit 1");
+    const QString fej = Db().QueryValue("select kod from bizal where id = " + sor);
+    const QString fejCikkei = "select string_agg(distinct cikk::text, ',' order by cikk::text) from bizal"
+                              " where kod = " + fej;
+    const QString egy = "select '" + Db().QueryValue("select cikk from bizal where id = " + sor) + "'";
+    struct TEset {
+        const char* Nev;
+        QString Valtozas;
+        QString Olvasott;   // the articles to be read, in text order, asked before the change
+        TDateTime Datum;
+    } esetek[] = {
+        {"nothing changed", "", "select ''", kezdet},
+        {"quantity", "update bizal set mennyiseg = mennyiseg + 1 where id = " + sor, egy, kezdet},
+        {"price", "update bizal set ertek = ertek + 0.5 where id = " + sor, egy, kezdet},
+        {"stored running figure", "update bizal set hertek = hertek + 1 where id = " + sor, egy, kezdet},
+        {"negative mark", "update bizal set hnegamennyiseg = -3 where id = " + sor, egy, kezdet},
+        {"stored average", "update cikk set halmozott = halmozott + 1 where kod = 9", "select '9'", kezdet},
+        {"voucher date", "update bizfo set datum = datum + interval '1 day' where kod = " + fej, fejCikkei, kezdet},
+        {"voucher type", "update bizfo set bfo_tipus = 1 - sign(bfo_tipus)::int where kod = " + fej, fejCikkei,
+         kezdet},
+        {"voucher number", "update bizfo set szam = szam || 'x' where kod = " + fej, fejCikkei, kezdet},
+        {"line inserted", "insert into bizal (id, kod, cikk, mennyiseg, ertek) values (9999, " + fej + ", 12, 3, 7)",
+         "select '12'", kezdet},
+        {"line deleted", "delete from bizal where id = " + sor, egy, kezdet},
+        {"movement", "update mozgas set keszletmod = 0 where kod = 3",
+         "select string_agg(distinct cikk::text, ',' order by cikk::text) from bizal"
+         " join bizfo on bizfo.kod = bizal.kod where mozgas = 3",
+         kezdet},
+        {"another start", "", "select string_agg(kod::text, ',' order by kod::text) from cikk", kozepe},
+        {"the same start again", "", "select ''", kozepe},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const QString vart = Db().QueryValue(e.Olvasott);
+        if (!e.Valtozas.isEmpty())
+            Db().Exec(e.Valtozas);
+        Db().Exec("truncate lenyomat_naplo");
+        h.Cikkek_Halmozasa(Kodok(), e.Datum, false);
+        EXPECT_EQ(Db().QueryValue("select coalesce(string_agg(distinct cikk::text, ',' order by cikk::text), '')"
+                                  " from lenyomat_naplo"),
+                  vart);
+        // One article at a time over everything changes nothing more.
+        const QStringList batch = Allapot();
+        Egyenkent(e.Datum);
+        EXPECT_EQ(Allapot(), batch);
+    }
+}
+
+// The client's float hash against the server's: edge values and seeds, then
+// every figure of an accumulated random set.
+TEST_F(HalmozoCsoport, ClientFloatHashIsTheServers)
+{
+    Feltoltes(5);
+    TTervixCikkErtekHalmozo h;
+    h.SetCsoportMeret(7);
+    h.Cikkek_Halmozasa(Kodok(), EncodeDate(2000, 1, 1), false);
+    const QString sor = QStringLiteral("select encode(float8send(v), 'hex') || '|' || s || '|' || hashfloat8extended(v, s)");
+    const QStringList sorok =
+        Db().QueryRows(sor + " from unnest(array['0', '-0', 'NaN', 'Infinity', '-Infinity', '4.9e-324', '-4.9e-324',"
+                             " '2.225073858507201e-308', '2.2250738585072014e-308', '1.7976931348623157e308', '1',"
+                             " '-1.5', '0.1', '123456.789', '-1e-300', '9007199254740993']::float8[]"
+                             " || ('Infinity'::float8 - 'Infinity'::float8)) v, unnest(array[0, 1, -1, 4294967295,"
+                             " 4294967296, -9223372036854775808, 9223372036854775807, 1600010]::int8[]) s")
+        + Db().QueryRows(sor + " from bizal, lateral (values (ertek, id::bigint * 16 + 10), (hertek, id::bigint * 16 + 11),"
+                               " (hmennyiseg, id::bigint * 16 + 12), (hnegamennyiseg, id::bigint * 16 + 13)) as f (v, s)"
+                               " where v is not null");
+    ASSERT_GT(sorok.size(), 17 * 8 + 100);
+    for (const QString& r : sorok) {
+        const QStringList m = r.split(QLatin1Char('|'));
+        const quint64 bitek = m[0].toULongLong(nullptr, 16);
+        double v = 0;
+        std::memcpy(&v, &bitek, sizeof v);
+        EXPECT_EQ(QString::number(Halmozo::Float8Hash(v, m[1].toLongLong())), m[2]) << r.toStdString();
     }
 }
 
