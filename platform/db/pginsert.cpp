@@ -65,41 +65,6 @@ QString TypeName(unsigned Oid)
     }
 }
 
-// Whether two values bind to the same parameter: the same type and value (a
-// double to its bits); types whose binding this does not know never count
-// as the same.
-bool SameValue(const QVariant& A, const QVariant& B)
-{
-    if (A.metaType() != B.metaType())
-        return false;
-    switch (A.metaType().id()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        return true;
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-    case QMetaType::QDate:
-        return A == B;
-    case QMetaType::Double: {
-        const double a = A.toDouble(), b = B.toDouble();
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
-    case QMetaType::QDateTime: {
-        // A local time binds as its wall time, any other with its offset.
-        const QDateTime a = A.toDateTime(), b = B.toDateTime();
-        return a.timeSpec() == b.timeSpec() && a.date() == b.date() && a.time() == b.time()
-               && (a.timeSpec() == Qt::LocalTime || a.offsetFromUtc() == b.offsetFromUtc());
-    }
-    default:
-        return false;
-    }
-}
-
 // The rows as arrays: each value bound as it would be on its own and then
 // read as the type it was bound with; a text the server would type by its
 // column is read as the column's type. False (nothing sent) when a column's
@@ -113,7 +78,7 @@ bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::
     std::vector<bool> same(cols);
     for (size_t c = 0; c < cols; ++c) {
         size_t r = 1;
-        while (r < n && SameValue(first[c].Value, Rows[r][c].Value))
+        while (r < n && PgSameBoundValue(first[c].Value, Rows[r][c].Value))
             ++r;
         same[c] = r == n;
     }
@@ -216,6 +181,38 @@ bool SameShape(const TPgRowValues& A, const TPgRowValues& B)
 }
 
 }  // namespace
+
+bool PgSameBoundValue(const QVariant& A, const QVariant& B)
+{
+    if (A.metaType() != B.metaType())
+        return false;
+    switch (A.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return true;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+        return A == B;
+    case QMetaType::Double: {
+        const double a = A.toDouble(), b = B.toDouble();
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    case QMetaType::QDateTime: {
+        // A local time binds as its wall time, any other with its offset.
+        const QDateTime a = A.toDateTime(), b = B.toDateTime();
+        return a.timeSpec() == b.timeSpec() && a.date() == b.date() && a.time() == b.time()
+               && (a.timeSpec() == Qt::LocalTime || a.offsetFromUtc() == b.offsetFromUtc());
+    }
+    default:
+        return false;
+    }
+}
 
 TPgColumnValue TPgColumnValue::Lookup(const QString& AName, const QString& ATable, const QString& AColumn,
                                       const QString& AKey, const QVariant& AKeyValue)

@@ -28,6 +28,11 @@ using TPgRowValues = std::vector<TPgColumnValue>;
 QVariant PgInsertRow(TPgConnection* Connection, const QString& Table, const TPgRowValues& Values,
                      const QString& Returning = QStringLiteral("kod"));
 
+// Whether two values bind to the same parameter: the same type and value (a
+// double to its bits); types whose binding this does not know never count
+// as the same.
+bool PgSameBoundValue(const QVariant& A, const QVariant& B);
+
 // insert into Table (names) values (...), (...): rows of the same columns in
 // the same order (a lookup in the same place), in as few statements as the
 // server's limit of parameters allows. Returns the number of rows written.

@@ -22,7 +22,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <map>
@@ -57,10 +56,9 @@ TField* Keresett(const TDataSet* aDS, const QString& aNev)
 
 TField* Mezo(TDataSet* aDS, const QString& aNev)
 {
-    if (gMezoTar && gMezoTar->DS == aDS)
-        if (TField* f = gMezoTar->Mezok.value(aNev))
-            return f;
-    return aDS->FieldByName(aNev);
+    if (TField* f = Keresett(aDS, aNev))
+        return f;
+    return aDS->FieldByName(aNev);  // raises the missing field's error
 }
 
 // Sets the field when the table has the column.
@@ -79,18 +77,6 @@ TPgConnection* Kapcsolata(const TTervixCikkCsomagData* aDS)
 {
     TPgConnection* c = aDS ? aDS->Connection() : nullptr;
     return c ? c : DefaultPgConnection();
-}
-
-// The same value of the same type (a double to its bits).
-bool Azonos(const QVariant& a, const QVariant& b)
-{
-    if (a.metaType() != b.metaType())
-        return false;
-    if (a.metaType().id() == QMetaType::Double) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    return a == b;
 }
 
 bool SzerkesztettAllapot(const TDataSet* aDS)
@@ -599,7 +585,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                     continue;
                 }
                 v << m->Value();
-                elter[size_t(f)] = !Azonos(v.back(), alap[f]);
+                elter[size_t(f)] = !PgSameBoundValue(v.back(), alap[f]);
             }
             sorok.push_back(std::move(v));
         }
