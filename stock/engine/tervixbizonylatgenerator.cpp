@@ -190,6 +190,8 @@ void TTervixBizonylatGenerator::Mentesi_Eredmenyek_Torlese()
     FTerheles_Taska_Kod = 0;
     F->TerhelesValtozas = TTerheles_AllapotValtozas_Rekord();
     F->Csomag_Azonositok.clear();
+    F->Azonositok_Elore = false;
+    F->Csomag_Kodok_Elore.clear();
     F->MentesiLista.clear();
     F->Osszevont.clear();
     F->Ajanlasok.clear();

@@ -179,6 +179,7 @@ private:
     void Kulso_Azo_Ismetlodes_Ellenorzese(const QString& aKulso_Azo, bool aVirtualis);
     // Save steps.
     void Zarolasok();
+    void Uj_Csomagok_Elokeszitese();
     void Bizonylat_Adatok_Mentese();
     void Virtualis_Csomagok_Atvaltasa();
     void Csomaglista_Mentese();

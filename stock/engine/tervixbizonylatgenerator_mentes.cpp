@@ -143,6 +143,40 @@ void TTervixBizonylatGenerator::Zarolasok()
     TervixQuery::ClearLockTimeout(true);
 }
 
+// The printed ids and the keys of a receipt's new packages come from
+// sequences, which no lock guards: taken before the locks, they keep the
+// articles locked for less time.
+void TTervixBizonylatGenerator::Uj_Csomagok_Elokeszitese()
+{
+    F->Azonositok_Elore = false;
+    F->Csomag_Kodok_Elore.clear();
+    if (FIrany != 1)
+        return;
+    TDataSet* t = F->Tetel;
+    TField* const csomagKod = t->FieldByName(QStringLiteral("csomag_kod"));
+    int ujak = 0;
+    bool mindUj = true;
+    for (t->First(); !t->Eof(); t->Next())
+        if (Ez_Virtualis_Csomag(csomagKod->AsString()))
+            ++ujak;
+        else
+            mindUj = false;
+    if (ujak == 0)
+        return;
+    TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(ujak, 1, F->Csomag_Azonositok);
+    F->Azonositok_Elore = true;
+    // Only new packages: they are made in one insert, with these keys.
+    if (mindUj && Szulo_Csomag_Kod <= 0) {
+        const QString k = BG::Kapcsolat()
+                              ->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
+                                                          " order by g) from generate_series(1, $1) g"),
+                                           {ujak})
+                              .toString();
+        for (const QString& e : k.split(QLatin1Char(',')))
+            F->Csomag_Kodok_Elore << e.toInt();
+    }
+}
+
 void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
                                                   const std::function<void()>& aMentes_Reszekent)
 {
@@ -182,6 +216,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
             for (; !q.Eof(); q.Next())
                 FMagasRaktar_Tipusu_RaktarKodok << q.FieldByName(QStringLiteral("kod"))->AsString();
         }
+        Uj_Csomagok_Elokeszitese();
         Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();
@@ -468,9 +503,12 @@ void TTervixBizonylatGenerator::Virtualis_Csomagok_Atvaltasa()
         }
         BG::Log(BG::L("Naplózás vége."));
     }
-    F->Csomag_Azonositok.clear();
-    if (ujak > 0)
-        TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(ujak, 1, F->Csomag_Azonositok);
+    if (!F->Azonositok_Elore || F->Csomag_Azonositok.size() != ujak) {
+        F->Csomag_Azonositok.clear();
+        if (ujak > 0)
+            TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(ujak, 1, F->Csomag_Azonositok);
+    }
+    F->Azonositok_Elore = false;
 
     const bool ubearbol = TervixCommonTools::KAdmParam.Bizonylat_Tetel_Ar_Az_UBEARbol;
     auto csomagAr = [&](const TGenCsomagAdat& cs, int cikk) {
@@ -943,7 +981,8 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
         ujak.push_back(u);
     }
     const QList<int> kodok = TervixBizonylatGenerator::Kozos_Csomag_Operator(true)->Csomagok_Letrehozasa(
-        ujak, 100, FBizonylat_Idopont);
+        ujak, 100, FBizonylat_Idopont, F->Csomag_Kodok_Elore);
+    F->Csomag_Kodok_Elore.clear();
     std::vector<TPgRowValues> sorok;
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];

@@ -67,6 +67,8 @@ struct TTervixBizonylatGenerator::TBelso {
     int KovetkezoTetelId = 0;
     std::vector<TTervixCCSIRekord> CikkInfok;
     QStringList Csomag_Azonositok;             // ids fetched in advance
+    bool Azonositok_Elore = false;             // the ids above taken before the locks
+    QList<int> Csomag_Kodok_Elore;             // keys of the new packages, taken before the locks
     TTerheles_AllapotValtozas_Rekord TerhelesValtozas;
     // Snapshot of the packages named by the lines (pre-save check).
     QHash<int, TGenCsomagAdat> Pillanatkep;

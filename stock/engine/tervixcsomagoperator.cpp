@@ -487,7 +487,7 @@ void TTervixCsomagOperator::Csomag_Letrehozas(const QString& aCsomagAzo, int aNa
 }
 
 QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
-                                                       const QVariant& aLetrehozas_Datuma)
+                                                       const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok)
 {
     Naploz(QStringLiteral("Csomagok létrehozása kezdete."));
     QList<int> kodok;
@@ -516,12 +516,16 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         QVariantList alap;
         for (TField* m : FCsomagDS->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
-        const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
-                                                       " order by g) from generate_series(1, $1) g"),
-                                        {n})
-                              .toString();
-        for (const QString& e : k.split(QLatin1Char(',')))
-            kodok << e.toInt();
+        if (aKodok.size() == n) {
+            kodok = aKodok;
+        } else {
+            const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
+                                                           " order by g) from generate_series(1, $1) g"),
+                                            {n})
+                                  .toString();
+            for (const QString& e : k.split(QLatin1Char(',')))
+                kodok << e.toInt();
+        }
         if (kodok.size() != n || kodok[0] <= 0)
             throw Exception(QStringLiteral("A csomag kódok lekérése nem sikerült!"));
         std::vector<QVariantList> sorok;

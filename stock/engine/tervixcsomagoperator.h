@@ -87,9 +87,10 @@ public:
     };
     // New active packages, each as Csomag_Letrehozas makes it, with their
     // log rows of aNaploTipus: the codes in one statement, the packages and
-    // the log rows each in one insert of many rows. The new codes in order.
+    // the log rows each in one insert of many rows. The new codes in order;
+    // aKodok, when it holds one code of the sequence for each package, gives them.
     QList<int> Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
-                                    const QVariant& aLetrehozas_Datuma);
+                                    const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok = {});
     void Csomag_Megbontas(const QList<double>& aUjMennyisegek, QList<int>& oUjKodok);
     void Csomag_Felhasznalas(double aFelhasznalt_Mennyiseg, bool aBizDummy, int aBizonylat_Tetel_ID,
                              bool aFoglalast_Is_Vegye_Figyelembe, bool aGyartaskozi_Kivezetes,

@@ -711,6 +711,67 @@ TEST_F(BizonylatGeneratorTest, ArticlesAreLockedInKeyOrder)
     EXPECT_DOUBLE_EQ(Raktar(CikkSarzs2), 6);
 }
 
+// The printed ids and the keys of a receipt's new packages come from
+// sequences: they are taken before the movement and the articles are
+// locked, and nothing of them is asked for under the locks.
+TEST_F(BizonylatGeneratorTest, AReceiptTakesItsNewPackagesIdsAndKeysBeforeTheLocks)
+{
+    const QList<int> cs = Bevet(CikkSarzs, {{5, 10}});
+    {
+        // Room in the package for the return below.
+        auto g = Uj(MozgasKiadas);
+        QString k = QString::number(cs[0]);
+        g->Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
+        g->Normal_Bizonylat_Teljes_Mentese(true);
+    }
+    struct TEset {
+        const char* Nev;
+        int Mozgas;
+        bool Meglevo;   // a line returns quantity to an existing package
+    };
+    for (const TEset& e : {TEset{"new packages only", MozgasBevet, false},
+                           TEset{"a package returned and new ones", MozgasVissza, true}}) {
+        SCOPED_TRACE(e.Nev);
+        const double elotte = Raktar(CikkSarzs), elotte2 = Raktar(CikkSarzs2);
+        auto g = Uj(e.Mozgas);
+        if (e.Meglevo) {
+            QString k = QString::number(cs[0]);
+            g->Csomag_Hozzaadasa(CikkSarzs, 1, 10, false, QString(), QString(), QString(), QString(), k);
+        }
+        for (int cikk : {CikkSarzs, CikkSarzs2}) {
+            QString k;
+            g->Csomag_Hozzaadasa(cikk, 2, 10, false, QString(), QString(), QString(), QString(), k);
+        }
+        QStringList sorrend;
+        SetStatementHook(Conn(), [&](const QString& sql) {
+            if (sql.contains(QLatin1String("for update")))
+                sorrend << QStringLiteral("lock");
+            else if (sql.contains(QLatin1String("tervix_egyedi_azonosito_kerese")))
+                sorrend << QStringLiteral("ids");
+            else if (sql.contains(QLatin1String("nextval('cikk_csomag_kod_seq')")))
+                sorrend << QStringLiteral("keys");
+        });
+        const auto uz = RaisedMessage([&] { g->Normal_Bizonylat_Teljes_Mentese(true); });
+        SetStatementHook(Conn(), nullptr);
+        ASSERT_EQ(uz, std::nullopt);
+        const qsizetype zar = sorrend.indexOf(QStringLiteral("lock"));
+        ASSERT_GE(zar, 0);
+        // A package made on its own takes its key from its record.
+        EXPECT_EQ(sorrend.mid(0, zar),
+                  e.Meglevo ? QStringList{QStringLiteral("ids")} : (QStringList{QStringLiteral("ids"), QStringLiteral("keys")}));
+        EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("ids")));
+        EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("keys")));
+        ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), 2);
+        EXPECT_EQ(Szam(QStringLiteral("select count(distinct csomag_azonosito) from cikk_csomag"
+                                      " where kod = any(cast($1 as integer[])) and csomag_azonosito like '01%'"),
+                       {QStringLiteral("{%1,%2}").arg(g->Letrehozott_Csomag_Kodok()[0].Value.toString(),
+                                                      g->Letrehozott_Csomag_Kodok()[1].Value.toString())}),
+                  2);
+        EXPECT_DOUBLE_EQ(Raktar(CikkSarzs), elotte + (e.Meglevo ? 3 : 2));
+        EXPECT_DOUBLE_EQ(Raktar(CikkSarzs2), elotte2 + 2);
+    }
+}
+
 // With labels off a purchase receipt still builds its putaway list, and
 // the purchase log is written.
 TEST_F(BizonylatGeneratorTest, WithLabelsOffAReceiptStillBuildsItsPutawayList)
