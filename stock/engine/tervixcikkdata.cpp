@@ -62,6 +62,15 @@ const TAllapotNev* AllapotNev(int Kod)
     return nullptr;
 }
 
+// The states as SQL value rows "(kod, 'list name')", comma-separated.
+QString AllapotSorok()
+{
+    QStringList sorok;
+    for (const TAllapotNev& a : AllapotNevek)
+        sorok << L("(") + QString::number(a.Kod) + L(", '") + L(a.Lista) + L("')");
+    return sorok.join(L(", "));
+}
+
 QString ElsoErtek(const QString& SQL, const QStringList& Nevek, const QVariantList& Ertekek)
 {
     QVariant v;
@@ -925,6 +934,12 @@ void Csomag_Tipusok_Feltoltese(TClientDataSet* aDataSet)
     aDataSet->SetReadOnly(true);
 }
 
+QString Csomag_Allapotok_Tabla_SQL()
+{
+    return L("(select v.kod, cast(v.nev as varchar(50)) as nev from (values ") + AllapotSorok()
+           + L(") v (kod, nev))");
+}
+
 QString Csomag_Allapotok_Temp_Tabla()
 {
     if (!g_allapotTabla.isEmpty() && TervixQuery::TableExists(g_allapotTabla))
@@ -932,10 +947,7 @@ QString Csomag_Allapotok_Temp_Tabla()
     QString nev;
     TervixQuery::UniqueTempTableName(nev);
     TervixQuery::ExecSQLText(L("create temporary table ") + nev + L("(kod integer not null primary key, nev varchar(50))"));
-    QStringList sorok;
-    for (const TAllapotNev& a : AllapotNevek)
-        sorok << L("(") + QString::number(a.Kod) + L(", '") + L(a.Lista) + L("')");
-    TervixQuery::ExecSQLText(L("insert into ") + nev + L("(kod, nev) values") + sorok.join(L(", ")));
+    TervixQuery::ExecSQLText(L("insert into ") + nev + L("(kod, nev) values") + AllapotSorok());
     g_allapotTabla = nev;
     return nev;
 }

@@ -342,6 +342,9 @@ void Csomag_Tipusok_Feltoltese(TClientDataSet* aDataSet);
 // The name of a temporary table (kod, nev) of the package states on the
 // global connection, created on first use or when gone.
 QString Csomag_Allapotok_Temp_Tabla();
+// The same rows (kod, nev) as a derived table for a from clause: no
+// temporary table, no catalog look-up.
+QString Csomag_Allapotok_Tabla_SQL();
 
 // The accumulated average price after a stock change booked at a price
 // (installation 237): the old stock at the old average and the change at

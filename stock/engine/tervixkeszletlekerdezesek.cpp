@@ -138,7 +138,7 @@ void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList&
     aSelect += L(" 0 as xxx ");
 
     aFrom = L("\r from cikk_csomag") + (aNaplo ? L("_naplo") : QString()) + L(" c ") + L("\r") + L(" left join ") +
-            TervixCikkData::Csomag_Allapotok_Temp_Tabla() + L(" a on (a.kod = c.allapot) \r") +
+            TervixCikkData::Csomag_Allapotok_Tabla_SQL() + L(" a on (a.kod = c.allapot) \r") +
             L(" left join bizal ba on (ba.id = c.besz_biz_tetel_id) \r") + L(" left join bizfo bf on (bf.kod = ba.kod) \r") +
             L(" left join ") + L("felhasznalo") + L(" u_l on (u_l.kod = c.letrehozta) \r") + L(" left join ") +
             L("felhasznalo") + L(" u_m on (u_m.kod = c.modositotta) \r") +

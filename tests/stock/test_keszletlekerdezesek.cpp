@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixtekercsek.h"
 #include "tests/stock/terhelesfixture.h"
 #include "tests/support/raised.h"
@@ -131,6 +132,35 @@ TEST_F(KeszletLekerdezesek, PackageListColumnsByInstallation)
     EXPECT_TRUE(fe.contains("szamitott_foglalas=Foglalás"));
     EXPECT_TRUE(sz.contains("mod_usernev=112"));
     EXPECT_EQ(w, " where (1=1) ");
+}
+
+// The state names come from rows written into the query, the same as the
+// state table's, so listing packages makes no temporary table.
+TEST_F(KeszletLekerdezesek, PackageListStateNamesWithoutTemporaryTable)
+{
+    const int aktiv = Csomag(Sarzs, 5, 1), selejt = Csomag(Sarzs, 5, 91), inaktiv = Csomag(Sarzs, 5, 0),
+              ismeretlen = Csomag(Sarzs, 5, 33);
+    TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
+    const QString tempTablak = "select count(*) from pg_class where relnamespace = pg_my_temp_schema()";
+    const int elotte = Ertek(tempTablak).toInt();
+    QString s, f, w;
+    QStringList sz, fe;
+    Csomaglista_SQL(false, s, f, sz, fe, w);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, s + f + w + " order by c.kod"));
+    q->Open();
+    EXPECT_EQ(Ertek(tempTablak).toInt(), elotte);
+    EXPECT_EQ(q->FieldByName("allapot_nev")->Size(), 50);
+    QStringList nevek;
+    for (q->First(); !q->Eof(); q->Next())
+        nevek << (q->FieldByName("allapot_nev")->IsNull() ? "NULL" : q->FieldByName("allapot_nev")->AsString());
+    EXPECT_EQ(nevek, QStringList({"aktív", "leselejtezett", "inaktív", "NULL"}));
+    const QString t = TervixCikkData::Csomag_Allapotok_Temp_Tabla();
+    EXPECT_EQ(Ertek("select string_agg(coalesce(a.nev, 'NULL'), ',' order by c.kod) from cikk_csomag c left join " + t
+                    + " a on a.kod = c.allapot where c.kod in ($1, $2, $3, $4)",
+                    {aktiv, selejt, inaktiv, ismeretlen})
+                  .toString(),
+              nevek.join(","))
+        << "the state table gives the same names";
 }
 
 // The average-price unit price is the latest normal line's.
