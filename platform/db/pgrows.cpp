@@ -55,6 +55,12 @@ double TPgRows::AsFloat(int row, int col) const { return IsNull(row, col) ? 0 : 
 
 bool TPgRows::AsBoolean(int row, int col) const { return !IsNull(row, col) && F->Value(row, col).toBool(); }
 
+QByteArrayView TPgRows::Text(int row, int col) const
+{
+    const PGresult* r = F->Result.get();
+    return QByteArrayView(PQgetvalue(r, row, col), PQgetlength(r, row, col));
+}
+
 TPgRows PgReadRows(TPgQuery& query)
 {
     if (query.MasterSource())
