@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QtEndian>
 #include <QSet>
 
 #include <algorithm>
@@ -1687,6 +1688,8 @@ struct TLookup3 {
 
 quint32 Szo(const unsigned char* k, int n)
 {
+    if (n == 4)
+        return qFromLittleEndian<quint32>(k);
     quint32 w = 0;
     for (int i = n - 1; i >= 0; --i)
         w = (w << 8) | k[i];
@@ -1720,12 +1723,13 @@ qint64 Float8Hash(double Ertek, qint64 Mag)
         return Mag;
     if (std::isnan(Ertek))
         Ertek = std::numeric_limits<double>::quiet_NaN();
-    unsigned char bajtok[8];
     quint64 bitek = 0;
     std::memcpy(&bitek, &Ertek, sizeof bitek);
-    for (int i = 0; i < 8; ++i)
-        bajtok[i] = static_cast<unsigned char>(bitek >> (8 * i));
-    return BajtHash(bajtok, 8, Mag);
+    // The low word of a little-endian double goes to a, the high one to b.
+    TLookup3 h(8, Mag);
+    h.a += quint32(bitek);
+    h.b += quint32(bitek >> 32);
+    return qint64(h.Final());
 }
 
 qint64 Int8Hash(qint64 Ertek, qint64 Mag)
