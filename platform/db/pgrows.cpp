@@ -4,11 +4,13 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 
+#include <charconv>
 #include <vector>
 
 using pgintern::BindParam;
 using pgintern::ColumnInfoOf;
 using pgintern::Decode;
+using pgintern::DecodeFloatText;
 using pgintern::ParseSQLParams;
 using pgintern::TDecoder;
 using pgintern::TParsedSQL;
@@ -47,13 +49,60 @@ int TPgRows::Column(const QString& name) const
 
 bool TPgRows::IsNull(int row, int col) const { return PQgetisnull(F->Result.get(), row, col) != 0; }
 
-int TPgRows::AsInteger(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toInt(); }
+// The plain integer, float and boolean columns are read from the text
+// directly, as Decode reads them; the others through their decoded value.
+int TPgRows::AsInteger(int row, int col) const
+{
+    if (IsNull(row, col))
+        return 0;
+    if (F->Decoders[size_t(col)] == TDecoder::Int) {
+        const QByteArrayView t = Text(row, col);
+        int n = 0;
+        std::from_chars(t.data(), t.data() + t.size(), n);
+        return n;
+    }
+    return F->Value(row, col).toInt();
+}
 
-qint64 TPgRows::AsInt64(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toLongLong(); }
+qint64 TPgRows::AsInt64(int row, int col) const
+{
+    if (IsNull(row, col))
+        return 0;
+    const TDecoder d = F->Decoders[size_t(col)];
+    if (d == TDecoder::Int || d == TDecoder::Int64) {
+        const QByteArrayView t = Text(row, col);
+        qint64 n = 0;
+        std::from_chars(t.data(), t.data() + t.size(), n);
+        return n;
+    }
+    return F->Value(row, col).toLongLong();
+}
 
-double TPgRows::AsFloat(int row, int col) const { return IsNull(row, col) ? 0 : F->Value(row, col).toDouble(); }
+double TPgRows::AsFloat(int row, int col) const
+{
+    if (IsNull(row, col))
+        return 0;
+    if (F->Decoders[size_t(col)] == TDecoder::Float) {
+        const QByteArrayView t = Text(row, col);
+        return DecodeFloatText(t.data(), int(t.size()));
+    }
+    return F->Value(row, col).toDouble();
+}
 
-bool TPgRows::AsBoolean(int row, int col) const { return !IsNull(row, col) && F->Value(row, col).toBool(); }
+bool TPgRows::AsBoolean(int row, int col) const
+{
+    if (IsNull(row, col))
+        return false;
+    if (F->Decoders[size_t(col)] == TDecoder::Bool)
+        return PQgetlength(F->Result.get(), row, col) > 0 && PQgetvalue(F->Result.get(), row, col)[0] == 't';
+    return F->Value(row, col).toBool();
+}
+
+QByteArrayView TPgRows::Text(int row, int col) const
+{
+    const PGresult* r = F->Result.get();
+    return QByteArrayView(PQgetvalue(r, row, col), PQgetlength(r, row, col));
+}
 
 TPgRows PgReadRows(TPgQuery& query)
 {

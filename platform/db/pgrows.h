@@ -2,6 +2,7 @@
 // The rows of one result as the server sent them, for a hot path that reads
 // a large result once, front to back, without a data set.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     qint64 AsInt64(int row, int col) const;
     double AsFloat(int row, int col) const;
     bool AsBoolean(int row, int col) const;
+    // The value as the server sent it (empty when null), valid while the rows are.
+    QByteArrayView Text(int row, int col) const;
 
     struct TData;
 

@@ -105,7 +105,11 @@ CREATE TABLE cikk (
     cik_fajldb     integer NOT NULL DEFAULT 0,
     -- the article's number in the Axapta item master it was imported from
     axapta_cikkszam  varchar(50)
-);
+)
+-- Half of each page free: an accumulation over many articles rewrites the
+-- unindexed halmozott of each, and a new row version that fits its page is
+-- a HOT update, with no new entries in the name's trigram index.
+WITH (fillfactor = 50);
 ALTER SEQUENCE cikk_kod_seq OWNED BY cikk.kod;
 -- Article numbers are unique: two workstations numbering in one category
 -- at once cannot both save the same number.

@@ -401,6 +401,8 @@ bool TimestampTextAsIs(const char* v, int len, QString& out)
 
 }  // namespace
 
+double DecodeFloatText(const char* v, int len) { return DecodeFloat(v, len); }
+
 // ---------------------------------------------------------------- columns
 
 TColumnInfo ColumnInfoOf(Oid type, int typmod)

@@ -51,6 +51,8 @@ TColumnInfo ColumnInfoOf(Oid type, int typmod);
 // goes to Currency or TBcd from its text, never through a double; a NaN in a
 // Currency column raises EInvalidOp.
 QVariant Decode(TDecoder decoder, const char* value, int length);
+// A float8 text as Decode reads it.
+double DecodeFloatText(const char* value, int length);
 
 // The rows of a result, converted cell by cell when read.
 class TPgResultSource : public dbintern::TRowSource {

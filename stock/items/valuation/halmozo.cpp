@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QtEndian>
 #include <QSet>
 
 #include <algorithm>
@@ -412,6 +413,29 @@ const char* const IrtLenyomat =
     " # coalesce(hashfloat8extended(bizal.hmennyiseg, bizal.id::bigint * 16 + 12), 12)"
     " # coalesce(hashfloat8extended(bizal.hnegamennyiseg, bizal.id::bigint * 16 + 13), 13))";
 
+// OlvasottLenyomat on the client, from the list's row R.
+qint64 OlvasottLenyomatKliens(const TPgRows& L, int R, const TBizalSor& s, int fFej, int fDatum, int fSzam,
+                              int fSorrend, int fReszstorno)
+{
+    const qint64 m = qint64(s.ID) * 16;
+    qint64 h = Halmozo::Int8Hash(qint64((quint64(quint32(L.AsInteger(R, fFej))) << 32) | quint32(s.Bfo_Tipus)), m + 1)
+               ^ Halmozo::Float8Hash(s.Mennyiseg, m + 2)
+               ^ Halmozo::Int8Hash(qint64(s.Keszletmod) * 2 + (s.Beszerzes ? 1 : 0), m + 4);
+    qint64 mikro = 0;
+    if (L.IsNull(R, fDatum))
+        h ^= 3;
+    else if (Halmozo::TimestampMikro(L.Text(R, fDatum), mikro))
+        h ^= Halmozo::Int8Hash(mikro, m + 3);
+    else
+        h = ~h;   // matches nothing the server makes: the article is read again
+    h ^= L.IsNull(R, fSzam) ? 5 : Halmozo::TextHash(L.Text(R, fSzam), m + 5);
+    const bool sorrendNull = L.IsNull(R, fSorrend), reszNull = L.IsNull(R, fReszstorno);
+    return h
+           ^ Halmozo::Int8Hash(qint64((quint64(quint32(L.AsInteger(R, fSorrend))) << 32)
+                                      | quint32(L.AsInteger(R, fReszstorno))),
+                               m + 6 + (sorrendNull ? 1 : 0) + (reszNull ? 2 : 0));
+}
+
 // IrtLenyomat on the client: Null has a bit per nullable figure (1 hertek,
 // 2 hmennyiseg, 4 hnegamennyiseg).
 qint64 IrtLenyomatKliens(const TBizalSor& s, unsigned Null)
@@ -424,6 +448,11 @@ qint64 IrtLenyomatKliens(const TBizalSor& s, unsigned Null)
 
 // An article's fingerprint: its lines' xored with the hashes of its average
 // and of the run's seed (the start and the order).
+qint64 CikkLenyomatKliens(int Kod, double Halmozott, qint64 Mag)
+{
+    return Halmozo::Int8Hash(Kod, Mag) ^ Halmozo::Float8Hash(Halmozott, qint64(Kod) * 16 + 14);
+}
+
 QString CikkLenyomat(const QString& Kod, const QString& Halmozott, const QString& Mag)
 {
     return QStringLiteral("hashint8extended(%1, cast(%3 as bigint))"
@@ -439,11 +468,9 @@ struct TCsoportIrasok {
     std::vector<double> HErtek, HMennyiseg, Ertek, Nega;
     std::vector<int> CikkKod;
     std::vector<double> Halmozott;
-    // Per accumulated article: the xor of its lines' fingerprints, and its average.
+    // Per accumulated article: its fingerprint.
     std::vector<int> LenyomatKod;
     std::vector<qint64> Lenyomat;
-    std::vector<double> Atlag;
-    qint64 Mag = 0;
 
     // The fingerprint of the line's figures as they are after the write.
     qint64 Sor(const TBizalSor& s, const THalmozottSor& h, unsigned Null)
@@ -499,15 +526,11 @@ struct TCsoportIrasok {
                        " from u where bizal.id = u.id),"
                        " c as (update cikk set halmozott = u.h from (select unnest(cast($9 as integer[])) as kod,"
                            " unnest(cast($10 as double precision[])) as h) as u where cikk.kod = u.kod)"
-                           " insert into cikk_halmozas_lenyomat (cikk, h) select l.cikk, l.x # ")
-                       + CikkLenyomat(QStringLiteral("l.cikk"), QStringLiteral("l.a"), QStringLiteral("$14"))
-                       + QStringLiteral(
-                           " from (select unnest(cast($11 as integer[])) as cikk,"
-                           " unnest(cast($12 as bigint[])) as x, unnest(cast($13 as double precision[])) as a) as l"
-                           " on conflict (cikk) do update set h = excluded.h"),
+                           " insert into cikk_halmozas_lenyomat (cikk, h) select unnest(cast($11 as integer[])),"
+                           " unnest(cast($12 as bigint[])) on conflict (cikk) do update set h = excluded.h"),
                    {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg), PgBoolArray(E),
                     PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull), PgIntArray(CikkKod),
-                    PgFloatArray(Halmozott), PgIntArray(LenyomatKod), x, PgFloatArray(Atlag), QString::number(Mag)});
+                    PgFloatArray(Halmozott), PgIntArray(LenyomatKod), x});
     }
 };
 
@@ -694,8 +717,9 @@ QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
     return QLatin1String(CsoportKezdo)
            + QStringLiteral(" select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes,"
                             " bizal.mennyiseg, bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg,"
-                            " bizfo.datum < :d as kezdo, ")
-           + QLatin1String(OlvasottLenyomat) + QStringLiteral(" as olvasott") + QLatin1String(CsoportTetelek) + CRLF + rend;
+                            " bizfo.datum < :d as kezdo, bizal.kod as fej, bizfo.datum, bizfo.szam,"
+                            " bizfo.bfo_halmozas_sorrend as sorrend, bizfo.bfo_reszstornozott_bizfo_kod as reszstorno")
+           + QLatin1String(CsoportTetelek) + CRLF + rend;
 }
 
 bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
@@ -798,7 +822,6 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                            olvasott.end());
         }
         TCsoportIrasok irasok;
-        irasok.Mag = qint64(mag);
         if (!olvasott.empty()) {
             if (!FCsoportListaQ)
                 FCsoportListaQ = UjQuery(QString());
@@ -821,7 +844,9 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                       fHMennyiseg = sorok.Column(QStringLiteral("hmennyiseg")),
                       fHNega = sorok.Column(QStringLiteral("hnegamennyiseg")),
                       fKezdo = sorok.Column(QStringLiteral("kezdo")),
-                      fOlvasott = sorok.Column(QStringLiteral("olvasott"));
+                      fFej = sorok.Column(QStringLiteral("fej")), fDatum = sorok.Column(QStringLiteral("datum")),
+                      fSzam = sorok.Column(QStringLiteral("szam")), fSorrend = sorok.Column(QStringLiteral("sorrend")),
+                      fReszstorno = sorok.Column(QStringLiteral("reszstorno"));
             // Each article's lines keep the accumulation order of the list.
             TCikk* cikk = nullptr;
             int cikkKod = 0;
@@ -831,9 +856,6 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                     cikk = &cikkek[kod];
                     cikkKod = kod;
                 }
-                // The fingerprint of what the walk reads comes with the line;
-                // that of the written figures is made after the walk.
-                cikk->X ^= sorok.AsInt64(r, fOlvasott);
                 cikk->Null.push_back(quint8((sorok.IsNull(r, fHErtek) ? 1 : 0) | (sorok.IsNull(r, fHMennyiseg) ? 2 : 0)
                                             | (sorok.IsNull(r, fHNega) ? 4 : 0)));
                 TBizalSor& s = cikk->Sorok.emplace_back();
@@ -848,6 +870,9 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 s.HErtek = sorok.AsFloat(r, fHErtek);
                 s.HMennyiseg = sorok.AsFloat(r, fHMennyiseg);
                 s.HNegaMennyiseg = sorok.AsFloat(r, fHNega);
+                // The fingerprint of what the walk reads; that of the written
+                // figures is made after the walk.
+                cikk->X ^= OlvasottLenyomatKliens(sorok, r, s, fFej, fDatum, fSzam, fSorrend, fReszstorno);
             }
             for (int kod : olvasott) {
                 TCikk& k = cikkek[kod];
@@ -873,8 +898,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                     irasok.Halmozott.push_back(k.A);
                 }
                 irasok.LenyomatKod.push_back(kod);
-                irasok.Lenyomat.push_back(k.X);
-                irasok.Atlag.push_back(k.A);
+                irasok.Lenyomat.push_back(k.X ^ CikkLenyomatKliens(kod, k.A, qint64(mag)));
                 k.Sorok.clear();
                 k.Null.clear();
             }
@@ -1622,40 +1646,158 @@ void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QStrin
         Hiba = QStringLiteral("Cikk tartomány érték hiba.") + QLatin1Char('\r') + Hiba;
 }
 
-// Bob Jenkins' lookup3 over the double's eight bytes, its state started from
-// the length and the 64-bit seed; the server hashes every zero as the seed
-// itself and every NaN as one.
+namespace {
+
+// Bob Jenkins' lookup3 as the server's hash functions run it: the state
+// started from the length and the 64-bit seed, the key read as
+// little-endian words, the low byte of the last word's c left to the length.
+struct TLookup3 {
+    quint32 a, b, c;
+
+    static quint32 Rot(quint32 x, int k) { return (x << k) | (x >> (32 - k)); }
+    void Mix()
+    {
+        a -= c, a ^= Rot(c, 4), c += b;
+        b -= a, b ^= Rot(a, 6), a += c;
+        c -= b, c ^= Rot(b, 8), b += a;
+        a -= c, a ^= Rot(c, 16), c += b;
+        b -= a, b ^= Rot(a, 19), a += c;
+        c -= b, c ^= Rot(b, 4), b += a;
+    }
+    quint64 Final()
+    {
+        c ^= b, c -= Rot(b, 14);
+        a ^= c, a -= Rot(c, 11);
+        b ^= a, b -= Rot(a, 25);
+        c ^= b, c -= Rot(b, 16);
+        a ^= c, a -= Rot(c, 4);
+        b ^= a, b -= Rot(a, 14);
+        c ^= b, c -= Rot(b, 24);
+        return (quint64(b) << 32) | c;
+    }
+    TLookup3(quint32 Hossz, qint64 Mag)
+    {
+        a = b = c = 0x9e3779b9u + Hossz + 3923095;
+        if (Mag != 0) {
+            a += quint32(quint64(Mag) >> 32);
+            b += quint32(quint64(Mag));
+            Mix();
+        }
+    }
+};
+
+quint32 Szo(const unsigned char* k, int n)
+{
+    if (n == 4)
+        return qFromLittleEndian<quint32>(k);
+    quint32 w = 0;
+    for (int i = n - 1; i >= 0; --i)
+        w = (w << 8) | k[i];
+    return w;
+}
+
+qint64 BajtHash(const unsigned char* k, int Hossz, qint64 Mag)
+{
+    TLookup3 h(quint32(Hossz), Mag);
+    for (; Hossz >= 12; k += 12, Hossz -= 12) {
+        h.a += Szo(k, 4);
+        h.b += Szo(k + 4, 4);
+        h.c += Szo(k + 8, 4);
+        h.Mix();
+    }
+    if (Hossz > 8)
+        h.c += Szo(k + 8, Hossz - 8) << 8;
+    if (Hossz > 4)
+        h.b += Szo(k + 4, std::min(Hossz, 8) - 4);
+    if (Hossz > 0)
+        h.a += Szo(k, std::min(Hossz, 4));
+    return qint64(h.Final());
+}
+
+}  // namespace
+
 qint64 Float8Hash(double Ertek, qint64 Mag)
 {
+    // Every zero hashes as the seed itself, every NaN as one.
     if (Ertek == 0)
         return Mag;
     if (std::isnan(Ertek))
         Ertek = std::numeric_limits<double>::quiet_NaN();
     quint64 bitek = 0;
     std::memcpy(&bitek, &Ertek, sizeof bitek);
-    const auto rot = [](quint32 x, int k) { return (x << k) | (x >> (32 - k)); };
-    quint32 a = 0x9e3779b9u + 8 + 3923095, b = a, c = a;
-    if (Mag != 0) {
-        a += quint32(quint64(Mag) >> 32);
-        b += quint32(quint64(Mag));
-        a -= c, a ^= rot(c, 4), c += b;
-        b -= a, b ^= rot(a, 6), a += c;
-        c -= b, c ^= rot(b, 8), b += a;
-        a -= c, a ^= rot(c, 16), c += b;
-        b -= a, b ^= rot(a, 19), a += c;
-        c -= b, c ^= rot(b, 4), b += a;
-    }
     // The low word of a little-endian double goes to a, the high one to b.
-    a += quint32(bitek);
-    b += quint32(bitek >> 32);
-    c ^= b, c -= rot(b, 14);
-    a ^= c, a -= rot(c, 11);
-    b ^= a, b -= rot(a, 25);
-    c ^= b, c -= rot(b, 16);
-    a ^= c, a -= rot(c, 4);
-    b ^= a, b -= rot(a, 14);
-    c ^= b, c -= rot(b, 24);
-    return qint64((quint64(b) << 32) | c);
+    TLookup3 h(8, Mag);
+    h.a += quint32(bitek);
+    h.b += quint32(bitek >> 32);
+    return qint64(h.Final());
+}
+
+qint64 Int8Hash(qint64 Ertek, qint64 Mag)
+{
+    // The high word folded into the low one, so that a value that fits in
+    // 32 bits hashes as that 32-bit value.
+    const quint32 felso = quint32(quint64(Ertek) >> 32);
+    const quint32 also = quint32(quint64(Ertek)) ^ (Ertek >= 0 ? felso : ~felso);
+    TLookup3 h(4, Mag);
+    h.a += also;
+    return qint64(h.Final());
+}
+
+qint64 TextHash(QByteArrayView Utf8, qint64 Mag)
+{
+    return BajtHash(reinterpret_cast<const unsigned char*>(Utf8.data()), int(Utf8.size()), Mag);
+}
+
+bool TimestampMikro(QByteArrayView Szoveg, qint64& Mikro)
+{
+    if (Szoveg == "infinity") {
+        Mikro = std::numeric_limits<qint64>::max();
+        return true;
+    }
+    if (Szoveg == "-infinity") {
+        Mikro = std::numeric_limits<qint64>::min();
+        return true;
+    }
+    const char* p = Szoveg.data();
+    const char* const e = p + Szoveg.size();
+    auto szam = [&](qint64& n, int Legalabb) {
+        const char* k = p;
+        n = 0;
+        while (p < e && *p >= '0' && *p <= '9' && p - k < 12)
+            n = n * 10 + (*p++ - '0');
+        return p - k >= Legalabb;
+    };
+    auto jel = [&](char c) { return p < e && *p++ == c; };
+    qint64 ev = 0, ho = 0, nap = 0, ora = 0, perc = 0, mp = 0, tort = 0;
+    if (!(szam(ev, 4) && jel('-') && szam(ho, 2) && jel('-') && szam(nap, 2) && jel(' ') && szam(ora, 2) && jel(':')
+          && szam(perc, 2) && jel(':') && szam(mp, 2)))
+        return false;
+    if (p < e && *p == '.') {
+        ++p;
+        int jegyek = 0;
+        while (p < e && *p >= '0' && *p <= '9' && jegyek < 6)
+            tort = tort * 10 + (*p++ - '0'), ++jegyek;
+        if (jegyek == 0)
+            return false;
+        for (; jegyek < 6; ++jegyek)
+            tort *= 10;
+    }
+    if (p != e) {
+        if (QByteArrayView(p, e - p) != " BC")
+            return false;
+        ev = 1 - ev;
+    }
+    if (ho < 1 || ho > 12 || nap < 1 || nap > 31)
+        return false;
+    // Days from 2000-01-01 in the proleptic Gregorian calendar.
+    const qint64 y = ev - (ho <= 2 ? 1 : 0);
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (ho + (ho > 2 ? -3 : 9)) + 2) / 5 + nap - 1;
+    const qint64 napok = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 730425;
+    Mikro = ((napok * 24 + ora) * 60 + perc) * 60 + mp;
+    Mikro = Mikro * 1000000 + tort;
+    return true;
 }
 
 }  // namespace Halmozo

@@ -15,6 +15,7 @@
 
 #include "platform/core/datetime.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -212,7 +213,15 @@ TDateTime UjrahalmozasKezdoDatum();
 
 void CikkTartomanyFeldolgozas(const QString& Szoveg, TKXRange& Tartomany, QString& Hiba);
 
-// The server's hashfloat8extended(Ertek, Mag), bit for bit.
+// The server's hash functions with a 64-bit seed, bit for bit:
+// hashfloat8extended, hashint8extended (timestamp_hash_extended of the
+// microseconds since 2000-01-01) and hashtextextended under a deterministic
+// collation.
 qint64 Float8Hash(double Ertek, qint64 Mag);
+qint64 Int8Hash(qint64 Ertek, qint64 Mag);
+qint64 TextHash(QByteArrayView Utf8, qint64 Mag);
+// A timestamp as the server writes it in DateStyle ISO, in the microseconds
+// since 2000-01-01 it stores; false for a text of another form.
+bool TimestampMikro(QByteArrayView Szoveg, qint64& Mikro);
 
 }  // namespace Halmozo

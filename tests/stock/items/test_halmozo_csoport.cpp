@@ -280,6 +280,51 @@ TEST_F(HalmozoCsoport, ClientFloatHashIsTheServers)
     }
 }
 
+// The client's integer, text and timestamp hashes against the server's:
+// edge values, keys of every length around the word and block sizes, and
+// timestamps as the server writes them, each under a table of seeds. A
+// rerun over unchanged lines reading nothing (above) checks them on real rows.
+TEST_F(HalmozoCsoport, ClientHashesAreTheServers)
+{
+    const QString magok = " unnest(array[0, 1, -1, 4294967295, 4294967296, -9223372036854775808,"
+                          " 9223372036854775807, 1600013]::int8[]) s";
+    const QStringList egeszek = Db().QueryRows(
+        "select v || '|' || s || '|' || hashint8extended(v, s) from unnest(array[0, 1, -1, 2147483647, -2147483648,"
+        " 2147483648, -2147483649, 4294967295, 4294967296, -4294967296, 9223372036854775807, -9223372036854775808,"
+        " 123456789012, -987654321098765]::int8[]) v," + magok);
+    ASSERT_EQ(egeszek.size(), 14 * 8);
+    for (const QString& r : egeszek) {
+        const QStringList m = r.split(QLatin1Char('|'));
+        EXPECT_EQ(QString::number(Halmozo::Int8Hash(m[0].toLongLong(), m[1].toLongLong())), m[2]) << r.toStdString();
+    }
+    // Lengths 0 to 26, then accented and four-byte characters.
+    const QStringList szovegek = Db().QueryRows(
+        "select encode(convert_to(v, 'UTF8'), 'hex') || '|' || s || '|' || hashtextextended(v, s) from"
+        " (select left('abcdefghijklmnopqrstuvwxyz', n) from generate_series(0, 26) n"
+        "  union all values ('árvíztűrő tükörfúrógép'), ('B12/ő'), ('€𝄞x'), (' ')) t (v)," + magok);
+    ASSERT_EQ(szovegek.size(), 31 * 8);
+    for (const QString& r : szovegek) {
+        const QStringList m = r.split(QLatin1Char('|'));
+        EXPECT_EQ(QString::number(Halmozo::TextHash(QByteArray::fromHex(m[0].toLatin1()), m[1].toLongLong())), m[2])
+            << r.toStdString();
+    }
+    const QStringList idopontok = Db().QueryRows(
+        "select v::text || '|' || s || '|' || timestamp_hash_extended(v, s) from unnest(array['2000-01-01',"
+        " '1999-12-31 23:59:59.999999', '2024-02-29 06:00:00', '2024-01-08 13:45:07.5', '1900-03-01 00:00:00.000001',"
+        " '0001-01-01', '0044-03-15 12:00 BC', '4713-11-24 00:00 BC', '294276-12-31 23:59:59.999999', '1970-01-01',"
+        " 'infinity', '-infinity']::timestamp[]) v," + magok);
+    ASSERT_EQ(idopontok.size(), 12 * 8);
+    for (const QString& r : idopontok) {
+        const QStringList m = r.split(QLatin1Char('|'));
+        qint64 mikro = 0;
+        ASSERT_TRUE(Halmozo::TimestampMikro(m[0].toUtf8(), mikro)) << r.toStdString();
+        EXPECT_EQ(QString::number(Halmozo::Int8Hash(mikro, m[1].toLongLong())), m[2]) << r.toStdString();
+    }
+    qint64 mikro = 0;
+    for (const char* rossz : {"", "2024-01-08", "2024-01-08 12:00:00+01", "2024-13-01 00:00:00", "08.01.2024 12:00:00"})
+        EXPECT_FALSE(Halmozo::TimestampMikro(rossz, mikro)) << rossz;
+}
+
 TEST_F(HalmozoCsoport, FailedBatchIsDoneAgainOneArticleAtATime)
 {
     Feltoltes(4);
