@@ -548,6 +548,14 @@ QVariant TField::GetData() const
     return FDataSet ? FDataSet->ReadValue(this) : QVariant();
 }
 
+bool TField::CalcData(const QVariant*& value) const
+{
+    if (!FDataSet || FColumn >= 0 || FCalcSlot < 0)
+        return false;
+    value = FDataSet->ReadCalc(this);
+    return true;
+}
+
 void TField::SetData(const QVariant& canonical)
 {
     if (!FDataSet)
@@ -576,6 +584,8 @@ bool TField::IsNull() const
     bool null;
     if (FDataSet && FDataSet->d->ReadNull(this, null))
         return null;
+    if (const QVariant* c; CalcData(c))
+        return !c || !c->isValid();
     return !GetData().isValid();
 }
 
@@ -619,6 +629,8 @@ QString TField::AsString() const
     QString s;
     if (FDataSet && FDataSet->d->ReadText(this, s))
         return s;
+    if (const QVariant* c; CalcData(c))
+        return c && c->isValid() ? ValueText(*c) : QString();
     const QVariant c = GetData();
     return c.isValid() ? ValueText(c) : QString();
 }
@@ -701,6 +713,9 @@ double TField::AsFloat() const
     double x;
     if (FDataSet && FDataSet->d->ReadFloat(this, x))
         return x;
+    if (const QVariant* p; (CanonOf(FDataType) == cFloat || CanonOf(FDataType) == cDate) && CalcData(p)
+                           && (!p || !p->isValid() || p->metaType() == QMetaType::fromType<double>()))
+        return p && p->isValid() ? *static_cast<const double*>(p->constData()) : 0.0;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0.0;
@@ -985,7 +1000,12 @@ TAutoIncField::TAutoIncField(QObject* owner) : TIntegerField(owner, ftAutoInc) {
 TLargeintField::TLargeintField(QObject* owner) : TNumericField(owner, ftLargeint) {}
 TFloatField::TFloatField(QObject* owner) : TNumericField(owner, ftFloat) {}
 
-QString TFloatField::ValueText(const QVariant& c) const { return FloatToStr(c.toDouble()); }
+QString TFloatField::ValueText(const QVariant& c) const
+{
+    // a double is read as it is, not through the meta-type table
+    return FloatToStr(c.metaType() == QMetaType::fromType<double>() ? *static_cast<const double*>(c.constData())
+                                                                     : c.toDouble());
+}
 
 QString TFloatField::PlainText(const QVariant& c, bool displayText) const
 {

@@ -197,15 +197,26 @@ struct TDataSetData {
 
     void ComputeCalc(int ctx, std::vector<QVariant>& target);
 
+    // The computed value of a slot of a row where the cache holds it, or
+    // null (an unset value); valid until the next record is read.
+    const QVariant* CalcCell(int row, int slot)
+    {
+        std::vector<QVariant>* cc = &CalcCache.At(row);
+        if (cc->empty()) {
+            // Computed in the slot's own storage, held apart while the
+            // handler runs: a record it reads may take the same slot.
+            std::vector<QVariant> values = std::move(*cc);
+            ComputeCalc(row, values);
+            cc = &CalcCache.At(row);
+            *cc = std::move(values);
+        }
+        return size_t(slot) < cc->size() ? &(*cc)[size_t(slot)] : nullptr;
+    }
+
     QVariant CalcValue(int row, int slot)
     {
-        if (CalcCache.At(row).empty()) {
-            std::vector<QVariant> values;
-            ComputeCalc(row, values);
-            CalcCache.At(row) = std::move(values);
-        }
-        const std::vector<QVariant>& cc = CalcCache.At(row);
-        return size_t(slot) < cc.size() ? cc[size_t(slot)] : QVariant();
+        const QVariant* v = CalcCell(row, slot);
+        return v ? *v : QVariant();
     }
 
     void RecalcEditBuffer()
