@@ -318,9 +318,6 @@ private:
     friend struct dbintern::TDataSetData;
 
     QVariant ReadValue(const TField* field) const;
-    // ReadValue of a calculated or lookup field without a copy: where the
-    // value is held (valid until the next record is read), or null for none.
-    const QVariant* ReadCalc(const TField* field) const;
     QVariant ReadOldValue(const TField* field) const;
     void WriteValue(TField* field, const QVariant& canonical);
     void AttachField(TField* field);

@@ -40,28 +40,10 @@ QVariant TDataSet::ReadValue(const TField* field) const
         return dd->Store.Value(ctx, field->FColumn);
     }
     if (field->FCalcSlot >= 0) {
-        const QVariant* v = ReadCalc(field);
+        const QVariant* v = dd->CalcOf(field);
         return v ? *v : QVariant();
     }
     return QVariant();
-}
-
-const QVariant* TDataSet::ReadCalc(const TField* field) const
-{
-    TDataSetData* dd = d.get();
-    if (dd->State == dsInactive || dd->State == dsOpening)
-        return nullptr;
-    const int ctx = dd->Ctx;
-    if (ctx == kPassedRecord)
-        PassedRecordError();
-    const size_t slot = size_t(field->FCalcSlot);
-    if (dd->CalcTarget)
-        return &(*dd->CalcTarget)[slot];
-    if (ctx == kEditBuffer)
-        return slot < dd->EditCalc.size() ? &dd->EditCalc[slot] : nullptr;
-    if (ctx < 0)
-        return nullptr;
-    return dd->CalcCell(ctx, field->FCalcSlot);
 }
 
 QVariant TDataSet::ReadOldValue(const TField* field) const

@@ -552,7 +552,7 @@ bool TField::CalcData(const QVariant*& value) const
 {
     if (!FDataSet || FColumn >= 0 || FCalcSlot < 0)
         return false;
-    value = FDataSet->ReadCalc(this);
+    value = FDataSet->d->CalcOf(this);
     return true;
 }
 
@@ -581,11 +581,11 @@ QVariant TField::FromVariant(const QVariant& v) const
 
 bool TField::IsNull() const
 {
+    if (const QVariant* c; CalcData(c))
+        return !c || !c->isValid();
     bool null;
     if (FDataSet && FDataSet->d->ReadNull(this, null))
         return null;
-    if (const QVariant* c; CalcData(c))
-        return !c || !c->isValid();
     return !GetData().isValid();
 }
 
@@ -626,11 +626,11 @@ QVariant TField::ParseText(const QString& text) const
 
 QString TField::AsString() const
 {
+    if (const QVariant* c; CalcData(c))
+        return c && c->isValid() ? ValueText(*c) : QString();
     QString s;
     if (FDataSet && FDataSet->d->ReadText(this, s))
         return s;
-    if (const QVariant* c; CalcData(c))
-        return c && c->isValid() ? ValueText(*c) : QString();
     const QVariant c = GetData();
     return c.isValid() ? ValueText(c) : QString();
 }
@@ -710,12 +710,12 @@ void TField::SetAsLargeInt(qint64 value) { SetData(ToCanonical(FDataType, QVaria
 
 double TField::AsFloat() const
 {
-    double x;
-    if (FDataSet && FDataSet->d->ReadFloat(this, x))
-        return x;
     if (const QVariant* p; (CanonOf(FDataType) == cFloat || CanonOf(FDataType) == cDate) && CalcData(p)
                            && (!p || !p->isValid() || p->metaType() == QMetaType::fromType<double>()))
         return p && p->isValid() ? *static_cast<const double*>(p->constData()) : 0.0;
+    double x;
+    if (FDataSet && FDataSet->d->ReadFloat(this, x))
+        return x;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0.0;

@@ -213,6 +213,24 @@ struct TDataSetData {
         return size_t(slot) < cc->size() ? &(*cc)[size_t(slot)] : nullptr;
     }
 
+    // The value of a calculated or lookup field of the current record where
+    // it is held, or null (an unset value).
+    const QVariant* CalcOf(const TField* f)
+    {
+        if (State == dsInactive || State == dsOpening)
+            return nullptr;
+        if (Ctx == kPassedRecord)
+            PassedRecordError();
+        const size_t slot = size_t(f->FCalcSlot);
+        if (CalcTarget)
+            return &(*CalcTarget)[slot];
+        if (Ctx == kEditBuffer)
+            return slot < EditCalc.size() ? &EditCalc[slot] : nullptr;
+        if (Ctx < 0)
+            return nullptr;
+        return CalcCell(Ctx, f->FCalcSlot);
+    }
+
     QVariant CalcValue(int row, int slot)
     {
         const QVariant* v = CalcCell(row, slot);
