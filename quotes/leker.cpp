@@ -560,9 +560,10 @@ TLekerErtekek Szamitas(const TLekerSor& r, const TNyomdaProfil& Profil)
         v.ear = e(v.Total);
         v.EMuvFed = e(v.MuvFed);
     }
-    static const char* const utan[] = {" Új ", " Utánny.", " Mód.Utánny.", " Javítás "};
+    static const QString utan[] = {QStringLiteral(" Új "), QStringLiteral(" Utánny."), QStringLiteral(" Mód.Utánny."),
+                                   QStringLiteral(" Javítás ")};
     if (r.Utan >= 0 && r.Utan <= 3)
-        v.utannev = QString::fromUtf8(utan[r.Utan]);
+        v.utannev = utan[r.Utan];
     v.kalktipus = KalkTipusNev(r.EgyszeruTechMod, Profil);
     if (!Profil.Csalad431())
         return v;

@@ -40,13 +40,8 @@ QVariant TDataSet::ReadValue(const TField* field) const
         return dd->Store.Value(ctx, field->FColumn);
     }
     if (field->FCalcSlot >= 0) {
-        if (dd->CalcTarget)
-            return (*dd->CalcTarget)[size_t(field->FCalcSlot)];
-        if (ctx == kEditBuffer)
-            return size_t(field->FCalcSlot) < dd->EditCalc.size() ? dd->EditCalc[size_t(field->FCalcSlot)] : QVariant();
-        if (ctx < 0)
-            return QVariant();
-        return dd->CalcValue(ctx, field->FCalcSlot);
+        const QVariant* v = dd->CalcOf(field);
+        return v ? *v : QVariant();
     }
     return QVariant();
 }

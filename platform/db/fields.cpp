@@ -548,6 +548,14 @@ QVariant TField::GetData() const
     return FDataSet ? FDataSet->ReadValue(this) : QVariant();
 }
 
+bool TField::CalcData(const QVariant*& value) const
+{
+    if (!FDataSet || FColumn >= 0 || FCalcSlot < 0)
+        return false;
+    value = FDataSet->d->CalcOf(this);
+    return true;
+}
+
 void TField::SetData(const QVariant& canonical)
 {
     if (!FDataSet)
@@ -573,6 +581,8 @@ QVariant TField::FromVariant(const QVariant& v) const
 
 bool TField::IsNull() const
 {
+    if (const QVariant* c; CalcData(c))
+        return !c || !c->isValid();
     bool null;
     if (FDataSet && FDataSet->d->ReadNull(this, null))
         return null;
@@ -616,6 +626,8 @@ QVariant TField::ParseText(const QString& text) const
 
 QString TField::AsString() const
 {
+    if (const QVariant* c; CalcData(c))
+        return c && c->isValid() ? ValueText(*c) : QString();
     QString s;
     if (FDataSet && FDataSet->d->ReadText(this, s))
         return s;
@@ -698,6 +710,9 @@ void TField::SetAsLargeInt(qint64 value) { SetData(ToCanonical(FDataType, QVaria
 
 double TField::AsFloat() const
 {
+    if (const QVariant* p; (CanonOf(FDataType) == cFloat || CanonOf(FDataType) == cDate) && CalcData(p)
+                           && (!p || !p->isValid() || p->metaType() == QMetaType::fromType<double>()))
+        return p && p->isValid() ? *static_cast<const double*>(p->constData()) : 0.0;
     double x;
     if (FDataSet && FDataSet->d->ReadFloat(this, x))
         return x;
@@ -985,7 +1000,12 @@ TAutoIncField::TAutoIncField(QObject* owner) : TIntegerField(owner, ftAutoInc) {
 TLargeintField::TLargeintField(QObject* owner) : TNumericField(owner, ftLargeint) {}
 TFloatField::TFloatField(QObject* owner) : TNumericField(owner, ftFloat) {}
 
-QString TFloatField::ValueText(const QVariant& c) const { return FloatToStr(c.toDouble()); }
+QString TFloatField::ValueText(const QVariant& c) const
+{
+    // a double is read as it is, not through the meta-type table
+    return FloatToStr(c.metaType() == QMetaType::fromType<double>() ? *static_cast<const double*>(c.constData())
+                                                                     : c.toDouble());
+}
 
 QString TFloatField::PlainText(const QVariant& c, bool displayText) const
 {

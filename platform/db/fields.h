@@ -196,6 +196,9 @@ private:
     friend class TFields;
     friend struct dbintern::TDataSetData;
     QVariant FromVariant(const QVariant& v) const;
+    // For a calculated or lookup field of a data set: true, with where its
+    // value is held (null when it has none), read without a copy.
+    bool CalcData(const QVariant*& value) const;
 
     TDataSet* FDataSet = nullptr;
     QPointer<TDataSet> FLookupDataSet;

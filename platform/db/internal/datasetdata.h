@@ -197,15 +197,44 @@ struct TDataSetData {
 
     void ComputeCalc(int ctx, std::vector<QVariant>& target);
 
+    // The computed value of a slot of a row where the cache holds it, or
+    // null (an unset value); valid until the next record is read.
+    const QVariant* CalcCell(int row, int slot)
+    {
+        std::vector<QVariant>* cc = &CalcCache.At(row);
+        if (cc->empty()) {
+            // Computed in the slot's own storage, held apart while the
+            // handler runs: a record it reads may take the same slot.
+            std::vector<QVariant> values = std::move(*cc);
+            ComputeCalc(row, values);
+            cc = &CalcCache.At(row);
+            *cc = std::move(values);
+        }
+        return size_t(slot) < cc->size() ? &(*cc)[size_t(slot)] : nullptr;
+    }
+
+    // The value of a calculated or lookup field of the current record where
+    // it is held, or null (an unset value).
+    const QVariant* CalcOf(const TField* f)
+    {
+        if (State == dsInactive || State == dsOpening)
+            return nullptr;
+        if (Ctx == kPassedRecord)
+            PassedRecordError();
+        const size_t slot = size_t(f->FCalcSlot);
+        if (CalcTarget)
+            return &(*CalcTarget)[slot];
+        if (Ctx == kEditBuffer)
+            return slot < EditCalc.size() ? &EditCalc[slot] : nullptr;
+        if (Ctx < 0)
+            return nullptr;
+        return CalcCell(Ctx, f->FCalcSlot);
+    }
+
     QVariant CalcValue(int row, int slot)
     {
-        if (CalcCache.At(row).empty()) {
-            std::vector<QVariant> values;
-            ComputeCalc(row, values);
-            CalcCache.At(row) = std::move(values);
-        }
-        const std::vector<QVariant>& cc = CalcCache.At(row);
-        return size_t(slot) < cc.size() ? cc[size_t(slot)] : QVariant();
+        const QVariant* v = CalcCell(row, slot);
+        return v ? *v : QVariant();
     }
 
     void RecalcEditBuffer()
