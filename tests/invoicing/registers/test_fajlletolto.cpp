@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -184,6 +185,12 @@ TEST_F(FajlLetolto, FailuresComeBackAsTheErrorText)
     EXPECT_FALSE(FajlLetoltes(masik.Url(QStringLiteral("/qwszallito/t/1")), megszakitva, marLetezett, hiba, fajl));
     EXPECT_FALSE(hiba.isEmpty());
     EXPECT_EQ(masik.RequestCount(), 0);
+    // The server's thread counts the refused handshake after the client has
+    // already given up.
+    QElapsedTimer varakozas;
+    varakozas.start();
+    while (masik.FailedHandshakes() < 1 && varakozas.elapsed() < 5000)
+        QThread::msleep(5);
     EXPECT_GE(masik.FailedHandshakes(), 1);
     TMunkaRekord m;
     ASSERT_TRUE(LetoltesiMunkaRekord(masik.Url(QStringLiteral("/qwszallito/t/1")), m, hiba));
