@@ -654,7 +654,7 @@ TTervixTaskaData* GetTaskaData(int Szam, bool ForceRefresh)
 
 TTervixTaskaData* GetTaskaDataTaskaszammal(const QString& Taskaszam, bool ForceRefresh)
 {
-    return OpenTaska(TaskaQuery(g_taskaDataTaskaszammal, QStringLiteral("where taskaszam=:taskaszam")),
+    return OpenTaska(TaskaQuery(g_taskaDataTaskaszammal, QStringLiteral("where upper(taskaszam)=upper(:taskaszam) and taskaszam=:taskaszam")),
                      QStringLiteral("taskaszam"), Taskaszam, ForceRefresh);
 }
 

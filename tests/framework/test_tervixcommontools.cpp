@@ -120,6 +120,8 @@ TEST_F(CachedRecords, AccessorsReopenOnlyForANewKeyOrWhenForced)
     const int afterSzam = sql.Count;
     GetTaskaDataTaskaszammal("T-2");
     EXPECT_EQ(sql.Count, afterSzam);
+    EXPECT_TRUE(GetTaskaDataTaskaszammal("t-2")->IsEmpty()) << "the number must match in its letter case too";
+    EXPECT_EQ(GetTaskaDataTaskaszammal("T-2")->FBN("cim")->AsString(), "Plakát");
 
     TTervixQuery* q = GetTablaRekordQuery("Taska", "szam", 2);
     EXPECT_EQ(q->FBN("taskaszam")->AsString(), "T-2");
