@@ -49,18 +49,27 @@ int TPgRows::Column(const QString& name) const
 
 bool TPgRows::IsNull(int row, int col) const { return PQgetisnull(F->Result.get(), row, col) != 0; }
 
+namespace {
+
+// An integer column's text as Decode reads it.
+template <class T>
+T IntegerText(QByteArrayView t)
+{
+    T n = 0;
+    std::from_chars(t.data(), t.data() + t.size(), n);
+    return n;
+}
+
+}  // namespace
+
 // The plain integer, float and boolean columns are read from the text
 // directly, as Decode reads them; the others through their decoded value.
 int TPgRows::AsInteger(int row, int col) const
 {
     if (IsNull(row, col))
         return 0;
-    if (F->Decoders[size_t(col)] == TDecoder::Int) {
-        const QByteArrayView t = Text(row, col);
-        int n = 0;
-        std::from_chars(t.data(), t.data() + t.size(), n);
-        return n;
-    }
+    if (F->Decoders[size_t(col)] == TDecoder::Int)
+        return IntegerText<int>(Text(row, col));
     return F->Value(row, col).toInt();
 }
 
@@ -69,12 +78,8 @@ qint64 TPgRows::AsInt64(int row, int col) const
     if (IsNull(row, col))
         return 0;
     const TDecoder d = F->Decoders[size_t(col)];
-    if (d == TDecoder::Int || d == TDecoder::Int64) {
-        const QByteArrayView t = Text(row, col);
-        qint64 n = 0;
-        std::from_chars(t.data(), t.data() + t.size(), n);
-        return n;
-    }
+    if (d == TDecoder::Int || d == TDecoder::Int64)
+        return IntegerText<qint64>(Text(row, col));
     return F->Value(row, col).toLongLong();
 }
 
