@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <fcntl.h>
 #include <mutex>
@@ -171,29 +172,34 @@ TLocalTime LocalNow()
             int(ts.tv_nsec / 1000000)};
 }
 
+// The default format's time of now at p ("YY.MM.DD HH:MM:SS.ZZZ"); returns the end.
+char* PutEntryTime(char* p)
+{
+    const TLocalTime t = LocalNow();
+    Put2(p, t.Year % 100);
+    *p++ = '.';
+    Put2(p, t.Month);
+    *p++ = '.';
+    Put2(p, t.Day);
+    *p++ = ' ';
+    Put2(p, t.Hour);
+    *p++ = ':';
+    Put2(p, t.Minute);
+    *p++ = ':';
+    Put2(p, t.Second);
+    *p++ = '.';
+    const int ms = t.MSec;
+    *p++ = char('0' + ms / 100);
+    Put2(p, ms);
+    return p;
+}
+
 // The line prefix's time; the default format without the general formatter.
 QString EntryTime(const QString& fmt)
 {
     if (fmt == DefaultTimeFormat) {
-        const TLocalTime t = LocalNow();
         char buf[24];
-        char* p = buf;
-        Put2(p, t.Year % 100);
-        *p++ = '.';
-        Put2(p, t.Month);
-        *p++ = '.';
-        Put2(p, t.Day);
-        *p++ = ' ';
-        Put2(p, t.Hour);
-        *p++ = ':';
-        Put2(p, t.Minute);
-        *p++ = ':';
-        Put2(p, t.Second);
-        *p++ = '.';
-        const int ms = t.MSec;
-        *p++ = char('0' + ms / 100);
-        Put2(p, ms);
-        return QString::fromLatin1(buf, int(p - buf));
+        return QString::fromLatin1(buf, int(PutEntryTime(buf) - buf));
     }
     return FormatDateTime(fmt, QDateTimeToDateTime(QDateTime::currentDateTime()));
 }
@@ -362,6 +368,11 @@ void FlushPending(TNaploAllapot& a)
         return;
     if (fstat(a.Fd, &st) == 0)
         a.Size = st.st_size;
+    // The next entries reuse the buffer.
+    if (a.Pending.isEmpty()) {
+        data.resize(0);
+        a.Pending.swap(data);
+    }
 }
 
 void CloseFile(TNaploAllapot& a)
@@ -410,51 +421,111 @@ bool CurrentFileExists(TNaploAllapot& a)
     return ::stat(native.constData(), &st) == 0 && OpenForAppend(a, false);
 }
 
+// Appends text in UTF-8 at p, every line break (CR, LF or CR LF) ending its
+// line with CR LF, the last line too; p must have room for 3 bytes a unit
+// and 2 more. Returns the end.
+char* PutLines(char* p, QStringView text)
+{
+    const char16_t* s = text.utf16();
+    const char16_t* const e = s + text.size();
+    for (; s != e; ++s) {
+        const char16_t c = *s;
+        if (c < 0x80) {
+            if (c == u'\r' || c == u'\n') {
+                *p++ = '\r';
+                *p++ = '\n';
+                if (c == u'\r' && s + 1 != e && s[1] == u'\n')
+                    ++s;
+            } else {
+                *p++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else {
+            // Pairs and stray halves as the toolkit's encoder has them; no
+            // byte of a UTF-8 sequence is a CR or an LF.
+            const QByteArray rest = QStringView(s, e).toUtf8();
+            const char* q = rest.constData();
+            const char* const qe = q + rest.size();
+            for (; q != qe; ++q) {
+                if (*q == '\r' || *q == '\n') {
+                    *p++ = '\r';
+                    *p++ = '\n';
+                    if (*q == '\r' && q + 1 != qe && q[1] == '\n')
+                        ++q;
+                } else {
+                    *p++ = *q;
+                }
+            }
+            break;
+        }
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
 // One block appended in a single write, so lines never interleave. Returns
 // the file size after the write, 0 when it failed.
 qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showTime, bool separator)
 {
-    // The entry in UTF-8: its time, its kind, its text.
-    QByteArray utf8;
-    utf8.reserve(48 + 3 * text.size());
-    if (showTime) {
-        utf8 += EntryTime(a.Beall.NaploIdoformatum).toUtf8();
-        utf8 += "> ";
+    // The entry's head: its time, its kind.
+    char headBuf[64];
+    QByteArray longHead;
+    QByteArrayView head;
+    {
+        char* h = headBuf;
+        if (showTime && a.Beall.NaploIdoformatum == DefaultTimeFormat) {
+            h = PutEntryTime(h);
+            *h++ = '>';
+            *h++ = ' ';
+        } else if (showTime) {
+            longHead = EntryTime(a.Beall.NaploIdoformatum).toUtf8() + "> ";
+        }
+        if (!longHead.isEmpty() || kind.unicode() >= 0x80) {
+            longHead += QByteArray(headBuf, h - headBuf) + '[' + QStringView(&kind, 1).toUtf8() + "] ";
+            head = longHead;
+        } else {
+            *h++ = '[';
+            *h++ = char(kind.unicode());
+            *h++ = ']';
+            *h++ = ' ';
+            head = QByteArrayView(headBuf, h - headBuf);
+        }
     }
-    utf8 += '[';
-    utf8 += QStringView(&kind, 1).toUtf8();
-    utf8 += "] ";
-    const qsizetype headSize = utf8.size();
-    utf8 += text.toUtf8();
 
     // Inside a batch the block goes straight onto the pending bytes.
     const bool batch = a.Batch > 0 && a.Fd >= 0;
     QByteArray own;
     QByteArray& data = batch ? a.Pending : own;
     const qsizetype from = data.size();
-    if (a.Size == 0)
-        data += "\xEF\xBB\xBF";
-    if (separator)
-        data += "\r\n\r\n" + QByteArray(80, '=') + "\r\n";
-    // Every line break (CR, LF or CR LF) ends a line with CR LF; no byte of a
-    // UTF-8 sequence is a CR or an LF.
-    const qsizetype need = data.size() + utf8.size() + 8;
+    const qsizetype need = from + 3 + 86 + head.size() + 3 * text.size() + 2;
     if (data.capacity() < need)
         data.reserve(std::max(need, 2 * data.capacity()));
-    const char* p = utf8.constData();
-    const char* const e = p + utf8.size();
-    for (;;) {
-        const char* q = p;
-        while (q != e && *q != '\r' && *q != '\n')
-            ++q;
-        data.append(p, q - p);
-        data.append("\r\n", 2);
-        if (q == e)
-            break;
-        p = q + 1;
-        if (*q == '\r' && p != e && *p == '\n')
-            ++p;
+    data.resize(need);
+    char* p = data.data() + from;
+    if (a.Size == 0) {
+        std::memcpy(p, "\xEF\xBB\xBF", 3);
+        p += 3;
     }
+    if (separator) {
+        std::memcpy(p, "\r\n\r\n", 4);
+        p += 4;
+        std::memset(p, '=', 80);
+        p += 80;
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    // The head holds no line break.
+    std::memcpy(p, head.data(), size_t(head.size()));
+    p += head.size();
+    p = PutLines(p, text);
+    data.resize(p - data.constData());
     if (a.Beall.Pufferbe_Is) {
         QStringList lines;
         if (separator) {
@@ -462,7 +533,7 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
             lines.append(QString());
             lines.append(QString(80, u'='));
         }
-        SplitLines(QString::fromUtf8(utf8.constData(), headSize) + text, lines);
+        SplitLines(QString::fromUtf8(head) + text, lines);
         a.Capture.append(lines);
     }
     if (batch) {

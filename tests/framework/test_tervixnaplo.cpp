@@ -196,6 +196,40 @@ TEST_F(NaploTest, EveryKindOfLineBreakEndsALineWithCrLf)
               QStringList({QStringLiteral("Kettő"), QString(), QStringLiteral("Három"), QStringLiteral("Négy"), QString()}));
 }
 
+// The entry's bytes are the text's UTF-8 with each line break made CR LF:
+// one to four bytes a character, a stray surrogate half as the toolkit
+// encodes it, written alone and inside a batch.
+TEST_F(NaploTest, EntryBytesAreTheTextsUtf8WithCrLfBreaks)
+{
+    const QString text = QStringLiteral("a\u00e1\u20ac") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("\r\n\u0151\r")
+                         + QChar(0xD800) + QStringLiteral("x\ny\r\n");
+    QByteArray expected;
+    const QByteArray utf8 = text.toUtf8();
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' || utf8[i] == '\n') {
+            expected += "\r\n";
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
+                ++i;
+        } else {
+            expected += utf8[i];
+        }
+    }
+    expected += "\r\n";
+    Naploz(text);
+    {
+        TNaploKoteg koteg;
+        Naploz(text);
+    }
+    QFile f(AktualisNaploFajlNev());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    const QByteArray entry = "] " + expected;
+    const qsizetype first = data.indexOf("[N] " + expected);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(data.indexOf("[N] " + expected, first + entry.size()), 0);
+    EXPECT_TRUE(data.endsWith(entry));
+}
+
 TEST_F(NaploTest, FirstErrorRenamesTheFileOnce)
 {
     Naploz(QStringLiteral("Indul."));
