@@ -15,12 +15,20 @@
 // reference: the bare statements and the self-check query every save
 // sends, in the same text. Then a voucher of 1 000 new packages: the
 // statements it sends and its time against one multi-row insert of as
-// many package rows. Turns repeat until two agree within 10 %.
+// many package rows, the best of three of each. Turns repeat until two
+// agree within 10 %.
 //
-//   bench_keszletbizonylat [vouchers per client]
+// Each shared article starts with a history of H received lines (default
+// 2 000), one package each, and every turn starts from it again: the self-check sums an
+// article's whole history on every save, and a history growing from turn
+// to turn would make no two turns alike. The clients are timed from when
+// all of them are connected and have their log open.
+//
+//   bench_keszletbizonylat [vouchers per client [history lines H]]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
@@ -61,6 +69,10 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
     auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
     const QByteArray ellenorzes =
         benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
+    // The log file is made, with its wait, before the timed saves, as at a program's start.
+    if (!Nyers)
+        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
+    benchdb::KliensKesz();
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
@@ -127,6 +139,7 @@ int main(int argc, char** argv)
         if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 3))
             return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]) != 0);
         const int darab = benchdb::Meret(argc, argv, 40, 5);
+        const int multLap = argc > 2 ? std::max(0, atoi(argv[2])) : 2000;
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
         conn.ExecSQL(QStringLiteral(
@@ -135,40 +148,68 @@ int main(int argc, char** argv)
             "insert into mrraktar (kod, nev, raktartipus) values (1, 'Főraktár', 1);"
             "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus)"
             " select g, 'C' || g, 'Cikk ' || g, 0, 50 from generate_series(1, 3) g;"
-            "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus) values (9, 'NAGY', 'Nagy', 0, 50)"));
+            "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus) values (9, 'NAGY', 'Nagy', 0, 50);"
+            // The history: 3 H / 2 vouchers of two lines, about H lines a shared article.
+            "insert into bizfo (szam, mozgas, userkod) select 'T' || g, 1, 950 from generate_series(1, :vouchers) g;"
+            "insert into bizal (kod, cikk, mennyiseg, ertek)"
+            " select f.kod, 1 + (f.kod + j) % 3, 10, 1200 from bizfo f, generate_series(0, 1) j order by f.kod, j;"
+            "insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar, besz_biz_tetel_id)"
+            " select cikk, 1, 10, 10, 1200, id from bizal order by id;"
+            "insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek)"
+            " select besz_biz_tetel_id, kod, 10, 1200 from cikk_csomag order by kod;"
+            "update cikk set raktar = 0")
+                         .replace(QStringLiteral(":vouchers"), QString::number(multLap * 3 / 2)));
+        // What a turn adds, removed before the next one.
+        QStringList torles;
+        for (const auto& [tabla, kulcs] : {std::pair{"bizfo", "kod"}, {"bizal", "id"}, {"cikk_csomag", "kod"},
+                                           {"bizal_csomag", "kod"}, {"cikk_csomag_naplo", "kod"}}) {
+            const QString sql = QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(kulcs), QLatin1String(tabla));
+            torles.prepend(QStringLiteral("delete from %1 where %2 > %3")
+                               .arg(QLatin1String(tabla), QLatin1String(kulcs), conn.QueryValue(sql).toString()));
+        }
+        // The stock of an article is that of its usable packages.
+        torles << QStringLiteral("update cikk set raktar = coalesce((select sum(c.mennyiseg) from cikk_csomag c"
+                                 " where c.cikk_kod = cikk.kod and c.allapot = 1), 0)");
         Globalis(&conn);
 
         auto turn = [&] {
+            conn.ExecSQL(torles.join(u';'));
+            conn.ExecSQL(QStringLiteral("vacuum (analyze) bizfo, bizal, cikk_csomag, bizal_csomag, cikk_csomag_naplo, cikk"));
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab), QStringLiteral("0")});
-            });
+            }, true);
             const benchdb::TKliensek e = benchdb::KliensFolyamatok(
-                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}));
+                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}), true);
             r.insert(r.begin() + 1,
                      {"1 client: ms per save against the bare statements and the self-check query", r[0].Figure,
                       e.Kesleltetes.empty() ? 0 : e.Ido / double(e.Kesleltetes.size()), "ms", false});
-            // 1 000 new packages on one voucher against one multi-row insert of as many rows.
-            TTervixBizonylatGenerator g;
-            g.Uj_Bizonylat_Keszitese(1);
-            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
-            for (int i = 0; i < 1000; ++i) {
-                QString k;
-                g.Csomag_Hozzaadasa(9, 1 + i % 7, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
-            }
+            // 1 000 new packages on one voucher against one multi-row insert of as many
+            // rows: the best of three of each, a single sample being at the mercy of the
+            // rest of the machine.
             int utasitas = 0;
-            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
-            QElapsedTimer t;
-            t.start();
-            g.Bizonylat_Mentese();
-            const double motor = Ms(t);
-            SetStatementHook(&conn, nullptr);
-            t.start();
-            conn.ExecSQL(
-                QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
-                               " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));
-            const double floor = Ms(t);
-            r.push_back({"1000-package voucher", motor, floor});
+            const std::vector<TRatio> nagy = BestOf(3, [&] {
+                TTervixBizonylatGenerator g;
+                g.Uj_Bizonylat_Keszitese(1);
+                g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
+                for (int i = 0; i < 1000; ++i) {
+                    QString k;
+                    g.Csomag_Hozzaadasa(9, 1 + i % 7, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
+                }
+                utasitas = 0;
+                SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+                QElapsedTimer t;
+                t.start();
+                g.Bizonylat_Mentese();
+                const double motor = Ms(t);
+                SetStatementHook(&conn, nullptr);
+                t.start();
+                conn.ExecSQL(
+                    QStringLiteral("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar)"
+                                   " select 9, 10, 1 + g % 7, 1 + g % 7, 1200 from generate_series(0, 999) g"));
+                return std::vector<TRatio>{{"1000-package voucher", motor, Ms(t)}};
+            });
+            r.push_back(nagy[0]);
             r.push_back({"1000-package voucher: statements", double(utasitas), 1, "", false});
             return r;
         };

@@ -100,7 +100,9 @@ struct TKliensek {
     }
 };
 
-inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
+// With Gat the clients' set-up is not timed: each tells with KliensKesz
+// when it is ready, and all start together once every one is.
+inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, bool Gat = false)
 {
     std::vector<std::unique_ptr<QProcess>> p;
     QElapsedTimer t;
@@ -108,6 +110,24 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
     for (const QStringList& a : Argumentumok) {
         p.push_back(std::make_unique<QProcess>());
         p.back()->start(QCoreApplication::applicationFilePath(), a);
+    }
+    if (Gat) {
+        for (auto& q : p)
+            while (!q->canReadLine())
+                if (!q->waitForReadyRead(-1))
+                    throw Exception(QStringLiteral("a client failed before it was ready: ")
+                                    + QString::fromUtf8(q->readAllStandardError()));
+        for (auto& q : p)
+            if (q->readLine().trimmed() != "kesz")
+                throw Exception(QStringLiteral("a client did not say it was ready"));
+        t.start();
+        for (auto& q : p)
+            q->write("\n");
+        // Written before any client is waited for: none starts late.
+        for (auto& q : p) {
+            q->waitForBytesWritten(-1);
+            q->closeWriteChannel();
+        }
     }
     TKliensek r;
     for (auto& q : p) {
@@ -131,15 +151,17 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 // KliensFolyamatok; Argumentumok(Nyers, n) gives the n clients' argument
 // lists. Per round three figures: ms per operation (throughput turned
 // over, so that a ratio above 1 is slower), p95 latency, and the mean of
-// the clients' second column under the name Masik.
+// the clients' second column under the name Masik. Gat as for
+// KliensFolyamatok.
 template <class F>
-void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok)
+void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok,
+                 bool Gat = false)
 {
     struct TFutas {
         double MsPerMuvelet = 0, P95 = 0, Masik = 0;
     };
     auto futas = [&](bool Nyers, int n) {
-        const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n));
+        const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n), Gat);
         TFutas f;
         f.MsPerMuvelet = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
         f.P95 = Percentilis(k.Kesleltetes, 0.95);
@@ -179,6 +201,16 @@ inline std::optional<bool> KliensOldal(int argc, char** argv, int Tovabbi)
 
 // The end of a client process: the statement hook and the global
 // connection cleared, its lines flushed; the exit code 0.
+// A client of KliensFolyamatok with Gat, ready: it says so and waits for the start.
+inline void KliensKesz()
+{
+    std::printf("kesz\n");
+    std::fflush(stdout);
+    char sor[8];
+    if (!std::fgets(sor, sizeof sor, stdin))
+        throw Exception(QStringLiteral("no start from the benchmark"));
+}
+
 inline int KliensVege(TPgConnection& Conn)
 {
     SetStatementHook(&Conn, nullptr);
