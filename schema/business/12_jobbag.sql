@@ -236,6 +236,8 @@ BEGIN
 END
 $$;
 CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (upper(taskaszam));
+-- The number as it stands, for the many look-ups by taskaszam = :number.
+CREATE INDEX ix_taska_taskaszam ON taska (taskaszam);
 CREATE INDEX ix_taska_partner ON taska (partner);
 CREATE INDEX ix_taska_ajanlat ON taska (ajanlat);
 
