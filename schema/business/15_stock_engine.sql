@@ -101,7 +101,11 @@ CREATE TABLE bizal (
     sorsz_tol    bigint,
     sorsz_ig     bigint,
     megjegyzes   text,
-    dodez_elszamolando_osszar  double precision NOT NULL DEFAULT 0
+    dodez_elszamolando_osszar  double precision NOT NULL DEFAULT 0,
+    -- how many line packages the line has and their quantity, kept by the
+    -- triggers of bizal_csomag below
+    csomag_db     integer NOT NULL DEFAULT 0,
+    csomag_menny  double precision NOT NULL DEFAULT 0
 )
 -- Half of each page free: the accumulation rewrites the unindexed running
 -- figures (hmennyiseg, hertek, hnegamennyiseg, elszamolo_ar) of every line
@@ -109,8 +113,8 @@ CREATE TABLE bizal (
 -- with no new index entries.
 WITH (fillfactor = 50);
 CREATE INDEX ix_bizal_kod ON bizal (kod);
--- The self-check sums an article's lines from this index alone.
-CREATE INDEX ix_bizal_cikk ON bizal (cikk) INCLUDE (id, mennyiseg);
+-- The self-check sums an article's lines and their packages from this index alone.
+CREATE INDEX ix_bizal_cikk ON bizal (cikk) INCLUDE (id, mennyiseg, csomag_db, csomag_menny);
 CREATE INDEX ix_bizal_terhel_kod ON bizal (terhel_kod);
 
 -- Stock packages: a reel, a pallet or a batch of one article. State codes
@@ -259,6 +263,61 @@ CREATE TABLE bizal_csomag (
 ALTER SEQUENCE bizal_csomag_kod_seq OWNED BY bizal_csomag.kod;
 CREATE INDEX ix_bizal_csomag_bizal_id ON bizal_csomag (bizal_id);
 CREATE INDEX ix_bizal_csomag_csomag_kod ON bizal_csomag (csomag_kod);
+
+-- bizal.csomag_db and csomag_menny follow the line packages: each statement
+-- on bizal_csomag adds what it wrote to its lines and takes off what it
+-- removed, in one update; a new line takes the packages already written for
+-- its id, and the two columns take no direct writes.
+CREATE FUNCTION bizal_csomag_osszeg() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'TRUNCATE' THEN
+        UPDATE bizal SET csomag_db = 0, csomag_menny = 0 WHERE csomag_db <> 0 OR csomag_menny <> 0;
+    ELSIF TG_OP = 'INSERT' THEN
+        UPDATE bizal b SET csomag_db = b.csomag_db + v.db, csomag_menny = b.csomag_menny + v.menny
+          FROM (SELECT bizal_id, count(*) AS db, sum(mennyiseg) AS menny FROM uj GROUP BY bizal_id) v
+         WHERE b.id = v.bizal_id;
+    ELSIF TG_OP = 'DELETE' THEN
+        UPDATE bizal b SET csomag_db = b.csomag_db - v.db, csomag_menny = b.csomag_menny - v.menny
+          FROM (SELECT bizal_id, count(*) AS db, sum(mennyiseg) AS menny FROM regi GROUP BY bizal_id) v
+         WHERE b.id = v.bizal_id;
+    ELSE
+        UPDATE bizal b SET csomag_db = b.csomag_db + v.db, csomag_menny = b.csomag_menny + v.menny
+          FROM (SELECT bizal_id, sum(db) AS db, sum(menny) AS menny
+                  FROM (SELECT bizal_id, 1 AS db, mennyiseg AS menny FROM uj
+                        UNION ALL SELECT bizal_id, -1, -mennyiseg FROM regi) d
+                 GROUP BY bizal_id) v
+         WHERE b.id = v.bizal_id AND (v.db <> 0 OR v.menny <> 0);
+    END IF;
+    RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_bizal_csomag_osszeg_ins AFTER INSERT ON bizal_csomag
+    REFERENCING NEW TABLE AS uj FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg();
+CREATE TRIGGER tr_bizal_csomag_osszeg_del AFTER DELETE ON bizal_csomag
+    REFERENCING OLD TABLE AS regi FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg();
+CREATE TRIGGER tr_bizal_csomag_osszeg_upd AFTER UPDATE ON bizal_csomag
+    REFERENCING OLD TABLE AS regi NEW TABLE AS uj FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg();
+CREATE TRIGGER tr_bizal_csomag_osszeg_trunc AFTER TRUNCATE ON bizal_csomag
+    FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg();
+
+CREATE FUNCTION bizal_csomag_osszeg_sor() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        UPDATE bizal b SET csomag_db = v.db, csomag_menny = v.menny
+          FROM (SELECT u.id, count(c.kod) AS db, coalesce(sum(c.mennyiseg), 0) AS menny
+                  FROM uj u LEFT JOIN bizal_csomag c ON c.bizal_id = u.id GROUP BY u.id) v
+         WHERE b.id = v.id AND (b.csomag_db <> v.db OR b.csomag_menny <> v.menny);
+        RETURN NULL;
+    END IF;
+    NEW.csomag_db := OLD.csomag_db;
+    NEW.csomag_menny := OLD.csomag_menny;
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER tr_bizal_csomag_osszeg AFTER INSERT ON bizal
+    REFERENCING NEW TABLE AS uj FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg_sor();
+CREATE TRIGGER tr_bizal_csomag_osszeg_vedelem BEFORE UPDATE OF csomag_db, csomag_menny ON bizal
+    FOR EACH ROW WHEN (pg_trigger_depth() = 0) EXECUTE FUNCTION bizal_csomag_osszeg_sor();
 
 -- Stores of packages (high-bay and manual): raktartipus 2 is an automatic
 -- store; fifo_sorrend says packages leave oldest first.

@@ -387,10 +387,8 @@ QString Onellenorzes_SQL()
              " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (")
            + HasznalhatoAllapotok()
            + L(")), 0) as csomag, coalesce(t.tetel, 0) as tetel, coalesce(t.altetel, 0) as altetel"
-               " from cikk left join lateral (select sum(l.mennyiseg) as tetel, sum(l.csomag) as altetel"
-               " from (select bizal.mennyiseg, sum(bizal_csomag.mennyiseg) as csomag from bizal"
-               " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod"
-               " group by bizal.id) l) t on true"
+               " from cikk left join lateral (select sum(bizal.mennyiseg) as tetel, sum(bizal.csomag_menny) as altetel"
+               " from bizal where bizal.cikk = cikk.kod and bizal.csomag_db > 0) t on true"
                " where cikk.kod = any(cast(:kodok as integer[]))");
 }
 
@@ -404,8 +402,8 @@ struct TOnellenorzesAdat {
 
 // Stock and usable packages, and the lines that carry packages against
 // those packages (each line counted once), of every article asked, by code.
-// One join of the article's lines with their packages, summed per line:
-// a line without packages drops out of both sums.
+// The lines carry their packages' count and quantity: a line without
+// packages drops out of both sums.
 QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok)
 {
     QStringList kodok;
