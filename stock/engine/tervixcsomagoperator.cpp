@@ -552,8 +552,8 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         // would be saved. The record is added once: its defaults are taken
         // again for every package, so that no package costs a statement of
         // its own; the codes of all come from one statement, the record
-        // takes none.
-        // The record opened ahead, when it waits in its new row; else one opened now.
+        // takes none. The record opened ahead is taken when it waits in its
+        // new row, else one is opened now.
         Lezaras();
         TTervixCikkCsomagData* const ds =
             FUjCsomagDS && FUjCsomagDS->Active() && FUjCsomagDS->State() == dsInsert ? FUjCsomagDS : FCsomagDS;

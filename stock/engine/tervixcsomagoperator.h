@@ -88,8 +88,9 @@ public:
     };
     // New active packages, each as Csomag_Letrehozas makes it, with their
     // log rows of aNaploTipus: the codes in one statement, the packages and
-    // the log rows each in one insert of many rows. The new codes in order;
-    // aKodok, when it holds one code of the sequence for each package, gives them.
+    // the log rows in one more (two when the rows need more than one
+    // insert). The new codes in order; aKodok, when it holds one code of the
+    // sequence for each package, gives them.
     // aKisero: rows of another table written with them, in the same statement
     // when it can be one (so none may read the new packages from their
     // table); oKiseroIrt is how many of them were written.

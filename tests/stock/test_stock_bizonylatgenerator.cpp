@@ -11,6 +11,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -475,6 +476,42 @@ TEST_F(BizonylatGeneratorTest, AReceiptOfManyPackagesWritesPackagesLogAndLinePac
         EXPECT_EQ(Conn()->QueryValue(sor, {kod}).toString(), Conn()->QueryValue(sor, {egyenkent}).toString());
         EXPECT_EQ(Conn()->QueryValue(naplo, {kod}).toString(), Conn()->QueryValue(naplo, {egyenkent}).toString());
     }
+}
+
+// The record new packages are made from, and its row of defaults, are read
+// before the movement and the articles are locked; its creation time is
+// never what the packages keep, they take the voucher's time.
+TEST_F(BizonylatGeneratorTest, TheNewPackageRecordIsReadBeforeTheLocks)
+{
+    auto g = Uj(MozgasBevet);
+    for (int cikk : {CikkSarzs, CikkSarzs2}) {
+        QString k;
+        g->Csomag_Hozzaadasa(cikk, 2, 10, false, QString(), QString(), QString(), QString(), k);
+    }
+    QStringList sorrend;
+    SetStatementHook(Conn(), [&](const QString& sql) {
+        if (sql.contains(QLatin1String("for update")))
+            sorrend << QStringLiteral("lock");
+        else if (sql.contains(QLatin1String("from cikk_csomag where kod = $1")))
+            sorrend << QStringLiteral("record");
+        else if (sql.contains(QLatin1String("nextval('cikk_csomag_kod_seq'::regclass)")))
+            sorrend << QStringLiteral("defaults");
+    });
+    const auto uz = RaisedMessage([&] { g->Normal_Bizonylat_Teljes_Mentese(true); });
+    SetStatementHook(Conn(), nullptr);
+    ASSERT_EQ(uz, std::nullopt);
+    const qsizetype zar = sorrend.indexOf(QStringLiteral("lock"));
+    ASSERT_GE(zar, 0);
+    EXPECT_EQ(sorrend.mid(0, zar), (QStringList{QStringLiteral("record"), QStringLiteral("defaults")}));
+    EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("record")));
+    EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("defaults")));
+    ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), 2);
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from cikk_csomag where kod = any(cast($1 as integer[]))"
+                                  " and letrehozva = cast($2 as timestamp) and modositva = letrehozva"),
+                   {QStringLiteral("{%1,%2}").arg(g->Letrehozott_Csomag_Kodok()[0].Value.toString(),
+                                                  g->Letrehozott_Csomag_Kodok()[1].Value.toString()),
+                    DateTimeToQDateTime(g->Bizonylat_Idopont())}),
+              2);
 }
 
 TEST_F(BizonylatGeneratorTest, VoucherNumbersFollowEachOther)
