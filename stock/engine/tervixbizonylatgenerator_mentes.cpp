@@ -726,7 +726,7 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
         }
     };
     // A receipt of new packages only makes them, their log rows and their
-    // line packages in one insert of many rows each, after its lines.
+    // line packages together, in one statement where it can, after its lines.
     const bool egyben = FIrany == 1 && Szulo_Csomag_Kod <= 0
                         && std::all_of(F->MentesiLista.begin(), F->MentesiLista.end(),
                                        [](const TMentesiSor& s) { return s.Pozitiv_Ujkent; });
