@@ -70,7 +70,7 @@ QString TypeName(unsigned Oid)
 // column is read as the column's type. False (nothing sent) when a column's
 // values are bound with different types or in binary.
 bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows,
-                    const QString& Head, int& Written)
+                    const QString& Head, QString& Sql, QVariantList& Params)
 {
     const TPgRowValues& first = Rows.front();
     const size_t n = Rows.size(), cols = first.size();
@@ -166,9 +166,8 @@ bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::
     if (!arrays.isEmpty())
         from = QStringLiteral(" from unnest(") + arrays.join(QLatin1Char(',')) + QStringLiteral(") with ordinality u(")
                + aliases.join(QLatin1Char(',')) + QStringLiteral(", i)");
-    Written = Connection->ExecSQL(Head + QStringLiteral("select ") + exprs.join(QLatin1Char(',')) + from
-                                      + QStringLiteral(" order by u.i"),
-                                  params);
+    Sql = Head + QStringLiteral("select ") + exprs.join(QLatin1Char(',')) + from + QStringLiteral(" order by u.i");
+    Params = std::move(params);
     return true;
 }
 
@@ -238,12 +237,12 @@ QVariant PgInsertRow(TPgConnection* Connection, const QString& Table, const TPgR
     return Connection->QueryValue(sql, params);
 }
 
-int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows)
+namespace {
+
+QString InsertHead(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows)
 {
     if (!Connection)
         DatabaseError(QStringLiteral("No connection for the insert"));
-    if (Rows.empty())
-        return 0;
     const TPgRowValues& first = Rows.front();
     if (first.empty())
         DatabaseError(QStringLiteral("No columns for the insert into ") + Table);
@@ -251,12 +250,51 @@ int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vec
         if (!SameShape(first, r))
             DatabaseError(QStringLiteral("The rows of an insert into ") + Table
                           + QStringLiteral(" differ in their columns"));
-    const QString head = QStringLiteral("insert into ") + pgintern::QuoteQualified(Table) + QStringLiteral(" (")
-                         + ColumnNames(first) + QStringLiteral(") ");
+    return QStringLiteral("insert into ") + pgintern::QuoteQualified(Table) + QStringLiteral(" (")
+           + ColumnNames(first) + QStringLiteral(") ");
+}
+
+size_t RowsPerStatement(const std::vector<TPgRowValues>& Rows)
+{
+    return size_t(std::max(1, cMaxParams / int(Rows.front().size())));
+}
+
+}  // namespace
+
+bool PgInsertRowsStatement(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows,
+                           QString& Sql, QVariantList& Params)
+{
+    if (Rows.empty())
+        return false;
+    const QString head = InsertHead(Connection, Table, Rows);
+    if (Rows.size() >= cArrayRows && InsertAsArrays(Connection, Table, Rows, head, Sql, Params))
+        return true;
+    if (Rows.size() > RowsPerStatement(Rows))
+        return false;
+    QVariantList params;
+    QStringList rows;
+    for (const TPgRowValues& r : Rows)
+        rows << RowPlaces(r, params);
+    Sql = head + QStringLiteral("values ") + rows.join(QLatin1Char(','));
+    Params = std::move(params);
+    return true;
+}
+
+int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows)
+{
+    if (!Connection)
+        DatabaseError(QStringLiteral("No connection for the insert"));
+    if (Rows.empty())
+        return 0;
+    const QString head = InsertHead(Connection, Table, Rows);
+    {
+        QString sql;
+        QVariantList params;
+        if (Rows.size() >= cArrayRows && InsertAsArrays(Connection, Table, Rows, head, sql, params))
+            return Connection->ExecSQL(sql, params);
+    }
     int written = 0;
-    if (Rows.size() >= cArrayRows && InsertAsArrays(Connection, Table, Rows, head, written))
-        return written;
-    const size_t perStatement = size_t(std::max(1, cMaxParams / int(first.size())));
+    const size_t perStatement = RowsPerStatement(Rows);
     for (size_t from = 0; from < Rows.size(); from += perStatement) {
         const size_t to = std::min(Rows.size(), from + perStatement);
         QVariantList params;

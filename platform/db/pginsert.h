@@ -37,3 +37,8 @@ bool PgSameBoundValue(const QVariant& A, const QVariant& B);
 // the same order (a lookup in the same place), in as few statements as the
 // server's limit of parameters allows. Returns the number of rows written.
 int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows);
+// The one statement PgInsertRows would send for Rows, to be run as part of
+// another (a returning clause may follow it); false when the rows take more
+// than one statement, or there are none.
+bool PgInsertRowsStatement(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows,
+                           QString& Sql, QVariantList& Params);

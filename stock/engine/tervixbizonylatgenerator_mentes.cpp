@@ -174,6 +174,8 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Elokeszitese()
                               .toString();
         for (const QString& e : k.split(QLatin1Char(',')))
             F->Csomag_Kodok_Elore << e.toInt();
+        // The record they are made from, with its defaults, needs no lock either.
+        TervixBizonylatGenerator::Kozos_Csomag_Operator(false)->Uj_Csomagok_Rekordja_Elore();
     }
 }
 
@@ -724,7 +726,7 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
         }
     };
     // A receipt of new packages only makes them, their log rows and their
-    // line packages in one insert of many rows each, after its lines.
+    // line packages together, in one statement where it can, after its lines.
     const bool egyben = FIrany == 1 && Szulo_Csomag_Kod <= 0
                         && std::all_of(F->MentesiLista.begin(), F->MentesiLista.end(),
                                        [](const TMentesiSor& s) { return s.Pozitiv_Ujkent; });
@@ -980,10 +982,30 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
         u.Import_Info = s.Import_Info;
         ujak.push_back(u);
     }
+    // The line packages: the package's quantity after the movement is what it
+    // was made with. With the keys taken ahead they go with the packages.
+    auto tetelCsomag = [&](size_t i, int kod) {
+        const TMentesiSor& s = F->MentesiLista[i];
+        TPgRowValues sor{{QStringLiteral("bizal_id"), aBizalIdk[i]},
+                         {QStringLiteral("csomag_kod"), kod},
+                         {QStringLiteral("mennyiseg"), BG::R4(s.Mennyiseg)},
+                         {QStringLiteral("ertek"), s.Ertek}};
+        if (F->TetelCsomagAktMenny)
+            sor.emplace_back(QStringLiteral("csomag_akt_menny"), BG::R4(ujak[i].Mennyiseg));
+        if (F->TetelCsomagTaskaCikk)
+            sor.emplace_back(QStringLiteral("taskacikk_kod"),
+                             s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
+        return sor;
+    };
+    TTervixCsomagOperator::TKiseroSorok tetelek{QStringLiteral("bizal_csomag"), {}};
+    const bool elore = F->Csomag_Kodok_Elore.size() == qsizetype(ujak.size());
+    if (elore)
+        for (size_t i = 0; i < ujak.size(); ++i)
+            tetelek.Sorok.push_back(tetelCsomag(i, F->Csomag_Kodok_Elore[qsizetype(i)]));
+    int irt = 0;
     const QList<int> kodok = TervixBizonylatGenerator::Kozos_Csomag_Operator(true)->Csomagok_Letrehozasa(
-        ujak, 100, FBizonylat_Idopont, F->Csomag_Kodok_Elore);
+        ujak, 100, FBizonylat_Idopont, F->Csomag_Kodok_Elore, elore ? &tetelek : nullptr, &irt);
     F->Csomag_Kodok_Elore.clear();
-    std::vector<TPgRowValues> sorok;
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
         const int kod = kodok[int(i)];
@@ -992,20 +1014,11 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
         FLetrehozott_Csomag_Kodok.append({s.Csomag_Kod, kod});
         BG::Log(BG::L("Virtuálisból új valós: ") + s.Csomag_Kod + BG::L(" / ") + QString::number(kod));
         s.Csomag_Kod = QString::number(kod);
-        // The line package: the package's quantity after the movement is what it was made with.
-        TPgRowValues sor{{QStringLiteral("bizal_id"), aBizalIdk[i]},
-                         {QStringLiteral("csomag_kod"), kod},
-                         {QStringLiteral("mennyiseg"), BG::R4(s.Mennyiseg)},
-                         {QStringLiteral("ertek"), s.Ertek}};
-        if (F->TetelCsomagAktMenny)
-            sor.push_back(TPgColumnValue::Lookup(QStringLiteral("csomag_akt_menny"), QStringLiteral("cikk_csomag"),
-                                                 QStringLiteral("mennyiseg"), QStringLiteral("kod"), kod));
-        if (F->TetelCsomagTaskaCikk)
-            sor.emplace_back(QStringLiteral("taskacikk_kod"),
-                             s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
-        sorok.push_back(std::move(sor));
+        if (!elore)
+            tetelek.Sorok.push_back(tetelCsomag(i, kod));
     }
-    const int irt = PgInsertRows(c, QStringLiteral("bizal_csomag"), sorok);
+    if (!elore)
+        irt = PgInsertRows(c, QStringLiteral("bizal_csomag"), tetelek.Sorok);
     if (irt != int(F->MentesiLista.size()))
         throw Exception(BG::L("A bizonylat csomag tételek mentése nem sikerült!"));
     BG::Log(BG::L("Új csomagok létrehozás vége."));

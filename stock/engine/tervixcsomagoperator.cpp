@@ -90,6 +90,26 @@ void Szerkesztes(TDataSet* aDS)
         aDS->Edit();
 }
 
+// Sql's parameters $1, $2, ... numbered from aEltolas + 1: a statement of its
+// own put after another's parameters. Its text holds no literal with a $.
+QString Parameterek_Eltolva(const QString& aSql, int aEltolas)
+{
+    QString r;
+    r.reserve(aSql.size() + 16);
+    for (qsizetype i = 0; i < aSql.size();) {
+        if (aSql[i] == QLatin1Char('$') && i + 1 < aSql.size() && aSql[i + 1].isDigit()) {
+            qsizetype j = i + 1;
+            while (j < aSql.size() && aSql[j].isDigit())
+                ++j;
+            r += QLatin1Char('$') + QString::number(aSql.mid(i + 1, j - i - 1).toInt() + aEltolas);
+            i = j;
+        } else {
+            r += aSql[i++];
+        }
+    }
+    return r;
+}
+
 // Runs aMunka after the open transaction of aKapcsolat commits (at once when
 // none is open); dropped when it rolls back.
 void Commit_Utan(TPgConnection* aKapcsolat, std::function<void()> aMunka)
@@ -353,6 +373,8 @@ void TTervixCsomagOperator::Naplo_Insert_Elokeszitese()
     FNaploInsertQ->SetSQLText(QStringLiteral("insert into cikk_csomag_naplo (") + oszlopok.join(QStringLiteral(", "))
                               + QStringLiteral(") select ") + ertekek.join(QStringLiteral(", "))
                               + QStringLiteral(" from cikk_csomag cs where cs.kod = cast(:kod as integer)"));
+    FNaploOszlopok = oszlopok;
+    FNaploErtekek = ertekek;
     FNaploParamNevek.clear();
     for (int i = 0; i < FNaploInsertQ->Params().Count(); ++i)
         FNaploParamNevek << FNaploInsertQ->Params()[i]->Name().toLower();
@@ -486,9 +508,35 @@ void TTervixCsomagOperator::Csomag_Letrehozas(const QString& aCsomagAzo, int aNa
     Naploz(QStringLiteral("Csomag létrehozás vége."));
 }
 
-QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
-                                                       const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok)
+void TTervixCsomagOperator::Uj_Rekord_Nyitasa(TTervixCikkCsomagData* aDS)
 {
+    // The record is added once, its key left to the insert: its defaults are
+    // what every new package starts from.
+    if (aDS->Active()) {
+        if (SzerkesztettAllapot(aDS))
+            aDS->Cancel();
+        aDS->Close();
+    }
+    aDS->Megnyitas_Ujkent();
+    const QString sorozat = aDS->KeySequence();
+    TRestoreGuard vissza([&] { aDS->SetKeySequence(sorozat); });
+    aDS->SetKeySequence(QString());
+    aDS->Append();
+}
+
+void TTervixCsomagOperator::Uj_Csomagok_Rekordja_Elore()
+{
+    if (!FUjCsomagDS)
+        FUjCsomagDS = new TTervixCikkCsomagData(this);
+    Uj_Rekord_Nyitasa(FUjCsomagDS);
+}
+
+QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
+                                                       const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok,
+                                                       const TKiseroSorok* aKisero, int* oKiseroIrt)
+{
+    if (oKiseroIrt)
+        *oKiseroIrt = 0;
     Naploz(QStringLiteral("Csomagok létrehozása kezdete."));
     QList<int> kodok;
     if (aCsomagok.empty())
@@ -504,17 +552,22 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         // would be saved. The record is added once: its defaults are taken
         // again for every package, so that no package costs a statement of
         // its own; the codes of all come from one statement, the record
-        // takes none.
+        // takes none. The record opened ahead is taken when it waits in its
+        // new row, else one is opened now.
         Lezaras();
-        FCsomagDS->Megnyitas_Ujkent();
-        {
-            const QString sorozat = FCsomagDS->KeySequence();
-            TRestoreGuard vissza([&] { FCsomagDS->SetKeySequence(sorozat); });
-            FCsomagDS->SetKeySequence(QString());
-            FCsomagDS->Append();
-        }
+        TTervixCikkCsomagData* const ds =
+            FUjCsomagDS && FUjCsomagDS->Active() && FUjCsomagDS->State() == dsInsert ? FUjCsomagDS : FCsomagDS;
+        if (ds == FCsomagDS)
+            Uj_Rekord_Nyitasa(ds);
+        TRestoreGuard lezar([ds] {
+            if (ds->Active()) {
+                if (SzerkesztettAllapot(ds))
+                    ds->Cancel();
+                ds->Close();
+            }
+        });
         QVariantList alap;
-        for (TField* m : FCsomagDS->Fields())
+        for (TField* m : ds->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
         if (aKodok.size() == n) {
             kodok = aKodok;
@@ -530,10 +583,10 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             throw Exception(QStringLiteral("A csomag kódok lekérése nem sikerült!"));
         std::vector<QVariantList> sorok;
         sorok.reserve(size_t(n));
-        std::vector<bool> hasznalt(size_t(FCsomagDS->FieldCount()), false);
+        std::vector<bool> hasznalt(size_t(ds->FieldCount()), false);
         // The last date value of each field and its conversion: the packages
         // mostly share their dates, and a conversion costs a time-zone look-up.
-        std::vector<std::pair<TDateTime, QVariant>> datumok(size_t(FCsomagDS->FieldCount()));
+        std::vector<std::pair<TDateTime, QVariant>> datumok(size_t(ds->FieldCount()));
         auto datum = [&](int f, TField* m) {
             const TDateTime d = m->AsDateTime();
             std::pair<TDateTime, QVariant>& e = datumok[size_t(f)];
@@ -542,17 +595,17 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             return e.second;
         };
         QStringList nevek;
-        for (TField* m : FCsomagDS->Fields())
+        for (TField* m : ds->Fields())
             nevek << m->FieldName().toLower();
         // The fields a package left other than the record's defaults: only
         // these are set back before the next one.
-        const int mezok = FCsomagDS->FieldCount();
+        const int mezok = ds->FieldCount();
         std::vector<bool> elter(size_t(mezok), true);
         TMezoTar tar;
-        tar.DS = FCsomagDS;
+        tar.DS = ds;
         for (int f = 0; f < mezok; ++f)
             if (!tar.Mezok.contains(nevek[f]))
-                tar.Mezok.insert(nevek[f], FCsomagDS->Fields()[f]);
+                tar.Mezok.insert(nevek[f], ds->Fields()[f]);
         gMezoTar = &tar;
         TRestoreGuard tarVege([] { gMezoTar = nullptr; });
         for (int i = 0; i < n; ++i) {
@@ -560,23 +613,23 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             for (int f = 0; f < mezok; ++f) {
                 if (!elter[size_t(f)])
                     continue;
-                TField* m = FCsomagDS->Fields()[f];
+                TField* m = ds->Fields()[f];
                 if (alap[f].isValid())
                     m->SetValue(alap[f]);
                 else
                     m->Clear();
             }
-            Uj_Csomag_Mezok_Inicializalasa(FCsomagDS, u.Cikk_Kod, u.Import_Info, u.Lejarat_Datuma, u.Megj, 0, false,
+            Uj_Csomag_Mezok_Inicializalasa(ds, u.Cikk_Kod, u.Import_Info, u.Lejarat_Datuma, u.Megj, 0, false,
                                            QString(), u.Kulso_Azo, u.CSK_Kod, aLetrehozas_Datuma,
                                            u.Bizonylat_Tetel_ID, u.Bontva, u.EgysegAr, QString(),
                                            TervixCikkData::Csomag_Allapot_Aktiv, u.Azonosito, u.Mennyiseg);
-            MezoHaVan(FCsomagDS, QStringLiteral("mod_usernev"), TervixCommonTools::CurUserData.nev);
-            MezoHaVan(FCsomagDS, QStringLiteral("mod_dolg_kod"), TervixCommonTools::AktDolgozoKod);
-            Mezo(FCsomagDS, cKod)->SetAsInteger(kodok[i]);
+            MezoHaVan(ds, QStringLiteral("mod_usernev"), TervixCommonTools::CurUserData.nev);
+            MezoHaVan(ds, QStringLiteral("mod_dolg_kod"), TervixCommonTools::AktDolgozoKod);
+            Mezo(ds, cKod)->SetAsInteger(kodok[i]);
             QVariantList v;
             v.reserve(mezok);
             for (int f = 0; f < mezok; ++f) {
-                TField* m = FCsomagDS->Fields()[f];
+                TField* m = ds->Fields()[f];
                 if (m->IsNull()) {
                     v << QVariant();
                     elter[size_t(f)] = alap[f].isValid();
@@ -594,8 +647,8 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             sorok.push_back(std::move(v));
         }
         gMezoTar = nullptr;
-        FCsomagDS->Cancel();
-        Lezaras();
+        ds->Cancel();
+        ds->Close();
         std::vector<TPgRowValues> ujSorok;
         ujSorok.reserve(size_t(n));
         const size_t oszlopok = size_t(std::count(hasznalt.begin(), hasznalt.end(), true));
@@ -607,35 +660,94 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                     sor.emplace_back(nevek[f], v[f]);
             ujSorok.push_back(std::move(sor));
         }
-        if (PgInsertRows(c, QStringLiteral("cikk_csomag"), ujSorok) != n)
-            throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
-        // The log rows, copied on the server from the saved rows.
-        Naplo_Insert_Elokeszitese();
-        QString naplo = FNaploInsertQ->SQL()->Text().trimmed();
-        naplo.replace(QStringLiteral("cast(:naplo_bizonylat_tetel_id as integer)"), QStringLiteral("u.tetel"));
-        naplo.replace(QStringLiteral(" from cikk_csomag cs where cs.kod = cast(:kod as integer)"),
-                      QStringLiteral(" from cikk_csomag cs join unnest(cast(:kodok as integer[]),"
-                                     " cast(:tetelek as integer[])) with ordinality as u(kod, tetel, n)"
-                                     " on (u.kod = cs.kod) order by u.n"));
-        std::unique_ptr<TTervixExecSQL> q(new TTervixExecSQL(nullptr));
-        q->SetConnection(c);
-        q->SetSQLText(naplo);
         QStringList kodSz, tetelSz;
         for (int i = 0; i < n; ++i) {
             kodSz << QString::number(kodok[i]);
             tetelSz << QString::number(aCsomagok[size_t(i)].Bizonylat_Tetel_ID);
         }
-        q->ParamByName(QStringLiteral("kodok"))->SetAsString(QLatin1Char('{') + kodSz.join(QLatin1Char(',')) + QLatin1Char('}'));
-        q->ParamByName(QStringLiteral("tetelek"))
-            ->SetAsString(QLatin1Char('{') + tetelSz.join(QLatin1Char(',')) + QLatin1Char('}'));
-        q->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
-        if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
-            q->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
-        if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
-            q->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
-        q->ExecSQL();
-        if (q->RowsAffected() != n)
-            throw Exception(QStringLiteral("A csomagok naplózása nem sikerült!"));
+        const QString kodTomb = QLatin1Char('{') + kodSz.join(QLatin1Char(',')) + QLatin1Char('}');
+        const QString tetelTomb = QLatin1Char('{') + tetelSz.join(QLatin1Char(',')) + QLatin1Char('}');
+        // The log rows, copied on the server from the saved rows.
+        Naplo_Insert_Elokeszitese();
+        QString sql;
+        QVariantList p;
+        QString kiseroSql;
+        QVariantList kiseroP;
+        const bool kisero = aKisero && !aKisero->Sorok.empty();
+        if (PgInsertRowsStatement(c, QStringLiteral("cikk_csomag"), ujSorok, sql, p)
+            && (!kisero || PgInsertRowsStatement(c, aKisero->Tabla, aKisero->Sorok, kiseroSql, kiseroP))) {
+            // Packages and log rows in one statement: the log copies the rows
+            // the insert returns.
+            auto param = [&p](const QVariant& v) {
+                p << v;
+                return QLatin1Char('$') + QString::number(p.size());
+            };
+            const QString kodokP = param(kodTomb), tetelekP = param(tetelTomb);
+            QStringList ertekek;
+            for (QString e : std::as_const(FNaploErtekek)) {
+                if (e == QLatin1String("cast(:naplo_bizonylat_tetel_id as integer)"))
+                    e = QStringLiteral("u.tetel");
+                else if (e.contains(QLatin1String(":naplo_muvelet_kod")))
+                    e.replace(QLatin1String(":naplo_muvelet_kod"), param(aNaploTipus));
+                else if (e.contains(QLatin1String(":naplo_user_kod")))
+                    e.replace(QLatin1String(":naplo_user_kod"), param(TervixCommonTools::AktUserKod));
+                else if (e.contains(QLatin1String(":naplo_app_nev")))
+                    e.replace(QLatin1String(":naplo_app_nev"), param(TervixNaplo::ModulNev()));
+                ertekek << e;
+            }
+            // The other table's rows follow, their parameters numbered after these.
+            QString kiseroResz, kiseroSzam;
+            if (kisero) {
+                const int eltolas = int(p.size());
+                kiseroSql = Parameterek_Eltolva(kiseroSql, eltolas);
+                p << kiseroP;
+                kiseroResz = QStringLiteral(", k as (") + kiseroSql + QStringLiteral(" returning 1)");
+                kiseroSzam = QStringLiteral(" || ',' || (select count(*) from k)");
+            }
+            const QStringList irt = c->QueryValue(
+                QStringLiteral("with cs as (") + sql + QStringLiteral(" returning *), n as (insert into cikk_csomag_naplo (")
+                    + FNaploOszlopok.join(QStringLiteral(", ")) + QStringLiteral(") select ")
+                    + ertekek.join(QStringLiteral(", ")) + QStringLiteral(" from cs join unnest(cast(") + kodokP
+                    + QStringLiteral(" as integer[]), cast(") + tetelekP
+                    + QStringLiteral(" as integer[])) with ordinality as u(kod, tetel, n) on (u.kod = cs.kod)"
+                                     " order by u.n returning 1)")
+                    + kiseroResz + QStringLiteral(" select (select count(*) from cs) || ',' || (select count(*) from n)")
+                    + kiseroSzam,
+                p).toString().split(QLatin1Char(','));
+            if (irt.size() != (kisero ? 3 : 2) || irt[0].toInt() != n)
+                throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
+            if (irt[1].toInt() != n)
+                throw Exception(QStringLiteral("A csomagok naplózása nem sikerült!"));
+            if (kisero && oKiseroIrt)
+                *oKiseroIrt = irt[2].toInt();
+        } else {
+            if (PgInsertRows(c, QStringLiteral("cikk_csomag"), ujSorok) != n)
+                throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
+            QString naplo = FNaploInsertQ->SQL()->Text().trimmed();
+            naplo.replace(QStringLiteral("cast(:naplo_bizonylat_tetel_id as integer)"), QStringLiteral("u.tetel"));
+            naplo.replace(QStringLiteral(" from cikk_csomag cs where cs.kod = cast(:kod as integer)"),
+                          QStringLiteral(" from cikk_csomag cs join unnest(cast(:kodok as integer[]),"
+                                         " cast(:tetelek as integer[])) with ordinality as u(kod, tetel, n)"
+                                         " on (u.kod = cs.kod) order by u.n"));
+            std::unique_ptr<TTervixExecSQL> q(new TTervixExecSQL(nullptr));
+            q->SetConnection(c);
+            q->SetSQLText(naplo);
+            q->ParamByName(QStringLiteral("kodok"))->SetAsString(kodTomb);
+            q->ParamByName(QStringLiteral("tetelek"))->SetAsString(tetelTomb);
+            q->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
+            if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
+                q->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+            if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
+                q->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
+            q->ExecSQL();
+            if (q->RowsAffected() != n)
+                throw Exception(QStringLiteral("A csomagok naplózása nem sikerült!"));
+            if (kisero) {
+                const int irt = PgInsertRows(c, aKisero->Tabla, aKisero->Sorok);
+                if (oKiseroIrt)
+                    *oKiseroIrt = irt;
+            }
+        }
         FCsomagKod = kodok.last();
     });
     Naploz(QStringLiteral("Csomagok létrehozása vége."));

@@ -6,6 +6,7 @@
 // (select ... for update) and re-reads it under the lock before changing
 // it; every save writes one snapshot row into cikk_csomag_naplo.
 
+#include "platform/db/pginsert.h"
 #include "stock/engine/tervixtekercsek.h"
 
 #include <QList>
@@ -87,10 +88,22 @@ public:
     };
     // New active packages, each as Csomag_Letrehozas makes it, with their
     // log rows of aNaploTipus: the codes in one statement, the packages and
-    // the log rows each in one insert of many rows. The new codes in order;
-    // aKodok, when it holds one code of the sequence for each package, gives them.
+    // the log rows in one more (two when the rows need more than one
+    // insert). The new codes in order; aKodok, when it holds one code of the
+    // sequence for each package, gives them.
+    // aKisero: rows of another table written with them, in the same statement
+    // when it can be one (so none may read the new packages from their
+    // table); oKiseroIrt is how many of them were written.
+    struct TKiseroSorok {
+        QString Tabla;
+        std::vector<TPgRowValues> Sorok;
+    };
     QList<int> Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
-                                    const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok = {});
+                                    const QVariant& aLetrehozas_Datuma, const QList<int>& aKodok = {},
+                                    const TKiseroSorok* aKisero = nullptr, int* oKiseroIrt = nullptr);
+    // Opens, ahead of Csomagok_Letrehozasa, the new record its packages are
+    // made from, with the defaults of a new row; the next call takes it.
+    void Uj_Csomagok_Rekordja_Elore();
     void Csomag_Megbontas(const QList<double>& aUjMennyisegek, QList<int>& oUjKodok);
     void Csomag_Felhasznalas(double aFelhasznalt_Mennyiseg, bool aBizDummy, int aBizonylat_Tetel_ID,
                              bool aFoglalast_Is_Vegye_Figyelembe, bool aGyartaskozi_Kivezetes,
@@ -133,6 +146,7 @@ public:
 
 private:
     void Naplo_Insert_Elokeszitese();
+    static void Uj_Rekord_Nyitasa(TTervixCikkCsomagData* aDS);
     void Csomag_Elfogyott_Allapotra(TTervixCikkCsomagData* aDS, bool aGyartaskozi);
     void Uj_Csomag_Mezok_Inicializalasa(TTervixCikkCsomagData* aDS, int aCikk_Kod, const QString& aImport_Info,
                                         TDateTime aLejarat_Datuma, const QString& aMegj, int aSzulo_Csomag_Kod,
@@ -150,8 +164,10 @@ private:
     int FCsomagKod = 0;
     int FCikk_Csomag_Mezoszam_Utoljara = 0;
     TTervixCikkCsomagData* FCsomagDS = nullptr;   // owned (child)
+    TTervixCikkCsomagData* FUjCsomagDS = nullptr; // owned (child), opened by Uj_Csomagok_Rekordja_Elore
     TTervixExecSQL* FNaploInsertQ = nullptr;      // owned (child)
     QStringList FNaploParamNevek;
+    QStringList FNaploOszlopok, FNaploErtekek;   // of the log insert: its columns and their values
 };
 
 namespace TervixBizonylatGenerator {

@@ -11,6 +11,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -20,6 +21,7 @@
 #include "tests/support/raised.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -409,6 +411,107 @@ TEST_F(BizonylatGeneratorTest, ReceiptPackagesAreTheRowsTheOperatorMakes)
             EXPECT_EQ(Conn()->QueryValue(naplo, {kod}).toString(), Conn()->QueryValue(naplo, {egyenkent}).toString());
         }
     }
+}
+
+// A receipt of many new packages goes as arrays: packages, their log rows
+// and their line packages still leave in one statement, and are the rows
+// the operator makes one package at a time; the log rows and the line
+// packages take their keys in the order of the packages.
+TEST_F(BizonylatGeneratorTest, AReceiptOfManyPackagesWritesPackagesLogAndLinePackagesInOneStatement)
+{
+    constexpr int n = 60;
+    auto g = Uj(MozgasBevet);
+    for (int i = 0; i < n; ++i) {
+        QString k;
+        g->Csomag_Hozzaadasa(CikkSarzs, 1.5 + i % 7, 1200.5 + i % 3, i % 2 == 1, QStringLiteral("1"), QStringLiteral("H1"),
+                             QStringLiteral("CSK") + QString::number(i % 4), QStringLiteral("KA") + QString::number(i), k,
+                             QStringLiteral("megj ' $1 \\ ") + QString::number(i), i == 30 ? TDateTime(46100) : 0);
+    }
+    const double elotte = Raktar(CikkSarzs);
+    QStringList irok;   // the statements that write packages, log rows or line packages
+    const QRegularExpression tabla(QStringLiteral("insert into \"?(cikk_csomag|cikk_csomag_naplo|bizal_csomag)\"? "));
+    SetStatementHook(Conn(), [&](const QString& sql) {
+        if (tabla.match(sql.toLower()).hasMatch())
+            irok << sql.toLower();
+    });
+    g->Normal_Bizonylat_Teljes_Mentese(true);
+    SetStatementHook(Conn(), nullptr);
+    ASSERT_EQ(irok.size(), 1);
+    for (const char* t : {"cikk_csomag", "cikk_csomag_naplo", "bizal_csomag"})
+        EXPECT_TRUE(irok[0].contains(QRegularExpression(QStringLiteral("insert into \"?%1\"? ").arg(QLatin1String(t)))))
+            << t;
+    const int bizonylat = g->Elkeszult_Bizonylat_Kod();
+    ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), n);
+    EXPECT_DOUBLE_EQ(Raktar(CikkSarzs), elotte + 60 * 1.5 + (0 + 1 + 2 + 3 + 4 + 5 + 6) * 8 + 0 + 1 + 2 + 3);
+    // Log rows and line packages in the order of the packages, each line
+    // package with its package's quantity.
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from (select cs.kod, rank() over (order by cs.kod) p,"
+                                  " rank() over (order by n.kod) np, rank() over (order by bc.kod) bp"
+                                  " from cikk_csomag cs join cikk_csomag_naplo n on n.naplo_eredeti_rekord_id = cs.kod"
+                                  " join bizal_csomag bc on bc.csomag_kod = cs.kod join bizal b on b.id = bc.bizal_id"
+                                  " where b.kod = $1 and bc.csomag_akt_menny = cs.mennyiseg and bc.mennyiseg = cs.mennyiseg"
+                                  " and n.naplo_bizonylat_tetel_id = cs.besz_biz_tetel_id and n.naplo_muvelet_kod = 100) x"
+                                  " where p = np and p = bp"),
+                   {bizonylat}),
+              n);
+    const QString sor = QStringLiteral("select (to_jsonb(cs) - 'kod' - 'csomag_azonosito')::text from cikk_csomag cs"
+                                       " where kod = $1");
+    const QString naplo = QStringLiteral(
+        "select (to_jsonb(n) - 'kod' - 'csomag_azonosito' - 'naplo_eredeti_rekord_id' - 'naplo_rekord_beszurva')::text"
+        " from cikk_csomag_naplo n where naplo_eredeti_rekord_id = $1");
+    for (const int i : {0, 1, 30, n - 1}) {
+        SCOPED_TRACE(i);
+        const int kod = g->Letrehozott_Csomag_Kodok()[i].Value.toInt();
+        const int tetel = Szam(QStringLiteral("select besz_biz_tetel_id from cikk_csomag where kod = $1"), {kod});
+        int egyenkent = 0;
+        TPgTransaction tr(Conn());
+        {
+            TTervixCsomagOperator op;
+            op.Csomag_Letrehozas(QStringLiteral("EGYENKENT"), 100, false, tetel, CikkSarzs, 1.5 + i % 7, 1200.5 + i % 3,
+                                 i % 2 == 1, g->Bizonylat_Idopont(), QStringLiteral("CSK") + QString::number(i % 4),
+                                 QVariant(), QString(), 0, QStringLiteral("KA") + QString::number(i), egyenkent,
+                                 QStringLiteral("megj ' $1 \\ ") + QString::number(i), i == 30 ? TDateTime(46100) : 0,
+                                 QString());
+        }
+        EXPECT_EQ(Conn()->QueryValue(sor, {kod}).toString(), Conn()->QueryValue(sor, {egyenkent}).toString());
+        EXPECT_EQ(Conn()->QueryValue(naplo, {kod}).toString(), Conn()->QueryValue(naplo, {egyenkent}).toString());
+    }
+}
+
+// The record new packages are made from, and its row of defaults, are read
+// before the movement and the articles are locked; its creation time is
+// never what the packages keep, they take the voucher's time.
+TEST_F(BizonylatGeneratorTest, TheNewPackageRecordIsReadBeforeTheLocks)
+{
+    auto g = Uj(MozgasBevet);
+    for (int cikk : {CikkSarzs, CikkSarzs2}) {
+        QString k;
+        g->Csomag_Hozzaadasa(cikk, 2, 10, false, QString(), QString(), QString(), QString(), k);
+    }
+    QStringList sorrend;
+    SetStatementHook(Conn(), [&](const QString& sql) {
+        if (sql.contains(QLatin1String("for update")))
+            sorrend << QStringLiteral("lock");
+        else if (sql.contains(QLatin1String("from cikk_csomag where kod = $1")))
+            sorrend << QStringLiteral("record");
+        else if (sql.contains(QLatin1String("nextval('cikk_csomag_kod_seq'::regclass)")))
+            sorrend << QStringLiteral("defaults");
+    });
+    const auto uz = RaisedMessage([&] { g->Normal_Bizonylat_Teljes_Mentese(true); });
+    SetStatementHook(Conn(), nullptr);
+    ASSERT_EQ(uz, std::nullopt);
+    const qsizetype zar = sorrend.indexOf(QStringLiteral("lock"));
+    ASSERT_GE(zar, 0);
+    EXPECT_EQ(sorrend.mid(0, zar), (QStringList{QStringLiteral("record"), QStringLiteral("defaults")}));
+    EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("record")));
+    EXPECT_FALSE(sorrend.mid(zar).contains(QStringLiteral("defaults")));
+    ASSERT_EQ(g->Letrehozott_Csomag_Kodok().size(), 2);
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from cikk_csomag where kod = any(cast($1 as integer[]))"
+                                  " and letrehozva = cast($2 as timestamp) and modositva = letrehozva"),
+                   {QStringLiteral("{%1,%2}").arg(g->Letrehozott_Csomag_Kodok()[0].Value.toString(),
+                                                  g->Letrehozott_Csomag_Kodok()[1].Value.toString()),
+                    DateTimeToQDateTime(g->Bizonylat_Idopont())}),
+              2);
 }
 
 TEST_F(BizonylatGeneratorTest, VoucherNumbersFollowEachOther)
