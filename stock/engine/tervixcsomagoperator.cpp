@@ -381,6 +381,16 @@ void TTervixCsomagOperator::Naplo_Insert_Elokeszitese()
     FCikk_Csomag_Mezoszam_Utoljara = mezoszam;
 }
 
+// The log insert's operation, and its user and program where the log has them.
+void TTervixCsomagOperator::Naplo_Parameterek(TTervixExecSQL* aQ, int aNaploTipus) const
+{
+    aQ->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
+    if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
+        aQ->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
+        aQ->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
+}
+
 void TTervixCsomagOperator::Csomag_Naplozasa(int aKod, int aNaploTipus, int aBizonylat_Tetel_ID)
 {
     if (aNaploTipus == 0)
@@ -390,12 +400,8 @@ void TTervixCsomagOperator::Csomag_Naplozasa(int aKod, int aNaploTipus, int aBiz
     Naplo_Insert_Elokeszitese();
     Naploz(QStringLiteral("Napló rekord megnyitás."));
     FNaploInsertQ->ParamByName(cKod)->SetAsInteger(aKod);
-    FNaploInsertQ->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
+    Naplo_Parameterek(FNaploInsertQ, aNaploTipus);
     FNaploInsertQ->ParamByName(QStringLiteral("naplo_bizonylat_tetel_id"))->SetAsInteger(aBizonylat_Tetel_ID);
-    if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
-        FNaploInsertQ->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
-    if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
-        FNaploInsertQ->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
     FNaploInsertQ->ExecSQL();
     if (FNaploInsertQ->RowsAffected() != 1)
         throw Exception(QStringLiteral("A csomag (kód: %1) naplózása nem sikerült!").arg(aKod));
@@ -734,11 +740,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             q->SetSQLText(naplo);
             q->ParamByName(QStringLiteral("kodok"))->SetAsString(kodTomb);
             q->ParamByName(QStringLiteral("tetelek"))->SetAsString(tetelTomb);
-            q->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
-            if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
-                q->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
-            if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
-                q->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
+            Naplo_Parameterek(q.get(), aNaploTipus);
             q->ExecSQL();
             if (q->RowsAffected() != n)
                 throw Exception(QStringLiteral("A csomagok naplózása nem sikerült!"));

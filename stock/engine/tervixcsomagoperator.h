@@ -146,6 +146,7 @@ public:
 
 private:
     void Naplo_Insert_Elokeszitese();
+    void Naplo_Parameterek(TTervixExecSQL* aQ, int aNaploTipus) const;
     static void Uj_Rekord_Nyitasa(TTervixCikkCsomagData* aDS);
     void Csomag_Elfogyott_Allapotra(TTervixCikkCsomagData* aDS, bool aGyartaskozi);
     void Uj_Csomag_Mezok_Inicializalasa(TTervixCikkCsomagData* aDS, int aCikk_Kod, const QString& aImport_Info,
