@@ -157,6 +157,7 @@ TfrmKeszaruKomissio::TfrmKeszaruKomissio(QObject* AOwner)
 {
     setupUi(this);
     FSzunet = new QTimer(this);
+    FSzunet->setObjectName(QStringLiteral("FSzunet"));
     FSzunet->setSingleShot(true);
     connect(FSzunet, &QTimer::timeout, this, [this] { Parancs(FParancs); });
     connect(ceVonalkod, &QLineEdit::returnPressed, this, [this] { btnOkClick(); });

@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -177,7 +179,13 @@ TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
         QTest::keyClicks(f->edFigyelo, QString::fromLatin1(kod));
         QTest::keyClick(f->edFigyelo, Qt::Key_Return);
         EXPECT_TRUE(f->edFigyelo->text().isEmpty());
-        QTest::qWait(20);
+        // The command acts once the pause is over, however long a busy machine takes.
+        const QTimer* szunet = f->findChild<QTimer*>(QStringLiteral("FSzunet"));
+        ASSERT_NE(szunet, nullptr);
+        QDeadlineTimer vege(10000);
+        while (szunet->isActive() && !vege.hasExpired())
+            QTest::qWait(5);
+        EXPECT_FALSE(szunet->isActive());
     };
     struct {
         QString Vonalkod;
