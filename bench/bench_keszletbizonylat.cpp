@@ -19,10 +19,10 @@
 // agree within 10 %.
 //
 // Each shared article starts with a history of H received lines (default
-// 2 000), one package each, and every turn starts from it again: the self-check sums an
-// article's whole history on every save, and a history growing from turn
-// to turn would make no two turns alike. The clients are timed from when
-// all of them are connected and have their log open.
+// 2 000), one package each, and every turn starts from it again: the
+// self-check sums an article's whole history on every save, and a history
+// growing from turn to turn would make no two turns alike. The clients are
+// timed from when all of them are connected and have their log open.
 //
 //   bench_keszletbizonylat [vouchers per client [history lines H]]
 #include "bench/benchkeret.h"
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 3))
             return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]), atoi(argv[4]) != 0);
         const int darab = benchdb::Meret(argc, argv, 40, 5);
-        const int multLap = argc > 2 ? std::max(0, atoi(argv[2])) : 2000;
+        const int elozmeny = argc > 2 ? std::max(0, atoi(argv[2])) : 2000;
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
         conn.ExecSQL(QStringLiteral(
@@ -156,9 +156,8 @@ int main(int argc, char** argv)
             "insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar, besz_biz_tetel_id)"
             " select cikk, 1, 10, 10, 1200, id from bizal order by id;"
             "insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek)"
-            " select besz_biz_tetel_id, kod, 10, 1200 from cikk_csomag order by kod;"
-            "update cikk set raktar = 0")
-                         .replace(QStringLiteral(":vouchers"), QString::number(multLap * 3 / 2)));
+            " select besz_biz_tetel_id, kod, 10, 1200 from cikk_csomag order by kod")
+                         .replace(QStringLiteral(":vouchers"), QString::number(elozmeny * 3 / 2)));
         // What a turn adds, removed before the next one.
         QStringList torles;
         for (const auto& [tabla, kulcs] : {std::pair{"bizfo", "kod"}, {"bizal", "id"}, {"cikk_csomag", "kod"},
@@ -167,7 +166,7 @@ int main(int argc, char** argv)
             torles.prepend(QStringLiteral("delete from %1 where %2 > %3")
                                .arg(QLatin1String(tabla), QLatin1String(kulcs), conn.QueryValue(sql).toString()));
         }
-        // The stock of an article is that of its usable packages.
+        // The stock of an article is that of its usable packages (set by the first turn).
         torles << QStringLiteral("update cikk set raktar = coalesce((select sum(c.mennyiseg) from cikk_csomag c"
                                  " where c.cikk_kod = cikk.kod and c.allapot = 1), 0)");
         Globalis(&conn);
