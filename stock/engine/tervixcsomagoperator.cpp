@@ -90,6 +90,16 @@ void Szerkesztes(TDataSet* aDS)
         aDS->Edit();
 }
 
+// Closes aDS, dropping an edit in progress.
+void Bezaras(TDataSet* aDS)
+{
+    if (aDS && aDS->Active()) {
+        if (SzerkesztettAllapot(aDS))
+            aDS->Cancel();
+        aDS->Close();
+    }
+}
+
 // Sql's parameters $1, $2, ... numbered from aEltolas + 1: a statement of its
 // own put after another's parameters. Its text holds no literal with a $.
 QString Parameterek_Eltolva(const QString& aSql, int aEltolas)
@@ -244,11 +254,7 @@ TPgConnection* TTervixCsomagOperator::Kapcsolat() const { return Kapcsolata(FCso
 
 void TTervixCsomagOperator::Lezaras()
 {
-    if (FCsomagDS && FCsomagDS->Active()) {
-        if (SzerkesztettAllapot(FCsomagDS))
-            FCsomagDS->Cancel();
-        FCsomagDS->Close();
-    }
+    Bezaras(FCsomagDS);
 }
 
 void TTervixCsomagOperator::Csomag_Zarolasa()
@@ -518,11 +524,7 @@ void TTervixCsomagOperator::Uj_Rekord_Nyitasa(TTervixCikkCsomagData* aDS)
 {
     // The record is added once, its key left to the insert: its defaults are
     // what every new package starts from.
-    if (aDS->Active()) {
-        if (SzerkesztettAllapot(aDS))
-            aDS->Cancel();
-        aDS->Close();
-    }
+    Bezaras(aDS);
     aDS->Megnyitas_Ujkent();
     const QString sorozat = aDS->KeySequence();
     TRestoreGuard vissza([&] { aDS->SetKeySequence(sorozat); });
@@ -565,13 +567,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             FUjCsomagDS && FUjCsomagDS->Active() && FUjCsomagDS->State() == dsInsert ? FUjCsomagDS : FCsomagDS;
         if (ds == FCsomagDS)
             Uj_Rekord_Nyitasa(ds);
-        TRestoreGuard lezar([ds] {
-            if (ds->Active()) {
-                if (SzerkesztettAllapot(ds))
-                    ds->Cancel();
-                ds->Close();
-            }
-        });
+        TRestoreGuard lezar([ds] { Bezaras(ds); });
         QVariantList alap;
         for (TField* m : ds->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
