@@ -18,6 +18,7 @@
 #include "bench/settle.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
@@ -64,6 +65,10 @@ int Kliens(bool Nyers, int Darab)
                 zar.start();
             }
         });
+    // The log file is made, with its wait, before the timed work, as at a program's start.
+    if (!Nyers)
+        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
+    benchdb::KliensKesz();
     for (int i = 0; i < Darab; ++i) {
         QElapsedTimer t;
         t.start();
@@ -105,7 +110,7 @@ int main(int argc, char** argv)
             benchdb::KliensKorok(r, "booking", "lock wait", [&](bool Nyers, int n) {
                 return std::vector<QStringList>(
                     size_t(n), {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(darab)});
-            });
+            }, true);
             QElapsedTimer t;
             t.start();
             if (!keszarudatamodule::KeszletUjraszamolasCikk(2, true))

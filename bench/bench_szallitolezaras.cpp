@@ -18,6 +18,7 @@
 #include "bench/settle.h"
 #include "dispatch/ujszallit.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -99,6 +100,10 @@ int Kliens(bool Nyers, int Index, int Darab)
             l << QString::number(ElsoRaklap(Index) + k);
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
+    // The log file is made, with its wait, before the timed work, as at a program's start.
+    if (!Nyers)
+        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
+    benchdb::KliensKesz();
     for (int i = 0; i < Darab; ++i) {
         std::unique_ptr<TUjSzallitForm> f;
         if (!Nyers)
@@ -167,7 +172,7 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "closing", "number lock held", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            });
+            }, true);
             // The statements of one closing against the bare transaction's.
             std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
             int utasitas = 0;

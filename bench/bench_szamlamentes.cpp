@@ -19,6 +19,7 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/szamlamentes.h"
@@ -94,6 +95,10 @@ int Kliens(bool Nyers, int Index, int Darab)
             }
         });
     const int partner = 1 + Index % 2;
+    // The log file is made, with its wait, before the timed work, as at a program's start.
+    if (!Nyers)
+        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
+    benchdb::KliensKesz();
     for (int i = 0; i < Darab; ++i) {
         QElapsedTimer t;
         t.start();
@@ -157,7 +162,7 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            });
+            }, true);
             // A 2 000-line invoice against one multi-row insert of as many lines.
             const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
             int utasitas = 0;

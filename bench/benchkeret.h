@@ -25,6 +25,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -88,9 +89,19 @@ inline double Percentilis(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
+// The machine's monotonic clock in nanoseconds: every process reads the same.
+inline qint64 MonotonNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Client processes of this program, one per argument list, run at once;
-// each prints a line "latency other" per operation (milliseconds). The
-// elapsed time of them all, and both columns of every client's lines.
+// each prints a line "latency other" per operation (milliseconds) and, from
+// KliensVege, "vege <MonotonNs>" when its last operation is done. The
+// elapsed time of them all, up to the latest end a client gave (a client's
+// exit is none of the work: the log's last write alone may wait 300 ms),
+// and both columns of every client's lines.
 struct TKliensek {
     double Ido = 0;
     std::vector<double> Kesleltetes, Masik;
@@ -107,6 +118,7 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
     std::vector<std::unique_ptr<QProcess>> p;
     QElapsedTimer t;
     t.start();
+    qint64 kezdet = MonotonNs();
     for (const QStringList& a : Argumentumok) {
         p.push_back(std::make_unique<QProcess>());
         p.back()->start(QCoreApplication::applicationFilePath(), a);
@@ -121,6 +133,7 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
             if (q->readLine().trimmed() != "kesz")
                 throw Exception(QStringLiteral("a client did not say it was ready"));
         t.start();
+        kezdet = MonotonNs();
         for (auto& q : p)
             q->write("\n");
         // Written before any client is waited for: none starts late.
@@ -130,19 +143,24 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
         }
     }
     TKliensek r;
+    qint64 vege = 0;
+    size_t vegek = 0;
     for (auto& q : p) {
         q->waitForFinished(-1);
         if (q->exitCode() != 0)
             throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
         for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
             const QList<QByteArray> f = l.trimmed().split(' ');
-            if (f.size() == 2) {
+            if (f.size() == 2 && f[0] == "vege") {
+                vege = std::max(vege, f[1].toLongLong());
+                ++vegek;
+            } else if (f.size() == 2) {
                 r.Kesleltetes.push_back(f[0].toDouble());
                 r.Masik.push_back(f[1].toDouble());
             }
         }
     }
-    r.Ido = Ms(t);
+    r.Ido = vegek == p.size() ? double(vege - kezdet) / 1e6 : Ms(t);
     return r;
 }
 
@@ -199,8 +217,6 @@ inline std::optional<bool> KliensOldal(int argc, char** argv, int Tovabbi)
     return qstrcmp(argv[1], "--nyers") == 0;
 }
 
-// The end of a client process: the statement hook and the global
-// connection cleared, its lines flushed; the exit code 0.
 // A client of KliensFolyamatok with Gat, ready: it says so and waits for the start.
 inline void KliensKesz()
 {
@@ -211,8 +227,11 @@ inline void KliensKesz()
         throw Exception(QStringLiteral("no start from the benchmark"));
 }
 
+// The end of a client process: the time its work ended, the statement hook
+// and the global connection cleared, its lines flushed; the exit code 0.
 inline int KliensVege(TPgConnection& Conn)
 {
+    std::printf("vege %lld\n", static_cast<long long>(MonotonNs()));
     SetStatementHook(&Conn, nullptr);
     SetGlobalPgConnection(nullptr);
     std::fflush(stdout);
