@@ -116,8 +116,6 @@ struct TKliensek {
 inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, bool Gat = false)
 {
     std::vector<std::unique_ptr<QProcess>> p;
-    QElapsedTimer t;
-    t.start();
     qint64 kezdet = MonotonNs();
     for (const QStringList& a : Argumentumok) {
         p.push_back(std::make_unique<QProcess>());
@@ -132,7 +130,6 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
         for (auto& q : p)
             if (q->readLine().trimmed() != "kesz")
                 throw Exception(QStringLiteral("a client did not say it was ready"));
-        t.start();
         kezdet = MonotonNs();
         for (auto& q : p)
             q->write("\n");
@@ -160,7 +157,8 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
             }
         }
     }
-    r.Ido = vegek == p.size() ? double(vege - kezdet) / 1e6 : Ms(t);
+    // A client that gave no end is timed to its exit.
+    r.Ido = double((vegek == p.size() ? vege : MonotonNs()) - kezdet) / 1e6;
     return r;
 }
 
