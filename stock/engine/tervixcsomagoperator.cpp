@@ -2,6 +2,7 @@
 
 #include "stock/engine/tervixcikkdata.h"
 
+#include "base/kxmsapptools.h"
 #include "base/kxsystools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -1352,8 +1353,14 @@ QString Csomag_Muvelet_Nev(int aKod)
 TTervixCsomagOperator* Kozos_Csomag_Operator(bool aLezaras)
 {
     auto& a = Allapot();
-    if (!a.KozosOperator)
+    if (!a.KozosOperator) {
+        // Freed on the way out before the log ends: the log's end is
+        // registered first and the exit procedures run last first, so the
+        // release's lines close this run's log instead of opening another.
+        TervixNaplo::NaploBeallitasok();
+        kxmsapptools::AddExitProc(&Kozos_Csomag_Operator_Felszabaditas);
         a.KozosOperator = std::make_unique<TTervixCsomagOperator>(nullptr);
+    }
     if (aLezaras)
         a.KozosOperator->Lezaras();
     return a.KozosOperator.get();

@@ -9,6 +9,7 @@
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -19,7 +20,10 @@
 #include "tests/support/childtest.h"
 #include "ui/guidatamodule.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -573,6 +577,42 @@ TEST_F(CsomagOperator, TwoClientsOnOnePackageLoseNoUpdate)
     EXPECT_EQ(Naplo(1), "100:1:7 100:1:3");
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select naplo_user_kod from cikk_csomag_naplo order by kod")),
               (QStringList{L("950"), L("951")}));
+}
+
+// A program that used the shared operator: one entry, then its end.
+TEST(CsomagOperatorKilepes, DISABLED_KozosOperatorral)
+{
+    Kozos_Csomag_Operator(false);
+    TervixNaplo::Naploz(QStringLiteral("Gyermek bejegyzés."));
+}
+
+// The shared operator is freed before the log ends: the lines of its release
+// close the run's one log file, and no second file is opened for them.
+TEST(CsomagOperatorKilepes, TheSharedOperatorIsFreedIntoTheRunsOnlyLog)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    tvxtest::TChildTest p(QStringLiteral("CsomagOperatorKilepes.DISABLED_KozosOperatorral"));
+    p.Env(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    const tvxtest::TChildResult r = p.Run();
+    ASSERT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    QStringList naplok;
+    for (QDirIterator it(home.path(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        naplok << it.next();
+    ASSERT_EQ(naplok.size(), 1) << naplok.join(u' ').toStdString();
+    QFile f(naplok[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList bejegyzesek;
+    for (const QString& sor : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
+        if (const qsizetype i = sor.indexOf(QStringLiteral("> [N] ")); i >= 0)
+            bejegyzesek << sor.mid(i + 6);
+    EXPECT_TRUE(bejegyzesek.contains(QStringLiteral("Gyermek bejegyzés."))) << bejegyzesek.join(u'\n').toStdString();
+    ASSERT_GE(bejegyzesek.size(), 3);
+    EXPECT_EQ(bejegyzesek.mid(bejegyzesek.size() - 3),
+              (QStringList{QStringLiteral("CSO objektum felszabadítása."),
+                           QStringLiteral("CSO objektum felszabadítása kész."),
+                           QStringLiteral("A naplózás befejeződik.")}));
 }
 
 TEST_F(CsomagOperator, UniqueIdsFromTwoConnectionsDiffer)
