@@ -18,7 +18,6 @@
 #include "bench/settle.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
@@ -65,10 +64,7 @@ int Kliens(bool Nyers, int Darab)
                 zar.start();
             }
         });
-    // The log file is made, with its wait, before the timed work, as at a program's start.
-    if (!Nyers)
-        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
-    benchdb::KliensKesz();
+    benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
         QElapsedTimer t;
         t.start();

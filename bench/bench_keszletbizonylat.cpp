@@ -28,7 +28,6 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
@@ -69,10 +68,7 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
     auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
     const QByteArray ellenorzes =
         benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
-    // The log file is made, with its wait, before the timed saves, as at a program's start.
-    if (!Nyers)
-        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
-    benchdb::KliensKesz();
+    benchdb::KliensKesz(Nyers);
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)

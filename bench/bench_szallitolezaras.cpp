@@ -18,7 +18,6 @@
 #include "bench/settle.h"
 #include "dispatch/ujszallit.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -100,10 +99,7 @@ int Kliens(bool Nyers, int Index, int Darab)
             l << QString::number(ElsoRaklap(Index) + k);
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
-    // The log file is made, with its wait, before the timed work, as at a program's start.
-    if (!Nyers)
-        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
-    benchdb::KliensKesz();
+    benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
         std::unique_ptr<TUjSzallitForm> f;
         if (!Nyers)

@@ -19,7 +19,6 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixnaplo.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/szamlamentes.h"
@@ -95,10 +94,7 @@ int Kliens(bool Nyers, int Index, int Darab)
             }
         });
     const int partner = 1 + Index % 2;
-    // The log file is made, with its wait, before the timed work, as at a program's start.
-    if (!Nyers)
-        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
-    benchdb::KliensKesz();
+    benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
         QElapsedTimer t;
         t.start();

@@ -7,6 +7,7 @@
 #include "bench/benchdb.h"
 #include "bench/settle.h"
 
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
@@ -215,9 +216,13 @@ inline std::optional<bool> KliensOldal(int argc, char** argv, int Tovabbi)
     return qstrcmp(argv[1], "--nyers") == 0;
 }
 
-// A client of KliensFolyamatok with Gat, ready: it says so and waits for the start.
-inline void KliensKesz()
+// A client of KliensFolyamatok with Gat, ready: it says so and waits for the
+// start. The measured side's log file is made first, with its wait, as at a
+// program's start.
+inline void KliensKesz(bool Nyers)
 {
+    if (!Nyers)
+        TervixNaplo::Naploz(QStringLiteral("Kliens indul."));
     std::printf("kesz\n");
     std::fflush(stdout);
     char sor[8];
