@@ -33,6 +33,7 @@
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 
 // The running program's version; the build number is set by the build
 // (-DTERVIX_BUILD=...).
@@ -76,6 +77,7 @@ struct TNaploAllapot {
     QByteArray Pending;      // their entries not yet written; Size counts them
     bool FolderReported = false;
     bool EndRegistered = false;
+    QString Ended;           // the file the log's end closed: a later entry goes on in it
 };
 
 // Never destroyed: entries may still come while static objects are torn down.
@@ -711,6 +713,10 @@ void RegisterEnd(TNaploAllapot& a)
 void WriteEntry(const QString& text, bool isError, QString& report)
 {
     TNaploAllapot& a = Loaded();
+    // An object freed after the log's end at exit goes on in the run's file
+    // instead of opening another (and waiting for its name).
+    if (a.FileName.isEmpty() && !a.Ended.isEmpty())
+        a.FileName = std::exchange(a.Ended, QString());
     const bool firstOfRun = a.FileName.isEmpty();
     bool first = firstOfRun;
     if (first) {
@@ -966,6 +972,8 @@ static void CloseLog(bool always)
     TWriterScope scope;
     TNaploAllapot& a = State();
     CloseFile(a);
+    if (always)
+        a.Ended = a.FileName;
     a.FileName.clear();
     a.Size = 0;
 }

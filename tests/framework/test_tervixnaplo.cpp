@@ -794,4 +794,42 @@ TEST(NaploProcess, ProgramSettingsSwitchesAndParallelStarts)
     }
 }
 
+// A program with an object that logs as the application frees it, after the
+// log's end has been written.
+TEST(NaploKesoChild, DISABLED_FreedAfterTheEnd)
+{
+    struct TKeso : QObject {
+        using QObject::QObject;
+        ~TKeso() override { Naploz(QStringLiteral("Késői bejegyzés.")); }
+    };
+    new TKeso(qApp);
+    Naploz(QStringLiteral("Gyermek bejegyzés."));
+}
+
+// An entry after the log's end goes on in the run's file: no second file is
+// opened for it, with a header and the wait for a new name.
+TEST(NaploProcess, AnEntryAfterTheEndGoesOnInTheRunsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString exe = bin + QStringLiteral("/naplokeso");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), exe));
+    const QString logs = dir.path() + QStringLiteral("/logs");
+    WriteText(bin + QStringLiteral("/tervix4.ini"), ("[tervix]\r\nNaploUtvonal=" + logs + "\r\n").toUtf8());
+    tvxtest::TChildTest p(QStringLiteral("NaploKesoChild.*"));
+    const tvxtest::TChildResult r = p.Program(exe).Run(60000);
+    ASSERT_TRUE(r.Ok()) << r.Errors.toStdString();
+    const QString folder = logs + QStringLiteral("/naplokeso");
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    const QStringList l = ReadLog(folder + u'/' + files[0]).Lines;
+    ASSERT_GE(l.size(), 3);
+    const QString bejegyzes = EntryTimeRe + QStringLiteral(R"(\[N\] )");
+    EXPECT_GE(FindLine(l, bejegyzes + Esc(QStringLiteral("Gyermek bejegyzés."))), 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(FindLine(l, bejegyzes + Esc(QStringLiteral("A naplózás befejeződik."))), l.size() - 2);
+    EXPECT_EQ(FindLine(l, bejegyzes + Esc(QStringLiteral("Késői bejegyzés."))), l.size() - 1);
+}
+
 }  // namespace test_tervixnaplo
