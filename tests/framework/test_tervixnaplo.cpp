@@ -710,14 +710,23 @@ TEST(NaploChild, DISABLED_WritesOneEntryWithTheProgramSettings)
     Naploz(QStringLiteral("Gyermek bejegyzés."));
 }
 
+// A copy of this test program named Name in Dir's bin folder, for a child
+// that reads the settings file beside it; empty when it cannot be made.
+QString ProgramCopy(const QTemporaryDir& Dir, const QString& Name)
+{
+    const QString bin = Dir.path() + QStringLiteral("/bin");
+    const QString exe = bin + u'/' + Name;
+    if (!Dir.isValid() || !QDir().mkpath(bin) || !QFile::copy(QCoreApplication::applicationFilePath(), exe))
+        return QString();
+    return exe;
+}
+
 TEST(NaploProcess, ProgramSettingsSwitchesAndParallelStarts)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString bin = dir.path() + QStringLiteral("/bin");
-    ASSERT_TRUE(QDir().mkpath(bin));
-    const QString exe = bin + QStringLiteral("/naplochild");
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), exe));
+    const QString exe = ProgramCopy(dir, QStringLiteral("naplochild"));
+    ASSERT_FALSE(exe.isEmpty());
+    const QString bin = QFileInfo(exe).path();
 
     struct TCase {
         const char* Name;
@@ -811,11 +820,9 @@ TEST(NaploKesoChild, DISABLED_FreedAfterTheEnd)
 TEST(NaploProcess, AnEntryAfterTheEndGoesOnInTheRunsFile)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString bin = dir.path() + QStringLiteral("/bin");
-    ASSERT_TRUE(QDir().mkpath(bin));
-    const QString exe = bin + QStringLiteral("/naplokeso");
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), exe));
+    const QString exe = ProgramCopy(dir, QStringLiteral("naplokeso"));
+    ASSERT_FALSE(exe.isEmpty());
+    const QString bin = QFileInfo(exe).path();
     const QString logs = dir.path() + QStringLiteral("/logs");
     WriteText(bin + QStringLiteral("/tervix4.ini"), ("[tervix]\r\nNaploUtvonal=" + logs + "\r\n").toUtf8());
     tvxtest::TChildTest p(QStringLiteral("NaploKesoChild.*"));
