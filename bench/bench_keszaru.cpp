@@ -106,7 +106,7 @@ int main(int argc, char** argv)
             benchdb::KliensKorok(r, "booking", "lock wait", [&](bool Nyers, int n) {
                 return std::vector<QStringList>(
                     size_t(n), {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(darab)});
-            }, true);
+            });
             QElapsedTimer t;
             t.start();
             if (!keszarudatamodule::KeszletUjraszamolasCikk(2, true))

@@ -173,9 +173,9 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab), QStringLiteral("0")});
-            }, true);
+            });
             const benchdb::TKliensek e = benchdb::KliensFolyamatok(
-                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}), true);
+                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}));
             r.insert(r.begin() + 1,
                      {"1 client: ms per save against the bare statements and the self-check query", r[0].Figure,
                       e.Kesleltetes.empty() ? 0 : e.Ido / double(e.Kesleltetes.size()), "ms", false});

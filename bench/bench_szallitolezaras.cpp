@@ -168,7 +168,7 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "closing", "number lock held", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            }, true);
+            });
             // The statements of one closing against the bare transaction's.
             std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
             int utasitas = 0;

@@ -158,7 +158,7 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            }, true);
+            });
             // A 2 000-line invoice against one multi-row insert of as many lines.
             const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
             int utasitas = 0;

@@ -100,9 +100,9 @@ inline qint64 MonotonNs()
 // Client processes of this program, one per argument list, run at once;
 // each prints a line "latency other" per operation (milliseconds) and, from
 // KliensVege, "vege <MonotonNs>" when its last operation is done. The
-// elapsed time of them all, up to the latest end a client gave (a client's
-// exit is none of the work: the log's last write alone may wait 300 ms),
-// and both columns of every client's lines.
+// elapsed time of them all, from their common start up to the latest end a
+// client gave (a client's exit is none of the work), and both columns of
+// every client's lines.
 struct TKliensek {
     double Ido = 0;
     std::vector<double> Kesleltetes, Masik;
@@ -112,33 +112,30 @@ struct TKliensek {
     }
 };
 
-// With Gat the clients' set-up is not timed: each tells with KliensKesz
-// when it is ready, and all start together once every one is.
-inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, bool Gat = false)
+// The clients' set-up is not timed: each tells with KliensKesz when it is
+// ready, and all start together once every one is.
+inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 {
     std::vector<std::unique_ptr<QProcess>> p;
-    qint64 kezdet = MonotonNs();
     for (const QStringList& a : Argumentumok) {
         p.push_back(std::make_unique<QProcess>());
         p.back()->start(QCoreApplication::applicationFilePath(), a);
     }
-    if (Gat) {
-        for (auto& q : p)
-            while (!q->canReadLine())
-                if (!q->waitForReadyRead(-1))
-                    throw Exception(QStringLiteral("a client failed before it was ready: ")
-                                    + QString::fromUtf8(q->readAllStandardError()));
-        for (auto& q : p)
-            if (q->readLine().trimmed() != "kesz")
-                throw Exception(QStringLiteral("a client did not say it was ready"));
-        kezdet = MonotonNs();
-        for (auto& q : p)
-            q->write("\n");
-        // Written before any client is waited for: none starts late.
-        for (auto& q : p) {
-            q->waitForBytesWritten(-1);
-            q->closeWriteChannel();
-        }
+    for (auto& q : p)
+        while (!q->canReadLine())
+            if (!q->waitForReadyRead(-1))
+                throw Exception(QStringLiteral("a client failed before it was ready: ")
+                                + QString::fromUtf8(q->readAllStandardError()));
+    for (auto& q : p)
+        if (q->readLine().trimmed() != "kesz")
+            throw Exception(QStringLiteral("a client did not say it was ready"));
+    const qint64 kezdet = MonotonNs();
+    for (auto& q : p)
+        q->write("\n");
+    // Written before any client is waited for: none starts late.
+    for (auto& q : p) {
+        q->waitForBytesWritten(-1);
+        q->closeWriteChannel();
     }
     TKliensek r;
     qint64 vege = 0;
@@ -158,8 +155,9 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
             }
         }
     }
-    // A client that gave no end is timed to its exit.
-    r.Ido = double((vegek == p.size() ? vege : MonotonNs()) - kezdet) / 1e6;
+    if (vegek != p.size())
+        throw Exception(QStringLiteral("a client did not say when its work ended"));
+    r.Ido = double(vege - kezdet) / 1e6;
     return r;
 }
 
@@ -168,17 +166,15 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok, 
 // KliensFolyamatok; Argumentumok(Nyers, n) gives the n clients' argument
 // lists. Per round three figures: ms per operation (throughput turned
 // over, so that a ratio above 1 is slower), p95 latency, and the mean of
-// the clients' second column under the name Masik. Gat as for
-// KliensFolyamatok.
+// the clients' second column under the name Masik.
 template <class F>
-void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok,
-                 bool Gat = false)
+void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok)
 {
     struct TFutas {
         double MsPerMuvelet = 0, P95 = 0, Masik = 0;
     };
     auto futas = [&](bool Nyers, int n) {
-        const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n), Gat);
+        const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n));
         TFutas f;
         f.MsPerMuvelet = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
         f.P95 = Percentilis(k.Kesleltetes, 0.95);
@@ -216,7 +212,7 @@ inline std::optional<bool> KliensOldal(int argc, char** argv, int Tovabbi)
     return qstrcmp(argv[1], "--nyers") == 0;
 }
 
-// A client of KliensFolyamatok with Gat, ready: it says so and waits for the
+// A client of KliensFolyamatok, ready: it says so and waits for the
 // start. The measured side's log file is made first, with its wait, as at a
 // program's start.
 inline void KliensKesz(bool Nyers)

@@ -1356,7 +1356,7 @@ TTervixCsomagOperator* Kozos_Csomag_Operator(bool aLezaras)
     if (!a.KozosOperator) {
         // Freed on the way out before the log ends: the log's end is
         // registered first and the exit procedures run last first, so the
-        // release's lines close this run's log instead of opening another.
+        // release's lines come before the log's closing entry.
         TervixNaplo::NaploBeallitasok();
         kxmsapptools::AddExitProc(&Kozos_Csomag_Operator_Felszabaditas);
         a.KozosOperator = std::make_unique<TTervixCsomagOperator>(nullptr);
