@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace test_stock_bizonylatgenerator {
 
@@ -90,6 +92,30 @@ protected:
         return Conn()->QueryValue(QStringLiteral("select raktar from cikk where kod = $1"), {cikk}).toDouble();
     }
     int Szam(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p).toInt(); }
+
+    // The statements g's save sends, in order: "lock" for a row lock, else
+    // the name of the first of Jelek (text, name) whose text the statement
+    // holds; others are left out. The save must succeed.
+    static QStringList Sorrend(TTervixBizonylatGenerator& g,
+                               const std::vector<std::pair<const char*, const char*>>& Jelek)
+    {
+        QStringList sorrend;
+        SetStatementHook(Conn(), [&](const QString& sql) {
+            if (sql.contains(QLatin1String("for update"))) {
+                sorrend << QStringLiteral("lock");
+                return;
+            }
+            for (const auto& [szoveg, nev] : Jelek)
+                if (sql.contains(QLatin1String(szoveg))) {
+                    sorrend << QString::fromLatin1(nev);
+                    return;
+                }
+        });
+        const auto uz = RaisedMessage([&] { g.Normal_Bizonylat_Teljes_Mentese(true); });
+        SetStatementHook(Conn(), nullptr);
+        EXPECT_EQ(uz, std::nullopt);
+        return sorrend;
+    }
 
     std::unique_ptr<TTervixBizonylatGenerator> Uj(int mozgas)
     {
@@ -488,18 +514,8 @@ TEST_F(BizonylatGeneratorTest, TheNewPackageRecordIsReadBeforeTheLocks)
         QString k;
         g->Csomag_Hozzaadasa(cikk, 2, 10, false, QString(), QString(), QString(), QString(), k);
     }
-    QStringList sorrend;
-    SetStatementHook(Conn(), [&](const QString& sql) {
-        if (sql.contains(QLatin1String("for update")))
-            sorrend << QStringLiteral("lock");
-        else if (sql.contains(QLatin1String("from cikk_csomag where kod = $1")))
-            sorrend << QStringLiteral("record");
-        else if (sql.contains(QLatin1String("nextval('cikk_csomag_kod_seq'::regclass)")))
-            sorrend << QStringLiteral("defaults");
-    });
-    const auto uz = RaisedMessage([&] { g->Normal_Bizonylat_Teljes_Mentese(true); });
-    SetStatementHook(Conn(), nullptr);
-    ASSERT_EQ(uz, std::nullopt);
+    const QStringList sorrend = Sorrend(*g, {{"from cikk_csomag where kod = $1", "record"},
+                                             {"nextval('cikk_csomag_kod_seq'::regclass)", "defaults"}});
     const qsizetype zar = sorrend.indexOf(QStringLiteral("lock"));
     ASSERT_GE(zar, 0);
     EXPECT_EQ(sorrend.mid(0, zar), (QStringList{QStringLiteral("record"), QStringLiteral("defaults")}));
@@ -845,18 +861,8 @@ TEST_F(BizonylatGeneratorTest, AReceiptTakesItsNewPackagesIdsAndKeysBeforeTheLoc
             QString k;
             g->Csomag_Hozzaadasa(cikk, 2, 10, false, QString(), QString(), QString(), QString(), k);
         }
-        QStringList sorrend;
-        SetStatementHook(Conn(), [&](const QString& sql) {
-            if (sql.contains(QLatin1String("for update")))
-                sorrend << QStringLiteral("lock");
-            else if (sql.contains(QLatin1String("tervix_egyedi_azonosito_kerese")))
-                sorrend << QStringLiteral("ids");
-            else if (sql.contains(QLatin1String("nextval('cikk_csomag_kod_seq')")))
-                sorrend << QStringLiteral("keys");
-        });
-        const auto uz = RaisedMessage([&] { g->Normal_Bizonylat_Teljes_Mentese(true); });
-        SetStatementHook(Conn(), nullptr);
-        ASSERT_EQ(uz, std::nullopt);
+        const QStringList sorrend =
+            Sorrend(*g, {{"tervix_egyedi_azonosito_kerese", "ids"}, {"nextval('cikk_csomag_kod_seq')", "keys"}});
         const qsizetype zar = sorrend.indexOf(QStringLiteral("lock"));
         ASSERT_GE(zar, 0);
         // A package made on its own takes its key from its record.
