@@ -389,11 +389,13 @@ function(tervix_add_test name)
     endforeach()
   endif()
   # Windows open on one 1920 x 1080 screen (tests/support/fullhdscreen.json).
+  # Each test has its own workstation settings (XDG_CONFIG_HOME, emptied at
+  # configure): test programs running at the same time must not share them.
   # The cost orders a run without ctest's own timings (the first one): the
   # suites with the longest limits start first, so no slow suite is left
   # running alone at the end.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/fullhdscreen.json;TERVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/fullhdscreen.json;TERVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testconfig/${name}"
     TIMEOUT ${timeout} COST ${timeout})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

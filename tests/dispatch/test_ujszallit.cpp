@@ -35,12 +35,9 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
-#include "tests/support/envscope.h"
 #include "ui/guidatamodule.h"
 
 #include <QMenu>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -741,13 +738,6 @@ TEST_F(UjSzallitSuite, AStampNoteAt107OffersTheStampPartnersInstructions)
 // opened for every job bag on the note, and one not saved is removed.
 TEST_F(UjSzallitSuite, AskedClosingAndTheCertificateFormOfEveryJobBag)
 {
-    // The switch lives in the workstation's settings file, which test
-    // programs running at the same time rewrite: this test has a file of its
-    // own, and the store goes back to the usual one after it.
-    QTemporaryDir config;
-    const auto vissza = qScopeGuard(
-        [] { TervixLocalAppStore::GlobalLocalAppStore()->SetIniFilePlace(tsifp_LocalApplication); });
-    const tvxtest::TEnvScope sajat("XDG_CONFIG_HOME", config.path());
     Db().Exec(L("delete from mbur_adat; delete from mbur_urlapok; delete from mbur_mezo;"
                 "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, sorrend) values (3, 'Minőségi bizonyítvány',"
                 " 1, 1) on conflict do nothing;"
