@@ -267,7 +267,8 @@ CREATE INDEX ix_bizal_csomag_csomag_kod ON bizal_csomag (csomag_kod);
 -- bizal.csomag_db and csomag_menny follow the line packages: each statement
 -- on bizal_csomag adds what it wrote to its lines and takes off what it
 -- removed, in one update; a new line takes the packages already written for
--- its id, and the two columns take no direct writes.
+-- its id, and a statement that writes the two columns directly leaves every
+-- line with its packages' figures.
 CREATE FUNCTION bizal_csomag_osszeg() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'TRUNCATE' THEN
@@ -309,15 +310,21 @@ BEGIN
          WHERE b.id = v.id AND (b.csomag_db <> v.db OR b.csomag_menny <> v.menny);
         RETURN NULL;
     END IF;
-    NEW.csomag_db := OLD.csomag_db;
-    NEW.csomag_menny := OLD.csomag_menny;
-    RETURN NEW;
+    -- A statement that wrote the figures: every line gets its packages' back.
+    UPDATE bizal b SET csomag_db = coalesce(v.db, 0), csomag_menny = coalesce(v.menny, 0)
+      FROM bizal l LEFT JOIN (SELECT bizal_id, count(*) AS db, sum(mennyiseg) AS menny
+                                FROM bizal_csomag GROUP BY bizal_id) v ON v.bizal_id = l.id
+     WHERE b.id = l.id AND (b.csomag_db <> coalesce(v.db, 0) OR b.csomag_menny <> coalesce(v.menny, 0));
+    RETURN NULL;
 END
 $$;
 CREATE TRIGGER tr_bizal_csomag_osszeg AFTER INSERT ON bizal
     REFERENCING NEW TABLE AS uj FOR EACH STATEMENT EXECUTE FUNCTION bizal_csomag_osszeg_sor();
-CREATE TRIGGER tr_bizal_csomag_osszeg_vedelem BEFORE UPDATE OF csomag_db, csomag_menny ON bizal
-    FOR EACH ROW WHEN (pg_trigger_depth() = 0) EXECUTE FUNCTION bizal_csomag_osszeg_sor();
+-- A statement trigger, not a row one: with any BEFORE ROW UPDATE trigger the
+-- server locks, and logs the lock of, every row an update of bizal writes,
+-- whatever its columns; the accumulation rewrites every line of an article.
+CREATE TRIGGER tr_bizal_csomag_osszeg_vedelem AFTER UPDATE OF csomag_db, csomag_menny ON bizal
+    FOR EACH STATEMENT WHEN (pg_trigger_depth() = 0) EXECUTE FUNCTION bizal_csomag_osszeg_sor();
 
 -- Stores of packages (high-bay and manual): raktartipus 2 is an automatic
 -- store; fifo_sorrend says packages leave oldest first.
