@@ -463,8 +463,10 @@ QString CikkLenyomat(const QString& Kod, const QString& Halmozott, const QString
 // The changed figures of a batch and the fingerprints of its articles,
 // written by one statement.
 struct TCsoportIrasok {
+    // A figure sent as NULL keeps the line's own, but for the negative
+    // quantity, which N says to write (NULL included).
     std::vector<int> ID;
-    std::vector<bool> H, E, N, NNull;
+    std::vector<bool> HNull, ENull, N, NNull;
     std::vector<double> HErtek, HMennyiseg, Ertek, Nega;
     std::vector<int> CikkKod;
     std::vector<double> Halmozott;
@@ -493,10 +495,10 @@ struct TCsoportIrasok {
             Null = n ? Null & ~4u : Null | 4u;
         }
         ID.push_back(s.ID);
-        H.push_back(hIras);
+        HNull.push_back(!hIras);
         HErtek.push_back(h.HErtek);
         HMennyiseg.push_back(h.HMennyiseg);
-        E.push_back(hIras && h.Arazott);
+        ENull.push_back(!(hIras && h.Arazott));
         Ertek.push_back(h.Ertek);
         N.push_back(nIras);
         Nega.push_back(n ? h.P : 0);
@@ -513,23 +515,22 @@ struct TCsoportIrasok {
             x += (i ? QStringLiteral(",") : QString()) + QString::number(Lenyomat[i]);
         x += QLatin1Char('}');
         c->ExecSQL(QStringLiteral(
-                       "with u as (select unnest(cast($1 as integer[])) as id, unnest(cast($2 as boolean[])) as h,"
+                       "with u as (select unnest(cast($1 as integer[])) as id,"
                        // One unnest per array in the select list: the rows stream
                        // from the arrays instead of being collected first.
-                       " unnest(cast($3 as double precision[])) as he, unnest(cast($4 as double precision[])) as hm,"
-                       " unnest(cast($5 as boolean[])) as e, unnest(cast($6 as double precision[])) as ev,"
-                       " unnest(cast($7 as boolean[])) as n, unnest(cast($8 as double precision[])) as nv),"
-                       " w as (update bizal set hertek = case when u.h then u.he else bizal.hertek end,"
-                       " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
-                       " ertek = case when u.e then u.ev else bizal.ertek end,"
+                       " unnest(cast($2 as double precision[])) as he, unnest(cast($3 as double precision[])) as hm,"
+                       " unnest(cast($4 as double precision[])) as ev,"
+                       " unnest(cast($5 as boolean[])) as n, unnest(cast($6 as double precision[])) as nv),"
+                       " w as (update bizal set hertek = coalesce(u.he, bizal.hertek),"
+                       " hmennyiseg = coalesce(u.hm, bizal.hmennyiseg), ertek = coalesce(u.ev, bizal.ertek),"
                        " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
                        " from u where bizal.id = u.id),"
-                       " c as (update cikk set halmozott = u.h from (select unnest(cast($9 as integer[])) as kod,"
-                           " unnest(cast($10 as double precision[])) as h) as u where cikk.kod = u.kod)"
-                           " insert into cikk_halmozas_lenyomat (cikk, h) select unnest(cast($11 as integer[])),"
-                           " unnest(cast($12 as bigint[])) on conflict (cikk) do update set h = excluded.h"),
-                   {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg), PgBoolArray(E),
-                    PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull), PgIntArray(CikkKod),
+                       " c as (update cikk set halmozott = u.h from (select unnest(cast($7 as integer[])) as kod,"
+                           " unnest(cast($8 as double precision[])) as h) as u where cikk.kod = u.kod)"
+                           " insert into cikk_halmozas_lenyomat (cikk, h) select unnest(cast($9 as integer[])),"
+                           " unnest(cast($10 as bigint[])) on conflict (cikk) do update set h = excluded.h"),
+                   {PgIntArray(ID), PgFloatArray(HErtek, &HNull), PgFloatArray(HMennyiseg, &HNull),
+                    PgFloatArray(Ertek, &ENull), PgBoolArray(N), PgFloatArray(Nega, &NNull), PgIntArray(CikkKod),
                     PgFloatArray(Halmozott), PgIntArray(LenyomatKod), x});
     }
 };
