@@ -7,6 +7,7 @@
 
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/palettakeszites.h"
 #include "finishedgoods/karucsomag_listaform.h"
@@ -398,6 +399,16 @@ TEST_F(KaruKonyvelesek, BadInputsAreRefusedBeforeAnythingIsWritten)
         {"allocation of NaN",
          [p, nan](TPgTransaction& tr) { CikkKiutalasForm::Kiutalas(tr, {Sor(Rendeles(), 1, 5), {{p, nan}}, false}); },
          L("A kiutalás oszlopban nem adott meg kiutalási értéket!")},
+        {"receipt correction to NaN",
+         [nan](TPgTransaction& tr) {
+             TBeszallitas b;
+             b.Cikk = 2;
+             b.Mennyiseg = 5;
+             const int cs = Beszallitas(tr, b);
+             KaruBizonylat_ListaForm::BevetJavitas(I(L("select kod from karubiztet where csomag = $1"), {cs}), nan,
+                                                   L("x"));
+         },
+         L("Az új mennyiség 0 és a csomag mennyisége között lehet!")},
         {"allocation to an unknown order line",
          [p](TPgTransaction& tr) { CikkKiutalasForm::Kiutalas(tr, {999999, {{p, 1}}, false}); },
          L("A rendelési tétel nem található!")},
