@@ -763,8 +763,9 @@ TEST_F(KaruRendeles, TheReleaseApprovalAndAcceptanceButtonsFollowStateAndGroup)
                        .arg(lathato(r->btnJovahagyas))
                        .arg(int(r->btnJovahagyas->isEnabled()))
                        .arg(r->btnEngedelyez->text(), r->btnJovahagyas->text());
-            if (e.Statusz == 2)
+            if (e.Statusz == 2) {
                 EXPECT_TRUE(r->btnElfogadott->isEnabled()) << e.Nyomda;
+            }
             return mrCancel;
         });
         KaruRendeles_ItemEdit(kod, nullptr);
