@@ -86,6 +86,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                                                {}, L("Komissió"), 0, {})
                                    : 0;
         QStringList uj;
+        QVector<int> ujKodok;
         double osszes = 0;
         QSet<int> rendelesek;
         for (const TKiutalas& a : kiutalasok) {
@@ -104,6 +105,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                            listaardb, ertek, 0);
             NaplozFmt(L("  > új csomag: %d (%s)"), {kod, FormatFloat(QStringLiteral(",0.00"), a.Mennyiseg)});
             uj << QStringLiteral("%1=%2").arg(kod).arg(a.Mennyiseg);
+            ujKodok << kod;
             Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m) where kod = :kod"),
                       {{"m", a.Mennyiseg}, {"kod", aCsomag}});
             Vegrehajt(L("update karukiutalasnaplo set csomag = :uj where kod = :kod"), {{"uj", kod}, {"kod", a.Kod}});
@@ -117,10 +119,12 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
         if (!SajatHely())
             Vegrehajt(L("update karucsomag set csomagdatum = current_timestamp where kod = :kod"), {{"kod", aCsomag}});
         Naploz(L(" Raklapjelek frissítése..."));
+        // Only the packages this picking made are marked: the remaining
+        // package and the children of earlier pickings keep their marks.
         Vegrehajt(L("update karucsomag cs set raklapjel = case when exists (select 1 from karukiutalasnaplo n where"
-                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod = :kod"
-                    " or cs.szulocsomag = :kod"),
-                  {{"kod", aCsomag}});
+                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod ="
+                    " any(cast(:lista as integer[]))"),
+                  {{"lista", keszarudatamodule::IntTomb(ujKodok)}});
         Naploz(L(" Diszpók frissítése..."));
         for (int r : rendelesek)
             keszarudatamodule::DiszpoSync(r, 0);
