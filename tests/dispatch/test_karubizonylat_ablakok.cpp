@@ -5,10 +5,16 @@
 // its automatic rows, its list checks and its booking.
 
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/dispatchinit.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 
+#include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taskainfo.h"
+#include "tests/support/szovegelonezet.h"
+#include "ui/guidatamodule.h"
 
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
@@ -23,6 +29,8 @@
 #include "ui/frmgetvalue.h"
 
 #include <QAction>
+#include <QScopeGuard>
+#include <QSet>
 #include <QMenu>
 #include <QStandardItemModel>
 
@@ -122,6 +130,51 @@ TEST_F(KaruAblakok, ListSearchesGroupsAndSetsTheButtonsOfARow)
     f->btnFeltetelekTorlese->click();
     f->btnStart->click();
     EXPECT_EQ(f->qData->RecordCount(), 2);
+}
+
+// After the start-ups the row buttons reach their windows: a receipt's
+// delivery-note number previews that note, its job bag opens the job bag's
+// view, and the article picker's choice becomes the article filter.
+TEST_F(KaruAblakok, AfterTheStartUpTheRowButtonsOpenTheNoteTheJobBagAndThePicker)
+{
+    DispatchInit::Initialization();
+    JobbagInit::Initialization();
+    Db().Exec(L("delete from szallital where szam = 40; delete from szallito where szam = 40;"
+                "insert into szallito (szam, szallitoszam, partner, kelt, tipus, ceg) values"
+                " (40, 12, 42, '2026-12-20 09:30', 1, 'Vevő Raktár');"
+                "insert into szallital (szam, nev, db, me) values (40, 'Naptár', 1000, 'db');"
+                "insert into taska (szam, taskaszam, cim, partner) values (9701, '2026/97', 'Doboz', 42)"));
+    Conn()->ExecSQL(L("update karubizfej set szallito = '40', taskaszam = '2026/97' where kod = $1"), {FFej});
+    auto f = Lista();
+    f->btnStart->click();
+    ASSERT_TRUE(f->qData->Locate(L("biztetkod"), FSor, {}));
+    ASSERT_TRUE(f->btnSzallitolevel->isEnabled());
+    ASSERT_TRUE(f->btnTaska->isEnabled());
+    {
+        tvxtest::TSzovegElonezet elonezet;
+        f->btnSzallitolevelClick();
+        ASSERT_EQ(elonezet.Futasok.size(), 1);
+        EXPECT_TRUE(elonezet.Futasok[0].contains(L("Naptár"))) << elonezet.Futasok[0].toStdString();
+        EXPECT_TRUE(elonezet.Futasok[0].contains(L("Vevő Raktár"))) << elonezet.Futasok[0].toStdString();
+    }
+    TGuiAdatmodul gui;
+    GuiAdatmodul = &gui;
+    const auto guiVissza = qScopeGuard([] { GuiAdatmodul = nullptr; });
+    TDialogScript s;
+    QString taska;
+    s.ExpectForm(L("TTaskaInfoForm"), [&taska](TForm* w) {
+        taska = qobject_cast<TTaskaInfoForm*>(w)->TaskaSzam;
+        return mrCancel;
+    });
+    f->btnTaskaClick();
+    s.ExpectForm(L("TfrmKaruCikk_Lista"), [](TForm*) { return TModalResult(mrOk); });
+    f->edCikkszam->setText(L(" ab-10 ,AB-1"));
+    f->btnCikklistaClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(taska, L("2026/97"));
+    // The picker preselects the typed numbers; its chosen numbers become the filter.
+    const QStringList szuro = f->edCikkszam->text().split(QLatin1Char(','));
+    EXPECT_EQ(QSet<QString>(szuro.begin(), szuro.end()), (QSet<QString>{L("AB-1"), L("ab-10")})) << f->edCikkszam->text().toStdString();
 }
 
 // The menu's presets from an injected day: the cases of the list, the
@@ -332,6 +385,33 @@ TEST_F(KaruCsomagbontasAblak, AutomaticRowsAreBookedAtOK)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Aktiv(), L("3@11,3@11,3@11,1@11"));
     EXPECT_EQ(E(L("select megjegyzes from karubizfej where mozgastipus = 3")).toString(), L("szétosztás"));
+    EXPECT_EQ(E(L("select mennyiseg from karucikkkeszlet where cikk = 1")).toDouble(), 10.0);
+}
+
+// The package list's split that the dispatch start-up assigns is the
+// split window itself, and books what it gives.
+TEST_F(KaruCsomagbontasAblak, ThePackageListsSplitAfterTheStartUpBooksTheSplit)
+{
+    karucsomag_listaform::CsomagBontasProc = nullptr;
+    DispatchInit::Initialization();
+    ASSERT_TRUE(karucsomag_listaform::CsomagBontasProc);
+    TDialogScript s;
+    s.Expect(L("Kívánja automatikusan szétbontani a csomagot?"), L("Igen"));
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(w);
+        d->ce_float->SetValue(4);
+        d->b_OK->click();
+        return d->ModalResult();
+    });
+    s.ExpectForm(L("TfrmCsomagBontas"), [&](TForm* w) {
+        auto* d = qobject_cast<TfrmCsomagBontas*>(w);
+        EXPECT_EQ(Sorok(d), L("4@11,4@11,2@11"));
+        d->btnOK->click();
+        return d->ModalResult();
+    });
+    ASSERT_TRUE(karucsomag_listaform::CsomagBontasProc(FCsomag, nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Aktiv(), L("4@11,4@11,2@11"));
     EXPECT_EQ(E(L("select mennyiseg from karucikkkeszlet where cikk = 1")).toDouble(), 10.0);
 }
 
