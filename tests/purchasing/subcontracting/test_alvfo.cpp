@@ -685,7 +685,9 @@ TEST_F(AlvDiszpok, TheDispatchTabsAreTheInstructionListsOfTheOrderAndOfItsJobBag
     ASSERT_NE(taska, nullptr);
     EXPECT_EQ(taska->SQL, f->FTaskaDiszpolista);
     EXPECT_EQ(sorok(taska), (QStringList{L("4/Teljes//0"), L("5/Alv./Saját autó/75"), L("6/Alv.//0")}));
-    EXPECT_FALSE(taska->btnModositas->isEnabled()) << "not the full editor";
+    // Not the full editor: "Módosítás" opens the quick edit.
+    EXPECT_FALSE(taska->TeljesModositas);
+    EXPECT_TRUE(taska->btnModositas->isEnabled());
 }
 
 // ------------------------------------------------------------ pallet sheets
