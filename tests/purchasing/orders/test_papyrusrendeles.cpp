@@ -201,14 +201,21 @@ protected:
             return mrClose;
         });
     }
+    // The orders and order questions the merchant took since the last call
+    // (their delivery addresses into FCimek).
     QStringList Rendelesek()
     {
         QStringList r;
+        FCimek.clear();
         for (const QString& j : Server->TakeJournal())
-            if (j.startsWith("PlaceOrder") || j.startsWith("GetOrder"))
-                r << QString(j).replace(QString::number(Fej) + '-', "F-");
+            if (j.startsWith("PlaceOrder") || j.startsWith("GetOrder")) {
+                r << j.section('\t', 0, 2).replace(QString::number(Fej) + '-', "F-");
+                if (j.startsWith("PlaceOrder"))
+                    FCimek << j.section('\t', 3);
+            }
         return r;
     }
+    QStringList FCimek;
     QString Allapotok()
     {
         return Db().QueryValue("select string_agg(cikk || ':' || allapot || ':' || coalesce(kod::text, '-')"
@@ -463,6 +470,40 @@ TEST_F(PapyrusFutas, AnAnswerWithAnUnknownStatusOrABrokenDateIsAskedAboutNotSent
         }
         EXPECT_EQ(Rendelesek(), (QStringList{"GetOrder\t0\t" + elso + "-1"}));
         EXPECT_EQ(Allapotok(), QString::number(e.Cikk) + ":2:" + QString::number(Fej) + ":10");
+    }
+}
+
+// The delivery address: with two addresses the combo shows with the default
+// preselected, and the second one chosen goes to the merchant and into the
+// log; with one address the combo is hidden and the default goes.
+TEST_F(PapyrusFutas, TheChosenDeliveryAddressGoesToTheMerchant)
+{
+    const struct {
+        const char* Opcio;
+        bool Lathato;
+        int Valasztott;   // 0: left as preselected
+        const char* Kuldott;
+    } esetek[] = {{"10=Raktár\r\n20=Üzem", true, 20, "20"}, {"10=Raktár", false, 0, "10"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Opcio);
+        GlobalOpcioTabla()->WriteText(QStringLiteral("Papyrus.Interface.SzallitasiID"), QString::fromUtf8(e.Opcio));
+        Db().Exec("truncate rendal, papyrusv3_log restart identity");
+        Sor(911, 500, 2);
+        FForm.reset();
+        Ablak();
+        EXPECT_EQ(FForm->cbSzallitasiCim->isVisibleTo(FForm.get()), e.Lathato);
+        EXPECT_EQ(FForm->cbSzallitasiCim->EditValue().toInt(), 10);
+        if (e.Valasztott > 0)
+            FForm->cbSzallitasiCim->SetEditValue(e.Valasztott);
+        TDialogScript s;
+        Folyamat(s);
+        s.Expect("A teljes Papyrus rendelés sikerült!", "OK", TDialogScript::Exact);
+        s.ExpectForm("Tfrm_ShowAnyMemo", TDialogScript::CloseBox);
+        EXPECT_TRUE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Rendelesek(), (QStringList{"PlaceOrder\t1\tF-1"}));
+        EXPECT_EQ(FCimek, QStringList{e.Kuldott});
+        EXPECT_EQ(Db().QueryValue("select string_agg(szallitasi_cim_id::text, ',') from papyrusv3_log"), e.Kuldott);
     }
 }
 

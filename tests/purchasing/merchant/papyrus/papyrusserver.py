@@ -27,7 +27,8 @@ reference, and a Client fault "Unknown order" for one it never took.
 Queries of articles without a fixture answer the article available today.
 
 Each request appends "<interaction>\t<lines>" to the journal file, orders
-and GetOrder also "\t<reference or order id>".
+and GetOrder also "\t<reference or order id>", orders then
+"\t<delivery address id>".
 Prints "PORT <n>" once it listens.
 
 Environment: PAPYRUS_TEST_USER, PAPYRUS_TEST_PASSWORD.
@@ -237,7 +238,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         key, lines = key_of(x, request)
         if x == "PlaceOrder":
             ref = request.find("{%s}OrderReferenceId" % R(x))
-            self.journal(x, lines, ref.text or "" if ref is not None else "")
+            cim = request.find("{%s}DeliveryAddressId" % R(x))
+            self.journal(x, lines, (ref.text or "" if ref is not None else "") + "\t"
+                         + (cim.text or "" if cim is not None else ""))
         elif x == "GetOrder":
             self.journal(x, lines, key)
         else:
