@@ -188,6 +188,15 @@ int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek)
         if (F.Mod == TMod::MeglevoTaska) {
             cel = F.Valasztott;
         } else if (!elotaskaba) {
+            // A quote gone meanwhile is said after the rollback, not in a
+            // message while the order row is locked.
+            if (F.Mod == TMod::UjTaska
+                && C()->QueryValue(L("select count(*) from ajanlat a where a.szam = $1 and exists (select 1 from munka m"
+                                     " where (m.kod = $2 or ($2 < 1 and m.ajanlat = $1 and m.verzio = $3 and m.taska = -1))))"),
+                                   {F.AjanlatSzam, F.MunkaKod, F.Verzio})
+                           .toInt()
+                       == 0)
+                throw Exception(Ford("Az ajánlat nem található!"));
             QStringList naplo;
             const bool ok = F.Mod == TMod::UjTaska
                                 ? Taska::TaskaAjanlatbol(F.AjanlatSzam, F.Verzio, cel, F.UjTaskaszam.isEmpty(),

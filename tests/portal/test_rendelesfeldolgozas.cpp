@@ -300,6 +300,25 @@ TEST_F(RendelesFeldolgozas, TwoClientsProcessingOneOrderMakeOneJobBag)
     EXPECT_EQ(V(L("select count(*) from taska")), L("2"));
 }
 
+// A quote gone since the window read it: the processing raises its message
+// (shown by the form after the rollback), shows nothing while the order row
+// is locked and writes nothing.
+TEST_F(RendelesFeldolgozas, AQuoteGoneMeanwhileIsSaidAfterTheLock)
+{
+    Db().Exec(L("delete from munka where kod = 9202"));
+    TDialogScript s;   // no message while locked
+    QString uzenet;
+    try {
+        Vegrehajtas(Feladat(TMod::UjTaska));
+    } catch (const Exception& e) {
+        uzenet = e.Message();
+    }
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(uzenet), S(L("Az ajánlat nem található!")));
+    EXPECT_EQ(S(Rendeles()), "0||f");
+    EXPECT_EQ(S(V(L("select count(*) from taska"))), "0");
+}
+
 TEST_F(RendelesFeldolgozas, AFailureAtAnyStatementLeavesEveryTableAsItWas)
 {
     TDialogScript::SetFailureHandler([](const QString&) {});
