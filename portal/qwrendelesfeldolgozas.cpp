@@ -192,7 +192,7 @@ int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek)
             // message while the order row is locked.
             if (F.Mod == TMod::UjTaska
                 && C()->QueryValue(L("select count(*) from ajanlat a where a.szam = $1 and exists (select 1 from munka m"
-                                     " where (m.kod = $2 or ($2 < 1 and m.ajanlat = $1 and m.verzio = $3 and m.taska = -1))))"),
+                                     " where (m.kod = $2 or ($2 < 1 and m.ajanlat = $1 and m.verzio = $3 and m.taska = -1)))"),
                                    {F.AjanlatSzam, F.MunkaKod, F.Verzio})
                            .toInt()
                        == 0)
