@@ -24,6 +24,7 @@
 #include <map>
 
 using keszarubelso::Ertek;
+using keszarubelso::SajatTranzakcioban;
 using keszarubelso::Kapcsolat;
 using keszarubelso::Nyit;
 using keszarubelso::Vegrehajt;
@@ -165,69 +166,77 @@ bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok)
         return false;
     Naploz(L("-- Keszaru_Csomag_Osszevonas --"));
     TWaitCursor homokora;
-    QString raktarNev, ujSzam, kodok;
-    {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        try {
-            auto cs = Csomagok(aCsomagok);
-            QStringList k;
-            for (; !cs->Eof(); cs->Next())
-                k << QString::number(Mezo(cs.get(), "kod"));
-            kodok = k.join(QStringLiteral(", "));
-            cs->First();
-            KiutalasokFelszabaditasa(aCsomagok);
-            const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
-                                                  QString::number(k.size()) + L(" csomag összevonása (") + kodok +
-                                                      QStringLiteral(")"),
-                                                  0, QString());
-            const double osszes = Ertek(L("select sum(mennyiseg) from karucsomag where kod = any(cast(:lista as"
-                                          " integer[]))"),
-                                        {{"lista", lista}})
-                                      .toDouble();
-            const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
-            QString azo;
-            if (csalad1)
-                TervixBizonylatGenerator::Egyedi_Azonosito_Kerese(3, azo);
-            const int cikk = Mezo(cs.get(), "cikk"), raktar = Mezo(cs.get(), "raktar"),
-                      rakhely = Mezo(cs.get(), "rakhely");
-            const int uj =
-                Ertek(L("insert into karucsomag (cikk, raktar, rakhely, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
-                        " paletta, mennyiseg, taskaszam, kulsomegrszam, csomagszam) select cikk, raktar, rakhely,"
-                        " cikkbeszarnetto, cikkbeszdeviza, arfolyam, paletta, :mennyiseg, case when :taska then"
-                        " taskaszam end, :po, :szam from karucsomag where kod=:elso returning kod"),
-                      {{"mennyiseg", R4(osszes)},
-                       {"taska", vanTaska},
-                       {"po", po},
-                       {"szam", csalad1 ? QVariant(azo) : QVariant()},
-                       {"elso", Mezo(cs.get(), "kod")}})
-                    .toInt();
-            ujSzam = CsomagSzamSzoveg(azo, uj);
-            raktarNev = Ertek(L("select nev from karuraktar where kod=:kod"), {{"kod", raktar}}).toString();
-            // The line books the new package where it lies.
-            UjKeszaruBizonylatTetel(fej, cikk, uj, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto"), 0);
-            const bool nullazas = TervixCommonTools::IsNyomdaIn({5012, 15012});
-            for (; !cs->Eof(); cs->Next()) {
-                const int kod = Mezo(cs.get(), "kod");
-                UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
-                                        -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
-                                        Szam(cs.get(), "cikkbeszarnetto"), 0);
-                Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
-                                   : L("update karucsomag set aktiv=0 where kod=:kod"),
-                          {{"kod", kod}});
-            }
-            if (!keszarudatamodule::KeszletUjraszamolas(tr, cikk))
-                throw Exception(L("A készlet újraszámolása nem sikerült!"));
-            tr.Commit();
-        } catch (const Exception& E) {
-            tr.Rollback();
-            NaplozHiba(L("-- Keszaru_Csomag_Osszevonas sikertelen: ") + E.Message());
-            return false;
-        }
+    TOsszevont r;
+    try {
+        r = SajatTranzakcioban([&](TPgTransaction& tr) { return Osszevonas(tr, {aCsomagok, po, vanTaska}); });
+    } catch (const Exception& E) {
+        NaplozHiba(L("-- Keszaru_Csomag_Osszevonas sikertelen: ") + E.Message());
+        return false;
     }
-    Uzenet(L("A csomagok összevonása sikeresen megtörtént és a(z) ") + raktarNev +
-           L(" raktárban került regisztrálásra!") + L("\rÚj csomag: ") + ujSzam + L("\r  ezekből: ") + kodok);
+    Uzenet(L("A csomagok összevonása sikeresen megtörtént és a(z) ") + r.RaktarNev +
+           L(" raktárban került regisztrálásra!") + L("\rÚj csomag: ") + r.Csomagszam + L("\r  ezekből: ") + r.Kodok);
     return true;
+}
+
+TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit)
+{
+    return keszarubelso::Konyveles(aTr, [&] {
+        const QString lista = IntTomb(aMit.Csomagok);
+        TOsszevont r;
+        auto cs = Csomagok(aMit.Csomagok);
+        QStringList k;
+        for (; !cs->Eof(); cs->Next())
+            k << QString::number(Mezo(cs.get(), "kod"));
+        r.Kodok = k.join(QStringLiteral(", "));
+        cs->First();
+        // Read after the lock: the packages of one item only.
+        if (Ertek(L("select count(distinct cikk) from karucsomag where kod = any(cast(:lista as integer[]))"),
+                  {{"lista", lista}})
+                .toInt() >= 2)
+            throw Exception(L("Csak azonos cikkhez tartozó csomagok vonhatóak össze!"));
+        KiutalasokFelszabaditasa(aMit.Csomagok);
+        const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
+                                              QString::number(k.size()) + L(" csomag összevonása (") + r.Kodok +
+                                                  QStringLiteral(")"),
+                                              0, QString());
+        const double osszes = Ertek(L("select sum(mennyiseg) from karucsomag where kod = any(cast(:lista as"
+                                      " integer[]))"),
+                                    {{"lista", lista}})
+                                  .toDouble();
+        const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+        QString azo;
+        if (csalad1)
+            TervixBizonylatGenerator::Egyedi_Azonosito_Kerese(3, azo);
+        const int cikk = Mezo(cs.get(), "cikk"), raktar = Mezo(cs.get(), "raktar"), rakhely = Mezo(cs.get(), "rakhely");
+        r.Csomag = Ertek(L("insert into karucsomag (cikk, raktar, rakhely, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
+                           " paletta, mennyiseg, taskaszam, kulsomegrszam, csomagszam) select cikk, raktar, rakhely,"
+                           " cikkbeszarnetto, cikkbeszdeviza, arfolyam, paletta, :mennyiseg, case when :taska then"
+                           " taskaszam end, :po, :szam from karucsomag where kod=:elso returning kod"),
+                         {{"mennyiseg", R4(osszes)},
+                          {"taska", aMit.Taskaszam},
+                          {"po", aMit.Po},
+                          {"szam", csalad1 ? QVariant(azo) : QVariant()},
+                          {"elso", Mezo(cs.get(), "kod")}})
+                       .toInt();
+        r.Csomagszam = CsomagSzamSzoveg(azo, r.Csomag);
+        r.RaktarNev = Ertek(L("select nev from karuraktar where kod=:kod"), {{"kod", raktar}}).toString();
+        // The line books the new package where it lies.
+        UjKeszaruBizonylatTetel(fej, cikk, r.Csomag, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
+                                Szam(cs.get(), "cikkbeszarnetto"), 0);
+        const bool nullazas = TervixCommonTools::IsNyomdaIn({5012, 15012});
+        for (; !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
+                                    -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
+                                    Szam(cs.get(), "cikkbeszarnetto"), 0);
+            Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
+                               : L("update karucsomag set aktiv=0 where kod=:kod"),
+                      {{"kod", kod}});
+        }
+        if (!keszarudatamodule::KeszletUjraszamolas(aTr, cikk))
+            throw Exception(L("A készlet újraszámolása nem sikerült!"));
+        return r;
+    });
 }
 
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)

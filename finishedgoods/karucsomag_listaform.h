@@ -23,6 +23,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
 
+class TPgTransaction;
+
 namespace karucsomag_listaform {
 
 // The filter panel; empty members do not filter.
@@ -68,6 +70,20 @@ extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
 // true with the chosen location. Unassigned, nothing is chosen.
 extern std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
+// The merge of packages of one item into a new package where the first
+// lies, their allocations ended: the booking inside the caller's
+// transaction (raises with nothing written), and the name the list calls,
+// which asks first and books in a transaction of its own.
+struct TOsszevonas {
+    QVector<int> Csomagok;
+    QString Po;               // the new package's customer PO number
+    bool Taskaszam = true;    // the new package keeps the first one's job bag
+};
+struct TOsszevont {
+    int Csomag = 0;
+    QString Csomagszam, RaktarNev, Kodok;
+};
+TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit);
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
 // Switches one allocation off and takes its quantity off the order line's
