@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <cmath>
 #include <map>
 
 using keszarubelso::Ertek;
@@ -312,63 +313,24 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
             return false;
     }
     Naploz(L("  -- Készáru csomagok kivezetése"));
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TAtminosites mit;
+    mit.Csomagok = aCsomagok;
+    mit.Mennyiseg = egyMennyiseg;
+    mit.Mozgas = mozgas;
+    mit.KaruCikk = karucikk;
+    mit.Alapanyag = alapanyag;
+    mit.KaruCikkszam = karuCikkszam;
+    mit.AlapCikkszam = alapCikkszam;
+    mit.RaktarKod = raktarKod;
+    mit.HelyKod = helyKod;
     TTervixBizonylatGenerator gen;
     QString eredmeny;
     QVector<std::pair<QString, QString>> helyiKodok;
     bool alapanyagSzakasz = false;
     try {
-        auto cs = Csomagok(aCsomagok);
-        KiutalasokFelszabaditasa(aCsomagok);
-        const int fej = UjKeszaruBizonylatFej(MozgasAtminosites, QString(), QString(),
-                                              QString::asprintf("%d csomag, ", int(aCsomagok.size())) + karuCikkszam +
-                                                  QStringLiteral(" >> ") + alapCikkszam,
-                                              0, QString());
-        for (; !cs->Eof(); cs->Next()) {
-            const int kod = Mezo(cs.get(), "kod");
-            const double van = R4(Szam(cs.get(), "mennyiseg"));
-            const double q = aCsomagok.size() == 1 ? R4(egyMennyiseg) : van;
-            if (q <= 0 || q > van)
-                throw Exception(L("Hibás átminősítendő mennyiség!"));
-            const double arfolyam = Szam(cs.get(), "arfolyam");
-            UjKeszaruBizonylatTetel(fej, karucikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
-                                    true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
-            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
-                        " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
-                      {{"q", q}, {"kod", kod}});
-        }
-        if (!keszarudatamodule::KeszletUjraszamolas(tr, karucikk))
-            throw Exception(L("A készlet újraszámolása nem sikerült!"));
-        alapanyagSzakasz = true;
-        Naploz(L("  -- Alapanyag csomagok bevételezése"));
-        Naploz(L("Bizonylat előkészítése."));
-        gen.Uj_Bizonylat_Keszitese(mozgas);
-        gen.Datum_Mezo()->SetAsDateTime(QDateToDateTime(Ertek(L("select current_date")).toDate()));
-        gen.Megjegyzes_Mezo()->SetAsString(L("Készáru átminősítése alapanyaggá"));
-        for (cs->First(); !cs->Eof(); cs->Next()) {
-            const int kod = Mezo(cs.get(), "kod");
-            const double q = aCsomagok.size() == 1 ? R4(egyMennyiseg) : R4(Szam(cs.get(), "mennyiseg"));
-            const double arfolyam = Szam(cs.get(), "arfolyam");
-            const int db = Mezo(cs.get(), "listaardb");
-            const double ertek =
-                db != 0 ? Szam(cs.get(), "cikkbeszarnetto") / db * (arfolyam != 0 ? arfolyam : 1.0) : 0.0;
-            const QString szam = CsomagSzamSzoveg(Szoveg(cs.get(), "csomagszam"), kod);
-            const QString info = L("Csomaginfó\rcikk: ") + QString::number(karucikk) + L("\rszulocsomag: ") +
-                                 Szoveg(cs.get(), "szulocsomag") + L("\rbeszallito: ") + Szoveg(cs.get(), "beszallito") +
-                                 L("\raktiv: ") + Szoveg(cs.get(), "aktiv") + L("\rcsomagdatum: ") +
-                                 Szoveg(cs.get(), "csomagdatum");
-            QString ujKod;
-            gen.Csomag_Hozzaadasa(alapanyag, q, ertek, false, raktarKod, helyKod, QString(), QString(), ujKod,
-                                  szam + L(" készáru csomagból átminősítve"), 0, info, 0);
-            helyiKodok.push_back({szam, ujKod});
-        }
-        // The raw-material voucher is saved in the same transaction: a refused
-        // voucher takes the finished-goods stage back with it.
-        gen.Bizonylat_Mentese(tr);
-        tr.Commit();
+        helyiKodok = SajatTranzakcioban(
+            [&](TPgTransaction& tr) { return Atminosites(tr, mit, gen, alapanyagSzakasz); });
     } catch (const Exception& E) {
-        tr.Rollback();
         NaplozHiba(L("-- Keszaru_Csomag_AlapanyaggaMinosites sikertelen: ") + E.Message());
         if (alapanyagSzakasz)
             throw;
@@ -381,6 +343,64 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
     gen.Bizonylat_Elkeszulte_Utani_Muveletek(true);
     Naploz(L("Átminősített csomagok:") + eredmeny);
     return true;
+}
+
+QVector<std::pair<QString, QString>> Atminosites(TPgTransaction& aTr, const TAtminosites& aMit,
+                                                 TTervixBizonylatGenerator& aGen, bool& vAlapanyagSzakasz)
+{
+    vAlapanyagSzakasz = false;
+    return keszarubelso::Konyveles(aTr, [&] {
+        QVector<std::pair<QString, QString>> r;
+        auto cs = Csomagok(aMit.Csomagok);
+        KiutalasokFelszabaditasa(aMit.Csomagok);
+        const int fej = UjKeszaruBizonylatFej(MozgasAtminosites, QString(), QString(),
+                                              QString::asprintf("%d csomag, ", int(aMit.Csomagok.size())) +
+                                                  aMit.KaruCikkszam + QStringLiteral(" >> ") + aMit.AlapCikkszam,
+                                              0, QString());
+        for (; !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            const double van = R4(Szam(cs.get(), "mennyiseg"));
+            const double q = aMit.Csomagok.size() == 1 ? R4(aMit.Mennyiseg) : van;
+            if (!std::isfinite(q) || q <= 0 || q > van)
+                throw Exception(L("Hibás átminősítendő mennyiség!"));
+            const double arfolyam = Szam(cs.get(), "arfolyam");
+            UjKeszaruBizonylatTetel(fej, aMit.KaruCikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
+                                    true, Mezo(cs.get(), "listaardb"),
+                                    Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
+            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
+                        " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
+                      {{"q", q}, {"kod", kod}});
+        }
+        if (!keszarudatamodule::KeszletUjraszamolas(aTr, aMit.KaruCikk))
+            throw Exception(L("A készlet újraszámolása nem sikerült!"));
+        vAlapanyagSzakasz = true;
+        Naploz(L("  -- Alapanyag csomagok bevételezése"));
+        Naploz(L("Bizonylat előkészítése."));
+        aGen.Uj_Bizonylat_Keszitese(aMit.Mozgas);
+        aGen.Datum_Mezo()->SetAsDateTime(QDateToDateTime(Ertek(L("select current_date")).toDate()));
+        aGen.Megjegyzes_Mezo()->SetAsString(L("Készáru átminősítése alapanyaggá"));
+        for (cs->First(); !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            const double q = aMit.Csomagok.size() == 1 ? R4(aMit.Mennyiseg) : R4(Szam(cs.get(), "mennyiseg"));
+            const double arfolyam = Szam(cs.get(), "arfolyam");
+            const int db = Mezo(cs.get(), "listaardb");
+            const double ertek =
+                db != 0 ? Szam(cs.get(), "cikkbeszarnetto") / db * (arfolyam != 0 ? arfolyam : 1.0) : 0.0;
+            const QString szam = CsomagSzamSzoveg(Szoveg(cs.get(), "csomagszam"), kod);
+            const QString info = L("Csomaginfó\rcikk: ") + QString::number(aMit.KaruCikk) + L("\rszulocsomag: ") +
+                                 Szoveg(cs.get(), "szulocsomag") + L("\rbeszallito: ") + Szoveg(cs.get(), "beszallito") +
+                                 L("\raktiv: ") + Szoveg(cs.get(), "aktiv") + L("\rcsomagdatum: ") +
+                                 Szoveg(cs.get(), "csomagdatum");
+            QString ujKod;
+            aGen.Csomag_Hozzaadasa(aMit.Alapanyag, q, ertek, false, aMit.RaktarKod, aMit.HelyKod, QString(), QString(),
+                                   ujKod, szam + L(" készáru csomagból átminősítve"), 0, info, 0);
+            r.push_back({szam, ujKod});
+        }
+        // The raw-material voucher is saved in the same transaction: a refused
+        // voucher takes the finished-goods stage back with it.
+        aGen.Bizonylat_Mentese(aTr);
+        return r;
+    });
 }
 
 }  // namespace karucsomag_listaform
