@@ -2,6 +2,7 @@
 
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
+#include "finishedgoods/karuvissza_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
@@ -37,8 +38,6 @@ using namespace keszarubelso;
 using namespace TervixNaplo;
 
 namespace KaruRendeles_ListForm {
-
-std::function<void(int aRendelfej, QWidget* aOwner)> KaruVissza_RendeleshezProc;
 
 namespace {
 
@@ -627,6 +626,6 @@ void TfrmKaruRendeles_Lista::btnLevelClick()
 
 void TfrmKaruRendeles_Lista::btnVisszaigazolasClick()
 {
-    if (SelectedKey() > 0 && KaruVissza_RendeleshezProc)
-        KaruVissza_RendeleshezProc(SelectedKey(), this);
+    if (SelectedKey() > 0)
+        KaruVissza_ItemForm::KaruVissza_Rendeleshez(SelectedKey(), this);
 }

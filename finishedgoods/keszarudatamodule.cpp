@@ -408,11 +408,11 @@ bool _TELJESBIZONYLATTORLES(int aBizFej)
     }
 }
 
-std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
-
 bool Karucsomag_Magasraktarban(int aCsomag)
 {
-    return Karucsomag_MagasraktarbanProc && Karucsomag_MagasraktarbanProc(aCsomag);
+    return Ertek(L("select count(1) from mrrakhelycikk where (csomagtipus=3) and (csomagkod=:csomag)"),
+                 {{"csomag", aCsomag}})
+               .toInt() > 0;
 }
 
 bool Karucsomag_MozgasTervben(int aCsomag, bool aBetarolas)

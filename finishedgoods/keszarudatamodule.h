@@ -113,9 +113,7 @@ bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
 bool _TELJESBIZONYLATTORLES(int aBizFej);
 
 bool Keszaru_Raktar_Zarolt();
-// Whether a package lies in a high-bay location (the high-bay subsystem
-// assigns the answer; unassigned, no package does).
-extern std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+// Whether a package lies in a high-bay location.
 bool Karucsomag_Magasraktarban(int aCsomag);
 // With batch-level stock: the package has an active high-bay movement-plan
 // row, a putaway (aBetarolas) or a retrieval.
@@ -376,8 +374,6 @@ void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz);
 // The outgoing-invoice preview (the invoice output assigns it; unassigned,
 // nothing is shown): key, caller label, proforma.
 extern std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
-// Opens the order of the row (field rendelfej); the order list assigns it.
-extern std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
 
 // --- Prepared queries, list actions, high-bay tests --------------------------
 // A read-only query on the SQL, prepared, with its date parameters asked

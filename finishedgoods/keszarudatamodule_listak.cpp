@@ -27,7 +27,6 @@ using TervixNaplo::NaplozFmt;
 namespace keszarudatamodule {
 
 std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
-std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
 
 namespace {
 
@@ -338,10 +337,7 @@ void KaruMegrendelesekAlapanyagSzerint(int aCikk, int aKaruCikk, QObject* aOwner
     QString cim;
     auto q = KaruMegrendelesekAlapanyagSzerintLista(aCikk, aKaruCikk, cim);
     Mutat(QStringLiteral("karuMegrendelesekAlapanyagszerint"), cim, q.get(), aOwner, 0, 0, L("Megrendelés..."),
-          QString(), [](QObject* ds) {
-              if (SzallitasraVar_MegrendelesProc)
-                  SzallitasraVar_MegrendelesProc(ds);
-          });
+          QString(), [](QObject* ds) { _SzallitasraVar_Megrendeles(ds); });
 }
 
 void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner)
@@ -349,10 +345,7 @@ void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner)
     QString cim;
     auto q = KaruMegrendelesekKeszarucikkSzerintLista(aKaruCikk, cim);
     Mutat(QStringLiteral("karuMegrendelesekKeszarucikkszerint"), cim, q.get(), aOwner, 0, 0, L("Megrendelés..."),
-          QString(), [](QObject* ds) {
-              if (SzallitasraVar_MegrendelesProc)
-                  SzallitasraVar_MegrendelesProc(ds);
-          });
+          QString(), [](QObject* ds) { _SzallitasraVar_Megrendeles(ds); });
 }
 
 void _KaruRendelProformaMegtekint(QObject* aAdathalmaz)

@@ -615,11 +615,14 @@ TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
         ASSERT_TRUE(TervixCommonTools::IsAlabontasosKeszlet());
         EXPECT_TRUE(Karucsomagok_MozgasTervben({901, 902}, false));
         EXPECT_FALSE(Karucsomagok_MozgasTervben({902}, true));
-        Karucsomag_MagasraktarbanProc = [](int k) { return k == 902; };
+        // A location holding key 901 as another element type does not count.
+        Db().Exec(L("delete from mrrakhelycikk; insert into mrrakhelycikk (mrrakhely, csomagkod, csomagtipus) values"
+                    " (1, 902, 3), (1, 901, 2)"));
         EXPECT_TRUE(Karucsomagok_MagasraktarbanLista({901, 902}, lista));
         EXPECT_EQ(lista, L("00000902\r"));
         EXPECT_FALSE(Karucsomagok_Magasraktarban({901}));
-        Karucsomag_MagasraktarbanProc = nullptr;
+        EXPECT_TRUE(Karucsomag_Magasraktarban(902));
+        Db().Exec(L("delete from mrrakhelycikk"));
     }
 }
 
