@@ -276,6 +276,9 @@ CREATE UNIQUE INDEX ux_szallit_karurendel ON szallit (taskaszam) WHERE adattipus
 -- The next open dispatch of a subcontract order (the subcontracting task list).
 CREATE INDEX ix_szallit_rendkod_nyitott ON szallit (rendkod, datum) WHERE NOT ok;
 CREATE INDEX ix_szallit_belyegzokod ON szallit (belyegzokod) WHERE belyegzokod IS NOT NULL;
+-- The pallet list's day search on either date.
+CREATE INDEX ix_szallit_datum ON szallit (datum);
+CREATE INDEX ix_szallit_felpakolas ON szallit (felpakolas);
 CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taskaszam', 'szam');
 

@@ -24,6 +24,7 @@
 #include "jobbag/taskainfo.h"
 #include "platform/core/inifile.h"
 #include "platform/db/dataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
@@ -184,6 +185,43 @@ TEST_F(PalettaAblakok_, PalletListSearchesAndLocks)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E(L("select string_agg(kod || ':' || statusz, ' ' order by kod) from palettak where kod in (11, 12)")),
               L("11:20 12:1"));
+}
+
+// The day search over three days by either date: the first and the last
+// minute of both end days are in, the minutes just outside are not, the
+// same rows as the dates' day parts compared.
+TEST_F(PalettaAblakok_, TheDaySearchTakesWholeEndDaysByEitherDate)
+{
+    Db().Exec(L("insert into szallit (kod, taskaszam, tipus, pld, okdb, datum, felpakolas) values"
+                " (41, 501, 1, 10, 0, '2030-03-04 23:59:59', '2030-03-05 00:00'),"
+                " (42, 501, 1, 10, 0, '2030-03-05 00:00', '2030-03-07 23:59:59.999'),"
+                " (43, 501, 1, 10, 0, '2030-03-07 23:59:59.999', '2030-03-08 00:00'),"
+                " (44, 501, 1, 10, 0, '2030-03-08 00:00', '2030-03-04 23:59:59.999'),"
+                " (45, 501, 1, 10, 0, null, null);"
+                "insert into palettak (kod, diszpokod, sorszam, osszpaletta, alap, sor, csomag, koteg, darab, aktiv,"
+                " statusz, allapot) select 100 + g, g, 1, 1, 1, 1, 0, 100, 0, true, 1, 62 from generate_series(41, 45) g"));
+    TPalettaInfoForm f;
+    f.cbDatum->setChecked(true);
+    f.deTol->setDate(QDate(2030, 3, 5));
+    f.deIg->setDate(QDate(2030, 3, 7));
+    const auto talalt = [&f] {
+        f.btnStartClick();
+        QStringList k;
+        for (f.Palettak->First(); !f.Palettak->Eof(); f.Palettak->Next())
+            k << f.Palettak->FieldByName(L("kod"))->AsString();
+        return k.join(L(","));
+    };
+    const auto napresz = [](const char* Oszlop) {
+        return E(L("select string_agg(p.kod::text, ',' order by p.kod) from palettak p join szallit s on s.kod ="
+                   " p.diszpokod where p.aktiv and s.%1::date between '2030-03-05' and '2030-03-07'")
+                     .arg(L(Oszlop)));
+    };
+    f.rbSzallitas->setChecked(true);
+    EXPECT_EQ(talalt(), L("11,12,21,142,143"));
+    EXPECT_EQ(talalt(), napresz("datum"));
+    f.rbFelpakolas->setChecked(true);
+    EXPECT_EQ(talalt(), L("141,142"));
+    EXPECT_EQ(talalt(), napresz("felpakolas"));
 }
 
 TEST_F(PalettaAblakok_, SimplePalletRefusalsAndItsPallet)
