@@ -696,3 +696,8 @@ CREATE TABLE taskawambrel (
     rgnyelv     varchar(20) GENERATED ALWAYS AS (wbnyelv) STORED,
     rgverzio    varchar(50) GENERATED ALWAYS AS (wbverzio) STORED
 );
+
+-- A stamp order's Oskavi number, which a stamp note's line names when the
+-- order has one (installation 107).
+ALTER TABLE rendeles ADD COLUMN IF NOT EXISTS oskavi boolean NOT NULL DEFAULT false;
+ALTER TABLE rendeles ADD COLUMN IF NOT EXISTS oskaviszam varchar(50);
