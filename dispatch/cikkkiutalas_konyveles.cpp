@@ -18,6 +18,7 @@
 #include "platform/gui/guitools.h"
 #include "stock/engine/tervixcsomagkodok.h"
 
+#include <cmath>
 #include <map>
 
 using keszarubelso::Ertek;
@@ -69,79 +70,93 @@ double NyitottMennyiseg(int aRendeltet)
         .toDouble();
 }
 
-void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
 {
+    const int aRendeltet = aMit.Rendeltet;
+    const bool aCsere = aMit.Csere;
+    const QVector<TKiutalasTetel>& aTetelek = aMit.Tetelek;
     if (aTetelek.isEmpty())
         return;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
-    // Packages first, in key order, then the line, then (in the stock
-    // change) the item's row: the order every finished-goods booking keeps.
-    QVector<int> kodok;
     for (const TKiutalasTetel& t : aTetelek)
-        kodok << t.Csomag;
-    std::map<int, TCsomag> csomagok;
-    for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
-                         " integer[])) and aktiv = 1 order by kod for update"),
-                       {{"lista", keszarudatamodule::IntTomb(kodok)}});
-         !q->Eof(); q->Next())
-        csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
-                                                 q->Fields()[3]->AsFloat()};
-    auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
-                      " from karurendeltet where kod = :kod for update"),
-                    {{"kod", aRendeltet}});
-    if (sor->Eof())
-        throw Exception(QStringLiteral(" CsomagKiutalas: %1 rendeltet not found").arg(aRendeltet));
-    const int cikk = sor->Fields()[0]->AsInteger();
-    const double igeny = sor->Fields()[1]->AsFloat();
-    // Read after the lock: a statement sees what was committed when it began.
-    const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet = :kod"
-                                   " and aktiv = 1"),
-                                 {{"kod", aRendeltet}})
-                               .toDouble();
-    double valtozas = 0;
-    for (const TKiutalasTetel& t : aTetelek) {
-        const auto cs = csomagok.find(t.Csomag);
-        if (cs == csomagok.end())
-            throw Exception(QStringLiteral(" CsomagKiutalas: %1 csomagkod not found").arg(t.Csomag));
-        if (cs->second.Cikk != cikk)
-            throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
-                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
-        if (R4(t.Mennyiseg) <= 0)
+        if (!std::isfinite(t.Mennyiseg) || R4(t.Mennyiseg) <= 0 || t.Mennyiseg > keszarudatamodule::MaxMennyiseg)
             throw Exception(L("A kiutalás oszlopban nem adott meg kiutalási értéket!"));
-        auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
-                        " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
-                      {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
-        const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
-        const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
-        if (R4(t.Mennyiseg) > szabad)
-            throw Exception(L("A csomagból nem utalható ki ennyi: ") +
-                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
-                            Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
-        if (aCsere)
-            Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and aktiv = 1"),
-                      {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
-        Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
-                    " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
-                  {{"rendeltet", aRendeltet},
-                   {"csomag", t.Csomag},
-                   {"mennyiseg", R4(t.Mennyiseg)},
-                   {"user", TervixCommonTools::AktUserKod}});
-        valtozas += R4(t.Mennyiseg) - regi;
-        if (AutomataRaktarban(cs->second.Raktar)) {
-            auto& mr = TervixBizonylatGenerator::MagasRaktar();
-            if (mr.mrCsomagKitarolasiListahozAd)
-                mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+    keszarubelso::Konyveles(aTr, [&] {
+        // Packages first, in key order, then the line, then (in the stock
+        // change) the item's row: the order every finished-goods booking keeps.
+        QVector<int> kodok;
+        for (const TKiutalasTetel& t : aTetelek)
+            kodok << t.Csomag;
+        std::map<int, TCsomag> csomagok;
+        for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
+                             " integer[])) and aktiv = 1 order by kod for update"),
+                           {{"lista", keszarudatamodule::IntTomb(kodok)}});
+             !q->Eof(); q->Next())
+            csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
+                                                     q->Fields()[3]->AsFloat()};
+        auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
+                          " from karurendeltet where kod = :kod for update"),
+                        {{"kod", aRendeltet}});
+        if (sor->Eof())
+            throw Exception(L("A rendelési tétel nem található!"));
+        const int cikk = sor->Fields()[0]->AsInteger();
+        const double igeny = sor->Fields()[1]->AsFloat();
+        // Read after the lock: a statement sees what was committed when it began.
+        const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet ="
+                                       " :kod and aktiv = 1"),
+                                     {{"kod", aRendeltet}})
+                                   .toDouble();
+        double valtozas = 0;
+        for (const TKiutalasTetel& t : aTetelek) {
+            const auto cs = csomagok.find(t.Csomag);
+            if (cs == csomagok.end())
+                throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+            if (cs->second.Cikk != cikk)
+                throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
+                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
+            auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
+                            " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
+                          {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
+            const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
+            const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
+            if (R4(t.Mennyiseg) > szabad)
+                throw Exception(L("A csomagból nem utalható ki ennyi: ") +
+                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
+                                Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
+            if (aCsere)
+                Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and"
+                            " aktiv = 1"),
+                          {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
+            Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                        " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
+                      {{"rendeltet", aRendeltet},
+                       {"csomag", t.Csomag},
+                       {"mennyiseg", R4(t.Mennyiseg)},
+                       {"user", TervixCommonTools::AktUserKod}});
+            valtozas += R4(t.Mennyiseg) - regi;
+            if (AutomataRaktarban(cs->second.Raktar)) {
+                auto& mr = TervixBizonylatGenerator::MagasRaktar();
+                if (mr.mrCsomagKitarolasiListahozAd)
+                    mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+            }
         }
-    }
-    valtozas = R4(valtozas);
-    if (R4(kiutalt + valtozas) > R4(igeny))
-        throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
-    if (!keszarudatamodule::KeszaruCikkKeszletModositas(
-            cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
-        throw Exception(L("A készlet frissítés nem sikerült!"));
-    Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
-              {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});
-    tr.Commit();
+        valtozas = R4(valtozas);
+        if (R4(kiutalt + valtozas) > R4(igeny))
+            throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
+        if (!keszarudatamodule::KeszaruCikkKeszletModositas(
+                cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
+            throw Exception(L("A készlet frissítés nem sikerült!"));
+        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
+                  {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});
+        return 0;
+    });
+}
+
+void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+{
+    keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) {
+        Kiutalas(tr, {aRendeltet, aTetelek, aCsere});
+        return 0;
+    });
 }
 
 namespace {

@@ -248,9 +248,15 @@ int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QSt
         kod = q->Eof() ? 0 : q->Fields()[0]->AsInteger();
         NaplozFmt(L("UjKeszaruBizonylatFej (%d): Mozgas: %d, Taskaszam: %s, Szallito: %s, Megj: %s"),
                   {kod, aMozgasTipus, aTaskaszam, aSzallito, aMegjegyzes});
+    } catch (const EPgError& E) {
+        // The server's text goes to the log; the clerk reads the routine's.
+        NaplozDebugFmt(L("UjKeszaruBizonylatFej: %s"), {E.Message()});
+        if (TervixKeszletHibak::Utkozes(E))
+            throw Exception(TervixKeszletHibak::Uzenet(E));
+        throw Exception(L("A bizonylatfej létrehozása nem sikerült!"));
     } catch (const Exception& E) {
         NaplozDebugFmt(L("UjKeszaruBizonylatFej: %s"), {E.Message()});
-        throw;
+        throw Exception(L("A bizonylatfej létrehozása nem sikerült!"));
     }
     if (kod <= 0)
         throw Exception(L("A bizonylatfej létrehozása nem sikerült!"));

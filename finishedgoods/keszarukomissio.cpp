@@ -51,8 +51,14 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
     vHiba.clear();
     TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     try {
-        // The package under its lock: a second station waits, then finds
-        // the allocations already moved.
+        // The orders' heads first (their dispatch rows follow the picking),
+        // then the package under its lock: the lock order of every
+        // finished-goods booking. A second station waits, then finds the
+        // allocations already moved.
+        Nyit(L("select kod from karurendelfej where kod in (select rt.rendelfej from karukiutalasnaplo n join"
+               " karurendeltet rt on rt.kod = n.rendeltet where n.csomag = :kod and n.aktiv = 1) order by kod for"
+               " update"),
+             {{"kod", aCsomag}});
         auto p = Nyit(L("select cs.kod, cs.cikk, cs.mennyiseg, cs.raktar, cs.rakhely, coalesce(cs.cikkbeszarnetto, 0)"
                         " * coalesce(nullif(cs.arfolyam, 0), 1) ertek, coalesce(nullif(c.listaardb, 0), 1) listaardb"
                         " from karucsomag cs join karucikk c on c.kod = cs.cikk where cs.kod = :kod for update of cs"),

@@ -286,7 +286,7 @@ TEST_F(KiutalasReszleges, RefusalsAreShownAndLeaveEveryTable)
         {"above the package's free quantity", b, {QStringLiteral("%1=4").arg(p)}, "A csomagból nem utalható ki ennyi"},
         {"above the line's open need", a, {QStringLiteral("%1=2").arg(p)}, "meghaladja a kiutalandó mennyiséget"},
         {"another item's package", b, {QStringLiteral("%1=1").arg(q)}, "nem a rendelési tétel cikkéhez tartozik"},
-        {"an inactive package", b, {QStringLiteral("7777=1")}, "7777 csomagkod not found"},
+        {"an inactive package", b, {QStringLiteral("7777=1")}, "A kijelölt csomagok nem találhatóak!"},
         {"the second line over the first's", b, {QStringLiteral("%1=2").arg(p), QStringLiteral("%1=2").arg(p)},
          "A csomagból nem utalható ki ennyi"},
     };
