@@ -18,11 +18,13 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
+#include "stock/engine/tervixkeszlethibak.h"
 #include "ui/guidatamodule.h"
 
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include "platform/core/utf8.h"
@@ -82,7 +84,7 @@ void Ellenorzes(const TSzallito& Sz)
 
 // The finished-goods receipt of a line made of article line A: unit price
 // its price over the item's price unit, the pallets of the line's
-// instruction. Its refusal is the closing's, with its own message.
+// instruction. Its refusal is the closing's, with the receipt's own message.
 void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T, int Szam)
 {
     TPgConnection* c = Tr.Connection();
@@ -96,7 +98,7 @@ void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T
         if (p.Diszpo == T.Diszpo)
             palettak << p.Kod;
     // Price unit 1 when the item has none; price 0 when the line has none.
-    const QVariant lad = c->QueryValue(QStringLiteral("select listaardb from karucikk where kod = $1"), {cikk});
+    const QVariant lad = c->QueryValue(QStringLiteral("select (select listaardb from karucikk where kod = $1)"), {cikk});
     const double listaardb = lad.toDouble() > 0 ? lad.toDouble() : 1;
     const double ar = a->Fields()[1]->IsNull() || !std::isfinite(a->Fields()[1]->AsFloat())
                           ? 0
@@ -105,12 +107,17 @@ void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T
     QString rsz = a->Fields()[2]->AsString();
     if (rsz.isEmpty() && t->FindField(QStringLiteral("rendszam")))
         rsz = t->FieldByName(QStringLiteral("rendszam"))->AsString();
-    const int beszallito = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
-    if (keszarudatamodule::KeszaruBeszallitas(cikk, 0, 0, T.Db.ToDouble(), ar, palettak, beszallito, rsz, QString(),
-                                              QString::number(Szam), t->daTaskaszam(),
-                                              L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából"), QString(),
-                                              0, 0) == 0)
-        throw Exception(L("A készáru beszállítás nem sikerült!"));
+    keszarudatamodule::TBeszallitas b;
+    b.Cikk = cikk;
+    b.Mennyiseg = T.Db.ToDouble();
+    b.Beszar = ar;
+    b.Palettak = palettak;
+    b.BeszallitoPartner = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
+    b.KulsoMegrendelesszam = rsz;
+    b.Szallito = QString::number(Szam);
+    b.Taskaszam = t->daTaskaszam();
+    b.Megjegyzes = L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából");
+    keszarudatamodule::Beszallitas(Tr, b);
 }
 
 TPgRowValues FejSor(const TFej& f)
@@ -276,13 +283,47 @@ void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T)
     PgInsertRows(tr.Connection(), QStringLiteral("szallital"), {TetelSor(Szam, T, T.Memo)});
 }
 
-TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
+namespace {
+
+// The rows the note books, locked in one order (the instructions by key,
+// the job bags by key; the company's number counter last) after checking
+// that every instruction and pallet the values name exists.
+void Zarolas(const TSzallito& Sz)
+{
+    QVector<int> diszpok, palettak;
+    for (const TTetel& t : Sz.Tetelek)
+        if (t.Diszpo > 0 && !diszpok.contains(t.Diszpo))
+            diszpok << t.Diszpo;
+    for (const TPaletta& p : Sz.Palettak)
+        if (!palettak.contains(p.Kod))
+            palettak << p.Kod;
+    std::sort(diszpok.begin(), diszpok.end());
+    QSet<int> vannak;
+    for (auto q = Nyit(L("select kod from szallit where kod = any(cast(:l as integer[])) order by kod for update"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(diszpok)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int d : diszpok)
+        if (!vannak.contains(d))
+            throw Exception(L("A diszpo nem található! (") + QString::number(d) + L(")"));
+    vannak.clear();
+    for (auto q = Nyit(L("select kod from palettak where kod = any(cast(:l as integer[]))"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(palettak)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int p : palettak)
+        if (!vannak.contains(p))
+            throw Exception(L("Ismeretlen paletta! (") + QString::number(p) + L(")"));
+}
+
+TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
 {
     TPgTransaction tr(Tr, TPgNesting::Join);
     TPgConnection* c = tr.Connection();
     const auto& ny = TervixCommonTools::Nyomda;
     const TFej& f = Sz.Fej;
     Ellenorzes(Sz);
+    Zarolas(Sz);
     const int tipus = f.Tipus;
     const int partner = f.Partner;
     // Who delivers without permission and which lines come from a web shop,
@@ -347,7 +388,9 @@ TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
     }
     // The job bags move once their last open customer delivery closed,
     // checked after every line of this note is counted.
-    for (int taska : Sz.AllapotTaskak) {
+    QList<int> allapotTaskak = Sz.AllapotTaskak;
+    std::sort(allapotTaskak.begin(), allapotTaskak.end());
+    for (int taska : allapotTaskak) {
         if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
                                          " taskaszam = $1)"),
                           {taska})
@@ -409,6 +452,21 @@ TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
         KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
     }
     return r;
+}
+
+}  // namespace
+
+TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    try {
+        return Iras(Tr, Sz);
+    } catch (const EPgError& e) {
+        // Another workstation's booking of the same rows: the program's
+        // words, never the server's.
+        if (TervixKeszletHibak::Utkozes(e))
+            throw Exception(TervixKeszletHibak::Uzenet(e));
+        throw;
+    }
 }
 
 namespace {

@@ -116,11 +116,40 @@ protected:
     }
     void TearDown() override
     {
+        if (FKaru) {
+            Db().Exec(L("delete from tervixparams"));
+            FreeGlobalOpcioTabla();
+            TervixCommonTools::ModulJelzok.KaruCsomagAktiv = FKaruRegi;
+        }
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }
     static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
+    // Finished goods in use: item 5 (price unit 10), article line 90 of job
+    // bag 500 at 500 on instruction 1, the default store 1 / location 11,
+    // and two pallets of instruction 1 of 400 and 600 pieces.
+    void KaruBeszallitas()
+    {
+        FKaruRegi = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
+        FKaru = true;
+        Db().Exec(L("delete from karuszalltet; delete from karubizhist; delete from karubiztet; delete from karubizfej;"
+                    " delete from karucsomag; delete from karucikkkeszlet; delete from karucikk; delete from"
+                    " karurakhely; delete from karuraktar; delete from taskacikkek; delete from tervixparams;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+                    "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1);"
+                    "insert into karucikk (kod, cikkszam, nev, listaardb) values (5, 'N-5', 'Naptár', 10);"
+                    "insert into taskacikkek (kod, taska, nev, keszarucikkkod, ar, rendszam) values (90, 500,"
+                    " 'Naptár A4', 5, 500, 'R-90');"
+                    "update szallit set taskacikk = 90 where kod = 1;"
+                    "insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (81, 1, 0, 0, 0, 0,"
+                    " 400), (82, 1, 0, 0, 0, 0, 600)"));
+        FreeGlobalOpcioTabla();
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 1);
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
+    }
+    bool FKaru = false, FKaruRegi = false;
 
     // A note of Db pieces of instruction Diszpo, built as the editor builds
     // it and saved by the delivery-note save; its szam or 0.
@@ -357,6 +386,10 @@ TEST_F(UjSzallitSuite, EdiGlnCodeAndThePlaceOfDeparture)
     ASSERT_TRUE(f->SzallitoLezaras(false));
     EXPECT_EQ(TervixCommonTools::Nyomda.Szallitoindulasi_hely, L("Győr, II. telep"));
     EXPECT_EQ(E(L("select indulasi_hely from szallito")), L("Győr, II. telep"));
+    // The note's GLN code is one column, the one the EDI invoice reads.
+    EXPECT_EQ(E(L("select count(*) from information_schema.columns where table_name = 'szallito' and"
+                  " lower(column_name) = 'szallf_edi_glnkod'")),
+              L("1"));
 }
 
 TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)
@@ -403,35 +436,47 @@ TEST_F(UjSzallitSuite, SilentClosingAnswersWithTheReceiptsResult)
 // number, one package per pallet of the instruction.
 TEST_F(UjSzallitSuite, TheClosingsReceiptTakesTheArticleLinesPrice)
 {
-    const bool regi = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
-    TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
-    Db().Exec(L("delete from karuszalltet; delete from karubizhist; delete from karubiztet; delete from karubizfej;"
-                " delete from karucsomag; delete from karucikkkeszlet; delete from karucikk; delete from karurakhely;"
-                " delete from karuraktar; delete from taskacikkek; delete from tervixparams;"
-                "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
-                "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1);"
-                "insert into karucikk (kod, cikkszam, nev, listaardb) values (5, 'N-5', 'Naptár', 10);"
-                "insert into taskacikkek (kod, taska, nev, keszarucikkkod, ar, rendszam) values (90, 500,"
-                " 'Naptár A4', 5, 500, 'R-90');"
-                "update szallit set taskacikk = 90 where kod = 1;"
-                "insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (81, 1, 0, 0, 0, 0, 400),"
-                " (82, 1, 0, 0, 0, 0, 600)"));
-    FreeGlobalOpcioTabla();
-    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 1);
-    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
+    KaruBeszallitas();
     std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
         nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
     p->Open();
     int szam = 0;
-    const bool r = UjSzallit::UjSzallitoPalettakbol(p.get(), szam, true);
-    Db().Exec(L("delete from tervixparams"));
-    FreeGlobalOpcioTabla();
-    TervixCommonTools::ModulJelzok.KaruCsomagAktiv = regi;
-    ASSERT_TRUE(r);
+    ASSERT_TRUE(UjSzallit::UjSzallitoPalettakbol(p.get(), szam, true));
     EXPECT_EQ(E(L("select string_agg(paletta || ':' || mennyiseg || ':' || cikkbeszarnetto || ':' || kulsomegrszam ||"
                   " ':' || raktar || '/' || rakhely, ',' order by paletta) from karucsomag")),
               L("81:400:50:R-90:1/11,82:600:50:R-90:1/11"));
     EXPECT_EQ(E(L("select count(*) from karubizfej where szallito = '") + QString::number(szam) + L("'")), L("1"));
+}
+
+// A receipt the closing cannot make stops it with the receipt's own
+// message, and nothing is written.
+TEST_F(UjSzallitSuite, AFailedReceiptStopsTheClosingWithItsOwnMessage)
+{
+    KaruBeszallitas();
+    struct {
+        const char* Eset;
+        const char* Elokeszites;
+        const char* Uzenet;
+    } esetek[] = {
+        {"a pallet already received", "insert into karucsomag (csomagszam, cikk, raktar, rakhely, mennyiseg, paletta)"
+                                      " values ('K-81', 5, 1, 11, 400, 81)",
+         "Az alábbi palettákból már készült készáru csomag:\r81"},
+        {"a missing item", "update taskacikkek set keszarucikkkod = 99 where kod = 90", "Ismeretlen Cikk!"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Eset);
+        Db().Exec(L(e.Elokeszites));
+        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+            nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
+        p->Open();
+        SzallitoMentes::TSzallito sz;
+        ASSERT_TRUE(UjSzallit::SzallitoPalettakbol(p.get(), sz));
+        ASSERT_EQ(sz.Palettak.size(), 2u);
+        const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L(e.Uzenet));
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+        Db().Exec(L("delete from karucsomag; update taskacikkek set keszarucikkkod = 5"));
+    }
 }
 
 TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAClosingLeavesNothing)
@@ -532,8 +577,20 @@ TEST_F(UjSzallitSuite, APalletCountBeyondTheColumnsIsRefusedBeforeAnyWrite)
     sz.Fej.Raklap = SzallitoMentes::MaxRaklap;
     Mentes(sz);
     EXPECT_EQ(E(L("select raklap from szallito")), L("2147483647")) << "the bound itself is booked";
+    // A quantity the line cannot hold, an instruction or a pallet that does
+    // not exist: refused before any write.
+    const auto utana = keszletinvariansok::Ujjlenyomat(true);
     sz.Tetelek[0].Db = TBcd::NaN();
     EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }).value_or(QString()).left(22), L("Érvénytelen mennyiség!"));
+    sz.Tetelek[0].Db = tvxtest::Bcd("1e13");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }).value_or(QString()).left(22), L("Érvénytelen mennyiség!"));
+    sz.Tetelek[0].Db = 5;
+    sz.Tetelek[0].Diszpo = 999;
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L("A diszpo nem található! (999)"));
+    sz.Tetelek[0].Diszpo = 1;
+    sz.Palettak.push_back({777, 0, 1, 5});
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L("Ismeretlen paletta! (777)"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(utana, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
 }
 
 // The pallet station's intake makes and saves its note with no window.
