@@ -299,16 +299,10 @@ bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget
     }
 }
 
-bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio)
+void Visszavonas(TPgTransaction& aTr, int aNaploKod)
 {
-    if (aNaploKod <= 0)
-        return false;
-    if (!aCsendes && !frmTervixMsgDialog::TervixQuestion(L("Biztosan visszavonja ezt a kiutalást?")))
-        return false;
     int csomag = 0, raktar = 0;
-    const bool sajat = aSajatTranzakcio || !Kapcsolat()->InTransaction();
-    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::JoinOrStart);
-    try {
+    keszarubelso::Konyveles(aTr, [&] {
         // The package is locked before the log row, as an allocation locks it.
         csomag = Ertek(L("select csomag from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}}).toInt();
         Nyit(L("select kod from karucsomag where kod = :kod for update"), {{"kod", csomag}});
@@ -329,23 +323,35 @@ bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio)
         Vegrehajt(L("delete from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}});
         Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod = :kod"),
                   {{"m", menny}, {"kod", rendeltet}});
-        tr.Commit();
-    } catch (const Exception& E) {
-        NaplozHiba(L("  KiutalasVisszavonas: ") + E.Message());
-        if (!sajat)
-            throw;
-        tr.Rollback();
-        frmTervixMsgDialog::TervixErrorMessage(E.Message());
-        return false;
-    }
+        return 0;
+    });
     if (AutomataRaktarban(raktar)) {
         try {
             auto& mr = TervixBizonylatGenerator::MagasRaktar();
             if (mr.mrCsomagKitarolasiListabolTorol)
                 mr.mrCsomagKitarolasiListabolTorol(MagasraktarKaruCsomag, csomag, L("Visszavont kiutalás"));
         } catch (const Exception& E) {
+            // The revocation stands without the list entry's removal.
             NaplozDebug(E.Message());
         }
+    }
+}
+
+bool KiutalasVisszavonas(int aNaploKod, bool aCsendes)
+{
+    if (aNaploKod <= 0)
+        return false;
+    if (!aCsendes && !frmTervixMsgDialog::TervixQuestion(L("Biztosan visszavonja ezt a kiutalást?")))
+        return false;
+    try {
+        keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) {
+            Visszavonas(tr, aNaploKod);
+            return 0;
+        });
+    } catch (const Exception& E) {
+        NaplozHiba(L("  KiutalasVisszavonas: ") + E.Message());
+        frmTervixMsgDialog::TervixErrorMessage(E.Message());
+        return false;
     }
     return true;
 }
@@ -357,7 +363,7 @@ void KiutaltUjraszamolas(int aRendeltet)
     Vegrehajt(L("update karurendeltet set kiutalt = coalesce((select tervix_r4(sum(mennyiseg)) from"
                 " karukiutalasnaplo where rendeltet = :kod and aktiv = 1), 0) where kod = :kod"),
               {{"kod", aRendeltet}});
-    if (cikk > 0 && !keszarudatamodule::KeszletUjraszamolasCikk(cikk, false))
+    if (cikk > 0 && !keszarudatamodule::KeszletUjraszamolas(tr, cikk))
         throw Exception(L("A készlet frissítés nem sikerült!"));
     tr.Commit();
 }

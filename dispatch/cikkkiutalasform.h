@@ -58,10 +58,12 @@ bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget
 // mode, package keys in whole-package mode.
 QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner = nullptr);
 
-// Revokes one allocation; true when revoked. With aSajatTranzakcio its
-// errors are shown and false returned; inside the caller's transaction
-// they go to the caller.
-bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio);
+// Revokes one allocation inside the caller's transaction; raises when it
+// is gone or its stock change is refused.
+void Visszavonas(TPgTransaction& aTr, int aNaploKod);
+// The same asked first (unless aCsendes), in a transaction of its own
+// (nested in the caller's when one is open); errors shown; true when revoked.
+bool KiutalasVisszavonas(int aNaploKod, bool aCsendes);
 
 // Sets the order line's and its item's allocated totals to the sums of
 // their active log rows (the item's stock row rebuilt under its lock).

@@ -34,7 +34,6 @@ using keszarudatamodule::IntArrayVesszovel;
 using keszarudatamodule::IntTomb;
 using keszarudatamodule::KaruAlapertelmezettRaktarRakhely;
 using keszarudatamodule::KeszaruCikkKeszletModositas;
-using keszarudatamodule::KeszletUjraszamolasCikk;
 using keszarudatamodule::MozgasAtcsomagolas;
 using keszarudatamodule::MozgasAtminosites;
 using keszarudatamodule::UjKeszaruBizonylatFej;
@@ -217,7 +216,7 @@ bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok)
                                    : L("update karucsomag set aktiv=0 where kod=:kod"),
                           {{"kod", kod}});
             }
-            if (!KeszletUjraszamolasCikk(cikk, false))
+            if (!keszarudatamodule::KeszletUjraszamolas(tr, cikk))
                 throw Exception(L("A készlet újraszámolása nem sikerült!"));
             tr.Commit();
         } catch (const Exception& E) {
@@ -330,7 +329,7 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
                         " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
                       {{"q", q}, {"kod", kod}});
         }
-        if (!KeszletUjraszamolasCikk(karucikk, false))
+        if (!keszarudatamodule::KeszletUjraszamolas(tr, karucikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
         alapanyagSzakasz = true;
         Naploz(L("  -- Alapanyag csomagok bevételezése"));

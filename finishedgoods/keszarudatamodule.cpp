@@ -347,11 +347,11 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
     }
 }
 
-bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio)
+bool KeszletUjraszamolas(TPgTransaction& aTr, int aCikk)
 {
     // Nested in the caller's transaction through a savepoint, so a failure
     // undoes this work alone and the caller can go on.
-    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Savepoint);
     try {
         NaplozFmt(L("KeszletUjraszamolasCikk: %d"), {aCikk});
         // Locks the row (made empty first when missing) before the sums, so a
@@ -379,6 +379,15 @@ bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio)
         NaplozHiba(L("KeszletUjraszamolasCikk: ") + E.Message());
         return false;
     }
+}
+
+bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio)
+{
+    // Its own transaction, or nested in the one open on the connection.
+    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::SavepointIfOpen);
+    const bool r = KeszletUjraszamolas(tr, aCikk);
+    tr.Commit();
+    return r;
 }
 
 bool _TELJESBIZONYLATTORLES(int aBizFej)

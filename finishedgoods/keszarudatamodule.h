@@ -102,8 +102,12 @@ int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, i
 // row on first use; raises when a check fails.
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas);
 // Rebuilds the item's stock row from its active packages and their active
-// allocations, under the row's lock. False after a logged error (its work
-// undone, the caller's transaction still usable).
+// allocations, under the row's lock, nested in the caller's transaction.
+// False after a logged error (its work undone, the caller's transaction
+// still usable).
+bool KeszletUjraszamolas(TPgTransaction& aTr, int aCikk);
+// The same in a transaction of its own (aSajatTranzakcio) or nested in the
+// one open on the connection.
 bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
 // Deletes a voucher's lines and head; false after a logged error.
 bool _TELJESBIZONYLATTORLES(int aBizFej);

@@ -220,7 +220,7 @@ int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
                 }
             }
         }
-        if (!KeszletUjraszamolasCikk(b.Cikk, false))
+        if (!KeszletUjraszamolas(aTr, b.Cikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
         return csomag;
     });

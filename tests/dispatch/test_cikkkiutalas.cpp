@@ -321,9 +321,9 @@ TEST_F(KiutalasReszleges, RevocationLowersBothTotalsAndLeavesTheRetrievalList)
     const int naplo = I(L("select kod from karukiutalasnaplo where csomag = $1"), {m});
     TDialogScript s;
     s.Expect(L("Biztosan visszavonja ezt a kiutalást?"), L("Nem"));
-    EXPECT_FALSE(KiutalasVisszavonas(naplo, false, true));
+    EXPECT_FALSE(KiutalasVisszavonas(naplo, false));
     s.Expect(L("Biztosan visszavonja ezt a kiutalást?"), L("Igen"));
-    EXPECT_TRUE(KiutalasVisszavonas(naplo, false, true));
+    EXPECT_TRUE(KiutalasVisszavonas(naplo, false));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where kod = $1"), {naplo}), 0);
     EXPECT_EQ(Kiutalt(1), 5.0);
@@ -332,7 +332,7 @@ TEST_F(KiutalasReszleges, RevocationLowersBothTotalsAndLeavesTheRetrievalList)
     Ellenoriz("the revocation");
     // A row revoked meanwhile on another workstation is told, not booked twice.
     s.Expect(L("A kiutalás már nem létezik!"), L("OK"));
-    EXPECT_FALSE(KiutalasVisszavonas(naplo, true, true));
+    EXPECT_FALSE(KiutalasVisszavonas(naplo, true));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Ellenoriz("a second revocation");
 }
@@ -375,7 +375,7 @@ TEST_F(KiutalasHibak, AllocationsAndRevocation)
               }),
               5);
     const int naplo = I(L("select kod from karukiutalasnaplo where rendeltet = $1"), {masik});
-    EXPECT_GT(Sopres([&] { return KiutalasVisszavonas(naplo, true, true); }), 5);
+    EXPECT_GT(Sopres([&] { return KiutalasVisszavonas(naplo, true); }), 5);
     EXPECT_EQ(Kiutalt(1), 10.0);
 }
 

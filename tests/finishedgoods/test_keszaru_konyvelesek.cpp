@@ -80,7 +80,7 @@ QString Muvelet(const QString& aNev, int aA, int aB, double aQ)
                 return QStringLiteral("elutasítva");
         } else if (aNev == QLatin1String("visszavonas")) {
             TPgTransaction tr(GlobalPgConnection.data());
-            CikkKiutalasForm::KiutalasVisszavonas(aA, true, false);
+            CikkKiutalasForm::Visszavonas(tr, aA);
             tr.Commit();
         } else if (aNev == QLatin1String("kiutalas")) {
             TPgTransaction tr(GlobalPgConnection.data());
