@@ -172,7 +172,11 @@ CREATE TABLE cegadat (
     lepcsohaz       varchar(20),
     emelet          varchar(20),
     ajto            varchar(20),
-    kisadozo        boolean NOT NULL DEFAULT false
+    kisadozo        boolean NOT NULL DEFAULT false,
+    -- the company as a delivery note names its issuer (installation 5005)
+    cimsor1         varchar(200),
+    cimsor2         varchar(200),
+    tel             varchar(50)
 );
 ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
 
