@@ -2257,12 +2257,34 @@ QStringList KeyFaults(QWidget* window)
     return r;
 }
 
+// The visible buttons narrower than their caption and icon with the style's
+// margins.
+QStringList CutButtons(QWidget* window)
+{
+    QStringList r;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->window() != window || !b->isVisibleTo(window) || b->text().isEmpty())
+            continue;
+        const QString text = b->text().remove(u'&');
+        // the label's room: the button less its frame and a small inner margin
+        int need = b->fontMetrics().horizontalAdvance(text)
+                 + 2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 2);
+        if (!b->icon().isNull())
+            need += b->iconSize().width() + 4;
+        if (b->menu())
+            need += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
+        if (b->width() < need)
+            r << QStringLiteral("\"%1\" %2 < %3 px").arg(text).arg(b->width()).arg(need);
+    }
+    return r;
+}
+
 struct TSeen {
     QString Class, Caption;
     QImage Image;
     QSize Size;
     bool Maximized = false, Scrolls = false;
-    QStringList Clipped, Booleans, Keys;
+    QStringList Clipped, Booleans, Keys, Buttons;
 
     void Take(QWidget* w)
     {
@@ -2278,6 +2300,7 @@ struct TSeen {
         Clipped.removeDuplicates();
         Booleans = BooleanTexts(w);
         Booleans.removeDuplicates();
+        Buttons = CutButtons(w);
         Keys = KeyFaults(w);
     }
 };
@@ -2336,6 +2359,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Buttons.isEmpty()) << "cut button captions: " << seen.Buttons.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
