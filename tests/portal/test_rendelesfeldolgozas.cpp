@@ -36,6 +36,7 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -427,7 +428,17 @@ TEST_F(RendelesFeldolgozas, AReprintIntoAWaitingPreJobBagCopiesTheChosenJobBagUn
     TFeladat f = Feladat(TMod::Utannyomas);
     f.LatottTaskaszam = L("26/0301");
     f.Valasztott = 302;
+    // The number and options go as values: no new-job-bag window is made.
+    UjTaska::UjTaskaFelszabaditas();
+    const auto ujTaskaAblakok = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<TUjTaskaForm*>(w) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(ujTaskaAblakok(), 0);
     EXPECT_EQ(Vegrehajtas(f), 301);
+    EXPECT_EQ(ujTaskaAblakok(), 0);
     // The chosen job bag's record under the pre-job-bag's number, the order written over it.
     EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, elotaska, kateg, cim, rendszam, xml) from taska where szam = 301"))),
               S(L("26/0301|f|4|Plakát <A2> & társai|PO-77|<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>")));
