@@ -8,6 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/xmlload.h"
 #include "platform/db/pgconnection.h"
 
 #include "base/kxmsapptools.h"
@@ -283,7 +284,7 @@ bool TIfsRIO::Kuld(const QString& RequestXML, TIFSResponseObject& Valasz, QStrin
         // as another; the text search only for an answer that does not parse.
         pugi::xml_document doc;
         const QByteArray bytes = ResponseXML.toUtf8();
-        if (!bytes.isEmpty() && doc.load_buffer(bytes.constData(), size_t(bytes.size()))) {
+        if (!bytes.isEmpty() && TryLoadOutsideXml(doc, bytes)) {
             pugi::xml_node load = ElemKeres(doc, QStringLiteral("INST_INVOICE_LOAD"));
             pugi::xml_node hiba = load ? load : pugi::xml_node(doc);
             if (load) {

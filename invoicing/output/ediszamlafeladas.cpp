@@ -9,6 +9,7 @@
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 #include "platform/net/httpclient.h"
 
 #include <QDateTime>
@@ -170,9 +171,11 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
     QByteArray valasz;
     bool siker = false;
     try {
-        THttpClient c;
-        c.Settings.ConnectTimeoutMs = 15000;
-        c.Settings.ReceiveIdleTimeoutMs = O()->ReadInt(QStringLiteral("EDI.Editel.timeout"), 60000);
+        TNetPolicy policy;
+        policy.ConnectTimeoutMs = 15000;
+        policy.ReceiveIdleTimeoutMs = O()->ReadInt(QStringLiteral("EDI.Editel.timeout"), 60000);
+        policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+        THttpClient c(policy);
         c.Settings.CaFile = O()->ReadOption(QStringLiteral("EDI.Editel.cafile"), QString());
         THttpRequest r;
         r.Method = "POST";
@@ -189,9 +192,9 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
             valasz = h.Body;
             statuszSzoveg = QStringLiteral("Ismeretlen hiba");
         }
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         statusz = -11;
-        statuszSzoveg = e.Message();
+        statuszSzoveg = ExceptionMessage(e);
     }
     // The stored request never holds the password.
     pugi::xml_document keres;
@@ -204,10 +207,11 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
         maszkolt = QByteArray::fromStdString(s.str());
     }
     Valasz.requ_Editext = QString::fromUtf8(maszkolt);
-    Valasz.resp_Editext = valasz.isEmpty() ? statuszSzoveg : QString::fromUtf8(valasz);
+    // Stored with every sending: an excerpt of the answer and its full length.
+    Valasz.resp_Editext = valasz.isEmpty() ? statuszSzoveg : TNetPolicy().Excerpt(valasz);
     Valasz.resp_Result = QStringLiteral("HIBA!");
     pugi::xml_document d;
-    const bool xml = !valasz.isEmpty() && d.load_buffer(valasz.constData(), size_t(valasz.size()));
+    const bool xml = !valasz.isEmpty() && TryLoadOutsideXml(d, valasz);
     const QString hibaSzoveg = xml ? Szoveg(Keres(d, NsExite(), "processingError")) : QString();
     Valasz.resp_ERROR_TEXT = hibaSzoveg;
     if (siker) {

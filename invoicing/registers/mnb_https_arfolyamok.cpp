@@ -24,8 +24,8 @@ std::unique_ptr<IArfolyamok> GetIArfolyamok(const QString& Addr)
     TSoapSettings s;
     s.Url = Addr.isEmpty() ? b.Url : Addr;
     s.CaFile = b.CaFile;
-    s.ConnectTimeoutMs = b.ConnectTimeoutMs;
-    s.ReadTimeoutMs = b.ReadTimeoutMs;
+    s.Policy.ConnectTimeoutMs = b.ConnectTimeoutMs;
+    s.Policy.ReceiveIdleTimeoutMs = b.ReadTimeoutMs;
     return std::make_unique<IArfolyamok>(std::make_unique<TSoapTransport>(s));
 }
 

@@ -160,7 +160,12 @@ TNavTestService::TNavTestService(const TNavTestKeys& Keys) : FKeys(Keys)
                            "queryTaxpayer"}) {
         const QString name = QString::fromLatin1(op);
         FServer.Handle("POST", "/invoiceService/v3/" + QByteArray(op),
-                       [this, name](const tvxtest::THttpsRequest& r) { return Answer(name, r); });
+                       [this, name](const tvxtest::THttpsRequest& r) {
+                           tvxtest::THttpsReply reply = Answer(name, r);
+                           if (Rewrite)
+                               reply.Body = Rewrite(name, reply.Body);
+                           return reply;
+                       });
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 struct TNavTestKeys {
     QString Login = QStringLiteral("tvxtechuser01");
     QString Password = QStringLiteral("Jelsz0-Teszt!");
@@ -51,6 +53,8 @@ public:
     // Transactions per page of queryTransactionList.
     void SetListPageSize(int Size) { FPageSize = Size; }
     void AddTaxpayer(const QString& TaxNumber8, const QString& Name) { FTaxpayers.insert(TaxNumber8, Name); }
+    // Changes every answer on its way out (a hostile gateway); set before the calls.
+    std::function<QByteArray(const QString& Operation, const QByteArray& Answer)> Rewrite;
 
     struct TReceived {
         QString TransactionId, RequestId, Operation;
