@@ -140,21 +140,42 @@ bool ElsoSzovegResz(const vmime::shared_ptr<const vmime::body>& Body, QString& S
 // other type or when none is given.
 QByteArray Hatarolo(const QByteArray& Tipus)
 {
-    const QByteArray kis = Tipus.toLower();
-    if (!kis.trimmed().startsWith("multipart/"))
+    if (!Tipus.toLower().trimmed().startsWith("multipart/"))
         return {};
-    const qsizetype p = kis.indexOf("boundary=");
-    if (p < 0)
-        return {};
-    QByteArray h = Tipus.mid(p + 9).trimmed();
-    if (h.startsWith('"')) {
-        const qsizetype z = h.indexOf('"', 1);
-        return z < 0 ? h.mid(1) : h.mid(1, z - 1);
+    // The parameters as the parser reads them: split at ";" outside quoted
+    // strings, so a "boundary=" inside another parameter's value is no boundary.
+    QList<QByteArray> parameterek{QByteArray()};
+    bool idezet = false;
+    for (qsizetype i = 0; i < Tipus.size(); ++i) {
+        const char c = Tipus.at(i);
+        if (idezet && c == '\\' && i + 1 < Tipus.size()) {
+            parameterek.last() += c;
+            parameterek.last() += Tipus.at(++i);
+            continue;
+        }
+        if (c == '"')
+            idezet = !idezet;
+        if (c == ';' && !idezet)
+            parameterek << QByteArray();
+        else
+            parameterek.last() += c;
     }
-    qsizetype z = 0;
-    while (z < h.size() && h[z] != ';' && h[z] != ' ' && h[z] != '\t')
-        ++z;
-    return h.left(z);
+    for (qsizetype k = 1; k < parameterek.size(); ++k) {
+        const QByteArray& p = parameterek.at(k);
+        const qsizetype e = p.indexOf('=');
+        if (e < 0 || p.left(e).trimmed().toLower() != "boundary")
+            continue;
+        QByteArray h = p.mid(e + 1).trimmed();
+        if (h.startsWith('"')) {
+            const qsizetype z = h.indexOf('"', 1);
+            return z < 0 ? h.mid(1) : h.mid(1, z - 1);
+        }
+        qsizetype z = 0;
+        while (z < h.size() && h[z] != ' ' && h[z] != '\t')
+            ++z;
+        return h.left(z);
+    }
+    return {};
 }
 
 // How deep the multipart bodies of a message nest, read from its header
@@ -164,7 +185,7 @@ QByteArray Hatarolo(const QByteArray& Tipus)
 int ReszekMelysege(const QByteArray& Uzenet, int Hatar)
 {
     QList<QByteArray> nyitott;   // boundaries of the open multipart bodies, innermost last
-    bool fejlec = true, tipusMezo = false, talalgat = false;
+    bool fejlec = true, tipusMezo = false, talalgat = false, tipusLatott = false;
     QByteArray tipus;
     int legmelyebb = 0;
     const auto megnyit = [&](const QByteArray& b) {
@@ -189,13 +210,20 @@ int ReszekMelysege(const QByteArray& Uzenet, int Hatar)
                     talalgat = tipus.toLower().trimmed().startsWith("multipart/");
                 tipus.clear();
                 tipusMezo = false;
+                tipusLatott = false;
             } else if (sor.startsWith(' ') || sor.startsWith('\t')) {
                 if (tipusMezo)
                     tipus += sor;
             } else {
-                tipusMezo = sor.toLower().startsWith("content-type:");
-                if (tipusMezo)
-                    tipus = sor.mid(13);
+                // A field name, optional blanks, a colon, as the parser reads
+                // it; the first Content-Type of a header block counts.
+                const qsizetype kettospont = sor.indexOf(':');
+                tipusMezo = !tipusLatott && kettospont > 0
+                            && sor.left(kettospont).trimmed().toLower() == "content-type";
+                if (tipusMezo) {
+                    tipus = sor.mid(kettospont + 1);
+                    tipusLatott = true;
+                }
             }
             continue;
         }

@@ -81,7 +81,7 @@ QString Normalt(QString Cim)
 
 QString Vedett(TTervixOpcioTabla* o, const QString& Kulcs)
 {
-    return MailSecret::UnprotectSecret(o->ReadOption(Kulcs, QString()));
+    return MailSecret::UnprotectSecret(o->ReadOption(Kulcs, QString()), Kulcs);
 }
 
 }  // namespace

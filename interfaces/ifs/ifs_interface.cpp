@@ -82,7 +82,7 @@ TIFSBeallitasok TIFSBeallitasok::FromIni(const QString& iniFile)
     b.Ceg = ini.ReadString(s, QStringLiteral("ceg"), b.Ceg);
     b.HttpFelhasznalo = ini.ReadString(s, QStringLiteral("http_felhasznalo"), QString());
     const QString jelszo = ini.ReadString(s, QStringLiteral("http_jelszo"), QString());
-    b.HttpJelszo = MailSecret::IsProtected(jelszo) ? MailSecret::UnprotectSecret(jelszo) : jelszo;
+    b.HttpJelszo = MailSecret::UnprotectSecret(jelszo, QStringLiteral("ifs/http_jelszo"));
     b.CaFajl = ini.ReadString(s, QStringLiteral("cafajl"), QString());
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
     return b;

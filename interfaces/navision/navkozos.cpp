@@ -97,7 +97,8 @@ TNavBeallitasok Beallitasok()
     TNavBeallitasok b;
     b.Alapcim = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_WS_BASE"), QString()).trimmed();
     b.Felhasznalo = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERNAME"), QString());
-    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()));
+    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()),
+                                          QStringLiteral("JGNAV_USERPASS"));
     b.CaFajl = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
     return b;
 }

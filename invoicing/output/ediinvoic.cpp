@@ -11,6 +11,7 @@
 #include "invoicing/output/eszamlaelado.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -99,22 +100,9 @@ struct TValasztottCim {
 
 }  // namespace
 
-QString Ertek(const QString& Szoveg)
-{
-    QString r;
-    r.reserve(Szoveg.size());
-    for (QChar c : Szoveg) {
-        // A line break inside a value would end the segment.
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            r += QLatin1Char(' ');
-            continue;
-        }
-        if (c == QLatin1Char('?') || c == QLatin1Char('+') || c == QLatin1Char(':') || c == QLatin1Char('\''))
-            r += QLatin1Char('?');
-        r += c;
-    }
-    return r;
-}
+// The platform's one rule: a line break or another control character would
+// end the segment or the envelope's XML, so it becomes a blank; separators are released.
+QString Ertek(const QString& Szoveg) { return OutEdifact(Szoveg); }
 
 QString EgysegKod(const QString& Me, bool Editel)
 {

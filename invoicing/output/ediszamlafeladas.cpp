@@ -9,6 +9,7 @@
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/xmlload.h"
 #include "platform/net/httpclient.h"
 
@@ -48,7 +49,10 @@ QString Vegpont()
 }
 
 // The stored login values, plain: protected ones are decrypted.
-QString Titok(const char* Kulcs) { return MailSecret::UnprotectSecret(O()->ReadOption(QString::fromLatin1(Kulcs), QString())); }
+QString Titok(const char* Kulcs)
+{
+    return MailSecret::UnprotectSecret(O()->ReadOption(QString::fromLatin1(Kulcs), QString()), QString::fromLatin1(Kulcs));
+}
 
 QByteArray U8(const QString& s) { return s.toUtf8(); }
 
@@ -148,8 +152,9 @@ QByteArray EDISoapBoritek(const QString& Uzenet)
     pugi::xml_node sr = env.append_child("soap:Header").append_child("ns:sessionRequest");
     sr.append_attribute("soap:mustUnderstand") = "true";
     pugi::xml_node login = sr.append_child("ns1:login");
-    login.append_child("ns1:user").text().set(U8(Titok("EDI.Editel.login")).constData());
-    login.append_child("ns1:password").text().set(U8(Titok("EDI.Editel.pass")).constData());
+    // Every value through the platform's text rule: what XML cannot carry becomes a blank.
+    login.append_child("ns1:user").text().set(U8(OutText(Titok("EDI.Editel.login"))).constData());
+    login.append_child("ns1:password").text().set(U8(OutText(Titok("EDI.Editel.pass"))).constData());
     pugi::xml_node ir = env.append_child("soap:Body")
                             .append_child("ns:sendInterchange")
                             .append_child("ns:interchangesRequest")
@@ -157,7 +162,7 @@ QByteArray EDISoapBoritek(const QString& Uzenet)
     ir.append_attribute("ns1:payloadDataFormat") = "EDI";
     pugi::xml_node payload = ir.append_child("ns1:payload");
     payload.append_attribute("ns1:transformationType") = "";
-    payload.append_child(pugi::node_cdata).set_value(U8(Uzenet).constData());
+    payload.append_child(pugi::node_cdata).set_value(U8(OutText(Uzenet, true)).constData());
     ir.parent().parent().append_child("ns:numberOfInterchanges").text().set("1");
     std::ostringstream s;
     d.save(s, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);

@@ -25,7 +25,8 @@ QByteArray ReadAllWithin(QFile& file, qint64 limit)
     const qint64 size = file.size();
     if (size > limit)
         throw EInOutError(FileTooLargeText(file.fileName(), size, limit));
-    QByteArray data = file.read(limit + 1);
+    // Room for the size read, and one byte more to see a file that grew.
+    QByteArray data = file.read(qMax<qint64>(size, 0) + 1);
     if (data.size() > limit)   // grew while read
         throw EInOutError(FileTooLargeText(file.fileName(), data.size(), limit));
     return data;

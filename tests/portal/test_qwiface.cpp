@@ -15,6 +15,7 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/core/datetime.h"
 #include "platform/core/xmlload.h"
+#include "platform/net/httpclient.h"
 #include "platform/net/netpolicy.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
@@ -890,6 +891,43 @@ TEST_F(PortalHivas, ADeeplyNestedAnswerGivesItsCodeAndTheClientGoesOn)
     Valaszol(Valasz("250", "Rendben"));
     EXPECT_TRUE(o->XML_Kuldes_Ex(x)) << "an ordinary answer reads as before";
     delete x;
+}
+
+// Every portal client takes its proxy from one routine: setting "2" gives
+// the named proxy with its bypass list and login, "1" a direct connection,
+// anything else the environment's.
+TEST_F(PortalHivas, TheProxyOptionsAreMappedOnceForEveryClient)
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QStringLiteral("2"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSERVER"), QStringLiteral("proxy.nyomda.hu:3128"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYBYPASSLIST"), QStringLiteral("localhost,10.0.0.1"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYUSERNAME"), QStringLiteral("proxyuser"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYPASSWORD"), QStringLiteral("ProxyTitok"));
+    THttpSettings s;
+    qw_urltipusok::QWHttpBeallitasok(s);
+    EXPECT_EQ(s.Proxy.Mode, TProxyMode::Server);
+    EXPECT_EQ(s.Proxy.Server, QStringLiteral("proxy.nyomda.hu:3128"));
+    EXPECT_EQ(s.Proxy.Bypass, QStringLiteral("localhost,10.0.0.1"));
+    EXPECT_EQ(s.Proxy.UserName, QStringLiteral("proxyuser"));
+    EXPECT_EQ(s.Proxy.Password, QStringLiteral("ProxyTitok"));
+    EXPECT_EQ(s.MaxRedirects, 0);
+    EXPECT_EQ(s.CaFile, tvxtest::TTestCa::Default().CaFile());
+
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QStringLiteral("1"));
+    THttpSettings kozvetlen;
+    qw_urltipusok::QWHttpBeallitasok(kozvetlen);
+    EXPECT_EQ(kozvetlen.Proxy.Mode, TProxyMode::None);
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QString());
+    THttpSettings alap;
+    qw_urltipusok::QWHttpBeallitasok(alap);
+    EXPECT_EQ(alap.Proxy.Mode, TProxyMode::Default);
+
+    const TNetPolicy p = qw_urltipusok::QWPolicy();
+    EXPECT_EQ(p.ConnectTimeoutMs, 120000);
+    EXPECT_EQ(p.SendIdleTimeoutMs, 300000);
+    EXPECT_EQ(p.ReceiveIdleTimeoutMs, 300000);
+    EXPECT_EQ(p.MaxAnswerBytes, 64LL * 1024 * 1024);
 }
 
 // An answer past the portal's 64 MiB is cut as it arrives: code -1 with the

@@ -147,9 +147,7 @@ TEST(Munkalap, XlsxCellsAndPartsThatDoNotReadRefuseTheFile)
     QTemporaryDir d;
     const QByteArray kozos = "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                              "<si><t>ANYAGKOD</t></si></sst>";
-    QByteArray melyen;
-    for (int i = 0; i < 1000; ++i)
-        melyen += "<x>";
+    const QByteArray melyen = QByteArray("<x>").repeated(1000) + QByteArray("</x>").repeated(1000);
     const struct {
         QByteArray Adat;
         QByteArray Kozos;
@@ -191,6 +189,7 @@ TEST(Munkalap, XlsAboveItsSizeLimitIsRefusedUnread)
     {
         QFile f(fn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("D0CF11E0A1B11AE1"));   // a compound file's signature, then nothing written
         ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
     }
     const QString v = KorlatosOlvasas(fn, 16);
