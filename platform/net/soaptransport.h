@@ -11,6 +11,7 @@
 // calls; one thread uses it at a time.
 
 #include "platform/core/exceptions.h"
+#include "platform/net/httpclient.h"
 #include "platform/net/netpolicy.h"
 
 #include <QByteArray>
@@ -62,8 +63,11 @@ struct TSoapSettings {
     // ExpectedNamespace, when set, is the payload's namespace for every call.
     TNetPolicy Policy = SoapPolicy();
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
-    QString UserName;               // HTTP basic authentication; empty: none sent
+    QString UserName;               // HTTP authentication; empty: none sent
     QString Password;
+    // The scheme of the login: Basic is sent with every request, another
+    // answers the server's challenge.
+    THttpAuth AuthScheme = THttpAuth::Basic;
 };
 
 // A request envelope: "s:Envelope" with an optional "s:Header" and "s:Body".
