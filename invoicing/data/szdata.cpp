@@ -247,7 +247,7 @@ void LoadSzadm()
     r.cikkszamszamlara = b("szamla.cikkszamszamlara", k == 107);
     r.rendszamszamlara = b("szamla.rendszamszamlara", k != 300);
     r.copyCellVisible = b("szamla.copyCellVisible", true);
-    r.fscszoveg = t("szamla.fscszoveg", nyomda.FSCSzoveg);
+    r.fscszoveg = t("szamla.fscszoveg", FscSzovegAlapertek());
     r.PEFCszoveg = t("szamla.PEFCSzoveg", QString());
     r.KimenoKontir = b("szamla.kimenokontir", ny.KodIn({107, 373, 208, 999, 369, 5055}));
     r.BejovoKtghely = b("szamla.BejovoKtghely", ny.KodIn({107, 999, 998, 1, 111, 1111, 366, 6003, 6023}));
@@ -259,6 +259,20 @@ void LoadSzadm()
     r.SzamlakLinkelese = b("szamla.SzamlakLinkelese", true);
     r.EURReszletes = b("szamla.EURReszletes", ny.SzamlaEURReszletes());
     a.Betoltve = true;
+}
+
+QString FscSzovegAlapertek()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    QString mondat;
+    if (ny.Kod() == 107)
+        mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC {fsctipus} minősítésű alapanyagból készült.");
+    else if (ny.Kod() == 142)
+        mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC minősítésű alapanyagból készült.");
+    else
+        return QString();
+    return mondat + QStringLiteral(" Cert. no. ")
+           + GlobalOpcioTabla()->ReadText(QStringLiteral("szamla.FSCTanusitvanySzam"), QString()).trimmed();
 }
 
 QString SzamlaszamElotag()

@@ -83,6 +83,11 @@ void LoadSzadm();
 // Forgets what was loaded (a test's next load reads the database again).
 void Felejt();
 
+// The installation's default FSC sentence of the invoice note (107 and 142,
+// with the firm's certificate number, the option
+// "szamla.FSCTanusitvanySzam"); empty elsewhere.
+QString FscSzovegAlapertek();
+
 // The number mark: the stored mark (read again in January, by the server's
 // date), with the installation's letter before it.
 QString SzamlaszamElotag();

@@ -288,6 +288,8 @@ QStringList TRSzamlaAlapForm::Kibocsato() const
     case TFejlecMod::CsakAdoszamok:
     case TFejlecMod::Semmi: break;
     }
+    if (!FViselkedes.NevSor() && !l.isEmpty() && l.first() == p.CegNev)
+        l.removeFirst();
     FViselkedes.KibocsatoSorok(Aktualis_CegKod(), l);
     if (FElrendezes.Fejlec != TFejlecMod::Semmi && !FViselkedes.EloreNyomott()) {
         l << FViselkedes.AdoszamFelirat(KetNyelvu(L("Adószám"), L("VAT"), true, true)) + L(" ") + p.Adoszam;

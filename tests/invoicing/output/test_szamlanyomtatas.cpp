@@ -260,6 +260,8 @@ TEST_F(SzamlaNyomtatas, AMissingInvoiceAndTheLayoutsIssuerHeader)
         {303, "Nyomda Kft.\n1052 Budapest, Fő utca 12", nullptr},       // name and the address in one line
         {239, "Nyomda Kft.\n1052 Budapest\nFő utca 12", nullptr},       // postal code and city, then the street
         {371, "1052 Budapest, Fő utca 12", "Nyomda Kft.\n1052"},        // no name: the logo carries it
+        {447, "1052 Budapest", "Nyomda Kft.\n1052"},                    // the name label off in the design
+        {451, "1052 Budapest", "Nyomda Kft.\n1052"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Telepites);
