@@ -21,6 +21,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <map>
+
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
 using keszarubelso::Nyit;
@@ -32,7 +34,6 @@ using keszarudatamodule::IntArrayVesszovel;
 using keszarudatamodule::IntTomb;
 using keszarudatamodule::KaruAlapertelmezettRaktarRakhely;
 using keszarudatamodule::KeszaruCikkKeszletModositas;
-using keszarudatamodule::KeszletUjraszamolasCikk;
 using keszarudatamodule::MozgasAtcsomagolas;
 using keszarudatamodule::MozgasAtminosites;
 using keszarudatamodule::UjKeszaruBizonylatFej;
@@ -46,12 +47,40 @@ using TervixRovid::R4;
 
 void Uzenet(const QString& aSzoveg) { frmTervixMsgDialog::TervixShowMessage(aSzoveg); }
 
-void KiutalasokFelszabaditasa(int aCsomag)
+// Frees the active allocations of the packages, which the caller has
+// locked: their log rows, then their order lines, each in key order, and
+// the items' stock rows last (the lock order of every finished-goods
+// booking).
+void KiutalasokFelszabaditasa(const QVector<int>& aCsomagok)
 {
-    for (auto q = Nyit(L("select kod, mennyiseg from karukiutalasnaplo where csomag=:csomag and aktiv=1 order by kod"),
-                       {{"csomag", aCsomag}});
-         !q->Eof(); q->Next())
-        KiutalasFelszabaditas(q->Fields()[0]->AsInteger());
+    struct TNaplo {
+        int Kod, Rendeltet, Cikk;
+        double M;
+    };
+    QVector<TNaplo> naplok;
+    QVector<int> sorok;
+    for (auto q = Nyit(L("select n.kod, n.rendeltet, cs.cikk, n.mennyiseg from karukiutalasnaplo n join karucsomag cs"
+                         " on cs.kod = n.csomag where n.csomag = any(cast(:lista as integer[])) and n.aktiv = 1 order by"
+                         " n.kod for update of n"),
+                       {{"lista", IntTomb(aCsomagok)}});
+         !q->Eof(); q->Next()) {
+        naplok.push_back({q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
+                          q->Fields()[3]->AsFloat()});
+        sorok << q->Fields()[1]->AsInteger();
+    }
+    if (naplok.isEmpty())
+        return;
+    Nyit(L("select kod from karurendeltet where kod = any(cast(:lista as integer[])) order by kod for update"),
+         {{"lista", IntTomb(sorok)}});
+    std::map<int, double> cikkek;
+    for (const TNaplo& n : naplok) {
+        Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod"), {{"kod", n.Kod}});
+        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod=:kod"),
+                  {{"m", n.M}, {"kod", n.Rendeltet}});
+        cikkek[n.Cikk] += n.M;
+    }
+    for (const auto& [cikk, m] : cikkek)
+        KeszaruCikkKeszletModositas(cikk, false, 0, -m);
 }
 
 // The packages, locked, in key order; refuses packages that are gone or
@@ -146,6 +175,7 @@ bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok)
                 k << QString::number(Mezo(cs.get(), "kod"));
             kodok = k.join(QStringLiteral(", "));
             cs->First();
+            KiutalasokFelszabaditasa(aCsomagok);
             const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
                                                   QString::number(k.size()) + L(" csomag összevonása (") + kodok +
                                                       QStringLiteral(")"),
@@ -182,12 +212,11 @@ bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok)
                 UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
                                         -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
                                         Szam(cs.get(), "cikkbeszarnetto"), 0);
-                KiutalasokFelszabaditasa(kod);
                 Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
                                    : L("update karucsomag set aktiv=0 where kod=:kod"),
                           {{"kod", kod}});
             }
-            if (!KeszletUjraszamolasCikk(cikk, false))
+            if (!keszarudatamodule::KeszletUjraszamolas(tr, cikk))
                 throw Exception(L("A készlet újraszámolása nem sikerült!"));
             tr.Commit();
         } catch (const Exception& E) {
@@ -281,6 +310,7 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
     bool alapanyagSzakasz = false;
     try {
         auto cs = Csomagok(aCsomagok);
+        KiutalasokFelszabaditasa(aCsomagok);
         const int fej = UjKeszaruBizonylatFej(MozgasAtminosites, QString(), QString(),
                                               QString::asprintf("%d csomag, ", int(aCsomagok.size())) + karuCikkszam +
                                                   QStringLiteral(" >> ") + alapCikkszam,
@@ -295,12 +325,11 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
             UjKeszaruBizonylatTetel(fej, karucikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
                                     true, Mezo(cs.get(), "listaardb"),
                                     Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
-            KiutalasokFelszabaditasa(kod);
             Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
                         " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
                       {{"q", q}, {"kod", kod}});
         }
-        if (!KeszletUjraszamolasCikk(karucikk, false))
+        if (!keszarudatamodule::KeszletUjraszamolas(tr, karucikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
         alapanyagSzakasz = true;
         Naploz(L("  -- Alapanyag csomagok bevételezése"));

@@ -51,8 +51,14 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
     vHiba.clear();
     TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     try {
-        // The package under its lock: a second station waits, then finds
-        // the allocations already moved.
+        // The orders' heads first (their dispatch rows follow the picking),
+        // then the package under its lock: the lock order of every
+        // finished-goods booking. A second station waits, then finds the
+        // allocations already moved.
+        Nyit(L("select kod from karurendelfej where kod in (select rt.rendelfej from karukiutalasnaplo n join"
+               " karurendeltet rt on rt.kod = n.rendeltet where n.csomag = :kod and n.aktiv = 1) order by kod for"
+               " update"),
+             {{"kod", aCsomag}});
         auto p = Nyit(L("select cs.kod, cs.cikk, cs.mennyiseg, cs.raktar, cs.rakhely, coalesce(cs.cikkbeszarnetto, 0)"
                         " * coalesce(nullif(cs.arfolyam, 0), 1) ertek, coalesce(nullif(c.listaardb, 0), 1) listaardb"
                         " from karucsomag cs join karucikk c on c.kod = cs.cikk where cs.kod = :kod for update of cs"),
@@ -79,6 +85,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                                                {}, L("Komissió"), 0, {})
                                    : 0;
         QStringList uj;
+        QVector<int> ujKodok;
         double osszes = 0;
         QSet<int> rendelesek;
         for (const TKiutalas& a : kiutalasok) {
@@ -97,6 +104,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                            listaardb, ertek, 0);
             NaplozFmt(L("  > új csomag: %d (%s)"), {kod, FormatFloat(QStringLiteral(",0.00"), a.Mennyiseg)});
             uj << QStringLiteral("%1=%2").arg(kod).arg(a.Mennyiseg);
+            ujKodok << kod;
             Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m) where kod = :kod"),
                       {{"m", a.Mennyiseg}, {"kod", aCsomag}});
             Vegrehajt(L("update karukiutalasnaplo set csomag = :uj where kod = :kod"), {{"uj", kod}, {"kod", a.Kod}});
@@ -110,10 +118,12 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
         if (!SajatHely())
             Vegrehajt(L("update karucsomag set csomagdatum = current_timestamp where kod = :kod"), {{"kod", aCsomag}});
         Naploz(L(" Raklapjelek frissítése..."));
+        // Only the packages this picking made are marked: the remaining
+        // package and the children of earlier pickings keep their marks.
         Vegrehajt(L("update karucsomag cs set raklapjel = case when exists (select 1 from karukiutalasnaplo n where"
-                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod = :kod"
-                    " or cs.szulocsomag = :kod"),
-                  {{"kod", aCsomag}});
+                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod ="
+                    " any(cast(:lista as integer[]))"),
+                  {{"lista", keszarudatamodule::IntTomb(ujKodok)}});
         Naploz(L(" Diszpók frissítése..."));
         for (int r : rendelesek)
             keszarudatamodule::DiszpoSync(r, 0);

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 #include <memory>
 
 using TervixNaplo::Naploz;
@@ -354,8 +355,11 @@ void _mrCsomagAttarolas(QObject* Sender)
         if (raktarak.value(i).toInt() == cel.toInt())
             continue;
         int terv = 0;
-        if (MR::mrCsomagKitarolasiListahozAd(tipusok.value(i).toInt(), csomagok[i].toInt(), false, Now(), true,
-                                             cel.toInt(), true, terv)) {
+        TPgTransaction tr(GlobalPgConnection);
+        const bool ok = MR::mrCsomagKitarolasiListahozAd(tr, tipusok.value(i).toInt(), csomagok[i].toInt(), false,
+                                                         Now(), cel.toInt(), true, terv);
+        tr.Commit();
+        if (ok) {
             const QString szam = szamok.value(i).toString();
             NaplozFmt(L(" > %s kitárolási listára véve (%d)"), {szam.isEmpty() ? L("-") : szam, terv});
         }

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 #include <memory>
 
 using TervixNaplo::Naploz;
@@ -387,12 +388,15 @@ void _RakhelyekMindentKitarolasiListara(QObject* Sender)
                                {q->RecordCount()})))
                     return;
                 const TDateTime ma = Date();
+                // Joins the transaction the action runs in.
+                TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
                 for (; !q->Eof(); q->Next()) {
                     int terv = 0;
-                    if (!MR::mrCsomagKitarolasiListahozAd(q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(),
-                                                          false, ma, false, 0, true, terv))
+                    if (!MR::mrCsomagKitarolasiListahozAd(tr, q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(),
+                                                          false, ma, 0, true, terv))
                         throw Exception(L("Sikertelen kitárolási listára vétel"));
                 }
+                tr.Commit();
             });
 }
 

@@ -117,7 +117,7 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
         bool Teljes;        // one allocation of the whole package
         bool Bizonylat;
         QStringList Maradek;   // parent's quantity and mark
-    } esetek[] = {{false, false, {L("3|R")}}, {false, true, {L("3|R")}}, {true, false, {L("0|R")}}};
+    } esetek[] = {{false, false, {L("3|-")}}, {false, true, {L("3|-")}}, {true, false, {L("0|-")}}};
     for (const auto& e : esetek) {
         SetUp();
         if (e.Teljes)
@@ -136,7 +136,9 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
                                                 " from karucsomag where szulocsomag = %1 order by kod").arg(FP)),
                   e.Teljes ? QStringList{L("10|SZ|2/21|2026/77|PO-9|2")}
                            : (QStringList{L("4|SZ|2/21|2026/77|PO-9|2"), L("3|SZ|2/21|2026/77|PO-9|2")}));
-        EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || raklapjel from karucsomag where kod = %1").arg(FP)),
+        // The remaining package keeps its mark (none here).
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || coalesce(raklapjel, '-') from karucsomag"
+                                                " where kod = %1").arg(FP)),
                   e.Maradek);
         EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where aktiv = 1 and csomag = $1"), {FP}), 0);
         EXPECT_EQ(I(L("select count(*) from karucsomag where kod = $1 and csomagdatum > '2026-01-02'"), {FP}), 1);
@@ -153,6 +155,28 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
     EXPECT_FALSE(KomissioEsCsomagCimke(FUres, false, lista, hiba));
     EXPECT_EQ(hiba, L("NINCS KIUTALÁS!"));
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+// Two pickings from one package, the first child's allocation delivered in
+// between: the second picking marks only its own new package; the first
+// child keeps "SZ" and the remaining package keeps no mark.
+TEST_F(KeszaruKomissioTeszt, ALaterPickingMarksOnlyItsOwnPackages)
+{
+    Conn()->ExecSQL(L("update karukiutalasnaplo set aktiv = 0 where rendeltet = $1"), {FSorB});
+    Conn()->ExecSQL(L("update karurendeltet set kiutalt = 0 where kod = $1"), {FSorB});
+    Conn()->ExecSQL(L("update karucikkkeszlet set kiutalt = 4 where cikk = 1"));
+    QStringList lista;
+    QString hiba;
+    ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, lista, hiba)) << hiba.toStdString();
+    const int elso = I(L("select max(kod) from karucsomag where szulocsomag = $1"), {FP});
+    // The first child's allocation is delivered: its log row closes.
+    Conn()->ExecSQL(L("update karukiutalasnaplo set aktiv = 0 where csomag = $1"), {elso});
+    Kiutal(FSorB, FP, 3);
+    lista.clear();
+    ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, lista, hiba)) << hiba.toStdString();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || coalesce(raklapjel, '-') from karucsomag where"
+                                            " szulocsomag = %1 or kod = %1 order by kod").arg(FP)),
+              (QStringList{L("3|-"), L("4|SZ"), L("3|SZ")}));
 }
 
 TEST_F(KeszaruKomissioTeszt, FailureAtEveryStatementLeavesNothing)

@@ -6,6 +6,7 @@
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktarinit.h"
@@ -96,6 +97,19 @@ protected:
         return s;
     }
 };
+
+// The putaway saved inside a caller's transaction is the caller's: its
+// rollback leaves nothing of it.
+TEST_F(BetarolasMentes, APutawayInsideACallersTransactionRollsBackWithIt)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        EXPECT_GT(MRI::SaveData(Sor(1, 12, 100, 1)), 0);
+        EXPECT_TRUE(tr.Active());
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
 
 TEST_F(BetarolasMentes, AutomaticStoreListsThePackageOnce)
 {
