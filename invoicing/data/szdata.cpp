@@ -192,6 +192,10 @@ void LoadSzadm()
         r.KonyveloEmail = o->ReadText(QStringLiteral("konyveloemail"), QString());
     }
     if (nyomda.SzamlaTobbCeg) {
+        // The installation's group companies, unless the running module
+        // has given the list already.
+        if (nyomda.CegNevekLista.isEmpty())
+            CsoportCegekListaja(nyomda.CegNevekLista);
         if (nyomda.CegNevekLista.isEmpty())
             nyomda.SzamlaTobbCeg = false;
         else if (a.AktivCeg >= 1 && a.AktivCeg <= nyomda.CegNevekLista.size())
@@ -259,6 +263,22 @@ void LoadSzadm()
     r.SzamlakLinkelese = b("szamla.SzamlakLinkelese", true);
     r.EURReszletes = b("szamla.EURReszletes", ny.SzamlaEURReszletes());
     a.Betoltve = true;
+}
+
+void CsoportCegekListaja(QStringList& Lista)
+{
+    Lista.clear();
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    static const std::pair<int, int> tabla[] = {
+        {129, 2}, {133, 2}, {142, 4}, {239, 2}, {300, 2}, {325, 5}, {331, 2},  {384, 2},  {397, 3},  {398, 3},
+        {425, 2}, {435, 2}, {454, 2}, {5005, 3}, {5088, 3}, {5098, 2}, {431, 2}, {5060, 2}, {366, 3}, {6003, 3}, {6023, 3},
+    };
+    int db = 0;
+    for (const auto& [kod, szam] : tabla)
+        if (ny.Kod() == kod)
+            db = szam;
+    for (int i = 1; i <= db; ++i)
+        Lista << GlobalOpcioTabla()->ReadText(QStringLiteral("Szamla.Kibocsato.%1.Nev").arg(i), QString()).trimmed();
 }
 
 QString FscSzovegAlapertek()

@@ -99,6 +99,19 @@ void TTervixSzamlaTetel::TetelMasolasTablabol(const TDataSet* Forras, int ArModo
         TervixNaplo::Naploz(QStringLiteral("Mennyiség módosítás stornónál."));
         FBN(QStringLiteral("db"))->SetAsBCD(Pontos(this, QStringLiteral("db")) * TBcd(ArModosito));
     }
+    // With the Navision posting link the accounting code goes as the ledger
+    // code too; a failure of this step leaves the copy as it is.
+    if (TervixCommonTools::IsNavisionFeladasAktiv()) {
+        TField* kontir = FindField(QStringLiteral("kontir"));
+        TField* khkod = FindField(QStringLiteral("khkod"));
+        if (kontir && khkod) {
+            try {
+                khkod->SetAsString(kontir->AsString());
+            } catch (const Exception& e) {
+                TervixNaplo::NaplozHiba(e.Message());
+            }
+        }
+    }
     Post();
 }
 
@@ -794,6 +807,19 @@ void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod)
     const TBcd felhasznalt = KerekitesEgeszre(-BcdErtek(sum));
     c->ExecSQL(QStringLiteral("update szamfo set felhasznalteloleg = $1 where szamlaszam = $2 and ($3 = 0 or cegkod = $3)"),
                {QVariant::fromValue(felhasznalt), szamlaszam, cegkod});
+}
+
+TSzamlaEgyenleg SzamlaEgyenleg(const TTervixSzamlaData* Fej)
+{
+    TSzamlaEgyenleg e;
+    e.Brutto = Fej->daNetto() + Fej->daAFA();
+    e.Tartozik = e.Brutto - Fej->daFizetett();
+    QStringList t;
+    for (const char* m : {"storno", "stornozott"})
+        if (const TField* f = Fej->FindField(QString::fromLatin1(m)))
+            t << f->DisplayText();
+    e.Szoveg = t.join(QLatin1Char(' '));
+    return e;
 }
 
 bool PartnerTartozasFrissites(int partner)

@@ -109,6 +109,8 @@ protected:
                                             "tempszamal"}};
     tvxtest::TInstallationScope FNyomda{999};
     tvxtest::TUserScope FUser{7};
+    // The exemption table the summary names its codes from.
+    tvxtest::TKonstansScope FKonstans;
 
     void SetUp() override
     {
@@ -219,6 +221,18 @@ TEST_F(SzamlaNyomtatas, FixtureInvoicesPrintTheirGoldenTexts)
             EXPECT_TRUE(r->Printer()->GetPage(1).ToImage(96).save(dir + QStringLiteral("/szamla_elonezet.png")));
         }
     }
+}
+
+// The summary's caption of an exemption code is its name in the table,
+// whatever the letter case; an unknown code and a rate print as they are.
+TEST_F(SzamlaNyomtatas, TheSummaryNamesAnExemptionCodeFromTheTable)
+{
+    const TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
+    const QString nev = QStringLiteral("KBAET - Adómentes Közösségen belüli termékértékesítéss új közlekedési eszköz nélkül");
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("KBAET")), nev);
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("kbaet")), nev);
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("XYZ")), QStringLiteral("XYZ"));
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("27 %")), QStringLiteral("27 %"));
 }
 
 TEST_F(SzamlaNyomtatas, ThreeCopiesOverSeveralPagesAreNumberedPerCopy)
