@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
 
 #include <QKeyEvent>
@@ -171,6 +172,7 @@ TfrmKeszaruKomissio::TfrmKeszaruKomissio(QObject* AOwner)
     FSzunet->setSingleShot(true);
     connect(FSzunet, &QTimer::timeout, this, [this] { Parancs(FParancs); });
     connect(ceVonalkod, &QLineEdit::returnPressed, this, [this] { btnOkClick(); });
+    ceVonalkod->installEventFilter(this);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnSzetbontas, &QPushButton::clicked, this, [this] { btnSzetbontasClick(); });
     connect(btnCimkeNyomtatas, &QPushButton::clicked, this, [this] { btnCimkeNyomtatasClick(); });
@@ -201,6 +203,21 @@ void TfrmKeszaruKomissio::keyPressEvent(QKeyEvent* e)
     TTervixDevExForm::keyPressEvent(e);
 }
 
+QColor TfrmKeszaruKomissio::SkinSzin(const char* aStilus, const QColor& aAlap)
+{
+    const std::unique_ptr<TcxStyle> s(keszarubelso::SkinStilus(nullptr, aStilus, aAlap));
+    return s->Color;
+}
+
+bool TfrmKeszaruKomissio::eventFilter(QObject* o, QEvent* e)
+{
+    // Entering the barcode field selects its text, so a scan replaces it;
+    // after a click the selection is made once the click has placed the cursor.
+    if (o == ceVonalkod && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, ceVonalkod, [this] { ceVonalkod->selectAll(); });
+    return TTervixDevExForm::eventFilter(o, e);
+}
+
 void TfrmKeszaruKomissio::InfoSzin(const QColor& aSzin)
 {
     QPalette p = memInfo->palette();
@@ -223,7 +240,7 @@ bool TfrmKeszaruKomissio::CsomagBetoltes(bool aKepernyorol, int aKod)
         int kod = aKod;
         if (kod <= 0 && !keszarudatamodule::IsKeszaruCsomag(ceVonalkod->text().trimmed(), kod))
             throw Exception(L("ISMERETLEN KÉSZÁRU VONALKÓD!"));
-        InfoSzin(QColor(0xc0, 0xff, 0xc0));
+        InfoSzin(SkinSzin("styleZold", QColor(187, 255, 187)));
         auto c = Nyit(L("select c.cikkszam, c.nev, c.meret_x, c.meret_y, c.tomeg, cs.mennyiseg, cs.aktiv from karucsomag"
                         " cs join karucikk c on c.kod = cs.cikk where cs.kod = :kod"),
                       {{"kod", kod}});
@@ -264,7 +281,7 @@ bool TfrmKeszaruKomissio::CsomagBetoltes(bool aKepernyorol, int aKod)
         btnSzetbontas->show();
     } catch (const Exception& E) {
         sorok << E.Message();
-        InfoSzin(QColor(0xff, 0xd0, 0x80));
+        InfoSzin(SkinSzin("styleKozepKitty", QColor(255, 202, 205)));
     }
     memInfo->setPlainText(sorok.join(QLatin1Char('\n')));
     btnSzetbontas->setEnabled(FCsomag > 0);
@@ -289,7 +306,7 @@ void TfrmKeszaruKomissio::btnSzetbontasClick()
     QString hiba;
     if (!KeszaruKomissio::KomissioEsCsomagCimke(FCsomag, false, rCsomagKodok, hiba)) {
         memInfo->appendPlainText(hiba);
-        InfoSzin(QColor(0xff, 0xd0, 0x80));
+        InfoSzin(SkinSzin("styleKozepKitty", QColor(255, 202, 205)));
         return;
     }
     Lepes(0);

@@ -10,7 +10,9 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/zarvaras.h"
 
+#include "framework/dmskin.h"
 #include "framework/tervixopciotabla.h"
+#include "platform/gui/styles.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -259,6 +261,48 @@ TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
     EXPECT_EQ(f->ModalResult(), mrCancel);
 }
 
+
+// The info memo takes the skin's colours: green after a good load, the
+// error style after a failed one; another skin's colours follow. Entering
+// the barcode field by a click selects its text, so a scan replaces it.
+TEST_F(KeszaruKomissioTeszt, TheMemoTakesTheSkinsColoursAndTheBarcodeFieldSelectsOnEntry)
+{
+    TSkinData* skin = dmSkin::GlobalSkinData();
+    ASSERT_NE(skin, nullptr);
+    TStyle* zold = skin->GetStyleByName(L("styleZold"));
+    TStyle* hiba = skin->GetStyleByName(L("styleKozepKitty"));
+    ASSERT_TRUE(zold && hiba);
+    const QColor eredetiZold = zold->Color, eredetiHiba = hiba->Color;
+    std::unique_ptr<TfrmKeszaruKomissio> f(CreateForm<TfrmKeszaruKomissio>(nullptr));
+    const auto szin = [&f] { return f->memInfo->palette().color(QPalette::Active, QPalette::Base); };
+    const auto betolt = [&f](const QString& kod) {
+        f->ceVonalkod->setText(kod);
+        return f->CsomagBetoltes(true);
+    };
+    EXPECT_TRUE(betolt(keszarudatamodule::CsomagSzamSzoveg(QString(), FP)));
+    EXPECT_EQ(szin(), eredetiZold);
+    EXPECT_FALSE(betolt(L("NINCS-ILYEN")));
+    EXPECT_EQ(szin(), eredetiHiba);
+    zold->Color = QColor(10, 200, 10);
+    hiba->Color = QColor(200, 10, 10);
+    EXPECT_TRUE(betolt(keszarudatamodule::CsomagSzamSzoveg(QString(), FP)));
+    EXPECT_EQ(szin(), QColor(10, 200, 10));
+    EXPECT_FALSE(betolt(L("NINCS-ILYEN")));
+    EXPECT_EQ(szin(), QColor(200, 10, 10));
+    zold->Color = eredetiZold;
+    hiba->Color = eredetiHiba;
+
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->ceVonalkod->setText(L("RÉGI-KÓD"));
+    f->edFigyelo->setFocus();
+    QTest::mouseClick(f->ceVonalkod, Qt::LeftButton, {}, QPoint(5, f->ceVonalkod->height() / 2));
+    QTest::qWait(20);
+    EXPECT_EQ(f->ceVonalkod->selectedText(), L("RÉGI-KÓD"));
+    QTest::keyClicks(f->ceVonalkod, L("UJ"));
+    EXPECT_EQ(f->ceVonalkod->text(), L("UJ"));
+}
 
 // Two stations splitting one package: the second waits for its lock, then
 // finds every allocation moved and writes nothing; G3 holds.
