@@ -8,8 +8,11 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
+#include "costing/engine/tech/tech_ivoffset.h"
+#include "costing/engine/tech/tech_plotter.h"
 #include "framework/tervixcommontools.h"
 #include "hooks/interfaceshooks.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/businesssuite.h"
 
@@ -199,6 +202,44 @@ TEST_F(VqnxTagKalk, ASubcontractedPressMovesItsSumsAndWebShopAmounts)
                            K("fixanyag"))),
               QStringLiteral("0|5000|124800|0|88000|79800|19200"));
     EXPECT_EQ(w.Osszegek, QStringLiteral("0|6400|13602"));
+}
+
+// Mounting onto board (technology switch 11) on the head part: 1000 sheets
+// mounted on 1000 × 700 boards, 700 m²: make-ready 2000 + 700 × 300 to
+// binding; boards 700 m² at the 500 m² band's 350 and glue 700 × 50 to
+// material; 1000 × 0.7 = 700 kg more weight. Without the switch nothing.
+TEST_F(VqnxTagKalk, MountingOntoBoardAddsItsBindingMaterialAndWeight)
+{
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from kasirgep where kod = 971; delete from kasirfo where kod = 981;"
+        "delete from kasirhoz where kod = 971; delete from kasiral where kod = 981;"
+        "insert into kasirgep (kod, nev, beighoz, beigido, oradij, ragasztoar) values (971, 'Kasírozó', 0, 2000, 300, 50);"
+        "insert into kasirhoz (kod, ivtol, hozzalek) values (971, 0, 0);"
+        "insert into kasirfo (kod, nev, minimumpapir) values (981, 'Karton', 10);"
+        "insert into kasiral (kod, dbtol, ar) values (981, 0, 400), (981, 500, 350), (981, 800, 300);"
+        "insert into kasirtag (tag, kasirgep, kasirmod, kasirx, kasiry, kasirpapir) values (3501, 971, 0, 1000, 700, 981)"));
+    const bool regiKapcsolo = GyekDataModule::TechnologiaKapcsolok[11];
+    const auto regiBeig = KalkMotor::KasirBeigazitasProc;
+    const auto regiKoltseg = KalkMotor::KasirKoltsegProc;
+    TRestoreGuard vissza([=] {
+        GyekDataModule::TechnologiaKapcsolok.Set(11, regiKapcsolo);
+        KalkMotor::KasirBeigazitasProc = regiBeig;
+        KalkMotor::KasirKoltsegProc = regiKoltseg;
+    });
+    KalkMotor::KasirBeigazitasProc = KalkMotor::KasirBeigazitas;
+    KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
+    const char* const munka = "select %1, %2, %3, %4 from munka where kod = 2501";
+    for (const bool kapcsolo : {false, true}) {
+        GyekDataModule::TechnologiaKapcsolok.Set(11, kapcsolo);
+        const TKalkEredmeny e = Szamol();
+        ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+        EXPECT_EQ(Sor(QString::fromLatin1(munka).arg(K("koteszet"), K("anyag"), K("suly"), K("fixanyag"))),
+                  kapcsolo ? QStringLiteral("212750|359800|980|19200") : QStringLiteral("750|79800|280|19200"))
+            << kapcsolo;
+    }
+    EXPECT_EQ(Sor(QStringLiteral("select kasiriv, kasirm2, kasirbeig, kasirar, kasirrag, kasirpapirar, minimumpapir,"
+                                 " vagottx, vagotty, kasirvagas from kasirtag where tag = 3501")),
+              QStringLiteral("1000|700|2000|300|50|350|10|1000|700|1"));
 }
 
 TEST_F(VqnxTagKalk, PassesAndPlatesFollowThePrintingUnitsAndTurning)
