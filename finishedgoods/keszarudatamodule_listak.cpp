@@ -31,13 +31,14 @@ std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamla
 namespace {
 
 // The proformas of order :rendelfej: a line of the proforma begins with an
-// item number of the order and holds ", " and the order number.
+// item number of the order and holds ", " and the order number, compared as
+// text (a "%" or "_" in a number is no pattern).
 const char* const ProformaKapcsolat =
     " from karurendelfej rf"
     " join karurendeltet rt on rt.rendelfej = rf.kod"
     " join karucikk c on c.kod = rt.cikk"
-    " join (select distinct kod, nev from pszamal) pal on (pal.nev like (c.cikkszam || '%'))"
-    " and (pal.nev like ('%, ' || rf.megrendelesszam || '%'))"
+    " join (select distinct kod, nev from pszamal) pal on (left(pal.nev, length(c.cikkszam)) = c.cikkszam)"
+    " and (position(', ' || rf.megrendelesszam in pal.nev) > 0)"
     " join pszamfo pfo on pfo.kod = pal.kod"
     " where rf.kod = :rendelfej";
 

@@ -28,7 +28,7 @@ TDodez_HTTRIO::TDodez_HTTRIO(const QString& Url, const QString& CaFile, bool Nap
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = CaFile;
-          s.MaxResponseBytes = Dodez_AlapKapcsolat::MaxValaszBajt();
+          s.Policy.MaxAnswerBytes = Dodez_AlapKapcsolat::MaxValaszBajt();
           return s;
       }()),
       FNaplozo(Naplozo)

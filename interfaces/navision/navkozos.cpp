@@ -11,9 +11,11 @@
 #include "interfaces/navision/navregisztraciok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/core/xmlload.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/guitools.h"
+#include "platform/net/credmask.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -69,11 +71,12 @@ void XmlNaplozasa(const QByteArray& Xml, pugi::xml_document* Into)
 {
     pugi::xml_document local;
     pugi::xml_document& doc = Into ? *Into : local;
-    const pugi::xml_parse_result r = doc.load_buffer(Xml.constData(), size_t(Xml.size()));
-    if (!r) {
-        NaplozHiba(QStringLiteral("XML formátum hiba: ") + QString::fromUtf8(r.description()) + QLatin1Char('\n')
-                   + QString::fromUtf8(Xml));
-        throw Exception(QString::fromUtf8(r.description()));
+    try {
+        LoadOutsideXml(doc, Xml);
+    } catch (const Exception& e) {
+        NaplozHiba(QStringLiteral("XML formátum hiba: ") + e.Message() + QLatin1Char('\n')
+                   + LogExcerpt(QString::fromUtf8(Xml.left(64 * 1024))));
+        throw;
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent);
@@ -95,7 +98,8 @@ TNavBeallitasok Beallitasok()
     TNavBeallitasok b;
     b.Alapcim = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_WS_BASE"), QString()).trimmed();
     b.Felhasznalo = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERNAME"), QString());
-    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()));
+    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()),
+                                          QStringLiteral("JGNAV_USERPASS"));
     b.CaFajl = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
     const QString mod = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_AUTH"), QString()).trimmed();
     const std::pair<const char*, THttpAuth> modok[] = {{"", THttpAuth::Basic},
@@ -160,7 +164,7 @@ TTvxNavSOAPTrio::TTvxNavSOAPTrio(const QString& Url)
           s.CaFile = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
           s.AuthScheme = Beallitasok().Hitelesites;
           // The item master arrives in one answer.
-          s.MaxResponseBytes = 256LL * 1024 * 1024;
+          s.Policy.MaxAnswerBytes = 256LL * 1024 * 1024;
           return s;
       }())
 {

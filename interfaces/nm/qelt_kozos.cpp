@@ -121,7 +121,12 @@ QString SOAPNaploFajlNev(const QDateTime& Ido, quint8 Veletlen, const QString& T
 }
 
 TQELTRIO::TQELTRIO(const TQELTBeallitasok& Beallitas)
-    : TTervixBaseRIO(TSoapSettings{Beallitas.Url, 15000, 60000, 0, Beallitas.CaFajl, {}, {}, 8LL * 1024 * 1024, 4096}),
+    : TTervixBaseRIO([&Beallitas] {
+          TSoapSettings s;
+          s.Url = Beallitas.Url;
+          s.CaFile = Beallitas.CaFajl;
+          return s;
+      }()),
       FJelszo(Beallitas.Jelszo)
 {
     SetFunctionName(L("QELT"));

@@ -131,7 +131,7 @@ TKVS_RIO::TKVS_RIO(const QString& Url)
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = SAPBeallitasok().CaFajl;
-          s.MaxResponseBytes = SAPBeallitasok().MaxValaszBajt;
+          s.Policy.MaxAnswerBytes = SAPBeallitasok().MaxValaszBajt;
           return s;
       }())
 {

@@ -2,6 +2,7 @@
 
 #include "interfaces/soap/tervixbaserio.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 
 #include <QRegularExpression>
 
@@ -430,6 +431,10 @@ TSoapRecord ReadResponse(const TSoapInterfaceReg& Iface, const QString& Operatio
     if (soapxml::LocalName(payload) != type.WireName)
         throw ESoapError(QStringLiteral("Váratlan SOAP válasz: \"%1\" helyett \"%2\".")
                              .arg(type.WireName, soapxml::LocalName(payload)));
+    // The answer in the interface's target namespace, as registered.
+    const QString ns = XmlNamespaceOf(payload);
+    if (!Iface.Namespace.isEmpty() && ns != Iface.Namespace)
+        throw ESoapError(TNetPolicy::NamespaceText(ns), 0, TNetError::BadAnswer);
     return ReadRecord(Iface, type, payload);
 }
 
@@ -446,7 +451,14 @@ TSoapRecord Invoke(TTervixBaseRIO& Client, const TSoapInterfaceReg& Iface, const
     } catch (const ESoapFault& fault) {
         pugi::xml_document detail;
         const QByteArray text = Utf8(fault.FaultDetail());
-        if (!text.isEmpty() && detail.load_buffer(text.constData(), size_t(text.size()))) {
+        bool loaded = false;
+        try {
+            LoadOutsideXml(detail, text);
+            loaded = !text.isEmpty();
+        } catch (const Exception&) {
+            loaded = false;   // a detail that does not load is no service fault
+        }
+        if (loaded) {
             for (pugi::xml_node c = detail.document_element().first_child(); c; c = c.next_sibling()) {
                 if (c.type() != pugi::node_element)
                     continue;

@@ -10,10 +10,12 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "tests/support/golden.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/pgfixture.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -591,6 +593,40 @@ TEST_F(KzwLink, DocumentationAndOrders)
     Answer(QStringLiteral("tetdfromtervix.jsp"), "nem json");
     EXPECT_FALSE(sendKZW_DokuFej(fej.get(), result, false));
     EXPECT_EQ(result, u"");
+}
+
+// Each hostile answer of the engine ends the call with its text within the
+// deadline; the answers are logged as excerpts.
+TEST_F(KzwLink, HostileAnswersEndTheCallInTime)
+{
+    TKZWBeallitasok b = KZWBeallitasok();
+    b.Hatarok.DeadlineMs = 3000;
+    b.Hatarok.LowSpeedBytes = 1;
+    b.Hatarok.LowSpeedWindowMs = 10000;
+    SetKZWBeallitasok(b);
+    const qint64 limit = b.Hatarok.MaxAnswerBytes;
+    const QByteArray good = R"({"success":1,"sorok_szama":0})";
+    for (const auto& c : tvxtest::HostileCases()) {
+        if (c.Mode == tvxtest::THostileMode::WrongNamespace)
+            continue;   // a raw answer; its type is judged by the callers (below)
+        SCOPED_TRACE(c.Name);
+        const tvxtest::THostileMode mode = c.Mode;
+        FServer.Handle("*", (Engine + QStringLiteral("x.jsp")).toUtf8(), [=](const tvxtest::THttpsRequest&) {
+            return tvxtest::HostileReply(mode, good, {}, 3 * limit, "application/json");
+        });
+        QElapsedTimer t;
+        t.start();
+        QString answer;
+        EXPECT_FALSE(_getURLRespond(FServer.Url(Engine + QStringLiteral("x.jsp")), answer));
+        EXPECT_LT(t.elapsed(), 3000 + 1500);
+        EXPECT_LT(answer.size(), 300) << "the text, never the answer";
+        EXPECT_TRUE(answer.contains(QStringLiteral("megszakadt")) || answer.startsWith(QStringLiteral("HTTP 500")))
+            << answer.toStdString();
+    }
+    // A JSON answer of the wrong top-level type.
+    Answer(QStringLiteral("tetdfromtervix.jsp"), R"({"m1":"A"})");
+    QString result;
+    EXPECT_FALSE(sendKZW_DokuTorol({{31, QStringLiteral("A")}}, result, false));
 }
 
 }  // namespace
