@@ -22,6 +22,8 @@ qint64 InternetErrorCode(TNetError e)
     case TNetError::Cancelled: return -1;
     case TNetError::TooLarge:
     case TNetError::TargetExists:
+    case TNetError::Status:
+    case TNetError::BadAnswer:
     case TNetError::Transfer: break;
     }
     return 12030;                                     // connection aborted
@@ -36,6 +38,16 @@ THttpHeaders HeaderLines(const QString& Text)
             headers.append({line.left(colon).trimmed().toUtf8(), line.mid(colon + 1).trimmed().toUtf8()});
     }
     return headers;
+}
+
+// The update client's limits: an hour for a whole build, with the policy's
+// low-speed floor cutting a stalled one long before; a build of up to 2 GiB.
+TNetPolicy UpdatePolicy()
+{
+    TNetPolicy p;
+    p.DeadlineMs = 3600000;
+    p.MaxAnswerBytes = 2LL * 1024 * 1024 * 1024;
+    return p;
 }
 
 void SetUp(THttpClient& Http, const QString& UserAgent, const QString& CAFile)
@@ -58,7 +70,7 @@ bool TKXWIToolObject::DownloadFile(const QString& FN)
     FErrorBody.clear();
     FAborted = false;
 
-    THttpClient http;
+    THttpClient http(UpdatePolicy());
     SetUp(http, FUserAgent, CAFile);
     qint64 reported = 0;
     http.OnProgress = [&](const TNetProgress& p) {
@@ -114,7 +126,9 @@ bool TKXWIToolObject::GetRemoteFileSize(qint64& Size, QString& ActFunction)
         FErrorCode = InternetErrorCode(TNetError::InvalidRequest);
         return false;
     }
-    THttpClient http;
+    TNetPolicy policy;
+    policy.MaxAnswerBytes = 1024 * 1024;
+    THttpClient http(policy);
     SetUp(http, FUserAgent, CAFile);
     THttpRequest request;
     request.Method = "HEAD";

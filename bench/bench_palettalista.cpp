@@ -1,26 +1,33 @@
 // The pallet list's day search: the pallets of the instructions due in a
 // range of days, each with the finished-goods package made from it (the
-// package whose number is the pallet's key), as the list reads them (the
-// deadline's date part compared, one sub-query per pallet for the package
-// key and one for its number), against one query that joins the packages
-// and compares the deadline as a range, on partial indexes of the
-// instructions' deadlines, the active pallets and the numbered packages.
+// package whose number is the pallet's key). The window's search (its query
+// built by "START" and opened through its data set) against the same
+// statement sent bare, on the shipped schema's indexes; the earlier form of
+// the search (the deadline's date part compared, a sub-query per package
+// column) is printed beside it.
 //
 // Creates the database bench_palettalista from schema/business (see
 // benchdb.h) and seeds 50 000 instructions (default) over 200 days with 10
 // pallets each (500 000), every eleventh withdrawn, and a finished-goods
-// package for every fourth pallet. Prints the plans of both queries before
-// and after the indexes (before: a plain index on the package number only),
-// the p50 of the list's query without them, and the
-// turns of the list's query against the joined one with them, until two
-// agree within 10 %.
+// package for every fourth pallet. Prints the plans of the window's query
+// and of the earlier form, the statements of a search, the p50 of the
+// earlier form, and the turns of the window's search against its statement
+// bare until two agree within 10 %.
 //
 //   bench_palettalista [instructions]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "dispatch/palettainfoform.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgquery.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
+#include <QRadioButton>
 
 #include <cstdio>
 #include <vector>
@@ -29,29 +36,24 @@ namespace {
 
 using benchdb::TBare;
 
-// The list's query: date part of the deadline, a sub-query per package column.
-const QByteArray Lista =
+// The earlier form: date part of the deadline, a sub-query per package column.
+const QByteArray Korabbi =
     "select p.kod, p.sorszam, p.osszpaletta, s.ceg, s.datum, (p.alap * p.sor + p.csomag) * p.koteg + p.darab as"
     " raklapondb, (select k.kod from karucsomag k where k.csomagszam = cast(p.kod as varchar(10)) limit 1) as"
     " karucsomagkod, (select k.csomagszam from karucsomag k where k.csomagszam = cast(p.kod as varchar(10)) limit 1)"
     " as karucsomagszam from palettak p join szallit s on s.kod = p.diszpokod where p.aktiv and cast(s.datum as date)"
     " between cast($1 as date) and cast($2 as date) order by p.kod";
 
-// The same rows from one query: the deadline as a range, the packages joined.
-const QByteArray Osszekapcsolt =
-    "select p.kod, p.sorszam, p.osszpaletta, s.ceg, s.datum, (p.alap * p.sor + p.csomag) * p.koteg + p.darab as"
-    " raklapondb, k.kod as karucsomagkod, k.csomagszam as karucsomagszam from szallit s join palettak p on"
-    " p.diszpokod = s.kod and p.aktiv left join lateral (select k.kod, k.csomagszam from karucsomag k where"
-    " k.csomagszam = cast(p.kod as varchar(10)) limit 1) k on true where s.adattipus = 0 and s.datum >= cast($1 as"
-    " date) and s.datum < cast($2 as date) + 1 order by p.kod";
-
+// Three days inclusive; the window binds the day after the last.
 const std::vector<QByteArray> Napok = {"2026-03-10", "2026-03-12"};
+const std::vector<QByteArray> Tartomany = {"2026-03-10", "2026-03-13"};
 
-double P50(const TBare& c, const QByteArray& Sql, long& Hossz, int& Sorok, int Futas = 15)
+double P50(const TBare& c, const QByteArray& Sql, const std::vector<QByteArray>& Ertekek, long& Hossz, int& Sorok,
+           int Futas = 15)
 {
     std::vector<double> v;
     for (int i = 0; i < Futas; ++i)
-        v.push_back(c.Ido(Sql, Napok, Hossz, &Sorok));
+        v.push_back(c.Ido(Sql, Ertekek, Hossz, &Sorok));
     return benchdb::Percentilis(v, 0.5);
 }
 
@@ -59,7 +61,9 @@ double P50(const TBare& c, const QByteArray& Sql, long& Hossz, int& Sorok, int F
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int db = benchdb::Meret(argc, argv, 50000);
     return benchdb::Futtatas("bench_palettalista", [&] {
         using namespace benchdb;
@@ -75,36 +79,51 @@ int main(int argc, char** argv)
                                     "insert into karucsomag (cikk, csomagszam, paletta, mennyiseg) select 1, cast(i as"
                                     " varchar), i, 2230 from generate_series(1, 10 * $1, 4) i;")
                          .replace(QStringLiteral("$1"), QString::number(db)));
-        // A plain index on the package number: without one every pallet would scan the packages.
-        conn.ExecSQL(QStringLiteral("create index ix_karucsomag_csomagszam_teljes on karucsomag (csomagszam)"));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        SetGlobalPgConnection(&conn);
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
         const TBare bare(QStringLiteral("bench_palettalista"));
+
+        TPalettaInfoForm f;
+        f.cbDatum->setChecked(true);
+        f.rbSzallitas->setChecked(true);
+        f.deTol->setDate(QDate(2026, 3, 10));
+        f.deIg->setDate(QDate(2026, 3, 12));
+        int utasitas = 0;
+        SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+        f.btnStartClick();
+        SetStatementHook(&conn, nullptr);
+        const int sorok = f.Palettak->RecordCount();
+        const QByteArray ablak = f.Palettak->SQL()
+                                     ->Text()
+                                     .replace(QStringLiteral(":tol"), QStringLiteral("cast($1 as date)"))
+                                     .replace(QStringLiteral(":ig"), QStringLiteral("cast($2 as date)"))
+                                     .toUtf8();
+        TervKiiras(QStringLiteral("the window's query:"), bare.Terv(ablak, Tartomany));
+        TervKiiras(QStringLiteral("the earlier form:"), bare.Terv(Korabbi, Napok));
         long hossz = 0;
-        int sorok = 0, sorok2 = 0;
-        TervKiiras(QStringLiteral("list query, plain indexes:"), bare.Terv(Lista, Napok));
-        TervKiiras(QStringLiteral("joined, plain indexes:"), bare.Terv(Osszekapcsolt, Napok));
-        const double elotte = P50(bare, Lista, hossz, sorok);
-        const QString reszleges = QStringLiteral("ix_szallit_datum, ix_palettak_aktiv, ix_karucsomag_csomagszam");
-        conn.ExecSQL(QStringLiteral(
-            "drop index ix_karucsomag_csomagszam_teljes;"
-            "create index ix_szallit_datum on szallit (datum) where adattipus = 0;"
-            "create index ix_palettak_aktiv on palettak (diszpokod) where aktiv;"
-            "create index ix_karucsomag_csomagszam on karucsomag (csomagszam) where csomagszam is not null"));
-        conn.ExecSQL(QStringLiteral("vacuum analyze"));
-        TervKiiras(QStringLiteral("list query, with ") + reszleges + QLatin1Char(':'), bare.Terv(Lista, Napok));
-        TervKiiras(QStringLiteral("joined, with ") + reszleges + QLatin1Char(':'), bare.Terv(Osszekapcsolt, Napok));
+        int sorok2 = 0, sorok3 = 0;
+        const double korabbi = P50(bare, Korabbi, Napok, hossz, sorok2);
         const TSettled s = Settle([&] {
+            std::vector<double> v;
+            for (int i = 0; i < 15; ++i) {
+                QElapsedTimer t;
+                t.start();
+                f.btnStartClick();
+                v.push_back(Ms(t));
+            }
             return std::vector<TRatio>{
-                {"list query / joined, partial indexes, p50", P50(bare, Lista, hossz, sorok),
-                 P50(bare, Osszekapcsolt, hossz, sorok2)},
+                {"the window's search / its statement bare, p50", Percentilis(v, 0.5),
+                 P50(bare, ablak, Tartomany, hossz, sorok3)},
             };
         });
-        const double utana = s.Reference(0);
-        std::printf("%d instructions, %d pallets, %d packages; three days: %d and %d rows\n", db, 10 * db,
-                    (10 * db + 3) / 4, sorok, sorok2);
-        std::printf("list query, plain indexes: p50 %.3f ms\n", elotte);
-        PrintSettled(s, "list query", "joined");
-        std::printf("the list query without the partial indexes takes %.2f times the joined query with them\n",
-                    utana > 0 ? elotte / utana : 0.0);
+        if (sorok != sorok2 || sorok != sorok3)
+            throw Exception(QStringLiteral("rows differ: %1, %2, %3").arg(sorok).arg(sorok2).arg(sorok3));
+        std::printf("%d instructions, %d pallets, %d packages; three days: %d rows\n", db, 10 * db, (10 * db + 3) / 4,
+                    sorok);
+        std::printf("statements of a search: %d (bare: 1)\n", utasitas);
+        std::printf("the earlier form, bare: p50 %.3f ms\n", korabbi);
+        PrintSettled(s, "the window's search", "its statement bare");
+        SetGlobalPgConnection(nullptr);
     });
 }

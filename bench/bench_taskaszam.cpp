@@ -1,14 +1,15 @@
 // The next free job-bag number over many job bags with a long run of taken
-// numbers: the program's proposal (the 20 newest, then one existence test
-// per taken candidate) against one query over the index that finds the
-// first free number at once.
+// numbers: the program's proposal (the 20 newest, then the run of taken
+// numbers with a log line each) against the run's query alone, bare, over
+// the index of the upper-case number.
 //
 // Creates the database bench_taskaszam from schema/business (see
 // benchdb.h) and seeds it with job bags (default 200 000) numbered 1, 2, …;
 // the 20 newest carry the core of the number 5 000 below the highest, so
 // the proposal walks a run of 5 000 taken numbers. Prints the plans of the
-// existence test and of the one query, the time of a proposal, of one
-// existence test and of the one query, and their ratio; turns repeat until
+// existence test and of the run's query (index probes, no sequential
+// scan), the time of a proposal, of one existence test and of the run's
+// query, the statements of a proposal, and their ratio; turns repeat until
 // two agree within 10 %.
 //
 //   bench_taskaszam [job bags]
@@ -19,6 +20,7 @@
 #include "framework/tervixquery.h"
 #include "jobbag/ujtaska.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +33,6 @@ namespace {
 using benchdb::Ms;
 
 constexpr int Futas = 5000;
-
-// The first free number from Tol on: Tol itself, or one above a taken
-// number, whichever is the lowest that no job bag has.
-const char* const EgyLekerdezes =
-    "select min(c) as szam from (select $1::bigint as c union all"
-    " select t.taskaszam::bigint + 1 from taska t"
-    " where t.taskaszam ~ '^[0-9]{1,18}$' and t.taskaszam::bigint >= $1) k"
-    " where not exists (select 1 from taska x where upper(x.taskaszam) = k.c::text)";
 
 }  // namespace
 
@@ -73,12 +67,11 @@ int main(int argc, char** argv)
         };
         TervKiiras(QStringLiteral("existence test of one candidate"),
                    terv(QStringLiteral("select szam from taska where upper(taskaszam)=upper(:p1)"), {vart}));
-        TervKiiras(QStringLiteral("one query for the first free number"),
-                   terv(QString::fromLatin1(EgyLekerdezes).replace(QStringLiteral("$1"), QStringLiteral(":p1")),
-                        {mag + 1}));
+        const QString futas = QString::fromUtf8(UjTaska::FoglaltSorozatSQL);
+        TervKiiras(QStringLiteral("the run of taken numbers"),
+                   terv(QString(futas).replace(QStringLiteral(":tol"), QStringLiteral(":p1")), {mag + 1}));
 
-        std::unique_ptr<TTervixQuery> egy(CreateTervixQuery(
-            nullptr, QString::fromLatin1(EgyLekerdezes).replace(QStringLiteral("$1"), QStringLiteral(":tol"))));
+        std::unique_ptr<TTervixQuery> egy(CreateTervixQuery(nullptr, futas));
         double letezes = 0;
         const TSettled s = Settle([&] {
             QElapsedTimer t;
@@ -96,16 +89,25 @@ int main(int argc, char** argv)
             egy->Close();
             egy->ParamByName(QStringLiteral("tol"))->SetAsInteger(mag + 1);
             egy->Open();
+            qint64 szabad = mag + 1;
+            for (; !egy->Eof(); egy->Next())
+                szabad = egy->FieldByName(QStringLiteral("n"))->AsString().toLongLong() + 1;
             const double egyben = Ms(t);
-            if (egy->FieldByName(QStringLiteral("szam"))->AsString() != vart)
-                throw Exception(QStringLiteral("one query gave ") + egy->FieldByName(QStringLiteral("szam"))->AsString());
+            if (QString::number(szabad) != vart)
+                throw Exception(QStringLiteral("the run's query gave ") + QString::number(szabad));
             return std::vector<TRatio>{{"proposal over the run", javaslat, egyben}};
         });
         std::printf("%d job bags, a run of %d taken numbers after the 20 newest; proposal %s\n", taskak, Futas,
                     vart.toUtf8().constData());
         std::printf("one existence test: %.3f ms\n", letezes);
-        PrintSettled(s, "proposal, a test per candidate", "one query over the index");
-        std::printf("the proposal takes %.2f times the one query\n", s.Ratio(0));
+        int utasitas = 0;
+        SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+        QString szam;
+        UjTaska::TaskaszamGeneralas(szam);
+        SetStatementHook(&conn, nullptr);
+        std::printf("statements of a proposal: %d (the run's query alone: 1)\n", utasitas);
+        PrintSettled(s, "proposal", "the run's query, bare");
+        std::printf("the proposal takes %.2f times the run's query alone\n", s.Ratio(0));
         SetGlobalPgConnection(nullptr);
     });
 }

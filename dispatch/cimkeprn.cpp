@@ -11,6 +11,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -86,8 +87,20 @@ QString PRNMezokCsereje(const QString& Script, const QList<TMezo>& Mezok, bool K
     // also not for the placeholders of later pairs.
     QList<QString> ertekek;
     ertekek.reserve(Mezok.size());
-    for (const TMezo& m : Mezok)
-        ertekek.append(PRNKonvertString(m.Ertek, Konvert));
+    // A value is one field on one script line: its line breaks and other
+    // control characters become blanks (the platform's text rule), but for
+    // the line end the template's values are given with; quotes and
+    // backslashes stay, their escape is the printer language's.
+    for (const TMezo& m : Mezok) {
+        QString v = m.Ertek;
+        const bool sorvege = v.endsWith(QLatin1Char('\r'));
+        if (sorvege)
+            v.chop(1);
+        v = OutText(v);
+        if (sorvege)
+            v += QLatin1Char('\r');
+        ertekek.append(PRNKonvertString(v, Konvert));
+    }
     QString out;
     out.reserve(Script.size());
     qsizetype i = 0;

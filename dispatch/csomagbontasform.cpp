@@ -2,6 +2,7 @@
 
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
+#include "stock/highbay/magasraktardatamodule.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -30,8 +31,6 @@
 using namespace TervixNaplo;
 
 namespace CsomagBontasForm {
-
-std::function<void(int aTipus, int aKod, const QString& aMegjegyzes)> BetarolasiListabolTorolProc;
 
 namespace {
 
@@ -117,8 +116,14 @@ bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart)
                       " amíg szerepel a betárolási listán.\rKívánja törölni a betárolási listáról?"),
                     -1, aOwner))
                 return false;
-            if (BetarolasiListabolTorolProc)
-                BetarolasiListabolTorolProc(3, aCsomag, L("Csomagbontás"));
+            // A package left on the list is not split.
+            try {
+                if (!MagasRaktarDatamodule::mrCsomagBetarolasiListabolTorol(3, aCsomag, L("Csomagbontás")))
+                    return false;
+            } catch (const Exception& E) {
+                frmTervixMsgDialog::TervixErrorMessage(E.Message());
+                return false;
+            }
         }
     }
     if (aElvart <= 0) {

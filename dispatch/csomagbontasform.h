@@ -11,7 +11,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
 
 class QWidget;
 class TClientDataSet;
@@ -43,10 +42,6 @@ bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QStr
 // the automatic split offered first; true when it booked and closed with OK.
 bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart);
 int UtolsoCsomag();
-
-// Takes a package off the high-bay putaway list (the high-bay subsystem
-// assigns it); unassigned, nothing is taken off.
-extern std::function<void(int aTipus, int aKod, const QString& aMegjegyzes)> BetarolasiListabolTorolProc;
 
 }  // namespace CsomagBontasForm
 

@@ -7,7 +7,10 @@
 #include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <cmath>
 #include "platform/core/utf8.h"
 
 namespace DiszpoImport {
@@ -127,6 +130,15 @@ TEredmeny ListaBetoltes(TPgTransaction& Tr, int Taska, const TKXTextDataObject& 
         QStringLiteral("select szallitas + case when $2 then interval '0' else interval '8 hours' end from taska where"
                        " szam = $1"),
         {Taska, TervixCommonTools::IsNyomda(348)});
+    // The widths of the text columns, so that a value too long is a bad
+    // value of its row instead of the server's refusal of the whole list.
+    QHash<QString, int> hosszak;
+    const QString oszlopok = c->QueryValue(
+        QStringLiteral("select string_agg(attname || '=' || (atttypmod - 4), ',') from pg_attribute"
+                       " where attrelid = 'szallit'::regclass and attnum > 0 and not attisdropped"
+                       " and atttypid in ('varchar'::regtype, 'bpchar'::regtype) and atttypmod > 4")).toString();
+    for (const QString& o : oszlopok.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        hosszak.insert(o.section(QLatin1Char('='), 0, 0), o.section(QLatin1Char('='), 1).toInt());
     TEredmeny r;
     for (int sor = 0; sor < T.Count(); ++sor) {
         const QString sorSzam = QString::number(sor + 1) + L(". sor: ");
@@ -152,6 +164,10 @@ TEredmeny ListaBetoltes(TPgTransaction& Tr, int Taska, const TKXTextDataObject& 
                 continue;
             switch (Fajta(nev)) {
             case TFajta::Szoveg:
+                if (hosszak.contains(nev) && v.size() > hosszak.value(nev)) {
+                    r.Hibak << sorSzam + nev + L(": túl hosszú (%1 karakter, legfeljebb %2)").arg(v.size()).arg(hosszak.value(nev));
+                    break;
+                }
                 tesz(nev, v);
                 ellenorzes += v;
                 if (nev == QLatin1String("belso")) {
@@ -173,7 +189,8 @@ TEredmeny ListaBetoltes(TPgTransaction& Tr, int Taska, const TKXTextDataObject& 
             case TFajta::Szam: {
                 bool ok = false;
                 const double d = QString(v).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-                if (!ok) {
+                // numeric(15,2): finite and below 10^13.
+                if (!ok || !std::isfinite(d) || std::fabs(d) >= 1e13) {
                     r.Hibak << sorSzam + nev + L(": nem szám: ") + v;
                     break;
                 }

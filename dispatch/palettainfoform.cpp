@@ -183,8 +183,9 @@ void TPalettaInfoForm::btnStartClick()
     if (cbStatusz->isChecked())
         sql += QStringLiteral(" and p.statusz = :statusz");
     if (cbDatum->isChecked())
-        sql += rbSzallitas->isChecked() ? QStringLiteral(" and s.datum::date between :tol and :ig")
-                                        : QStringLiteral(" and s.felpakolas::date between :tol and :ig");
+        // Whole days as a range on the column itself, so its index serves.
+        sql += rbSzallitas->isChecked() ? QStringLiteral(" and s.datum >= :tol and s.datum < :ig")
+                                        : QStringLiteral(" and s.felpakolas >= :tol and s.felpakolas < :ig");
     sql += QStringLiteral(" order by p.kod");
     Palettak->Close();
     Palettak->SetSQLText(sql);
@@ -198,7 +199,7 @@ void TPalettaInfoForm::btnStartClick()
         Palettak->ParamByName(QStringLiteral("statusz"))->SetAsInteger(cmbStatusz->currentData().toInt());
     if (cbDatum->isChecked()) {
         Palettak->ParamByName(QStringLiteral("tol"))->SetAsDate(QDateToDateTime(deTol->date()));
-        Palettak->ParamByName(QStringLiteral("ig"))->SetAsDate(QDateToDateTime(deIg->date()));
+        Palettak->ParamByName(QStringLiteral("ig"))->SetAsDate(QDateToDateTime(deIg->date().addDays(1)));
     }
     Palettak->Open();
 }

@@ -2,6 +2,7 @@
 
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
+#include "finishedgoods/karuvissza_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
@@ -37,8 +38,6 @@ using namespace keszarubelso;
 using namespace TervixNaplo;
 
 namespace KaruRendeles_ListForm {
-
-std::function<void(int aRendelfej, QWidget* aOwner)> KaruVissza_RendeleshezProc;
 
 namespace {
 
@@ -284,6 +283,15 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
               fej.end());
     tvData = CreateGridView(cxGrid1, QStringLiteral("tvData"), dsData, fej,
                             {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // The state by its name from the order-state list.
+    auto* dsStatuszok = new TDataSource(this);
+    dsStatuszok->SetDataSet(keszarudatamodule::KodlistaAdatok(this, QStringLiteral("mdRendelesStatusz"),
+                                                              keszarudatamodule::RendelesStatuszok()));
+    TcxGridDBColumn* statusz = tvData->GetColumnByFieldName(QStringLiteral("statusz"));
+    statusz->Properties.Kind = epkLookupCombo;
+    statusz->Properties.ListSource = dsStatuszok;
+    statusz->Properties.KeyFieldNames = QStringLiteral("kod");
+    statusz->Properties.ListFieldNames = QStringLiteral("nev");
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     auto* idoszakok = new QMenu(cxButton1);
     const std::pair<const char*, ::TIdoszak> elemek[] = {
@@ -627,6 +635,6 @@ void TfrmKaruRendeles_Lista::btnLevelClick()
 
 void TfrmKaruRendeles_Lista::btnVisszaigazolasClick()
 {
-    if (SelectedKey() > 0 && KaruVissza_RendeleshezProc)
-        KaruVissza_RendeleshezProc(SelectedKey(), this);
+    if (SelectedKey() > 0)
+        KaruVissza_ItemForm::KaruVissza_Rendeleshez(SelectedKey(), this);
 }

@@ -58,8 +58,6 @@ QString LevelSzoveg(int aKod, int& vBelsos);
 bool KaruRendelesValasztas(int& vKod, QWidget* aOwner);
 // The orders holding the item, with all buttons.
 void KaruRendeles_List_Cikk(int aCikk, QWidget* aOwner);
-// The order confirmation letters of an order (the letter unit assigns it).
-extern std::function<void(int aRendelfej, QWidget* aOwner)> KaruVissza_RendeleshezProc;
 
 }  // namespace KaruRendeles_ListForm
 

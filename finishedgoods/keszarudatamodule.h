@@ -72,6 +72,15 @@ private:
 
 namespace keszarudatamodule {
 
+// A code list's rows: code, name, style.
+using TKodlistaSorok = QVector<std::tuple<int, QString, QString>>;
+// The order states and the item states of the finished goods.
+const TKodlistaSorok& RendelesStatuszok();
+const TKodlistaSorok& KarucikkStatuszok();
+// A code list as a data set (kod, nev, stilus) owned by the owner, for a
+// window that shows codes by their names without the data module.
+TClientDataSet* KodlistaAdatok(QObject* Owner, const QString& Nev, const TKodlistaSorok& Sorok);
+
 // The shared data module, created on the first call.
 TKeszaruData* KeszaruData_Peldany();
 // Frees the shared instance (end of the program, tests).
@@ -113,9 +122,7 @@ bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
 bool _TELJESBIZONYLATTORLES(int aBizFej);
 
 bool Keszaru_Raktar_Zarolt();
-// Whether a package lies in a high-bay location (the high-bay subsystem
-// assigns the answer; unassigned, no package does).
-extern std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+// Whether a package lies in a high-bay location.
 bool Karucsomag_Magasraktarban(int aCsomag);
 // With batch-level stock: the package has an active high-bay movement-plan
 // row, a putaway (aBetarolas) or a retrieval.
@@ -376,8 +383,6 @@ void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz);
 // The outgoing-invoice preview (the invoice output assigns it; unassigned,
 // nothing is shown): key, caller label, proforma.
 extern std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
-// Opens the order of the row (field rendelfej); the order list assigns it.
-extern std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
 
 // --- Prepared queries, list actions, high-bay tests --------------------------
 // A read-only query on the SQL, prepared, with its date parameters asked

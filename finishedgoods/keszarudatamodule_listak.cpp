@@ -27,18 +27,18 @@ using TervixNaplo::NaplozFmt;
 namespace keszarudatamodule {
 
 std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
-std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
 
 namespace {
 
 // The proformas of order :rendelfej: a line of the proforma begins with an
-// item number of the order and holds ", " and the order number.
+// item number of the order and holds ", " and the order number, compared as
+// text (a "%" or "_" in a number is no pattern).
 const char* const ProformaKapcsolat =
     " from karurendelfej rf"
     " join karurendeltet rt on rt.rendelfej = rf.kod"
     " join karucikk c on c.kod = rt.cikk"
-    " join (select distinct kod, nev from pszamal) pal on (pal.nev like (c.cikkszam || '%'))"
-    " and (pal.nev like ('%, ' || rf.megrendelesszam || '%'))"
+    " join (select distinct kod, nev from pszamal) pal on (left(pal.nev, length(c.cikkszam)) = c.cikkszam)"
+    " and (position(', ' || rf.megrendelesszam in pal.nev) > 0)"
     " join pszamfo pfo on pfo.kod = pal.kod"
     " where rf.kod = :rendelfej";
 
@@ -338,10 +338,7 @@ void KaruMegrendelesekAlapanyagSzerint(int aCikk, int aKaruCikk, QObject* aOwner
     QString cim;
     auto q = KaruMegrendelesekAlapanyagSzerintLista(aCikk, aKaruCikk, cim);
     Mutat(QStringLiteral("karuMegrendelesekAlapanyagszerint"), cim, q.get(), aOwner, 0, 0, L("Megrendelés..."),
-          QString(), [](QObject* ds) {
-              if (SzallitasraVar_MegrendelesProc)
-                  SzallitasraVar_MegrendelesProc(ds);
-          });
+          QString(), [](QObject* ds) { _SzallitasraVar_Megrendeles(ds); });
 }
 
 void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner)
@@ -349,10 +346,7 @@ void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner)
     QString cim;
     auto q = KaruMegrendelesekKeszarucikkSzerintLista(aKaruCikk, cim);
     Mutat(QStringLiteral("karuMegrendelesekKeszarucikkszerint"), cim, q.get(), aOwner, 0, 0, L("Megrendelés..."),
-          QString(), [](QObject* ds) {
-              if (SzallitasraVar_MegrendelesProc)
-                  SzallitasraVar_MegrendelesProc(ds);
-          });
+          QString(), [](QObject* ds) { _SzallitasraVar_Megrendeles(ds); });
 }
 
 void _KaruRendelProformaMegtekint(QObject* aAdathalmaz)

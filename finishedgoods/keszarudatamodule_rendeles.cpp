@@ -174,9 +174,15 @@ QString KodlistaCaseKifejezes(const QString& aKifejezes, TDataSet* aLista, const
 {
     if (!aLista || aLista->IsEmpty())
         return QString();
-    const auto idez = [](const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''),
-                                                                                           QStringLiteral("''")) +
-                                                    QLatin1Char('\''); };
+    // Quotes doubled; a name holding a backslash goes as an escape string
+    // with the backslash doubled too, so it means the same text whatever
+    // standard_conforming_strings says.
+    const auto idez = [](const QString& s) {
+        const QString q = QString(s).replace(QLatin1Char('\''), QStringLiteral("''"));
+        if (!q.contains(QLatin1Char('\\')))
+            return QLatin1Char('\'') + q + QLatin1Char('\'');
+        return QStringLiteral("E'") + QString(q).replace(QLatin1Char('\\'), QStringLiteral("\\\\")) + QLatin1Char('\'');
+    };
     QString r = QStringLiteral("\r, cast(case ") + aKifejezes;
     for (aLista->First(); !aLista->Eof(); aLista->Next())
         r += QStringLiteral("\r   when ") + QString::number(aLista->FieldByName(aKodMezo)->AsInteger()) +

@@ -100,9 +100,11 @@ bool Post(const TTvxConAlapBeallitas& b, const QString& Path, QString& ErrorText
         ErrorText = QStringLiteral("Nincs beállítva a kapcsolati szolgáltatás címe!");
         return false;
     }
-    THttpClient http;
+    TNetPolicy policy;
+    policy.DeadlineMs = 60000;
+    policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+    THttpClient http(policy);
     http.Settings.CaFile = b.CaFile;
-    http.Settings.TimeoutMs = 60000;
     THttpRequest r;
     r.Method = "POST";
     r.Url = b.Url + Path;

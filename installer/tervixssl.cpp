@@ -101,7 +101,7 @@ void TTervixSSLHandler::LogData(TNetTraceKind, const QString& Block)
 
 TTervixSSLIdHTTP::TTervixSSLIdHTTP(QObject* AOwner)
     : QObject(AOwner)
-    , FClient(std::make_unique<THttpClient>())
+    , FClient(std::make_unique<THttpClient>(TNetPolicy()))
     , FIOHandler(new TTervixSSLHandler(this))
 {
     FIOHandler->Attach(*FClient);

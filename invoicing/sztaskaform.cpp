@@ -8,6 +8,7 @@
 #include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
+#include "hooks/purchasinghooks.h"
 #include "invoicing/sztaska.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -27,7 +28,6 @@
 
 namespace SzTaska {
 std::function<void(int Partner, int Szam)> ProofokProc;
-std::function<void(int Szam)> AlvallalkozasProc;
 }  // namespace SzTaska
 
 namespace {
@@ -104,8 +104,8 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             InvoicingHooks.TaskaSzallitokMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
     });
     connect(btnAlvallalkozo, &QPushButton::clicked, this, [this] {
-        if (VanSor(Taskak) && SzTaska::AlvallalkozasProc)
-            SzTaska::AlvallalkozasProc(Taskak->FieldByName(L("szam"))->AsInteger());
+        if (VanSor(Taskak) && PurchasingHooks.AlvFoTaskahozProc)
+            PurchasingHooks.AlvFoTaskahozProc(Taskak->FieldByName(L("szam"))->AsInteger());
     });
     connect(btnProofok, &QPushButton::clicked, this, [this] {
         if (SzTaska::ProofokProc)

@@ -47,6 +47,4 @@ namespace SzTaska {
 // The proofs of a partner to invoice (partner, job bag's internal number),
 // given by the proof window when it is built.
 extern std::function<void(int Partner, int Szam)> ProofokProc;
-// The subcontracting of a job bag (by its internal number).
-extern std::function<void(int Szam)> AlvallalkozasProc;
 }  // namespace SzTaska

@@ -9,6 +9,7 @@
 #include "framework/tervixrovid.h"
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
+#include "platform/db/params.h"
 #include "platform/core/utf8.h"
 
 #include <QCheckBox>
@@ -221,9 +222,14 @@ void TaskaszamGeneralas(QString& Szam)
         eredmeny = TaskaszamNoveles(utolsoMag.isEmpty() ? L("0") : utolsoMag, jelolt) ? jelolt.toLongLong() : 1;
     }
     Naploz(L("Generált legnagyobb szám: ") + QString::number(eredmeny));
-    while (LetezoTaskaszam(QString::number(eredmeny))) {
-        Naploz(L("Létező szám: ") + QString::number(eredmeny) + L(" - újat keresünk."));
-        ++eredmeny;
+    // The run of taken numbers from the candidate on, one index probe a number.
+    std::unique_ptr<TTervixQuery> foglalt(CreateTervixQuery(nullptr, L(FoglaltSorozatSQL)));
+    foglalt->ParamByName(L("tol"))->SetValue(QVariant(eredmeny));
+    foglalt->Open();
+    for (; !foglalt->Eof(); foglalt->Next()) {
+        const QString n = foglalt->FieldByName(L("n"))->AsString();
+        Naploz(L("Létező szám: ") + n + L(" - újat keresünk."));
+        eredmeny = n.toLongLong() + 1;
     }
     Szam = QString::number(eredmeny);
     Naploz(L("Eredmény: ") + Szam);

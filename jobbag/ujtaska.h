@@ -64,6 +64,12 @@ bool TaskaszamNoveles(const QString& Taskaszam, QString& Uj);
 // The next free job-bag number: one above the highest number core of the
 // 20 newest job bags, then on past the numbers already taken.
 void TaskaszamGeneralas(QString& Szam);
+// The taken numbers from :tol on up to the first free one (column n, in
+// order), each found through the index of the upper-case number.
+inline constexpr const char* FoglaltSorozatSQL =
+    "with recursive r(n) as (select t.n from (select cast(:tol as bigint) as n) t where (select 1 from taska"
+    " where upper(taskaszam) = t.n::text limit 1) is not null union all select r.n + 1 from r where (select 1 from"
+    " taska where upper(taskaszam) = (r.n + 1)::text limit 1) is not null) select n from r order by n";
 // True when a job bag has this number, letter case ignored.
 bool LetezoTaskaszam(const QString& Taskaszam);
 // Empty when the installation accepts the number, else the message.

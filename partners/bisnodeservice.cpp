@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <cmath>
+
 using soapxml::Child;
 using soapxml::IsNil;
 using soapxml::Text;
@@ -29,14 +31,35 @@ QString Str(pugi::xml_node node, const char* name)
     return Text(Value(node, name));
 }
 
+// A figure that is missing or nil reads as 0; one that does not parse refuses the answer.
+[[noreturn]] void NotANumber(const char* name, const QString& text)
+{
+    throw ESoapError(QStringLiteral("A(z) %1 mező értéke nem szám: %2").arg(QString::fromUtf8(name), text.left(40)), 0,
+                     TNetError::BadAnswer);
+}
+
 int Int(pugi::xml_node node, const char* name)
 {
-    return Str(node, name).trimmed().toInt();
+    const QString text = Str(node, name).trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok)
+        NotANumber(name, text);
+    return v;
 }
 
 double Dbl(pugi::xml_node node, const char* name)
 {
-    return Str(node, name).trimmed().toDouble();
+    const QString text = Str(node, name).trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        NotANumber(name, text);
+    return v;
 }
 
 std::optional<QDateTime> Date(pugi::xml_node node, const char* name)
@@ -219,7 +242,8 @@ pugi::xml_node IBisnodeService::Invoke(const QString& operation, const QList<QPa
     op.append_attribute("xmlns") = bisnodeservice::ServiceNamespace;
     for (const auto& [name, value] : params)
         soapxml::AddText(op, name, value);
-    answer = FTransport.Call(bisnodeservice::SoapAction(operation), env);
+    answer = FTransport.Call(bisnodeservice::SoapAction(operation), env, operation + QStringLiteral("Response"),
+                             QString::fromUtf8(bisnodeservice::ServiceNamespace));
     pugi::xml_node response = Child(answer.Body, (operation + QStringLiteral("Response")).toUtf8().constData());
     if (!response)
         throw ESoapError(QStringLiteral("A válaszból hiányzik a(z) %1Response elem.").arg(operation));

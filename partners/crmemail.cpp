@@ -2,8 +2,10 @@
 
 #include "framework/tervixrovid.h"
 #include "platform/archive/compoundfile.h"
+#include "platform/core/boundedread.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/htmltext.h"
 #include "platform/core/sysutils.h"
 
 #include <QFile>
@@ -25,6 +27,9 @@
 namespace CrmEmail {
 
 namespace {
+
+// A message file (.eml, .msg) larger than this is refused unread.
+constexpr qint64 CLevelFajlMaxMeret = 64LL * 1024 * 1024;
 
 using TervixRovid::CRLF;
 
@@ -135,21 +140,42 @@ bool ElsoSzovegResz(const vmime::shared_ptr<const vmime::body>& Body, QString& S
 // other type or when none is given.
 QByteArray Hatarolo(const QByteArray& Tipus)
 {
-    const QByteArray kis = Tipus.toLower();
-    if (!kis.trimmed().startsWith("multipart/"))
+    if (!Tipus.toLower().trimmed().startsWith("multipart/"))
         return {};
-    const qsizetype p = kis.indexOf("boundary=");
-    if (p < 0)
-        return {};
-    QByteArray h = Tipus.mid(p + 9).trimmed();
-    if (h.startsWith('"')) {
-        const qsizetype z = h.indexOf('"', 1);
-        return z < 0 ? h.mid(1) : h.mid(1, z - 1);
+    // The parameters as the parser reads them: split at ";" outside quoted
+    // strings, so a "boundary=" inside another parameter's value is no boundary.
+    QList<QByteArray> parameterek{QByteArray()};
+    bool idezet = false;
+    for (qsizetype i = 0; i < Tipus.size(); ++i) {
+        const char c = Tipus.at(i);
+        if (idezet && c == '\\' && i + 1 < Tipus.size()) {
+            parameterek.last() += c;
+            parameterek.last() += Tipus.at(++i);
+            continue;
+        }
+        if (c == '"')
+            idezet = !idezet;
+        if (c == ';' && !idezet)
+            parameterek << QByteArray();
+        else
+            parameterek.last() += c;
     }
-    qsizetype z = 0;
-    while (z < h.size() && h[z] != ';' && h[z] != ' ' && h[z] != '\t')
-        ++z;
-    return h.left(z);
+    for (qsizetype k = 1; k < parameterek.size(); ++k) {
+        const QByteArray& p = parameterek.at(k);
+        const qsizetype e = p.indexOf('=');
+        if (e < 0 || p.left(e).trimmed().toLower() != "boundary")
+            continue;
+        QByteArray h = p.mid(e + 1).trimmed();
+        if (h.startsWith('"')) {
+            const qsizetype z = h.indexOf('"', 1);
+            return z < 0 ? h.mid(1) : h.mid(1, z - 1);
+        }
+        qsizetype z = 0;
+        while (z < h.size() && h[z] != ' ' && h[z] != '\t')
+            ++z;
+        return h.left(z);
+    }
+    return {};
 }
 
 // How deep the multipart bodies of a message nest, read from its header
@@ -159,7 +185,7 @@ QByteArray Hatarolo(const QByteArray& Tipus)
 int ReszekMelysege(const QByteArray& Uzenet, int Hatar)
 {
     QList<QByteArray> nyitott;   // boundaries of the open multipart bodies, innermost last
-    bool fejlec = true, tipusMezo = false, talalgat = false;
+    bool fejlec = true, tipusMezo = false, talalgat = false, tipusLatott = false;
     QByteArray tipus;
     int legmelyebb = 0;
     const auto megnyit = [&](const QByteArray& b) {
@@ -184,13 +210,20 @@ int ReszekMelysege(const QByteArray& Uzenet, int Hatar)
                     talalgat = tipus.toLower().trimmed().startsWith("multipart/");
                 tipus.clear();
                 tipusMezo = false;
+                tipusLatott = false;
             } else if (sor.startsWith(' ') || sor.startsWith('\t')) {
                 if (tipusMezo)
                     tipus += sor;
             } else {
-                tipusMezo = sor.toLower().startsWith("content-type:");
-                if (tipusMezo)
-                    tipus = sor.mid(13);
+                // A field name, optional blanks, a colon, as the parser reads
+                // it; the first Content-Type of a header block counts.
+                const qsizetype kettospont = sor.indexOf(':');
+                tipusMezo = !tipusLatott && kettospont > 0
+                            && sor.left(kettospont).trimmed().toLower() == "content-type";
+                if (tipusMezo) {
+                    tipus = sor.mid(kettospont + 1);
+                    tipusLatott = true;
+                }
             }
             continue;
         }
@@ -273,8 +306,9 @@ TLevelAdatok EMLFajlOlvasas(const QString& FajlNev)
     QFile f(FajlNev);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, f.errorString()));
+    const QByteArray adat = ReadAllWithin(f, CLevelFajlMaxMeret);
     try {
-        return EMLOlvasas(f.readAll());
+        return EMLOlvasas(adat);
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, e.Message()));
     } catch (const std::bad_alloc&) {
@@ -291,191 +325,15 @@ QMap<QString, QByteArray> OLEGyokerFolyamok(const QByteArray& Fajl)
 
 namespace {
 
-// The text of an HTML body, read in one pass so that a hostile one costs no
-// more than its size: tags out, block elements and line breaks as new
-// lines, table cells apart by a tab, blanks collapsed outside <pre>, the
-// contents of head-only elements, scripts and comments left out, character
-// references decoded.
-const char* const Latin1Entitasok[] = {
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
-    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
-    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
-    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
-    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
-    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
-    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-
-char32_t Entitas(QStringView Nev)
-{
-    static const QHash<QString, char32_t> tabla = [] {
-        QHash<QString, char32_t> t;
-        for (int i = 0; i < int(std::size(Latin1Entitasok)); ++i)
-            t.insert(QLatin1String(Latin1Entitasok[i]), char32_t(0xA0 + i));
-        const std::pair<const char*, char32_t> tobbi[] = {
-            {"amp", U'&'},       {"lt", U'<'},        {"gt", U'>'},        {"quot", U'"'},      {"apos", U'\''},
-            {"Odblac", U'\u0150'}, {"odblac", U'\u0151'}, {"Udblac", U'\u0170'}, {"udblac", U'\u0171'},
-            {"ndash", U'\u2013'}, {"mdash", U'\u2014'}, {"lsquo", U'\u2018'}, {"rsquo", U'\u2019'},
-            {"sbquo", U'\u201A'}, {"ldquo", U'\u201C'}, {"rdquo", U'\u201D'}, {"bdquo", U'\u201E'},
-            {"bull", U'\u2022'},  {"hellip", U'\u2026'}, {"euro", U'\u20AC'}, {"trade", U'\u2122'}};
-        for (const auto& [n, c] : tobbi)
-            t.insert(QLatin1String(n), c);
-        return t;
-    }();
-    if (Nev.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const uint c = Nev.size() > 1 && (Nev[1] == QLatin1Char('x') || Nev[1] == QLatin1Char('X'))
-                           ? Nev.mid(2).toUInt(&ok, 16)
-                           : Nev.mid(1).toUInt(&ok, 10);
-        return ok && c > 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF) ? char32_t(c) : 0;
-    }
-    return tabla.value(Nev.toString(), 0);
-}
-
-QString HtmlSzoveg(QStringView Html)
-{
-    static const QSet<QString> blokkok{
-        QStringLiteral("p"),     QStringLiteral("div"),     QStringLiteral("tr"),     QStringLiteral("li"),
-        QStringLiteral("ul"),    QStringLiteral("ol"),      QStringLiteral("table"),  QStringLiteral("h1"),
-        QStringLiteral("h2"),    QStringLiteral("h3"),      QStringLiteral("h4"),     QStringLiteral("h5"),
-        QStringLiteral("h6"),    QStringLiteral("blockquote"), QStringLiteral("pre"), QStringLiteral("hr"),
-        QStringLiteral("dl"),    QStringLiteral("dt"),      QStringLiteral("dd"),     QStringLiteral("address"),
-        QStringLiteral("center"), QStringLiteral("body")};
-    static const QSet<QString> kihagyott{QStringLiteral("head"), QStringLiteral("title"), QStringLiteral("style"),
-                                         QStringLiteral("script")};
-    QString r;
-    r.reserve(Html.size());
-    QSet<QString> vegNelkul;
-    bool ures = true;   // blanks pending between words
-    int pre = 0;
-    const auto sortores = [&] {
-        while (r.endsWith(QLatin1Char(' ')) || r.endsWith(QLatin1Char('\t')))
-            r.chop(1);
-        if (!r.isEmpty() && !r.endsWith(QLatin1Char('\n')))
-            r += QLatin1Char('\n');
-        ures = false;
-    };
-    const auto kar = [&](QChar c) {
-        // HTML's own blanks collapse; other spaces are characters.
-        if (pre == 0 && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
-                         || c == QLatin1Char('\r') || c == QLatin1Char('\f'))) {
-            ures = true;
-            return;
-        }
-        if (ures && !r.isEmpty() && !r.endsWith(QLatin1Char('\n')) && !r.endsWith(QLatin1Char('\t')))
-            r += QLatin1Char(' ');
-        ures = false;
-        r += c == QChar(0xA0) ? QChar(QLatin1Char(' ')) : c;
-    };
-    const qsizetype n = Html.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = Html[i];
-        const QChar k1 = i + 1 < n ? Html[i + 1] : QChar();
-        const QChar k2 = i + 2 < n ? Html[i + 2] : QChar();
-        if (c == QLatin1Char('<')
-            && (k1.isLetter() || k1 == QLatin1Char('!') || (k1 == QLatin1Char('/') && k2.isLetter()))) {
-            if (Html.mid(i, 4) == QLatin1String("<!--")) {
-                const qsizetype z = Html.indexOf(QLatin1String("-->"), i + 4);
-                i = z < 0 ? n : z + 3;
-                continue;
-            }
-            // The tag to its '>' outside quoted attribute values.
-            qsizetype z = i + 1;
-            QChar idezet;
-            for (; z < n; ++z) {
-                const QChar k = Html[z];
-                if (!idezet.isNull()) {
-                    if (k == idezet)
-                        idezet = QChar();
-                } else if (k == QLatin1Char('"') || k == QLatin1Char('\'')) {
-                    idezet = k;
-                } else if (k == QLatin1Char('>')) {
-                    break;
-                }
-            }
-            qsizetype e = i + 1;
-            const bool zaro = e < n && Html[e] == QLatin1Char('/');
-            if (zaro)
-                ++e;
-            qsizetype v = e;
-            while (v < z && (Html[v].isLetterOrNumber()))
-                ++v;
-            const QString nev = Html.mid(e, v - e).toString().toLower();
-            i = z < n ? z + 1 : n;
-            if (nev.isEmpty())
-                continue;
-            if (!zaro && kihagyott.contains(nev)) {
-                // Up to the element's end tag; a head without one ends at the body.
-                // An end tag not found once is not looked for again.
-                if (vegNelkul.contains(nev))
-                    continue;
-                const QString veg = QStringLiteral("</") + nev;
-                qsizetype p = Html.indexOf(veg, i, Qt::CaseInsensitive);
-                if (p < 0 && nev == QLatin1String("head"))
-                    p = Html.indexOf(QLatin1String("<body"), i, Qt::CaseInsensitive);
-                if (p < 0) {
-                    vegNelkul.insert(nev);
-                    continue;
-                }
-                const qsizetype q = Html.indexOf(QLatin1Char('>'), p);
-                i = q < 0 ? n : q + 1;
-                continue;
-            }
-            if (nev == QLatin1String("br")) {
-                while (r.endsWith(QLatin1Char(' ')))
-                    r.chop(1);
-                r += QLatin1Char('\n');
-                ures = false;
-            } else if (nev == QLatin1String("td") || nev == QLatin1String("th")) {
-                if (!zaro && !r.isEmpty() && !r.endsWith(QLatin1Char('\n')))
-                    r += QLatin1Char('\t');
-                ures = false;
-            } else if (blokkok.contains(nev)) {
-                sortores();
-                if (nev == QLatin1String("pre"))
-                    pre = zaro ? std::max(0, pre - 1) : pre + 1;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('&')) {
-            qsizetype z = i + 1;
-            while (z < n && z - i <= 32 && (Html[z].isLetterOrNumber() || Html[z] == QLatin1Char('#')))
-                ++z;
-            if (z < n && Html[z] == QLatin1Char(';')) {
-                if (const char32_t u = Entitas(Html.mid(i + 1, z - i - 1))) {
-                    const QString s = QString::fromUcs4(&u, 1);
-                    for (QChar k : s)
-                        kar(k);
-                    i = z + 1;
-                    continue;
-                }
-            }
-        }
-        if (c == QLatin1Char('\r') && pre > 0) {
-            ++i;
-            continue;
-        }
-        kar(c);
-        ++i;
-    }
-    // Blanks at line ends and empty lines at the ends go.
-    QStringList sorok = r.split(QLatin1Char('\n'));
-    for (QString& s : sorok) {
-        while (s.endsWith(QLatin1Char(' ')) || s.endsWith(QLatin1Char('\t')))
-            s.chop(1);
-    }
-    while (!sorok.isEmpty() && sorok.first().isEmpty())
-        sorok.removeFirst();
-    return sorok.join(QLatin1Char('\n'));
-}
+// The one-pass HTML-to-text converter of the platform.
+QString HtmlSzoveg(QStringView Html) { return HtmlToPlainText(Html); }
 
 TLevelAdatok MSGOlvasas(const QString& FajlNev)
 {
     QFile f(FajlNev);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(FajlNev, f.errorString()));
-    const QByteArray adat = f.readAll();
+    const QByteArray adat = ReadAllWithin(f, CLevelFajlMaxMeret);
     QMap<QString, QByteArray> folyamok;   // names compare without regard to case
     try {
         const QMap<QString, QByteArray> nyers = OLEGyokerFolyamok(adat);

@@ -627,8 +627,8 @@ std::unique_ptr<IBisnodeService> TTervix_BisNode_IFace_Object::Proxy(QString& Fe
         throw Exception(QStringLiteral("A(z) %1. BN fiók belépési adatai nincsenek beállítva.").arg(FCegKod));
     TSoapSettings s;
     s.Url = FBeallitasok.Cim;
-    s.ConnectTimeoutMs = FBeallitasok.KapcsolodasiIdokorlatMs;
-    s.ReadTimeoutMs = FBeallitasok.OlvasasiIdokorlatMs;
+    s.Policy.ConnectTimeoutMs = FBeallitasok.KapcsolodasiIdokorlatMs;
+    s.Policy.ReceiveIdleTimeoutMs = FBeallitasok.OlvasasiIdokorlatMs;
     s.CaFile = FBeallitasok.CaFajl;
     std::unique_ptr<IBisnodeService> proxy = bisnodeservice::GetIBisnodeService(s);
     proxy->Transport().Secrets = {Felhasznalo, Jelszo};

@@ -184,9 +184,9 @@ void Tfrm_QorVantaUploadSoftProof::Atvitel()
         // The portal is reached over TLS only, by the address's own scheme and port.
         if (!FURL.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
             throw Exception(QStringLiteral("A portál címe csak https:// kezdetű lehet: %1").arg(FURL));
-        THttpClient http;
+        THttpClient http(qw_urltipusok::QWPolicy());
         qw_urltipusok::QWHttpBeallitasok(http.Settings);
-        http.Settings.MaxResponseSize = 16LL * 1024 * 1024;
+        http.Policy.MaxAnswerBytes = 16LL * 1024 * 1024;
         qint64 kuldve = 0;
         http.OnProgress = [this, &kuldve](const TNetProgress& p) {
             if (p.UploadNow > kuldve)

@@ -171,7 +171,7 @@ void Tfrm_TervixTervixFajlLetolto::Timer1Timer()
 
 void Tfrm_TervixTervixFajlLetolto::Letoltes()
 {
-    THttpClient http;
+    THttpClient http(qw_urltipusok::QWPolicy());
     qw_urltipusok::QWHttpBeallitasok(http.Settings);
     if (!FUrl.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
         throw Exception(L("Fájlméret meghatározási hiba: a cím nem https:// kezdetű: ") + FUrl);
@@ -185,6 +185,8 @@ void Tfrm_TervixTervixFajlLetolto::Letoltes()
     if (!m.Success() || !szamOk)
         throw Exception(L("Fájlméret meghatározási hiba: ") + QString::number(m.Ok() ? m.StatusCode : -1));
     ProgressBar1->setMaximum(int(std::min<qint64>(meret, std::numeric_limits<int>::max())));
+    // The download ends once it passes the size announced.
+    http.Policy.MaxAnswerBytes = std::max<qint64>(meret, 1);
     lblMeret->setText(Ezres(meret));
     lblLetoltve->setText(QStringLiteral("0"));
 
@@ -199,7 +201,7 @@ void Tfrm_TervixTervixFajlLetolto::Letoltes()
         QFile::remove(ideiglenes);
         if (FAborted || r.Error == TNetError::Cancelled)
             throw Exception(L("Felhasználói megszakítás!"));
-        throw Exception(L("Fájl letöltési hiba: ") + QString::number(r.Ok() ? r.StatusCode : -1));
+        throw Exception(L("Fájl letöltési hiba: ") + (r.Ok() ? QString::number(r.StatusCode) : r.ErrorText));
     }
     try {
         const qint64 kapott = QFileInfo(ideiglenes).size();

@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/xmlload.h"
 #include "platform/net/httpclient.h"
 #include "portal/qw_altalanos_ifacev1.h"
 #include "ui/kxxmltools.h"
@@ -136,22 +137,8 @@ bool TnWSCObject::SzovegKuld(const QByteArray& aKeres)
     valasz.clear();
     valaszxml.clear();
     try {
-        THttpClient http;
-        http.Settings.ConnectTimeoutMs = 120000;
-        http.Settings.SendIdleTimeoutMs = 300000;
-        http.Settings.ReceiveIdleTimeoutMs = 300000;
-        http.Settings.MaxRedirects = 0;
-        http.Settings.CaFile = qw_urltipusok::QWBeallitasok().CaFile;
-        const TQWProxyParams proxy = qw_urltipusok::QWProxyBeallitasok();
-        if (proxy.ProxySetting.trimmed() == u"2") {
-            http.Settings.Proxy.Mode = TProxyMode::Server;
-            http.Settings.Proxy.Server = proxy.ProxyServer;
-            http.Settings.Proxy.Bypass = proxy.ProxyBypassList;
-            http.Settings.Proxy.UserName = proxy.ProxyUserName;
-            http.Settings.Proxy.Password = proxy.ProxyPassword;
-        } else if (proxy.ProxySetting.trimmed() == u"1") {
-            http.Settings.Proxy.Mode = TProxyMode::None;
-        }
+        THttpClient http(qw_urltipusok::QWPolicy());
+        qw_urltipusok::QWHttpBeallitasok(http.Settings);
         if (!url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
             throw Exception(QStringLiteral("A portál címe csak https:// kezdetű lehet: %1").arg(url));
         const QString keres = kxxmltools::DecodeXMLBytes(aKeres);
@@ -170,7 +157,8 @@ bool TnWSCObject::SzovegKuld(const QByteArray& aKeres)
         }
         const bool xml = r.Body.trimmed().startsWith("<?xml");
         const QString szoveg = xml ? kxxmltools::DecodeXMLBytes(r.Body) : QString::fromUtf8(r.Body);
-        FKuldesi_Naplo += QStringLiteral("\rEredmény Text: \r") + QString(80, u'-') + LB + QWNaploSzoveg(szoveg) + LB
+        FKuldesi_Naplo += QStringLiteral("\rEredmény Text: \r") + QString(80, u'-') + LB
+                          + QWNaploSzoveg(http.Policy.Excerpt(szoveg)) + LB
                           + QString(80, u'-') + LB;
         hibakod = r.StatusCode;
         hibauzi = r.StatusText;
@@ -179,8 +167,13 @@ bool TnWSCObject::SzovegKuld(const QByteArray& aKeres)
             return false;
         try {
             pugi::xml_document d;
-            const QByteArray u8 = szoveg.toUtf8();
-            d.load_buffer(u8.constData(), size_t(u8.size()), pugi::parse_default, pugi::encoding_utf8);
+            try {
+                LoadOutsideXml(d, szoveg.toUtf8(), pugi::parse_default, pugi::encoding_utf8);
+            } catch (const EXmlRefused&) {
+                throw;
+            } catch (const Exception&) {
+                d.reset();   // no document: told below
+            }
             if (!d.document_element()) {
                 hibakod = -r.StatusCode - 1000;
                 hibauzi = QStringLiteral("A válasz XML üres! A hibaüzenet: ") + r.StatusText;
@@ -210,9 +203,9 @@ bool TnWSCObject::SzovegKuld(const QByteArray& aKeres)
             hibauzi = e.Message();
             return false;
         }
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         hibakod = -1;
-        hibauzi = e.Message();
+        hibauzi = ExceptionMessage(e);
         return false;
     }
 }

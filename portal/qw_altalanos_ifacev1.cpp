@@ -225,24 +225,10 @@ void TQWAltalanosIFace_V1_Object::XML_Kuldes()
         FHTTPHibaUzenet.clear();
         FHTTPHibaKod = 0;
 
-        THttpClient http;
-        const TQWProxyParams proxy = qw_urltipusok::QWProxyBeallitasok();
-        if (proxy.ProxySetting.trimmed() == u"2") {
-            http.Settings.Proxy.Mode = TProxyMode::Server;
-            http.Settings.Proxy.Server = proxy.ProxyServer;
-            http.Settings.Proxy.Bypass = proxy.ProxyBypassList;
-            http.Settings.Proxy.UserName = proxy.ProxyUserName;
-            http.Settings.Proxy.Password = proxy.ProxyPassword;
-        } else if (proxy.ProxySetting.trimmed() == u"1") {
-            http.Settings.Proxy.Mode = TProxyMode::None;
-        }
-        if (!proxy.ProxyPassword.isEmpty())
-            FTitkok << proxy.ProxyPassword;
-        http.Settings.ConnectTimeoutMs = 120000;
-        http.Settings.SendIdleTimeoutMs = 300000;
-        http.Settings.ReceiveIdleTimeoutMs = 300000;
-        http.Settings.MaxRedirects = 0;
-        http.Settings.CaFile = qw_urltipusok::QWBeallitasok().CaFile;
+        THttpClient http(qw_urltipusok::QWPolicy());
+        qw_urltipusok::QWHttpBeallitasok(http.Settings);
+        if (!http.Settings.Proxy.Password.isEmpty())
+            FTitkok << http.Settings.Proxy.Password;
         const QString url = GetRealURL();
         FUtolsoURL = url;
 
@@ -282,8 +268,8 @@ void TQWAltalanosIFace_V1_Object::XML_Kuldes()
         FEredmenyText = xml ? kxxmltools::DecodeXMLBytes(r.Body) : QString::fromUtf8(r.Body);
         NaploSorHozzaadasa(QStringLiteral("> HTTP kód: ") + QString::number(FHTTPHibaKod) + QStringLiteral(" Üzenet: ")
                            + FHTTPHibaUzenet);
-        NaploSorHozzaadasa(QStringLiteral("> Eredmény Text: \r") + QString(80, u'+') + LB + FEredmenyText + LB
-                           + QString(80, u'+') + LB);
+        NaploSorHozzaadasa(QStringLiteral("> Eredmény Text: \r") + QString(80, u'+') + LB
+                           + http.Policy.Excerpt(FEredmenyText) + LB + QString(80, u'+') + LB);
         NaploSorHozzaadasa(QStringLiteral("> Naplózás."));
         CsomagNaploKiirasa();
         NaploSorHozzaadasa(QStringLiteral("> Elemzés."));
@@ -292,7 +278,8 @@ void TQWAltalanosIFace_V1_Object::XML_Kuldes()
             try {
                 if (FLogProc)
                     FLogProc(QStringLiteral("Eredmény méret: ") + QString::number(FEredmenyText.size()));
-                NaploSorHozzaadasa(QStringLiteral("> ") + FEredmenyText + LB + QStringLiteral(" - betöltés..."));
+                NaploSorHozzaadasa(QStringLiteral("> ") + http.Policy.Excerpt(FEredmenyText) + LB
+                                   + QStringLiteral(" - betöltés..."));
                 TXMLDocument valasz;
                 kxxmltools::LoadXMLDocumentFromBytes(&valasz, r.Body);
                 valasz.Encoding = QStringLiteral("windows-1250");

@@ -81,7 +81,7 @@ QString Normalt(QString Cim)
 
 QString Vedett(TTervixOpcioTabla* o, const QString& Kulcs)
 {
-    return MailSecret::UnprotectSecret(o->ReadOption(Kulcs, QString()));
+    return MailSecret::UnprotectSecret(o->ReadOption(Kulcs, QString()), Kulcs);
 }
 
 }  // namespace
@@ -227,11 +227,19 @@ TQWProxyParams QWProxyBeallitasok()
     return p;
 }
 
+TNetPolicy QWPolicy()
+{
+    TNetPolicy p;
+    p.ConnectTimeoutMs = 120000;
+    p.SendIdleTimeoutMs = 300000;
+    p.ReceiveIdleTimeoutMs = 300000;
+    p.DeadlineMs = 600000;
+    p.MaxAnswerBytes = 64LL * 1024 * 1024;
+    return p;
+}
+
 void QWHttpBeallitasok(THttpSettings& Settings)
 {
-    Settings.ConnectTimeoutMs = 120000;
-    Settings.SendIdleTimeoutMs = 300000;
-    Settings.ReceiveIdleTimeoutMs = 300000;
     Settings.MaxRedirects = 0;
     Settings.CaFile = QWBeallitasok().CaFile;
     const TQWProxyParams proxy = QWProxyBeallitasok();

@@ -14,6 +14,7 @@
 #include <optional>
 
 struct THttpSettings;
+struct TNetPolicy;
 
 enum class TQWURLTipus {
     tqwut_Testing = 0,
@@ -77,7 +78,11 @@ QString QWAuthErtek(const QString& KodSzoveg);
 QString QWAjanlatToken(int aNyomdaKod, int aAjanlatKod);
 QString QWAjanlatMeghivoLink(int aNyomdaKod, int aAjanlatKod);
 TQWProxyParams QWProxyBeallitasok();
-// The time-outs, the extra CA file and the proxy of the portal's calls.
+// The limits of the portal's calls: 120 s to connect, 300 s without a byte
+// either way, a 600 s deadline and a 64 MiB answer (the largest document the
+// portal returns, an invoice PDF, is well below it).
+TNetPolicy QWPolicy();
+// The extra CA file and the proxy of every portal call, mapped once here.
 void QWHttpBeallitasok(THttpSettings& Settings);
 
 }  // namespace qw_urltipusok

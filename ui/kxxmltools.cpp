@@ -1,7 +1,9 @@
 #include "ui/kxxmltools.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -210,24 +212,28 @@ bool IsText(const pugi::xml_node n)
 }
 
 // Whitespace between the elements of element-only content is layout, not
-// data; in mixed content it is kept.
-void DropLayoutWhitespace(pugi::xml_node parent)
+// data; in mixed content it is kept. Walks the tree without recursion.
+void DropLayoutWhitespace(pugi::xml_node root)
 {
-    bool text = false, elements = false;
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_cdata || (c.type() == pugi::node_pcdata &&
-                                             !QString::fromUtf8(c.value()).trimmed().isEmpty()))
-            text = true;
-        else if (c.type() == pugi::node_element)
-            elements = true;
-    }
-    for (pugi::xml_node c = parent.first_child(); c;) {
-        const pugi::xml_node next = c.next_sibling();
-        if (c.type() == pugi::node_element)
-            DropLayoutWhitespace(c);
-        else if (!text && (elements || c != parent.first_child() || next) && c.type() == pugi::node_pcdata)
-            parent.remove_child(c);
-        c = next;
+    QList<pugi::xml_node> pending{root};
+    while (!pending.isEmpty()) {
+        pugi::xml_node parent = pending.takeLast();
+        bool text = false, elements = false;
+        for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+            if (c.type() == pugi::node_cdata || (c.type() == pugi::node_pcdata &&
+                                                 !QString::fromUtf8(c.value()).trimmed().isEmpty()))
+                text = true;
+            else if (c.type() == pugi::node_element)
+                elements = true;
+        }
+        for (pugi::xml_node c = parent.first_child(); c;) {
+            const pugi::xml_node next = c.next_sibling();
+            if (c.type() == pugi::node_element)
+                pending.append(c);
+            else if (!text && (elements || c != parent.first_child() || next) && c.type() == pugi::node_pcdata)
+                parent.remove_child(c);
+            c = next;
+        }
     }
 }
 
@@ -266,14 +272,8 @@ void WriteIndented(const pugi::xml_node n, TByteWriter& w, unsigned depth)
 
 void ParseXMLText(pugi::xml_document& doc, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    const pugi::xml_parse_result r = doc.load_buffer(
-        utf8.constData(), size_t(utf8.size()),
-        pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-    if (!r)
-        throw Exception(QStringLiteral("XML hiba (%1. pozíció): %2")
-                            .arg(qint64(r.offset))
-                            .arg(QString::fromUtf8(r.description())));
+    LoadOutsideXml(doc, text.toUtf8(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
+                   pugi::encoding_utf8);
     for (pugi::xml_node c = doc.first_child(); c;) {
         const pugi::xml_node next = c.next_sibling();
         if (c.type() == pugi::node_pcdata)

@@ -51,8 +51,10 @@ QString DecodeXMLBytes(const QByteArray& bytes);
 // character references in text and attribute values and raise an error in
 // names, CDATA, comments and processing instructions.
 QByteArray EncodeXMLText(const QString& text, const QString& encoding);
-// Parses text (already decoded); parser errors raise their description.
-// Blank text between elements is dropped unless the element also holds text.
+// Parses text (already decoded) through the outside-XML loader (its depth
+// limit, no document type declaration); parser errors raise their
+// description, the limits EXmlRefused. Blank text between elements is
+// dropped unless the element also holds text.
 void ParseXMLText(pugi::xml_document& doc, const QString& text);
 // The document serialised as UTF-8 (no byte-order mark); indenting leaves
 // the content of an element that holds text as it stands.

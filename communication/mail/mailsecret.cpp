@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <openssl/evp.h>
@@ -179,6 +181,25 @@ std::optional<QString> Decrypt(const QByteArray& key, const QByteArray& raw)
 }
 
 }  // namespace
+
+QString UnprotectSecret(const QString& Stored, const QString& Setting)
+{
+    if (!IsProtected(Stored) && !Stored.trimmed().isEmpty()) {
+        static QMutex lock;
+        static QSet<QString> warned;
+        bool first = false;
+        {
+            const QMutexLocker l(&lock);
+            first = !warned.contains(Setting);
+            warned.insert(Setting);
+        }
+        if (first)
+            TervixNaplo::Naploz(QStringLiteral("Figyelmeztetés: a(z) %1 beállítás értéke nyílt szövegként van tárolva; "
+                                               "védett (ENC1:) formában tárolandó (scripts/tvx-protect-secret).")
+                                    .arg(Setting));
+    }
+    return UnprotectSecret(Stored);
+}
 
 QString UnprotectSecret(const QString& Stored)
 {

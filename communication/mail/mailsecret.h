@@ -33,6 +33,10 @@ QString ProtectSecret(const QString& Plain, TScope Scope = TScope::User);
 // file, another installation's key, damaged text); the message holds no
 // part of the value.
 QString UnprotectSecret(const QString& Stored);
+// The same for the stored value of a named setting: a value kept in the
+// clear is accepted, and a warning naming the setting (never its value) is
+// logged once per setting.
+QString UnprotectSecret(const QString& Stored, const QString& Setting);
 bool IsProtected(const QString& Stored);
 // Path of the per-user key file.
 QString KeyFilePath();

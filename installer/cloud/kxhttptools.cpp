@@ -80,17 +80,19 @@ void TKXHTTPXMLObject::Post(const QString& Method, const QString& ContentType)
     ResultText = Unassigned();
     ResultXMLText = Unassigned();
     try {
-        THttpClient http;
-        THttpSettings& s = http.Settings;
-        s.CaFile = CAFile;
+        TNetPolicy policy;
         // libcurl limits name resolution and connection as one phase: its
         // limit is the sum of the two (a resolve of 0 adds nothing); a
-        // connect of 0 is none, which libcurl knows only as a very long one.
-        s.ConnectTimeoutMs = ConnectTimeout > 0 ? ConnectTimeout + std::max(ResolveTimeout, 0)
-                                                : std::numeric_limits<int>::max();
+        // connect of 0 is the policy's.
+        if (ConnectTimeout > 0)
+            policy.ConnectTimeoutMs = ConnectTimeout + std::max(ResolveTimeout, 0);
         // Send and receive each on their own; 0 is none.
-        s.SendIdleTimeoutMs = std::max(SendTimeout, 0);
-        s.ReceiveIdleTimeoutMs = std::max(ReceiveTimeout, 0);
+        policy.SendIdleTimeoutMs = std::max(SendTimeout, 0);
+        policy.ReceiveIdleTimeoutMs = std::max(ReceiveTimeout, 0);
+        policy.MaxAnswerBytes = 16LL * 1024 * 1024;
+        THttpClient http(policy);
+        THttpSettings& s = http.Settings;
+        s.CaFile = CAFile;
         s.UserAgent = QStringLiteral("ROZuvavi");
         if (!ProxySetting.isEmpty()) {
             s.Proxy.Mode = ProxyModeOf(ProxySetting);

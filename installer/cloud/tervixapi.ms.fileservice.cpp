@@ -28,6 +28,7 @@ namespace {
 constexpr int CAttempts = 3;
 // JSON answers are read into memory; files go to disk without a limit.
 constexpr qint64 CJsonAnswerLimit = 64LL * 1024 * 1024;
+constexpr qint64 CDownloadLimit = 2LL * 1024 * 1024 * 1024;   // a file of the service
 constexpr int CIdleTimeoutMs = 120000;
 
 const QString& UserAgent()
@@ -181,11 +182,11 @@ QString ClientToken(bool renew)
 }  // namespace
 
 TTervixMSFileService::TTervixMSFileService(QObject* AOwner)
-    : QObject(AOwner), http(std::make_unique<THttpClient>())
+    : QObject(AOwner), http(std::make_unique<THttpClient>(TNetPolicy()))
 {
     http->Settings.MaxRedirects = 5;
     http->Settings.UserAgent = UserAgent();
-    http->Settings.IdleTimeoutMs = CIdleTimeoutMs;
+    http->Policy.IdleTimeoutMs = CIdleTimeoutMs;
     http->OnTrace = [this](TNetTraceKind, const QString& line) {
         FLogger += line;
         if (!line.endsWith(QLatin1Char('\n')))
@@ -217,7 +218,9 @@ void TTervixMSFileService::StartCall()
 {
     FLogger.clear();
     TervixCloudTools::ApplyCloudHttpSettings(http->Settings);
-    http->Settings.MaxResponseSize = CJsonAnswerLimit;
+    http->Policy.MaxAnswerBytes = CJsonAnswerLimit;
+    // A build's download may take long; a stalled one ends by the idle and low-speed limits.
+    http->Policy.DeadlineMs = 3600000;
 }
 
 void TTervixMSFileService::Progress(qint64 AMax, qint64 APos, const QString& aMsg, bool always)
@@ -457,7 +460,7 @@ bool TTervixMSFileService::Download(const QString& aFileHASH, const QString& aDe
         }
 
         StartCall();
-        http->Settings.MaxResponseSize = 0;
+        http->Policy.MaxAnswerBytes = CDownloadLimit;
         THttpRequest req;
         if (aSecure) {
             req.Url = HostAddress(QStringLiteral("/secure/download/") + Enc(aFileHASH));

@@ -166,9 +166,10 @@ bool GetSAClientToken(int clientId, const QString& clientSecret, QString& token,
             if (st.Settings.AuthHost.isEmpty())
                 throw Exception(QStringLiteral("Az azonosító szolgáltatás címe nincs beállítva!"));
 
-            THttpClient http;
+            TNetPolicy policy;
+            policy.MaxAnswerBytes = CTokenAnswerLimit;
+            THttpClient http(policy);
             ApplyCloudHttpSettings(http.Settings);
-            http.Settings.MaxResponseSize = CTokenAnswerLimit;
             THttpRequest req;
             req.Method = "POST";
             req.Url = url;

@@ -80,10 +80,10 @@ void TDodez_Kapcsolodasi_Info::LoadFromDB()
     AlapURL = T("AlapURL", QString());
     ConDBAlias = T("CondDBAlias", QString());
     ConDBUserName = T("ConDBUserName", QStringLiteral("TERVIX"));
-    ConDBPwd = MailSecret::UnprotectSecret(T("ConDBPwd", QString()));
+    ConDBPwd = MailSecret::UnprotectSecret(T("ConDBPwd", QString()), TeljesOpcioNev(QStringLiteral("ConDBPwd")));
     DbAlias = T("DBAlias", QStringLiteral("qelt_koravex_Dodez3s"));
     DbUserName = T("DBUserName", QStringLiteral("TERVIX"));
-    DbPwd = MailSecret::UnprotectSecret(T("DBPwd", QString()));
+    DbPwd = MailSecret::UnprotectSecret(T("DBPwd", QString()), TeljesOpcioNev(QStringLiteral("DBPwd")));
     KVDodezPartnerKod = o->ReadInt(TeljesOpcioNev(QStringLiteral("PartnerKod")), 0);
     AlapURI = T("AlapURI", QStringLiteral("/L3sInterfaceSOAPServer/soap/IL3sInterfaceSOAPServer"));
     KozosURI = T("KozosURI", QStringLiteral("/L3sInterfaceSOAPServer_Kozos/soap/IL3sInterfaceSOAPServer_Kozos"));
@@ -93,6 +93,7 @@ void TDodez_Kapcsolodasi_Info::LoadFromDB()
     MeAtvaltas = T("ME.Atvaltas", QStringLiteral("ív=IV"));
     KeszletMozgasok = KeszletMozgasokNormalizalas(T("KeszletMozgasok", QString()));
     CAFajl = T("CAFajl", QString());
+    MaxValaszMB = o->ReadInt(TeljesOpcioNev(QStringLiteral("MaxValaszMB")), MaxValaszMB);
     for (int i = 0; i < DodezMozgasDarab; ++i) {
         const auto m = TDodez_Mozgasok(i);
         const QString w = DodezMozgasok::KulcsSzo(m);

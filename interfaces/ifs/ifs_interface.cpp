@@ -8,6 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/xmlload.h"
 #include "platform/db/pgconnection.h"
 
 #include "base/kxmsapptools.h"
@@ -81,7 +82,7 @@ TIFSBeallitasok TIFSBeallitasok::FromIni(const QString& iniFile)
     b.Ceg = ini.ReadString(s, QStringLiteral("ceg"), b.Ceg);
     b.HttpFelhasznalo = ini.ReadString(s, QStringLiteral("http_felhasznalo"), QString());
     const QString jelszo = ini.ReadString(s, QStringLiteral("http_jelszo"), QString());
-    b.HttpJelszo = MailSecret::IsProtected(jelszo) ? MailSecret::UnprotectSecret(jelszo) : jelszo;
+    b.HttpJelszo = MailSecret::UnprotectSecret(jelszo, QStringLiteral("ifs/http_jelszo"));
     b.CaFajl = ini.ReadString(s, QStringLiteral("cafajl"), QString());
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
     return b;
@@ -283,7 +284,7 @@ bool TIfsRIO::Kuld(const QString& RequestXML, TIFSResponseObject& Valasz, QStrin
         // as another; the text search only for an answer that does not parse.
         pugi::xml_document doc;
         const QByteArray bytes = ResponseXML.toUtf8();
-        if (!bytes.isEmpty() && doc.load_buffer(bytes.constData(), size_t(bytes.size()))) {
+        if (!bytes.isEmpty() && TryLoadOutsideXml(doc, bytes)) {
             pugi::xml_node load = ElemKeres(doc, QStringLiteral("INST_INVOICE_LOAD"));
             pugi::xml_node hiba = load ? load : pugi::xml_node(doc);
             if (load) {

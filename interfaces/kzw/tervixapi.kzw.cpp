@@ -22,6 +22,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace TervixAPI::KZW {
@@ -70,8 +72,14 @@ QJsonValue Kotelezo(const QJsonObject& o, const QString& nev)
 
 int EgeszErtek(const QJsonValue& v, const QString& nev)
 {
-    if (v.isDouble())
-        return v.toInt();
+    if (v.isDouble()) {
+        // A fraction or a number beyond int is no answer of the call.
+        const double d = v.toDouble();
+        if (d != std::trunc(d) || d < double(std::numeric_limits<int>::min())
+            || d > double(std::numeric_limits<int>::max()))
+            throw Exception(QStringLiteral("Nem egész szám a JSON \"%1\" értéke: %2").arg(nev, KZWJsonSzovegkent(v)));
+        return int(d);
+    }
     bool ok = false;
     const int i = v.toString().trimmed().toInt(&ok);
     if (!ok)
@@ -381,6 +389,13 @@ void KliensBeallitasa(THttpClient& http)
 
 }  // namespace
 
+TNetPolicy KZWPolicy()
+{
+    TNetPolicy p;
+    p.MaxAnswerBytes = 4LL * 1024 * 1024;
+    return p;
+}
+
 bool _getURLRespond(const QString& Url, QString& Valasz)
 {
     TervixNaplo::NaplozFmt(QStringLiteral("_getURLRespond: %s"), {Url});
@@ -390,7 +405,7 @@ bool _getURLRespond(const QString& Url, QString& Valasz)
         const QString sema = QUrl(Url).scheme().toLower();
         if (sema != u"https" && !(sema == u"http" && KZWBeallitasok().HttpEngedelyezett))
             throw Exception(QStringLiteral("Nem engedélyezett cím: %1").arg(Url));
-        THttpClient http;
+        THttpClient http(KZWBeallitasok().Hatarok);
         KliensBeallitasa(http);
         THttpRequest r;
         r.Url = Url;
@@ -401,9 +416,9 @@ bool _getURLRespond(const QString& Url, QString& Valasz)
         Valasz = QString::fromUtf8(a.Body);
         TervixNaplo::NaplozFmt(QStringLiteral("_getURLRespond: %s"), {Eltelt(t)});
         return true;
-    } catch (const Exception& e) {
-        TervixNaplo::NaplozFmt(QStringLiteral("_getURLRespond: %s"), {e.Message()}, true);
-        Valasz = e.Message();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozFmt(QStringLiteral("_getURLRespond: %s"), {ExceptionMessage(e)}, true);
+        Valasz = ExceptionMessage(e);
         return false;
     }
 }
@@ -824,7 +839,7 @@ bool Kuld(const TKuldes& k, const TKZWJsonTomb& Tomb, QString& Eredmeny, bool Co
         QString url, hiba;
         if (!Cim(k.Oldal + QStringLiteral("?") + KZWUserParams(), url, hiba))
             throw Exception(hiba);
-        THttpClient http;
+        THttpClient http(KZWBeallitasok().Hatarok);
         KliensBeallitasa(http);
         THttpRequest r;
         r.Method = "POST";
@@ -837,7 +852,7 @@ bool Kuld(const TKuldes& k, const TKZWJsonTomb& Tomb, QString& Eredmeny, bool Co
         a.Check();
         statusz = a.StatusCode;
         valasz = QString::fromUtf8(a.Body);
-        TervixNaplo::NaplozFmt(QStringLiteral("resp(%d)=\n%s"), {int(valasz.size()), valasz});
+        TervixNaplo::NaplozFmt(QStringLiteral("resp(%d)=\n%s"), {int(valasz.size()), http.Policy.Excerpt(valasz)});
         Naplo(QStringLiteral("-| end |-------"));
         if (statusz != 200)
             throw Exception(QStringLiteral("HTTP %1 %2").arg(statusz).arg(a.StatusText));
@@ -867,15 +882,15 @@ bool Kuld(const TKuldes& k, const TKZWJsonTomb& Tomb, QString& Eredmeny, bool Co
                                    {i, m1, kod, szoveg, eredmeny ? QStringLiteral("True") : QStringLiteral("False")});
         }
         Naplo(QStringLiteral("-| Válasz feldolgozás vége |-------"));
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         // An answer that cannot be read is no success, whatever the status was.
         eredmeny = false;
         TervixNaplo::NaplozFmt((k.HibaElotag ? QStringLiteral("HIBA: ") : QString())
                                    + QStringLiteral("Response code: %d, Response string:\n%s"),
-                               {statusz, valasz}, true);
-        TervixNaplo::NaplozFmt(k.Rutin + QStringLiteral(": %s"), {e.Message()}, true);
+                               {statusz, KZWBeallitasok().Hatarok.Excerpt(valasz)}, true);
+        TervixNaplo::NaplozFmt(k.Rutin + QStringLiteral(": %s"), {ExceptionMessage(e)}, true);
         if (k.HibaEredmenybe)
-            Eredmeny += u'\n' + e.Message();
+            Eredmeny += u'\n' + ExceptionMessage(e);
     }
     return eredmeny;
 }

@@ -10,6 +10,7 @@
 
 #include "interfaces/kzw/kzwjson.h"
 #include "platform/core/datetime.h"
+#include "platform/net/netpolicy.h"
 
 #include <QList>
 #include <QString>
@@ -23,10 +24,15 @@ class TDataSet;
 
 namespace TervixAPI::KZW {
 
+// The engine's answers are small lists: the policy's time-outs (the client's
+// defaults) and a 4 MiB answer.
+TNetPolicy KZWPolicy();
+
 struct TKZWBeallitasok {
     QString Url;                      // the engine's base, "https://host:8080/vqzrttervix/engine/"
     QString CaFile;                   // extra trusted CA certificates (PEM); empty: the system store
     bool HttpEngedelyezett = false;   // the customer's choice of plain http
+    TNetPolicy Hatarok = KZWPolicy(); // the limits of every call
 };
 // From the options KZW_URL, KZW_CA_FILE, KZW_HTTP ("1": plain http allowed)
 // and KZW_ADATBAZIS (the database type, 0 when unset).

@@ -11,9 +11,11 @@
 #include "interfaces/navision/navregisztraciok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/core/xmlload.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/guitools.h"
+#include "platform/net/credmask.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <sstream>
 
 using TervixNaplo::Naploz;
@@ -68,11 +71,12 @@ void XmlNaplozasa(const QByteArray& Xml, pugi::xml_document* Into)
 {
     pugi::xml_document local;
     pugi::xml_document& doc = Into ? *Into : local;
-    const pugi::xml_parse_result r = doc.load_buffer(Xml.constData(), size_t(Xml.size()));
-    if (!r) {
-        NaplozHiba(QStringLiteral("XML formátum hiba: ") + QString::fromUtf8(r.description()) + QLatin1Char('\n')
-                   + QString::fromUtf8(Xml));
-        throw Exception(QString::fromUtf8(r.description()));
+    try {
+        LoadOutsideXml(doc, Xml);
+    } catch (const Exception& e) {
+        NaplozHiba(QStringLiteral("XML formátum hiba: ") + e.Message() + QLatin1Char('\n')
+                   + LogExcerpt(QString::fromUtf8(Xml.left(64 * 1024))));
+        throw;
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent);
@@ -94,8 +98,22 @@ TNavBeallitasok Beallitasok()
     TNavBeallitasok b;
     b.Alapcim = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_WS_BASE"), QString()).trimmed();
     b.Felhasznalo = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERNAME"), QString());
-    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()));
+    b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()),
+                                          QStringLiteral("JGNAV_USERPASS"));
     b.CaFajl = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
+    const QString mod = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_AUTH"), QString()).trimmed();
+    const std::pair<const char*, THttpAuth> modok[] = {{"", THttpAuth::Basic},
+                                                       {"Basic", THttpAuth::Basic},
+                                                       {"NTLM", THttpAuth::Ntlm},
+                                                       {"Negotiate", THttpAuth::Negotiate},
+                                                       {"Digest", THttpAuth::Digest},
+                                                       {"Any", THttpAuth::Any}};
+    const auto it = std::find_if(std::begin(modok), std::end(modok), [&mod](const auto& m) {
+        return mod.compare(QLatin1String(m.first), Qt::CaseInsensitive) == 0;
+    });
+    if (it == std::end(modok))
+        throw Exception(QStringLiteral("Ismeretlen Navision hitelesítési mód (JGNAV_AUTH): \"%1\"").arg(mod));
+    b.Hitelesites = it->second;
     return b;
 }
 
@@ -144,8 +162,9 @@ TTvxNavSOAPTrio::TTvxNavSOAPTrio(const QString& Url)
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
+          s.AuthScheme = Beallitasok().Hitelesites;
           // The item master arrives in one answer.
-          s.MaxResponseBytes = 256LL * 1024 * 1024;
+          s.Policy.MaxAnswerBytes = 256LL * 1024 * 1024;
           return s;
       }())
 {
@@ -337,7 +356,7 @@ double FloatOf(const TSoapRecord& r, const QString& Member)
     try {
         return kxsystools::StrToFloatSep(t, QLatin1Char('.'));
     } catch (const Exception&) {
-        return 0;
+        throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(Member, t));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "interfaces/soap/tervixbaserio.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 
 #include <QRegularExpression>
 
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -55,11 +57,27 @@ TSoapRecord& TSoapRecord::operator=(const TSoapRecord&) = default;
 TSoapRecord::TSoapRecord(TSoapRecord&&) noexcept = default;
 TSoapRecord& TSoapRecord::operator=(TSoapRecord&&) noexcept = default;
 
+namespace {
+// Members from which a record looks its names up in an index.
+constexpr size_t IndexFrom = 16;
+}  // namespace
+
+// A member set again replaces the earlier value in its place.
 TSoapField& TSoapRecord::Slot(const QString& member)
 {
-    for (TSoapField& f : FFields)
-        if (f.Name == member)
-            return f = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+    if (FFields.size() >= IndexFrom) {
+        if (FIndex.isEmpty())
+            for (size_t i = 0; i < FFields.size(); ++i)
+                FIndex.insert(FFields[i].Name, i);
+        const auto it = FIndex.constFind(member);
+        if (it != FIndex.constEnd())
+            return FFields[*it] = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+        FIndex.insert(member, FFields.size());
+    } else {
+        for (TSoapField& f : FFields)
+            if (f.Name == member)
+                return f = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+    }
     FFields.push_back(TSoapField{member, TSoapFieldKind::Text, {}, {}, {}});
     return FFields.back();
 }
@@ -75,6 +93,22 @@ TSoapRecord& TSoapRecord::SetRecord(const QString& member, const TSoapRecord& va
     TSoapField& f = Slot(member);
     f.Kind = TSoapFieldKind::Record;
     f.Records.push_back(value);
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetRecord(const QString& member, TSoapRecord&& value)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::Record;
+    f.Records.push_back(std::move(value));
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetList(const QString& member, QList<TSoapRecord>&& items)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::RecordList;
+    f.Records.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return *this;
 }
 
@@ -96,6 +130,10 @@ TSoapRecord& TSoapRecord::SetTexts(const QString& member, const QStringList& ite
 
 const TSoapField* TSoapRecord::Find(const QString& member) const
 {
+    if (!FIndex.isEmpty()) {
+        const auto it = FIndex.constFind(member);
+        return it == FIndex.constEnd() ? nullptr : &FFields[*it];
+    }
     for (const TSoapField& f : FFields)
         if (f.Name == member)
             return &f;
@@ -308,7 +346,7 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
             if (t && t->IsRecord()) {
                 TSoapRecord inner;
                 ReadMembers(Iface, *t, n, inner);
-                Out.SetRecord(m.Name, inner);
+                Out.SetRecord(m.Name, std::move(inner));
             } else {
                 Out.Set(m.Name, ElementText(n));
             }
@@ -333,9 +371,9 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
             for (pugi::xml_node c : items) {
                 TSoapRecord r;
                 ReadMembers(Iface, *t, c, r);
-                records << r;
+                records << std::move(r);
             }
-            Out.SetList(m.Name, records);
+            Out.SetList(m.Name, std::move(records));
         } else {
             QStringList texts;
             for (pugi::xml_node c : items)
@@ -393,6 +431,10 @@ TSoapRecord ReadResponse(const TSoapInterfaceReg& Iface, const QString& Operatio
     if (soapxml::LocalName(payload) != type.WireName)
         throw ESoapError(QStringLiteral("Váratlan SOAP válasz: \"%1\" helyett \"%2\".")
                              .arg(type.WireName, soapxml::LocalName(payload)));
+    // The answer in the interface's target namespace, as registered.
+    const QString ns = XmlNamespaceOf(payload);
+    if (!Iface.Namespace.isEmpty() && ns != Iface.Namespace)
+        throw ESoapError(TNetPolicy::NamespaceText(ns), 0, TNetError::BadAnswer);
     return ReadRecord(Iface, type, payload);
 }
 
@@ -409,7 +451,14 @@ TSoapRecord Invoke(TTervixBaseRIO& Client, const TSoapInterfaceReg& Iface, const
     } catch (const ESoapFault& fault) {
         pugi::xml_document detail;
         const QByteArray text = Utf8(fault.FaultDetail());
-        if (!text.isEmpty() && detail.load_buffer(text.constData(), size_t(text.size()))) {
+        bool loaded = false;
+        try {
+            LoadOutsideXml(detail, text);
+            loaded = !text.isEmpty();
+        } catch (const Exception&) {
+            loaded = false;   // a detail that does not load is no service fault
+        }
+        if (loaded) {
             for (pugi::xml_node c = detail.document_element().first_child(); c; c = c.next_sibling()) {
                 if (c.type() != pugi::node_element)
                     continue;

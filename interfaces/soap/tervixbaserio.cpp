@@ -65,9 +65,9 @@ void TTervixBaseRIO::BeforePost(TSoapSettings& s)
         s.UserName.clear();
         s.Password.clear();
     }
-    s.ConnectTimeoutMs = FConnect_Timeout;
-    s.SendTimeoutMs = FSend_Timeout;
-    s.ReadTimeoutMs = FReceive_Timeout;
+    s.Policy.ConnectTimeoutMs = FConnect_Timeout;
+    s.Policy.SendIdleTimeoutMs = FSend_Timeout;
+    s.Policy.ReceiveIdleTimeoutMs = FReceive_Timeout;
     Secrets = QStringList{FAuth_LoginName, FAuth_Password};
 }
 

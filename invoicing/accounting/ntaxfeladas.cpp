@@ -128,7 +128,8 @@ bool WebTaxKuldes(const QList<TNovitaxInboundInvoice>& Szamlak, QString& Hiba)
         TervixAPI_Novitax::NovitaxBeallitas(
             o->ReadOption(QStringLiteral("Novitax.WebTax.Db-uid"), QString()),
             o->ReadOption(QStringLiteral("Novitax.WebTax.Taxnumber"), QString()),
-            MailSecret::UnprotectSecret(o->ReadOption(QStringLiteral("Novitax.WebTax.Authorization"), QString())),
+            MailSecret::UnprotectSecret(o->ReadOption(QStringLiteral("Novitax.WebTax.Authorization"), QString()),
+                                        QStringLiteral("Novitax.WebTax.Authorization")),
             o->ReadBool(QStringLiteral("Novitax.WebTax.DEMO"), true));
         TervixAPI_Novitax::CimBeallitas(o->ReadOption(QStringLiteral("Novitax.WebTax.DemoURL"), QString()),
                                         o->ReadOption(QStringLiteral("Novitax.WebTax.URL"), QString()),

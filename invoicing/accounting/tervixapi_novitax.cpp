@@ -3,6 +3,7 @@
 #include "framework/tervixnaplo.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/htmltext.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
 #include "platform/net/credmask.h"
@@ -13,8 +14,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QTextDocumentFragment>
 #include <QTime>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,9 +60,12 @@ QString StatuszHiba(int Kod)
     }
 }
 
+// The error page's first part, read in one pass: its cost stays bounded whatever the page.
+constexpr qsizetype CHibaoldalMeret = 256 * 1024;
+
 QString HtmlDekodolt(const QByteArray& Body)
 {
-    return QTextDocumentFragment::fromHtml(QString::fromUtf8(Body)).toPlainText();
+    return HtmlToPlainText(QString::fromUtf8(Body.left(CHibaoldalMeret))).trimmed();
 }
 
 bool Keres(const QByteArray& Metodus, const QString& Path, QString& Answer, QString& Error,
@@ -76,7 +82,9 @@ bool Keres(const QByteArray& Metodus, const QString& Path, QString& Answer, QStr
     try {
         if ((B().Demo ? B().DemoCim : B().EblesCim).trimmed().isEmpty())
             throw Exception(L("Nincs beállítva a WebTax szolgáltatás címe!"));
-        THttpClient c;
+        TNetPolicy policy;
+        policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+        THttpClient c(policy);
         c.Settings.CaFile = B().CaFile;
         // The exchange as the client gives it: credentials already masked.
         c.OnTrace = [](TNetTraceKind Fajta, const QString& Sor) {
@@ -126,9 +134,24 @@ double Valos(const QJsonObject& o, const char* n)
         return v.toDouble();
     bool ok = false;
     const double d = v.toString().toDouble(&ok);
-    return ok ? d : 0;
+    return ok && std::isfinite(d) ? d : 0;
 }
-int Egesz(const QJsonObject& o, const char* n) { return int(Valos(o, n)); }
+// A whole number within int; a fraction, a value outside int or a text that
+// is no integer "cannot be converted" and leaves the field at 0.
+int Egesz(const QJsonObject& o, const char* n)
+{
+    const QJsonValue v = o.value(QLatin1String(n));
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return std::isfinite(d) && d == std::trunc(d) && d >= double(std::numeric_limits<int>::min())
+                       && d <= double(std::numeric_limits<int>::max())
+                   ? int(d)
+                   : 0;
+    }
+    bool ok = false;
+    const int i = v.toString().trimmed().toInt(&ok);
+    return ok ? i : 0;
+}
 QDateTime JsonIdo(const QJsonObject& o, const char* n)
 {
     const QString s = o.value(QLatin1String(n)).toString().trimmed();
@@ -191,6 +214,9 @@ QList<TNovitaxInboundInvoice> Beolvasas(const QByteArray& Json)
     else
         throw Exception(L("A válasz nem JSON tömb vagy objektum."));
     QList<TNovitaxInboundInvoice> r;
+    for (qsizetype k = 0; k < elemek.size(); ++k)
+        if (!elemek.at(k).isObject())
+            throw Exception(QStringLiteral("A válasz %1. eleme nem számla objektum.").arg(k + 1));
     for (const QJsonValue& e : elemek) {
         const QJsonObject o = e.toObject();
         TNovitaxInboundInvoice i;

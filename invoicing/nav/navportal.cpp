@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Tervix_NAV_2018 {
 
 namespace {
@@ -262,12 +264,15 @@ int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz
         TervixNaplo::Naploz(QStringLiteral("Inicializálás."));
         Valasz.clear();
         Hiba.clear();
-        THttpClient http;
+        TNetPolicy policy;
+        policy.ConnectTimeoutMs = 75000;
+        policy.ReceiveIdleTimeoutMs = 75000;
+        policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+        THttpClient http(policy);
         TervixNaplo::Naploz(QStringLiteral("SSL IOHandler bekapcsolása."));
         http.Settings.CaFile = TervixNaplo::ProgramIniErtek(QStringLiteral("NAVPortalCAFajl"), QString()).trimmed();
         TervixNaplo::Naploz(QStringLiteral("Extra log beállítása."));
         QByteArray kuldott;
-        http.Settings.TraceBodyLimit = 64 * 1024 * 1024;
         http.OnTrace = [&kuldott](TNetTraceKind Tipus, const QString& Sor) {
             if (Tipus != TNetTraceKind::Send)
                 return;
@@ -276,8 +281,6 @@ int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz
         };
         TervixNaplo::Naploz(QStringLiteral("Paraméterek átadása."));
         http.Settings.UserAgent = QStringLiteral("Tervix/5.1 (Windows NT 6.1; WOW64; rv:12.0)");
-        http.Settings.ConnectTimeoutMs = 75000;
-        http.Settings.ReceiveIdleTimeoutMs = 75000;
         http.Settings.MaxRedirects = 0;
 
         TervixNaplo::Naploz(QStringLiteral("Küldés."));
@@ -295,6 +298,8 @@ int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz
             r.Body = HttpFormUrlEncode(mezoLista);
             r.ContentType = "application/x-www-form-urlencoded; charset=utf-8";
         }
+        // The trace keeps the whole request for its log; of the answer only the excerpt.
+        http.Policy.ExcerptChars = std::max(policy.ExcerptChars, int(std::min<qsizetype>(r.Body.size(), 1 << 20)));
         const int kurzor = TervixCommonTools::ScreenCursorLekeres();
         TervixCommonTools::ScreenCursorBeallitas(-11);
         const THttpResponse v = http.Execute(r);

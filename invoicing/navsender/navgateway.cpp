@@ -2,6 +2,7 @@
 
 #include "invoicing/navsender/navkripto.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 #include "platform/net/credmask.h"
 #include "platform/net/httpclient.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 const char* const KApiNs = "http://schemas.nav.gov.hu/OSA/3.0/api";
 const char* const KCommonNs = "http://schemas.nav.gov.hu/NTCA/1.0/common";
+constexpr int CTransactionListPageCap = 100;
 
 const char* Utf8(const QString& s, QByteArray& keep)
 {
@@ -57,6 +59,24 @@ QList<pugi::xml_node> Children(const pugi::xml_node& parent, const char* local)
 
 QString Text(const pugi::xml_node& n) { return QString::fromUtf8(n.text().get()).trimmed(); }
 
+bool InNamespace(const pugi::xml_node& n, const char* ns) { return XmlNamespaceOf(n) == QLatin1String(ns); }
+
+// The answer element of an operation: "manageInvoice" answers "ManageInvoiceResponse".
+QString ResponseRoot(const QString& operation)
+{
+    return operation.left(1).toUpper() + operation.mid(1) + QStringLiteral("Response");
+}
+
+// An answer Post has accepted (its root checked, no document type declaration).
+void LoadAnswer(pugi::xml_document& doc, const QByteArray& body)
+{
+    try {
+        LoadOutsideXml(doc, body);
+    } catch (const Exception&) {
+        doc.reset();
+    }
+}
+
 QDateTime ParseTime(const QString& s)
 {
     auto t = QDateTime::fromString(s, Qt::ISODateWithMs);
@@ -81,7 +101,7 @@ struct TNavGateway::TImpl {
     TNavGatewaySettings Settings;
     TNavTechUser User;
     TNavSoftware Software;
-    THttpClient Http;
+    THttpClient Http{TNetPolicy()};
 };
 
 TNavGateway::TNavGateway(const TNavGatewaySettings& Settings, const TNavTechUser& User,
@@ -91,11 +111,11 @@ TNavGateway::TNavGateway(const TNavGatewaySettings& Settings, const TNavTechUser
     D->Settings = Settings;
     D->User = User;
     D->Software = Software;
-    D->Http.Settings.TimeoutMs = Settings.TimeoutMs;
-    D->Http.Settings.ConnectTimeoutMs = Settings.ConnectTimeoutMs;
+    D->Http.Policy.DeadlineMs = Settings.TimeoutMs;
+    D->Http.Policy.ConnectTimeoutMs = Settings.ConnectTimeoutMs;
+    D->Http.Policy.MaxAnswerBytes = 64LL * 1024 * 1024;
     D->Http.Settings.CaFile = Settings.CaFile;
     D->Http.Settings.MaxRedirects = 0;
-    D->Http.Settings.MaxResponseSize = 64LL * 1024 * 1024;
     Now = [] { return QDateTime::currentDateTimeUtc(); };
 }
 
@@ -205,23 +225,54 @@ TNavAnswer TNavGateway::Post(const QString& Operation, const QByteArray& Request
     }
     a.Body = resp.Body;
     pugi::xml_document doc;
-    if (!doc.load_buffer(resp.Body.constData(), size_t(resp.Body.size()))) {
-        // A gateway page in place of the service's answer (maintenance, 5xx).
+    bool parsed = true;
+    try {
+        LoadOutsideXml(doc, resp.Body);
+    } catch (const EXmlRefused&) {
+        a.Outcome = TNavOutcome::Failed;
+        a.Error = QStringLiteral("HTTP %1: nem értelmezhető válasz").arg(resp.StatusCode);
+        return a;
+    } catch (const Exception&) {
+        parsed = false;
+    }
+    // The operation's own answer or the service's general error, in the API
+    // namespace; anything else is a gateway page in place of the service's
+    // answer (maintenance, 5xx) or not an answer of this operation.
+    const auto root = doc.document_element();
+    const QString rootName = LocalName(root);
+    if (!parsed || !InNamespace(root, KApiNs)
+        || (rootName != ResponseRoot(Operation) && rootName != QLatin1String("GeneralErrorResponse"))) {
         a.Outcome = resp.StatusCode >= 500 ? TNavOutcome::Unknown : TNavOutcome::Failed;
         a.Error = QStringLiteral("HTTP %1: nem értelmezhető válasz").arg(resp.StatusCode);
         return a;
     }
-    const auto root = doc.document_element();
     const auto result = Child(root, "result");
-    a.FuncCode = Text(Child(result, "funcCode"));
-    a.ErrorCode = Text(Child(result, "errorCode"));
-    a.Message = Text(Child(result, "message"));
+    const auto common = [&](const char* name) {
+        const auto n = Child(result, name);
+        return InNamespace(result, KCommonNs) && InNamespace(n, KCommonNs) ? Text(n) : QString();
+    };
+    a.FuncCode = common("funcCode");
+    a.ErrorCode = common("errorCode");
+    a.Message = common("message");
     if (a.FuncCode.isEmpty()) {
         a.Outcome = resp.StatusCode >= 500 ? TNavOutcome::Unknown : TNavOutcome::Failed;
         a.Error = QStringLiteral("HTTP %1: a válaszban nincs eredmény").arg(resp.StatusCode);
         return a;
     }
     a.Outcome = TNavOutcome::Answered;
+    if ((resp.StatusCode < 200 || resp.StatusCode > 299) && a.FuncCode == QLatin1String("OK")) {
+        // An error status is never OK, whatever the body says: on 5xx the
+        // service may hold the request; 4xx is a refusal. An error answer
+        // under an error status stays the service's refusal.
+        if (resp.StatusCode >= 400 && resp.StatusCode < 500) {
+            a.FuncCode = QStringLiteral("ERROR");
+            if (a.ErrorCode.isEmpty())
+                a.ErrorCode = QStringLiteral("HTTP_%1").arg(resp.StatusCode);
+        } else {
+            a.Outcome = TNavOutcome::Unknown;
+            a.Error = QStringLiteral("HTTP %1: a válasz OK, de a státusz hibát jelez").arg(resp.StatusCode);
+        }
+    }
     return a;
 }
 
@@ -232,7 +283,7 @@ QString TNavGateway::TokenExchange(TNavAnswer& Answer)
     if (!Answer.Ok())
         return {};
     pugi::xml_document doc;
-    doc.load_buffer(Answer.Body.constData(), size_t(Answer.Body.size()));
+    LoadAnswer(doc, Answer.Body);
     const auto encoded = Text(Child(doc.document_element(), "encodedExchangeToken")).toLatin1();
     try {
         return navkripto::DecodeExchangeToken(encoded, D->User.ExchangeKey);
@@ -263,7 +314,7 @@ TNavAnswer TNavGateway::ManageInvoice(const QString& RequestId, const QString& E
                                {{Operation, data}}));
     if (a.Ok()) {
         pugi::xml_document doc;
-        doc.load_buffer(a.Body.constData(), size_t(a.Body.size()));
+        LoadAnswer(doc, a.Body);
         TransactionId = Text(Child(doc.document_element(), "transactionId"));
     }
     return a;
@@ -283,11 +334,19 @@ TNavAnswer TNavGateway::QueryTransactionStatus(const QString& TransactionId, boo
     if (!a.Ok())
         return a;
     pugi::xml_document doc;
-    doc.load_buffer(a.Body.constData(), size_t(a.Body.size()));
+    LoadAnswer(doc, a.Body);
     const auto list = Child(doc.document_element(), "processingResults");
     for (const auto& n : Children(list, "processingResult")) {
         TNavProcessingResult r;
-        r.Index = Text(Child(n, "index")).toInt();
+        bool indexOk = false;
+        r.Index = Text(Child(n, "index")).toInt(&indexOk);
+        if (!indexOk || r.Index < 1) {
+            Results.clear();
+            a.Outcome = TNavOutcome::Failed;
+            a.Error = QStringLiteral("Nem értelmezhető válasz: a feldolgozási eredmény sorszáma nem szám: \"%1\"")
+                          .arg(Text(Child(n, "index")).left(40));
+            return a;
+        }
         r.InvoiceStatus = Text(Child(n, "invoiceStatus"));
         for (const char* kind : {"technicalValidationMessages", "businessValidationMessages"})
             for (const auto& m : Children(n, kind)) {
@@ -323,14 +382,22 @@ TNavAnswer TNavGateway::QueryTransactionList(const QDateTime& From, const QDateT
         if (!a.Ok())
             return a;
         pugi::xml_document doc;
-        doc.load_buffer(a.Body.constData(), size_t(a.Body.size()));
+        LoadAnswer(doc, a.Body);
         const auto result = Child(doc.document_element(), "transactionListResult");
         for (const auto& n : Children(result, "transaction"))
             Transactions.append({Text(Child(n, "transactionId")), Text(Child(n, "requestStatus")),
                                  ParseTime(Text(Child(n, "insDate")))});
         const int available = Text(Child(result, "availablePage")).toInt();
-        if (page >= available || page >= 100)
+        if (page >= available)
             return a;
+        if (page >= CTransactionListPageCap) {
+            // A list longer than the cap is not reported as whole.
+            a.Outcome = TNavOutcome::Failed;
+            a.Error = QStringLiteral("A tranzakciólista %1 oldalas; csak az első %2 oldal olvasható be, a lista nem teljes.")
+                          .arg(available)
+                          .arg(CTransactionListPageCap);
+            return a;
+        }
     }
 }
 
@@ -343,7 +410,7 @@ TNavAnswer TNavGateway::QueryTaxpayer(const QString& TaxNumber8, TNavTaxpayer& T
     if (!a.Ok())
         return a;
     pugi::xml_document doc;
-    doc.load_buffer(a.Body.constData(), size_t(a.Body.size()));
+    LoadAnswer(doc, a.Body);
     const auto root = doc.document_element();
     Taxpayer.Valid = Text(Child(root, "taxpayerValidity")) == QLatin1String("true");
     Taxpayer.Name = Text(Child(Child(root, "taxpayerData"), "taxpayerName"));

@@ -90,7 +90,11 @@ bool saGetNAVToken(const QString& ApiHost, const QString& Fajta, int Szam, int C
                                                       + QLatin1Char('?') + q.toString(QUrl::FullyEncoded));
     TervixNaplo::NaplozDebug(QStringLiteral("saGetNAVToken(%1): %2").arg(Szam).arg(url));
 
-    THttpClient http;
+    // The invoice editor waits for the check: 30 s at most, a small answer.
+    TNetPolicy policy;
+    policy.DeadlineMs = 30000;
+    policy.MaxAnswerBytes = 1024 * 1024;
+    THttpClient http(policy);
     TervixCloudTools::ApplyCloudHttpSettings(http.Settings);
     http.Settings.MaxRedirects = 0;
     THttpRequest r;
@@ -109,6 +113,8 @@ bool saGetNAVToken(const QString& ApiHost, const QString& Fajta, int Szam, int C
                                     .arg(url)
                                     .arg(v.StatusCode)
                                     .arg(v.Ok() ? v.StatusText : v.ErrorText));
+        if (!v.Ok())
+            break;   // a time-out or a refused answer is not tried again
         if (v.StatusCode == 401)
             TervixCloudTools::GetClientToken(true, token);
     }

@@ -11,6 +11,7 @@
 #include "invoicing/output/eszamlaelado.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -99,29 +100,14 @@ struct TValasztottCim {
 
 }  // namespace
 
-QString Ertek(const QString& Szoveg)
-{
-    QString r;
-    r.reserve(Szoveg.size());
-    for (QChar c : Szoveg) {
-        // A line break inside a value would end the segment.
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            r += QLatin1Char(' ');
-            continue;
-        }
-        if (c == QLatin1Char('?') || c == QLatin1Char('+') || c == QLatin1Char(':') || c == QLatin1Char('\''))
-            r += QLatin1Char('?');
-        r += c;
-    }
-    return r;
-}
+// The platform's one rule: a line break or another control character would
+// end the segment or the envelope's XML, so it becomes a blank; separators are released.
+QString Ertek(const QString& Szoveg) { return OutEdifact(Szoveg); }
 
 QString EgysegKod(const QString& Me, bool Editel)
 {
-    QString m;
-    for (QChar c : Me)
-        m += (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? c.toUpper() : c;
-    m = m.trimmed();
+    // Full Unicode upper-casing: "méter" and "óra" meet the table's "MÉTER" and "ÓRA".
+    const QString m = Me.trimmed().toUpper();
     QString kod = QStringLiteral("PCE");
     if (Editel && EditelKodok().contains(m))
         kod = m;
@@ -135,7 +121,6 @@ QString EgysegKod(const QString& Me, bool Editel)
         {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
         {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
     };
-    // The unit's letters a to z are upper-cased only, so "méter" reads "MéTER".
     for (const TSor& s : tabla)
         for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
             if (m == e)
@@ -261,7 +246,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         s << QStringLiteral("RFF+ON:") + Ertek(rendszam);
     auto szallito = Lekerdezes(
         QStringLiteral("select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
-                       " s.szallf_edi_glnkod from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
+                       " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
                        " where x.szamla_kod = :kod order by s.szam limit 1"),
         {QStringLiteral("kod")}, {aSzamlaKod});
     const bool vanSzallito = !szallito->IsEmpty();
@@ -294,7 +279,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
                                       Mezo(partner.get(), "isz"), orszag);
     bool ideSzamlaz = false;
     if (vanSzallito) {
-        QString szallGLN = Mezo(szallito.get(), "szallf_edi_glnkod").trimmed();
+        QString szallGLN = Mezo(szallito.get(), "szallf_EDI_GLNkod").trimmed();
         QVariant v;
         TervixQuery::GetSQLValue(QStringLiteral("select partc_edi_glnkod from partcimek where partc_edi_glnkod is not null"
                                                 " and partc_edi_glnkod <> '' and partner = :p limit 1"),

@@ -9,6 +9,8 @@
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
+#include "platform/core/xmlload.h"
 #include "platform/net/httpclient.h"
 
 #include <QDateTime>
@@ -47,7 +49,10 @@ QString Vegpont()
 }
 
 // The stored login values, plain: protected ones are decrypted.
-QString Titok(const char* Kulcs) { return MailSecret::UnprotectSecret(O()->ReadOption(QString::fromLatin1(Kulcs), QString())); }
+QString Titok(const char* Kulcs)
+{
+    return MailSecret::UnprotectSecret(O()->ReadOption(QString::fromLatin1(Kulcs), QString()), QString::fromLatin1(Kulcs));
+}
 
 QByteArray U8(const QString& s) { return s.toUtf8(); }
 
@@ -147,8 +152,9 @@ QByteArray EDISoapBoritek(const QString& Uzenet)
     pugi::xml_node sr = env.append_child("soap:Header").append_child("ns:sessionRequest");
     sr.append_attribute("soap:mustUnderstand") = "true";
     pugi::xml_node login = sr.append_child("ns1:login");
-    login.append_child("ns1:user").text().set(U8(Titok("EDI.Editel.login")).constData());
-    login.append_child("ns1:password").text().set(U8(Titok("EDI.Editel.pass")).constData());
+    // Every value through the platform's text rule: what XML cannot carry becomes a blank.
+    login.append_child("ns1:user").text().set(U8(OutText(Titok("EDI.Editel.login"))).constData());
+    login.append_child("ns1:password").text().set(U8(OutText(Titok("EDI.Editel.pass"))).constData());
     pugi::xml_node ir = env.append_child("soap:Body")
                             .append_child("ns:sendInterchange")
                             .append_child("ns:interchangesRequest")
@@ -156,7 +162,7 @@ QByteArray EDISoapBoritek(const QString& Uzenet)
     ir.append_attribute("ns1:payloadDataFormat") = "EDI";
     pugi::xml_node payload = ir.append_child("ns1:payload");
     payload.append_attribute("ns1:transformationType") = "";
-    payload.append_child(pugi::node_cdata).set_value(U8(Uzenet).constData());
+    payload.append_child(pugi::node_cdata).set_value(U8(OutText(Uzenet, true)).constData());
     ir.parent().parent().append_child("ns:numberOfInterchanges").text().set("1");
     std::ostringstream s;
     d.save(s, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -170,9 +176,11 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
     QByteArray valasz;
     bool siker = false;
     try {
-        THttpClient c;
-        c.Settings.ConnectTimeoutMs = 15000;
-        c.Settings.ReceiveIdleTimeoutMs = O()->ReadInt(QStringLiteral("EDI.Editel.timeout"), 60000);
+        TNetPolicy policy;
+        policy.ConnectTimeoutMs = 15000;
+        policy.ReceiveIdleTimeoutMs = O()->ReadInt(QStringLiteral("EDI.Editel.timeout"), 60000);
+        policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+        THttpClient c(policy);
         c.Settings.CaFile = O()->ReadOption(QStringLiteral("EDI.Editel.cafile"), QString());
         THttpRequest r;
         r.Method = "POST";
@@ -189,9 +197,9 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
             valasz = h.Body;
             statuszSzoveg = QStringLiteral("Ismeretlen hiba");
         }
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         statusz = -11;
-        statuszSzoveg = e.Message();
+        statuszSzoveg = ExceptionMessage(e);
     }
     // The stored request never holds the password.
     pugi::xml_document keres;
@@ -204,10 +212,11 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
         maszkolt = QByteArray::fromStdString(s.str());
     }
     Valasz.requ_Editext = QString::fromUtf8(maszkolt);
-    Valasz.resp_Editext = valasz.isEmpty() ? statuszSzoveg : QString::fromUtf8(valasz);
+    // Stored with every sending: an excerpt of the answer and its full length.
+    Valasz.resp_Editext = valasz.isEmpty() ? statuszSzoveg : TNetPolicy().Excerpt(valasz);
     Valasz.resp_Result = QStringLiteral("HIBA!");
     pugi::xml_document d;
-    const bool xml = !valasz.isEmpty() && d.load_buffer(valasz.constData(), size_t(valasz.size()));
+    const bool xml = !valasz.isEmpty() && TryLoadOutsideXml(d, valasz);
     const QString hibaSzoveg = xml ? Szoveg(Keres(d, NsExite(), "processingError")) : QString();
     Valasz.resp_ERROR_TEXT = hibaSzoveg;
     if (siker) {

@@ -24,8 +24,8 @@ std::unique_ptr<IArfolyamok> GetIArfolyamok(const QString& Addr)
     TSoapSettings s;
     s.Url = Addr.isEmpty() ? b.Url : Addr;
     s.CaFile = b.CaFile;
-    s.ConnectTimeoutMs = b.ConnectTimeoutMs;
-    s.ReadTimeoutMs = b.ReadTimeoutMs;
+    s.Policy.ConnectTimeoutMs = b.ConnectTimeoutMs;
+    s.Policy.ReceiveIdleTimeoutMs = b.ReadTimeoutMs;
     return std::make_unique<IArfolyamok>(std::make_unique<TSoapTransport>(s));
 }
 
@@ -83,7 +83,9 @@ ExchangeRates2 IArfolyamok::GetExchangeRates(const DateTimeOffset2& startDate, c
     for (const QString& c : currencies)
         soapxml::AddText(cur, QStringLiteral("a:string"), c);
 
-    const TSoapAnswer answer = FTransport->Call(mnb_https_arfolyamok::SoapAction(QStringLiteral("GetExchangeRates")), env);
+    const TSoapAnswer answer = FTransport->Call(mnb_https_arfolyamok::SoapAction(QStringLiteral("GetExchangeRates")), env,
+                                                QStringLiteral("GetExchangeRatesResponse"),
+                                                QString::fromLatin1(mnb_https_arfolyamok::ServiceNamespace));
     const pugi::xml_node response = answer.Payload();
     if (soapxml::LocalName(response) != QLatin1String("GetExchangeRatesResponse"))
         throw ESoapError(QStringLiteral("Váratlan válasz: ") + soapxml::LocalName(response));

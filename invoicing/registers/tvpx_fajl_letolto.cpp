@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -211,12 +212,15 @@ bool FajlLetoltes(const QString& Link, bool& Megszakitva, bool& MarLetezett, QSt
 }  // namespace TVPX_Fajl_Letolto
 
 TLocalIdHTTP::TLocalIdHTTP(const TMunkaRekord& munka, Tfrm_Progress_Modal* progressForm)
-    : Munka(munka), FProgressForm(progressForm), FHttp(std::make_unique<THttpClient>())
+    : Munka(munka), FProgressForm(progressForm), FHttp(std::make_unique<THttpClient>(TNetPolicy()))
 {
     const TTVPXLetoltoBeallitas& b = TVPX_Fajl_Letolto::Beallitas();
     FHttp->Settings.CaFile = b.CaFile;
-    FHttp->Settings.ConnectTimeoutMs = b.ConnectTimeoutMs;
-    FHttp->Settings.IdleTimeoutMs = b.IdleTimeoutMs;
+    FHttp->Policy.ConnectTimeoutMs = b.ConnectTimeoutMs;
+    FHttp->Policy.IdleTimeoutMs = b.IdleTimeoutMs;
+    // A file: an hour at most, and no larger than the download's limit.
+    FHttp->Policy.DeadlineMs = 3600000;
+    FHttp->Policy.MaxAnswerBytes = b.MaxMeret;
 }
 
 TLocalIdHTTP::~TLocalIdHTTP() = default;
@@ -249,6 +253,11 @@ void TLocalIdHTTP::ModalCallBackProc()
     head.Url = Munka.URL;
     const THttpResponse fej = FHttp->Execute(head);
     CheckAnswer(fej);
+    bool meretOk = false;
+    const qint64 bejelentett = fej.Header("Content-Length").trimmed().toLongLong(&meretOk);
+    FHttp->Policy.MaxAnswerBytes = TVPX_Fajl_Letolto::Beallitas().MaxMeret;
+    if (meretOk && bejelentett > 0)
+        FHttp->Policy.MaxAnswerBytes = std::min(bejelentett, FHttp->Policy.MaxAnswerBytes);
 
     QString nev = TVPX_Fajl_Letolto::ContentDispositionFajlnev(fej.Header("Content-Disposition"));
     if (nev.isEmpty()) {

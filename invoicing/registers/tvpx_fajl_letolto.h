@@ -35,6 +35,9 @@ struct TTVPXLetoltoBeallitas {
     QString CaFile;          // extra trusted CA certificates; empty: the system store
     int ConnectTimeoutMs = 30000;
     int IdleTimeoutMs = 60000;
+    // A download announcing no size ends here; one announcing its size ends
+    // once it passes that.
+    qint64 MaxMeret = 512LL * 1024 * 1024;
 };
 
 // The transfer run inside the progress window.

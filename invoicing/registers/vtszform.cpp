@@ -1,7 +1,9 @@
 #include "invoicing/registers/vtszform.h"
 
 #include "base/kxmsapptools.h"
+#include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcds.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -75,8 +77,6 @@ namespace VTSzRegiszter {
 
 std::function<bool()> KulcsAFADefSzerkesztesProc;
 std::function<bool()> MegaOraAFADefSzerkesztesProc;
-std::function<QStringList()> CsoportCegNevekProc;
-std::function<QList<QPair<QString, QString>>()> NavAdomentesListaProc;
 std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
 std::function<void()> PartnerCikkszamokProc;
 
@@ -180,7 +180,6 @@ void VTSzMegnyitas()
 }  // namespace VTSzRegiszter
 
 using VTSzRegiszter::AFADefBetoltes;
-using VTSzRegiszter::CsoportCegNevekProc;
 using VTSzRegiszter::KulcsAFADefOpcio;
 using VTSzRegiszter::KulcsAFADefSzerkesztesProc;
 using VTSzRegiszter::KulcsSoftFeladasAktiv;
@@ -192,7 +191,6 @@ using VTSzRegiszter::NTAXIranyDevBetoltes;
 using VTSzRegiszter::NTAXIranyDevBontas;
 using VTSzRegiszter::NTAXIranyDevOszlopok;
 using VTSzRegiszter::NTAXIranyDevSzerkesztes;
-using VTSzRegiszter::NavAdomentesListaProc;
 using VTSzRegiszter::PartnerCikkszamokProc;
 using VTSzRegiszter::PartnerKontirOszlopokProc;
 using VTSzRegiszter::PartnerKonyvelesiFeladasAktiv;
@@ -217,7 +215,7 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     setupUi(this);
 
     b_ntax_szerk->setVisible(false);
-    const QStringList cegek = CsoportCegNevekProc ? CsoportCegNevekProc() : QStringList();
+    const QStringList cegek = TervixCommonTools::Nyomda.CegNevekLista;
     const bool csalad1 = TervixCommonTools::IsNyomda1();
     const bool pelmos = TervixCommonTools::IsNyomda431();
     TGridColumns oszlopok = {
@@ -377,11 +375,11 @@ void TVTSzForm::Megnyitas()
     if (MegaOraFeladasAktiv())
         AFADefBetoltes(L(MegaOraAFADefOpcio), cds_megaora_afa);
     cds_navid->EmptyDataSet();
-    if (NavAdomentesListaProc) {
-        for (const auto& [kod, nev] : NavAdomentesListaProc()) {
+    if (TDataSet* kodok = dmKonstansok::KonstansData ? dmKonstansok::KonstansData->NAVAdomentes : nullptr) {
+        for (kodok->First(); !kodok->Eof(); kodok->Next()) {
             cds_navid->Append();
-            cds_navid->FieldByName(L("kod"))->SetAsString(kod.left(10));
-            cds_navid->FieldByName(L("NEV"))->SetAsString(nev.left(250));
+            cds_navid->FieldByName(L("kod"))->SetAsString(kodok->FieldByName(L("NavID"))->AsString().left(10));
+            cds_navid->FieldByName(L("NEV"))->SetAsString(kodok->FieldByName(L("Megnevezes"))->AsString().left(250));
             cds_navid->Post();
         }
     }

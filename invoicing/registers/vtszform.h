@@ -46,17 +46,12 @@ inline constexpr const char* MegaOraAFADefOpcio = "SZAMLA.INTERFACE.MEGAORA.AFAD
 // tax-accounting link; true when the list was saved. Unassigned: nothing.
 extern std::function<bool()> KulcsAFADefSzerkesztesProc;
 extern std::function<bool()> MegaOraAFADefSzerkesztesProc;
-// The names of the installation's group companies in order, from the
-// invoice parameters; unassigned: none.
-extern std::function<QStringList()> CsoportCegNevekProc;
 // One customer's accounting link: its twelve ledger and VAT code columns
 // (field, caption, a ledger code then a VAT code) in place of the
 // register's own when its posting is switched on, and its article-number
 // list behind the register's button; assigned by that link.
 extern std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
 extern std::function<void()> PartnerCikkszamokProc;
-// The NAV exemption kinds (code, name) of the constants module; unassigned: none.
-extern std::function<QList<QPair<QString, QString>>()> NavAdomentesListaProc;
 
 // A VAT-code list option ("kod=nev" lines) into a table kod/NEV.
 void AFADefBetoltes(const QString& Opcio, TClientDataSet* Lista);

@@ -1,7 +1,9 @@
 #include "platform/archive/spreadsheetreader.h"
 
 #include "platform/archive/compoundfile.h"
+#include "platform/core/boundedread.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/xmlload.h"
 
 #include <QFile>
 #include <QHash>
@@ -25,6 +27,9 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 {
     throw Exception(QStringLiteral("%1: %2").arg(FileName, Mi));
 }
+
+// An .xls workbook larger than this is refused unread.
+constexpr qint64 MaxXlsMeret = 128LL * 1024 * 1024;
 
 // The sheet's bounds: A1:XFD1048576.
 constexpr qint64 MaxSor = 1048576;
@@ -95,8 +100,9 @@ TSheet XlsOlvasas(const QString& FileName, const QString& SheetName)
         if (!f.open(QIODevice::ReadOnly))
             Hiba(FileName, f.errorString());
         qint64 cellak = 0;
+        const QByteArray adat = ReadAllWithin(f, MaxXlsMeret);
         try {
-            const QMap<QString, QByteArray> folyamok = compoundfile::RootStreams(f.readAll());
+            const QMap<QString, QByteArray> folyamok = compoundfile::RootStreams(adat);
             for (auto i = folyamok.cbegin(); i != folyamok.cend(); ++i)
                 if (i.key().compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0
                     || i.key().compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0)
@@ -175,10 +181,18 @@ QByteArray Resz(zip_t* z, const QString& FileName, const QString& Nev)
     return b;
 }
 
-pugi::xml_document Xml(const QByteArray& b)
+// A part's XML (empty when the part is absent); one that does not load, is
+// nested too deep or declares a document type refuses the file.
+pugi::xml_document Xml(const QString& FileName, const QByteArray& b)
 {
     pugi::xml_document d;
-    d.load_buffer(b.constData(), size_t(b.size()));
+    if (b.isEmpty())
+        return d;
+    try {
+        LoadOutsideXml(d, b);
+    } catch (const Exception& e) {
+        Hiba(FileName, QStringLiteral("nem olvasható XLSX munkafüzet: %1").arg(e.Message()));
+    }
     return d;
 }
 
@@ -230,7 +244,7 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
     std::unique_ptr<zip_t, void (*)(zip_t*)> zar(z, zip_discard);
 
     // The sheet's relation id in the workbook, its part in the relations.
-    const pugi::xml_document wb = Xml(Resz(z, FileName, QStringLiteral("xl/workbook.xml")));
+    const pugi::xml_document wb = Xml(FileName, Resz(z, FileName, QStringLiteral("xl/workbook.xml")));
     QString rid;
     for (const pugi::xpath_node& s : wb.select_nodes("//*[local-name()='sheet']"))
         if (U(s.node().attribute("name").value()).compare(SheetName, Qt::CaseInsensitive) == 0)
@@ -240,7 +254,7 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
     if (rid.isEmpty())
         Hiba(FileName, QStringLiteral("nincs \"%1\" munkalap").arg(SheetName));
     QString cel;
-    const pugi::xml_document rels = Xml(Resz(z, FileName, QStringLiteral("xl/_rels/workbook.xml.rels")));
+    const pugi::xml_document rels = Xml(FileName, Resz(z, FileName, QStringLiteral("xl/_rels/workbook.xml.rels")));
     for (const pugi::xpath_node& r : rels.select_nodes("//*[local-name()='Relationship']"))
         if (U(r.node().attribute("Id").value()) == rid)
             cel = U(r.node().attribute("Target").value());
@@ -250,14 +264,14 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
         cel = QStringLiteral("xl/") + cel;
 
     QStringList kozos;
-    const pugi::xml_document sst = Xml(Resz(z, FileName, QStringLiteral("xl/sharedStrings.xml")));
+    const pugi::xml_document sst = Xml(FileName, Resz(z, FileName, QStringLiteral("xl/sharedStrings.xml")));
     for (const pugi::xpath_node& si : sst.select_nodes("//*[local-name()='si']"))
         kozos << Szoveg(si.node());
 
     const QByteArray lapXml = Resz(z, FileName, cel);
     if (lapXml.isEmpty())
         Hiba(FileName, QStringLiteral("hiányzó munkalap: %1").arg(cel));
-    const pugi::xml_document lap = Xml(lapXml);
+    const pugi::xml_document lap = Xml(FileName, lapXml);
     QMap<int, QMap<int, QVariant>> cellak;
     int sorIndex = 0, fejSor = -1;
     for (const pugi::xpath_node& sn : lap.select_nodes("//*[local-name()='sheetData']/*[local-name()='row']")) {
@@ -290,16 +304,30 @@ TSheet XlsxOlvasas(const QString& FileName, const QString& SheetName)
                 if (QByteArray(k.name()).split(':').last() == "v")
                     v = k;
             QVariant e;
-            if (t == "s")
-                e = kozos.value(U(v.child_value()).toInt());
-            else if (t == "inlineStr")
+            const auto hibasCella = [&](const char* mi) {
+                Hiba(FileName, QStringLiteral("a(z) %1. sor %2. cellájának %3 hibás: \"%4\"")
+                                   .arg(r + 1)
+                                   .arg(o + 1)
+                                   .arg(QString::fromUtf8(mi), U(v.child_value()).left(40)));
+            };
+            if (t == "s") {
+                bool ok = false;
+                const int index = U(v.child_value()).trimmed().toInt(&ok);
+                if (!ok || index < 0 || index >= kozos.size())
+                    hibasCella("megosztott szöveg sorszáma");
+                e = kozos.at(index);
+            } else if (t == "b") {
+                const QString b = U(v.child_value()).trimmed();
+                if (b != QLatin1String("0") && b != QLatin1String("1"))
+                    hibasCella("logikai értéke");
+                e = double(b.toInt());
+            } else if (t == "inlineStr") {
                 e = Szoveg(c);
-            else if (t == "str" || t == "e")
+            } else if (t == "str" || t == "e") {
                 e = U(v.child_value());
-            else if (t == "b")
-                e = double(U(v.child_value()).toInt());
-            else if (v)
+            } else if (v) {
                 e = U(v.child_value()).toDouble();
+            }
             if (!e.isNull())
                 cellak[int(r)][o] = e;
         }

@@ -1,5 +1,6 @@
 #include "platform/db/clientdataset.h"
 
+#include "platform/core/boundedread.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using dbintern::CompareValues;
 using dbintern::SameValue;
@@ -28,6 +30,9 @@ using dbintern::TSortKey;
 using dbintern::ToCanonical;
 
 namespace {
+
+// A data packet file larger than this is refused unread.
+constexpr qint64 MaxPacketFileSize = 256LL * 1024 * 1024;
 
 const char kMagic[] = "TVXCDS";
 // 2: BCD and FMT BCD values as exact decimal text (1 wrote them as doubles).
@@ -151,9 +156,10 @@ QVariant TextToValue(TFieldType t, const QString& s)
     case kInt: {
         bool ok;
         const qlonglong n = s.toLongLong(&ok);
-        if (!ok)
+        const bool small = IsIntegerType(t) && t != ftLargeint && t != ftLongWord;
+        if (!ok || (small && (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())))
             DatabaseError(QStringLiteral("Invalid data packet: '%1' is not an integer").arg(s));
-        return IsIntegerType(t) && t != ftLargeint && t != ftLongWord ? QVariant(int(n)) : QVariant(n);
+        return small ? QVariant(int(n)) : QVariant(n);
     }
     case kFloat: {
         bool ok;
@@ -389,6 +395,10 @@ void ReadBinary(const QByteArray& data, std::vector<TFieldDef>& defs, std::vecto
     }
     quint32 nr = 0;
     s >> indexName >> nr;
+    // Every row holds a presence byte per field: a count the rest cannot hold
+    // (or rows without fields) is refused before anything is made.
+    if (nr > 0 && (defs.empty() || qint64(nr) * qint64(defs.size()) > s.device()->bytesAvailable()))
+        DatabaseError(QStringLiteral("Invalid data packet: %1 rows declared that the packet cannot hold").arg(nr));
     for (quint32 r = 0; r < nr && s.status() == QDataStream::Ok; ++r) {
         std::vector<QVariant> row(defs.size());
         for (size_t c = 0; c < defs.size(); ++c) {
@@ -574,7 +584,12 @@ QVariant ValueOfJson(TFieldType t, const QJsonValue& j)
     case kInt:
         if (j.isString())
             return TextToValue(t, j.toString());
-        return t == ftLargeint || t == ftLongWord ? QVariant(qlonglong(j.toDouble())) : QVariant(int(j.toDouble()));
+        {
+            // Through the text path: a fraction or a value beyond the field's range is refused, never cast.
+            const double d = j.toDouble();
+            const bool whole = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18;
+            return TextToValue(t, whole ? QString::number(qlonglong(d)) : QString::number(d, 'g', 17));
+        }
     case kFloat: return j.toDouble();
     case kDecimal:
         if (j.isDouble())
@@ -660,7 +675,11 @@ void ReadJson(const QByteArray& data, std::vector<TFieldDef>& defs, std::vector<
         const QJsonArray a = rv.toArray();
         std::vector<QVariant> row(defs.size());
         for (size_t c = 0; c < defs.size() && c < size_t(a.size()); ++c)
-            row[c] = ValueOfJson(defs[c].DataType, a.at(qsizetype(c)));
+            try {
+                row[c] = ValueOfJson(defs[c].DataType, a.at(qsizetype(c)));
+            } catch (const EDatabaseError& e) {
+                DatabaseError(e.Message() + QStringLiteral(" (field '%1')").arg(defs[c].Name));
+            }
         rows.push_back(std::move(row));
     }
 }
@@ -1029,7 +1048,7 @@ void TClientDataSet::LoadFromFile(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\": %2").arg(fileName, f.errorString()));
-    SetData(f.readAll());
+    SetData(ReadAllWithin(f, MaxPacketFileSize));
 }
 
 // ---- copies

@@ -15,6 +15,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <limits>
 #include <memory>
 
 namespace rtf {
@@ -773,11 +774,15 @@ private:
         tf.setBorderCollapse(true);
         const QList<int>& cellx = t.Rows.first().CellX;
         if (cellx.size() >= cols) {
+            // Cell edges within a page's range (22 inches, in twips), so no
+            // difference of two outside values overflows.
+            constexpr int pageTwips = 31680;
             QList<QTextLength> widths;
             int prev = 0;
             for (int i = 0; i < cols; ++i) {
-                widths << QTextLength(QTextLength::FixedLength, qMax(1, cellx.at(i) - prev) / 20.0);
-                prev = cellx.at(i);
+                const int edge = qBound(0, cellx.at(i), pageTwips);
+                widths << QTextLength(QTextLength::FixedLength, qMax(1, edge - prev) / 20.0);
+                prev = edge;
             }
             tf.setColumnWidthConstraints(widths);
         }
@@ -1077,19 +1082,21 @@ private:
         const QTextTableFormat tf = table->format();
         const QList<QTextLength> widths = tf.columnWidthConstraints();
         const int cols = table->columns();
+        // Widths within a page each (22 inches, in twips), summed in 64 bits.
+        constexpr double pageTwips = 31680;
         QList<int> cellx;
-        int x = 0;
+        qint64 x = 0;
         for (int k = 0; k < cols; ++k) {
-            int w = 9360 / cols;
+            double w = 9360.0 / cols;
             if (k < widths.size()) {
                 const QTextLength& l = widths.at(k);
                 if (l.type() == QTextLength::FixedLength)
-                    w = qRound(l.rawValue() * 20);
+                    w = l.rawValue() * 20;
                 else if (l.type() == QTextLength::PercentageLength)
-                    w = qRound(l.rawValue() * 9360 / 100);
+                    w = l.rawValue() * 9360 / 100;
             }
-            x += w;
-            cellx << x;
+            x += qRound64(qBound(0.0, w, pageTwips));
+            cellx << int(qMin<qint64>(x, std::numeric_limits<int>::max()));
         }
         for (int r = 0; r < table->rows(); ++r) {
             Ctl(QStringLiteral("\\trowd"));

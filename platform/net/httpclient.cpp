@@ -24,6 +24,7 @@
 namespace {
 
 constexpr qint64 ErrorBodyCap = 1024 * 1024;   // kept of a non-2xx answer to a download
+constexpr qint64 MaxBodyReserve = 256LL * 1024 * 1024;
 
 void GlobalInit()
 {
@@ -195,6 +196,12 @@ void THttpResponse::Check() const
         throw ENetError(Error, ErrorText);
 }
 
+void THttpResponse::Check(const TNetPolicy& policy) const
+{
+    Check();
+    policy.CheckStatus(StatusCode);
+}
+
 namespace {
 
 // The request's body and headers for one hop; freed when the hop ends.
@@ -242,6 +249,8 @@ struct THttpClient::TImpl {
     QString LocalErrorText;
     QElapsedTimer IdleClock;
     curl_off_t LastDown = 0, LastUp = 0;
+    QElapsedTimer SpeedClock;
+    qint64 SpeedMark = 0;
     // Send and receive idle checks: 0 connecting, 1 sending, 2 receiving.
     int Phase = -1;
     QElapsedTimer PhaseClock;
@@ -273,6 +282,13 @@ struct THttpClient::TImpl {
     bool Perform(THopBody& body, QByteArray& location);
     bool NextHop(const QByteArray& location, QByteArray& method, bool& sendBody, QString& url);
 
+    bool Connected()
+    {
+        curl_off_t connect = 0;
+        curl_easy_getinfo(H, CURLINFO_CONNECT_TIME_T, &connect);
+        return connect > 0;
+    }
+
     void Fail(TNetError kind, const QString& text, const QString& url)
     {
         R->Error = kind;
@@ -287,11 +303,12 @@ struct THttpClient::TImpl {
         }
     }
 
-    void SetTooLarge()
+    qint64 MaxAnswer() const
     {
-        SetLocalError(TNetError::TooLarge, QStringLiteral("The response exceeds the size limit of %1 bytes")
-                                               .arg(Q->Settings.MaxResponseSize));
+        return Q->Policy.MaxAnswerBytes > 0 ? Q->Policy.MaxAnswerBytes : TNetPolicy().MaxAnswerBytes;
     }
+
+    void SetTooLarge() { SetLocalError(TNetError::TooLarge, TNetPolicy::TooLargeText(MaxAnswer())); }
 
     // Body handling is settled once the answer's headers are in.
     bool HeadersDone()
@@ -323,13 +340,17 @@ struct THttpClient::TImpl {
         } else {
             Sink = skMemory;
         }
-        const qint64 limit = Q->Settings.MaxResponseSize;
+        const qint64 limit = MaxAnswer();
         bool ok = false;
         const qint64 length = R->Header("Content-Length").trimmed().toLongLong(&ok);
-        if (limit > 0 && ok && length > limit && !HeadOnly) {
+        if (ok && length > limit && !HeadOnly) {
             SetTooLarge();
             return false;
         }
+        // The body's room is taken once: growing it by copies would hold the
+        // answer twice. Pages not written stay unused.
+        if (Sink == skMemory && !HeadOnly && !WantFile)
+            R->Body.reserve(qsizetype(qMin<qint64>(ok && length >= 0 ? length : limit, MaxBodyReserve)));
         return true;
     }
 
@@ -365,8 +386,7 @@ struct THttpClient::TImpl {
         if (d->Sink == skDiscard)
             return len;
         d->BodyBytes += qint64(len);
-        const qint64 limit = d->Q->Settings.MaxResponseSize;
-        if (limit > 0 && d->BodyBytes > limit) {
+        if (d->BodyBytes > d->MaxAnswer()) {
             d->SetTooLarge();
             return 0;
         }
@@ -401,10 +421,28 @@ struct THttpClient::TImpl {
         return dev->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
     }
 
+    // Fewer than the policy's bytes moved within its window (the wait for the
+    // answer included): the call ends.
+    bool TooSlow(curl_off_t dlNow, curl_off_t ulNow)
+    {
+        const qint64 moved = qint64(dlNow) + qint64(ulNow);
+        const int window = Q->Policy.EffectiveLowSpeedWindowMs();
+        const qint64 floor = Q->Policy.LowSpeedBytes;
+        if (floor <= 0 || SpeedClock.elapsed() < window)
+            return false;
+        if (moved - SpeedMark < floor) {
+            SetLocalError(TNetError::Timeout, TNetPolicy::LowSpeedText(floor, window));
+            return true;
+        }
+        SpeedMark = moved;
+        SpeedClock.restart();
+        return false;
+    }
+
     bool PhaseTimedOut(curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
     {
-        const int sendIdle = Q->Settings.SendIdleTimeoutMs;
-        const int receiveIdle = Q->Settings.ReceiveIdleTimeoutMs;
+        const int sendIdle = Q->Policy.SendIdleTimeoutMs;
+        const int receiveIdle = Q->Policy.ReceiveIdleTimeoutMs;
         if (sendIdle <= 0 && receiveIdle <= 0)
             return false;
         curl_off_t pretransfer = 0;
@@ -430,7 +468,9 @@ struct THttpClient::TImpl {
     static int ProgressCb(void* ud, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
     {
         auto* d = static_cast<TImpl*>(ud);
-        const int idle = d->Q->Settings.IdleTimeoutMs;
+        if (d->TooSlow(dlNow, ulNow))
+            return 1;
+        const int idle = d->Q->Policy.IdleTimeoutMs;
         if (idle > 0) {
             if (dlNow != d->LastDown || ulNow != d->LastUp) {
                 d->LastDown = dlNow;
@@ -471,7 +511,7 @@ struct THttpClient::TImpl {
 
     void TraceData(QByteArray& buf, qint64& skipped, const char* data, size_t size)
     {
-        const qint64 room = qMax<qint64>(0, Q->Settings.TraceBodyLimit - buf.size());
+        const qint64 room = qMax<qint64>(0, Q->Policy.ExcerptChars - buf.size());
         const qint64 take = qMin<qint64>(room, qint64(size));
         buf.append(data, qsizetype(take));
         skipped += qint64(size) - take;
@@ -587,6 +627,8 @@ void THttpClient::TImpl::StartHop(const QString& url, const QByteArray& method)
     LocalErrorText.clear();
     LastDown = LastUp = 0;
     IdleClock.start();
+    SpeedMark = 0;
+    SpeedClock.start();
     Phase = -1;
     PhaseClock.start();
     const bool tls = QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
@@ -616,8 +658,8 @@ void THttpClient::TImpl::SetTransferOptions(const QByteArray& url, qint64 remain
         curl_easy_setopt(H, CURLOPT_CAINFO, QFile::encodeName(s.CaFile).constData());
         curl_easy_setopt(H, CURLOPT_CAPATH, QFile::encodeName(SystemCaPath()).constData());
     }
-    if (s.ConnectTimeoutMs > 0)
-        curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, long(s.ConnectTimeoutMs));
+    if (Q->Policy.ConnectTimeoutMs > 0)
+        curl_easy_setopt(H, CURLOPT_CONNECTTIMEOUT_MS, long(Q->Policy.ConnectTimeoutMs));
     if (remaining > 0)
         curl_easy_setopt(H, CURLOPT_TIMEOUT_MS, long(remaining));
     if (!s.UserAgent.isEmpty())
@@ -673,6 +715,12 @@ curl_slist* THttpClient::TImpl::RequestHeaders(const THttpRequest& request, bool
     if (credentials && !request.BearerToken.isEmpty()) {
         curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(CURLAUTH_BEARER));
         curl_easy_setopt(H, CURLOPT_XOAUTH2_BEARER, request.BearerToken.toUtf8().constData());
+    } else if (credentials && request.Auth != THttpAuth::None) {
+        const unsigned long schemes[] = {CURLAUTH_NONE, CURLAUTH_BASIC, CURLAUTH_DIGEST, CURLAUTH_NTLM,
+                                         CURLAUTH_NEGOTIATE, CURLAUTH_ANY};
+        curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(schemes[int(request.Auth)]));
+        curl_easy_setopt(H, CURLOPT_USERNAME, request.AuthUser.toUtf8().constData());
+        curl_easy_setopt(H, CURLOPT_PASSWORD, request.AuthPassword.toUtf8().constData());
     }
     return headers;
 }
@@ -744,6 +792,8 @@ bool THttpClient::TImpl::Perform(THopBody& body, QByteArray& location)
     const CURLcode rc = curl_easy_perform(H);
     FlushTrace();
 
+    if (rc == CURLE_OK && R->Body.capacity() > 2 * R->Body.size() + 65536)
+        R->Body.squeeze();
     if (rc == CURLE_OK && Follow && IsRedirectStatus(R->StatusCode)) {
         char* next = nullptr;
         if (curl_easy_getinfo(H, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next)
@@ -764,8 +814,18 @@ bool THttpClient::TImpl::Perform(THopBody& body, QByteArray& location)
     }
     if (rc != CURLE_OK) {
         Temp.reset();
+        if (LocalError == TNetError::TooLarge) {
+            R->Body.clear();   // a cut answer is no answer; nobody copies it on
+            R->Body.squeeze();
+        }
         if (LocalError != TNetError::None)
             Fail(LocalError, LocalErrorText, R->Url);
+        else if (rc == CURLE_OPERATION_TIMEDOUT)
+            Fail(TNetError::Timeout, TNetPolicy::DeadlineText(Connected() ? Q->Policy.EffectiveDeadlineMs()
+                                                                          : Q->Policy.ConnectTimeoutMs),
+                 R->Url);
+        else if (rc == CURLE_PARTIAL_FILE)
+            Fail(TNetError::Transfer, TNetPolicy::TruncatedText(), R->Url);
         else
             Fail(KindOf(rc), ErrBuf[0] ? QString::fromUtf8(ErrBuf).trimmed() : QString::fromUtf8(curl_easy_strerror(rc)),
                  R->Url);
@@ -811,7 +871,6 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
     if (!CheckRequest(request, bodies))
         return response;
 
-    const THttpSettings& s = Q->Settings;
     const TOrigin origin = OriginOf(request.Url);
     QElapsedTimer clock;
     clock.start();
@@ -822,14 +881,11 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
     QString url = request.Url;
     for (;;) {
         StartHop(url, method);
-        qint64 remaining = -1;
-        if (s.TimeoutMs > 0) {
-            remaining = s.TimeoutMs - clock.elapsed();
-            if (remaining <= 0) {
-                Fail(TNetError::Timeout, QStringLiteral("Operation timed out after %1 milliseconds").arg(s.TimeoutMs),
-                     url);
-                return response;
-            }
+        const int deadline = Q->Policy.EffectiveDeadlineMs();
+        const qint64 remaining = deadline - clock.elapsed();
+        if (remaining <= 0) {
+            Fail(TNetError::Timeout, TNetPolicy::DeadlineText(deadline), url);
+            return response;
         }
         SetTransferOptions(url.toUtf8(), remaining);
         THopBody body;
@@ -842,7 +898,7 @@ THttpResponse THttpClient::TImpl::Run(const THttpRequest& request)
     }
 }
 
-THttpClient::THttpClient() : D(std::make_unique<TImpl>(this)) {}
+THttpClient::THttpClient(const TNetPolicy& policy) : Policy(policy), D(std::make_unique<TImpl>(this)) {}
 
 THttpClient::~THttpClient() = default;
 
@@ -850,6 +906,13 @@ THttpResponse THttpClient::Execute(const THttpRequest& request)
 {
     D->WantFile = false;
     return D->Run(request);
+}
+
+THttpResponse THttpClient::Fetch(const THttpRequest& request)
+{
+    const THttpResponse response = Execute(request);
+    response.Check(Policy);
+    return response;
 }
 
 THttpResponse THttpClient::Download(const THttpRequest& request, const QString& targetPath, bool overwrite)

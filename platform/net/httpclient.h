@@ -13,6 +13,7 @@
 // thread at a time.
 
 #include "platform/core/exceptions.h"
+#include "platform/net/netpolicy.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,30 +22,6 @@
 
 #include <functional>
 #include <memory>
-
-enum class TNetError {
-    None,
-    InvalidRequest,   // bad address or settings, several bodies
-    Connect,          // name resolution or connection failed (also via the proxy)
-    Tls,              // handshake failed, certificate refused
-    Timeout,          // connect, total or idle time-out
-    TooLarge,         // the response body exceeds Settings.MaxResponseSize
-    Cancelled,        // the progress callback asked to stop
-    TooManyRedirects,
-    TargetExists,     // download target present and overwrite off
-    File,             // a local file could not be read, created, written or renamed
-    Transfer,         // any other transfer failure
-};
-
-class ENetError : public Exception {
-public:
-    ENetError(TNetError kind, const QString& message) : Exception(message), FKind(kind) {}
-    TNetError Kind() const { return FKind; }
-    QString ClassName() const override { return QStringLiteral("ENetError"); }
-
-private:
-    TNetError FKind;
-};
 
 using THttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
@@ -62,21 +39,12 @@ struct TProxySettings {
     QString Password;
 };
 
+// What a client is besides its limits (those are its TNetPolicy).
 struct THttpSettings {
-    int ConnectTimeoutMs = 30000;   // name resolution and connection; 0: libcurl's default
-    int TimeoutMs = 0;              // the whole request with its redirects; 0: none
-    int IdleTimeoutMs = 0;          // abort when no byte moves for this long (checked about once a second); 0: none
-    // Once connected, checked like IdleTimeoutMs; 0: none. Send: while the
-    // request body goes out, none of it moves. Receive: once the request is
-    // out, no byte of the answer arrives (the wait for it included).
-    int SendIdleTimeoutMs = 0;
-    int ReceiveIdleTimeoutMs = 0;
     int MaxRedirects = 5;           // 0: redirects are not followed, the 3xx answer is returned
-    qint64 MaxResponseSize = 0;     // response body bytes; 0: no limit
     QString CaFile;                 // extra trusted CA certificates (PEM), besides the system store
     QString UserAgent;              // empty: none sent
     TProxySettings Proxy;
-    int TraceBodyLimit = 4096;      // bytes of each body that reach the trace
 };
 
 // A multipart/form-data body; file parts are streamed from disk when sent.
@@ -105,11 +73,18 @@ private:
     QList<TPart> FParts;
 };
 
+// The schemes that answer a server's authentication challenge.
+enum class THttpAuth { None, Basic, Digest, Ntlm, Negotiate, Any };
+
 struct THttpRequest {
     QByteArray Method = "GET";
     QString Url;
     THttpHeaders Headers;       // extra headers, sent in this order
     QString BearerToken;        // "Authorization: Bearer ..." to the request's origin; empty: none
+    // User and password answering the challenge of the request's origin with
+    // the scheme (the exchange of several answers is the client's own).
+    THttpAuth Auth = THttpAuth::None;
+    QString AuthUser, AuthPassword;
     // At most one body: from memory, streamed from a file, or a multipart form.
     QByteArray Body;
     QString BodyFile;
@@ -135,6 +110,8 @@ struct THttpResponse {
     QByteArray Header(const QByteArray& name) const;
     // Raises ENetError unless Ok().
     void Check() const;
+    // Raises ENetError unless Ok() and the policy accepts the status.
+    void Check(const TNetPolicy& policy) const;
 };
 
 struct TNetProgress {
@@ -148,25 +125,32 @@ enum class TNetTraceKind { Info, Send, Recv };
 
 class THttpClient {
 public:
-    THttpClient();
+    explicit THttpClient(const TNetPolicy& policy);
     ~THttpClient();
     THttpClient(const THttpClient&) = delete;
     THttpClient& operator=(const THttpClient&) = delete;
 
+    // The limits of every call: time-outs, answer size (of a download too),
+    // and the bound of the trace's bodies (ExcerptChars).
+    TNetPolicy Policy;
     THttpSettings Settings;
 
     // Called during transfers (per request and per redirect hop); false cancels.
     std::function<bool(const TNetProgress&)> OnProgress;
     // Lines of the exchange with credentials masked: Send and Recv lines begin
     // with "(SSL)SEND\r" / "(SSL)RECV\r" ("SEND\r" / "RECV\r" without TLS)
-    // followed by the header block or the body (cut at Settings.TraceBodyLimit);
+    // followed by the header block or the body (cut at Policy.ExcerptChars);
     // Info lines carry libcurl's connection and TLS status texts.
     std::function<void(TNetTraceKind kind, const QString& line)> OnTrace;
     // Before each redirect is followed: its number (1, 2, ...), the method and the new address.
     std::function<void(int count, const QByteArray& method, const QString& url)> OnRedirect;
 
-    // Sends the request; the answer's body comes back in memory.
+    // Sends the request; the answer's body comes back in memory, at most
+    // Policy.MaxAnswerBytes of it (more ends the call: TooLarge).
     THttpResponse Execute(const THttpRequest& request);
+    // Execute, then the policy's checks: a failure or a status it does not
+    // accept raises ENetError.
+    THttpResponse Fetch(const THttpRequest& request);
     // Sends the request; a 2xx answer's body is written to a temporary file in
     // the target's folder and renamed to targetPath when complete. Without
     // overwrite an existing target is an error (TargetExists, nothing sent).

@@ -1,6 +1,7 @@
 #include "platform/net/soaptransport.h"
 
 #include "platform/net/credmask.h"
+#include "platform/core/xmlload.h"
 #include "platform/net/httpclient.h"
 
 #include <QUrl>
@@ -73,6 +74,15 @@ QByteArray TSoapEnvelope::ToBytes() const
     return QByteArray::fromStdString(out.str());
 }
 
+TNetPolicy SoapPolicy()
+{
+    TNetPolicy p;
+    p.ConnectTimeoutMs = 15000;
+    p.ReceiveIdleTimeoutMs = 60000;
+    p.MaxAnswerBytes = 8LL * 1024 * 1024;
+    return p;
+}
+
 TSoapTransport::TSoapTransport(const TSoapSettings& settings) : FSettings(settings) {}
 
 TSoapTransport::~TSoapTransport() = default;
@@ -91,7 +101,7 @@ QString TSoapTransport::Masked(const QString& text) const
 
 QString TSoapTransport::Excerpt(const QByteArray& body) const
 {
-    const int limit = FSettings.LogBodyLimit;
+    const int limit = qMax(0, FSettings.Policy.ExcerptChars);
     if (body.size() <= limit)
         return QString::fromUtf8(body);
     // Cut before masking, with room for a value that runs across the cut.
@@ -106,7 +116,8 @@ void TSoapTransport::Log(const QString& line) const
         OnLog(Masked(line));
 }
 
-TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope& envelope)
+TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope& envelope, const QString& answerElement,
+                                 const QString& answerNamespace)
 {
     TSoapSettings settings = FSettings;
     if (OnBeforePost)
@@ -119,13 +130,11 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
         throw ESoapError(msg);
     }
 
-    THttpClient http;
-    http.Settings.ConnectTimeoutMs = settings.ConnectTimeoutMs;
-    http.Settings.ReceiveIdleTimeoutMs = settings.ReadTimeoutMs;
-    http.Settings.SendIdleTimeoutMs = settings.SendTimeoutMs > 0 ? settings.SendTimeoutMs : settings.ReadTimeoutMs;
+    THttpClient http(settings.Policy);
+    if (http.Policy.SendIdleTimeoutMs <= 0)
+        http.Policy.SendIdleTimeoutMs = http.Policy.ReceiveIdleTimeoutMs;
     http.Settings.CaFile = settings.CaFile;
     http.Settings.MaxRedirects = 0;
-    http.Settings.MaxResponseSize = settings.MaxResponseBytes;
 
     THttpRequest req;
     req.Method = "POST";
@@ -133,9 +142,14 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
     req.Body = envelope.ToBytes();
     req.ContentType = "text/xml; charset=utf-8";
     req.Headers.append({"SOAPAction", QByteArray("\"") + soapAction.toUtf8() + "\""});
-    if (!settings.UserName.isEmpty())
+    if (!settings.UserName.isEmpty() && settings.AuthScheme == THttpAuth::Basic) {
         req.Headers.append({"Authorization",
                             "Basic " + (settings.UserName + QLatin1Char(':') + settings.Password).toUtf8().toBase64()});
+    } else if (!settings.UserName.isEmpty()) {
+        req.Auth = settings.AuthScheme;
+        req.AuthUser = settings.UserName;
+        req.AuthPassword = settings.Password;
+    }
 
     Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(settings.Url), soapAction, Excerpt(req.Body)));
     if (OnRequestEnvelope)
@@ -144,27 +158,39 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
     if (resp.Ok() && OnResponseEnvelope)
         OnResponseEnvelope(resp.Body);
     if (resp.Error == TNetError::TooLarge) {
-        const QString msg = QStringLiteral("A szolgáltatás válasza nagyobb a megengedett %1 bájtnál; a hívás megszakadt.")
-                                .arg(settings.MaxResponseBytes);
+        const QString msg = TNetPolicy::TooLargeText(http.Policy.MaxAnswerBytes);
         Log(QStringLiteral("SOAP hiba: ") + msg);
-        throw ESoapError(msg);
+        throw ESoapError(msg, 0, TNetError::TooLarge);
     }
     if (!resp.Ok()) {
         Log(QStringLiteral("SOAP hiba: ") + resp.ErrorText);
-        throw ESoapError(resp.ErrorText);
+        throw ESoapError(resp.ErrorText, 0, resp.Error);
     }
     Log(QStringLiteral("SOAP válasz (HTTP %1):\r\n%2").arg(resp.StatusCode).arg(Excerpt(resp.Body)));
 
     TSoapAnswer answer;
     answer.Doc = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = answer.Doc->load_buffer(resp.Body.constData(), size_t(resp.Body.size()));
+    bool parsed = true;
+    try {
+        LoadOutsideXml(*answer.Doc, resp.Body);
+    } catch (const EXmlRefused& e) {
+        Log(QStringLiteral("SOAP hiba: ") + e.Message());
+        throw ESoapError(e.Message(), 0, TNetError::BadAnswer);
+    } catch (const Exception&) {
+        parsed = false;
+    }
+    const QString envNs = QString::fromUtf8(SoapEnvelopeNamespace);
+    auto inEnvelopeNs = [&](pugi::xml_node n) { return XmlNamespaceOf(n) == envNs; };
     pugi::xml_node env = answer.Doc->document_element();
-    const bool isEnvelope = parsed && soapxml::LocalName(env) == QLatin1String("Envelope");
-    if (isEnvelope)
+    const bool isEnvelope = parsed && soapxml::LocalName(env) == QLatin1String("Envelope") && inEnvelopeNs(env);
+    if (isEnvelope) {
         answer.Body = soapxml::Child(env, "Body");
+        if (answer.Body && !inEnvelopeNs(answer.Body))
+            answer.Body = pugi::xml_node();
+    }
     if (answer.Body) {
         pugi::xml_node fault = soapxml::Child(answer.Body, "Fault");
-        if (fault) {
+        if (fault && inEnvelopeNs(fault)) {
             QString detail;
             if (pugi::xml_node d = soapxml::Child(fault, "detail")) {
                 std::ostringstream out;
@@ -179,6 +205,15 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
         throw ESoapError(QStringLiteral("HTTP %1 %2").arg(resp.StatusCode).arg(resp.StatusText).trimmed(),
                          resp.StatusCode);
     if (!answer.Body)
-        throw ESoapError(QStringLiteral("A válasz nem SOAP boríték."));
+        throw ESoapError(QStringLiteral("A válasz nem SOAP boríték."), 0, TNetError::BadAnswer);
+    const QString ns = answerNamespace.isEmpty() ? settings.Policy.ExpectedNamespace : answerNamespace;
+    if (!answerElement.isEmpty() || !ns.isEmpty()) {
+        try {
+            TNetPolicy::CheckXmlElement(answer.Payload(), answerElement, ns);
+        } catch (const ENetError& e) {
+            Log(QStringLiteral("SOAP hiba: ") + e.Message());
+            throw ESoapError(e.Message(), 0, TNetError::BadAnswer);
+        }
+    }
     return answer;
 }

@@ -1,14 +1,18 @@
 #pragma once
 // SOAP 1.1 over HTTPS on the HTTP client: the envelope with its header and
 // body, the SOAPAction header, the answer's body back as an XML document,
-// faults and HTTP failures as exceptions, connect and read time-outs from
-// the settings, a limit on the answer's size, and a log of both envelopes
-// (cut to a bounded length) with credential values masked.
+// faults and HTTP failures as exceptions, the call's limits from its
+// TNetPolicy (time-outs, deadline, low speed, answer size), the answer's
+// envelope, body and fault checked in the envelope namespace and its payload
+// against the element and namespace expected, and a log of both envelopes
+// (cut to the policy's excerpt) with credential values masked.
 //
 // Only https addresses are accepted. A transport holds no connection between
 // calls; one thread uses it at a time.
 
 #include "platform/core/exceptions.h"
+#include "platform/net/httpclient.h"
+#include "platform/net/netpolicy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,30 +41,33 @@ private:
 };
 
 // Any other failed call: refused settings, transport, HTTP status, an answer
-// that is no SOAP envelope.
-class ESoapError : public Exception {
+// that is no SOAP envelope or not the one expected. One of the network
+// layer's failures (ENetError).
+class ESoapError : public ENetError {
 public:
-    explicit ESoapError(const QString& message, int httpStatus = 0) : Exception(message), FHttpStatus(httpStatus) {}
-    // The HTTP status of an answer that was neither a success nor a fault; 0 otherwise.
-    int HttpStatus() const { return FHttpStatus; }
+    explicit ESoapError(const QString& message, int httpStatus = 0, TNetError kind = TNetError::Transfer)
+        : ENetError(httpStatus != 0 ? TNetError::Status : kind, message, httpStatus) {}
     QString ClassName() const override { return QStringLiteral("ESoapError"); }
-
-private:
-    int FHttpStatus = 0;
 };
+
+// The SOAP links' limits unless a link sets its own: 15 s to connect, 60 s
+// without a byte of the answer (or of the request going out), the policy's
+// deadline, low-speed floor and 8 MiB answer.
+TNetPolicy SoapPolicy();
 
 struct TSoapSettings {
     QString Url;                    // https address of the service
-    int ConnectTimeoutMs = 15000;   // name resolution and connection
-    int ReadTimeoutMs = 60000;      // no byte of the answer for this long once the request is out
-    int SendTimeoutMs = 0;          // no byte of the request moving for this long; 0: ReadTimeoutMs
+    // ConnectTimeoutMs, ReceiveIdleTimeoutMs (read) and SendIdleTimeoutMs (0:
+    // the read one) are the link's per-phase time-outs; MaxAnswerBytes ends a
+    // larger answer with an ESoapError; ExcerptChars bounds the logged envelopes.
+    // ExpectedNamespace, when set, is the payload's namespace for every call.
+    TNetPolicy Policy = SoapPolicy();
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
-    QString UserName;               // HTTP basic authentication; empty: none sent
+    QString UserName;               // HTTP authentication; empty: none sent
     QString Password;
-    // An answer's body beyond this size ends the call with an ESoapError.
-    qint64 MaxResponseBytes = 8LL * 1024 * 1024;
-    // Characters of each envelope that reach the log.
-    int LogBodyLimit = 4096;
+    // The scheme of the login: Basic is sent with every request, another
+    // answers the server's challenge.
+    THttpAuth AuthScheme = THttpAuth::Basic;
 };
 
 // A request envelope: "s:Envelope" with an optional "s:Header" and "s:Body".
@@ -109,13 +116,16 @@ public:
 
     // Posts the envelope with the SOAP action; raises ESoapFault for a fault
     // (whatever the HTTP status), ESoapError for anything else that failed.
-    TSoapAnswer Call(const QString& soapAction, const TSoapEnvelope& envelope);
+    // A payload element named (local name) and a namespace given (else the
+    // policy's ExpectedNamespace) are required of the answer.
+    TSoapAnswer Call(const QString& soapAction, const TSoapEnvelope& envelope, const QString& answerElement = {},
+                     const QString& answerNamespace = {});
 
     const TSoapSettings& Settings() const { return FSettings; }
 
 private:
     QString Masked(const QString& text) const;
-    // At most Settings.LogBodyLimit characters of an envelope, masked.
+    // At most Policy.ExcerptChars characters of an envelope, masked.
     QString Excerpt(const QByteArray& body) const;
     void Log(const QString& line) const;
 

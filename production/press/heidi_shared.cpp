@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/sysutils.h"
 
 #include <QDir>
@@ -181,31 +182,7 @@ QString MunkaLeiras(const THeidiJDF_Taska_Alapadatok& A, const QString& Sablon, 
     return s;
 }
 
-QString XMLKarakterek(const QString& Szoveg, int* Csere)
-{
-    QString r = Szoveg;
-    int db = 0;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        const char16_t c = r.at(i).unicode();
-        bool tiltott = (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < r.size() && QChar::isLowSurrogate(r.at(i + 1).unicode())) {
-                ++i;
-                continue;
-            }
-            tiltott = true;
-        } else if (QChar::isLowSurrogate(c)) {
-            tiltott = true;
-        }
-        if (tiltott) {
-            r[i] = u' ';
-            ++db;
-        }
-    }
-    if (Csere)
-        *Csere = db;
-    return r;
-}
+QString XMLKarakterek(const QString& Szoveg, int* Csere) { return OutText(Szoveg, true, Csere); }
 
 QByteArray XMLSzoveg(const pugi::xml_document& Doc)
 {

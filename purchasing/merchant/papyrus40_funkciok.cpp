@@ -158,8 +158,8 @@ TSoapTransport& TPapyrus_InnerRIO::Bind(const QString& url, const QString& metho
 {
     TSoapSettings s;
     s.Url = url;
-    s.ConnectTimeoutMs = FOwner->Kapcsolat.KapcsolodasiIdokorlatMs;
-    s.ReadTimeoutMs = FOwner->Kapcsolat.OlvasasiIdokorlatMs;
+    s.Policy.ConnectTimeoutMs = FOwner->Kapcsolat.KapcsolodasiIdokorlatMs;
+    s.Policy.ReceiveIdleTimeoutMs = FOwner->Kapcsolat.OlvasasiIdokorlatMs;
     s.CaFile = FOwner->Kapcsolat.CaFajl;
     s.UserName = Papyrus_LoginName;
     s.Password = Papyrus_Password;

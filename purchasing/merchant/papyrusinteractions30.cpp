@@ -1,5 +1,6 @@
 #include "purchasing/merchant/papyrusinteractions30.h"
 
+#include "platform/core/xmlload.h"
 #include "platform/net/soaptransport.h"
 #include "purchasing/merchant/papyrusinteractions40.h"
 #include "purchasing/merchant/papyrusxml.h"
@@ -81,8 +82,13 @@ QList<RejectDetails> Rejects(pugi::xml_node n)
 pugi::xml_node Valasz(pugi::xml_document& doc, const QByteArray& envelope, const char* element,
                       MessageIdentificationType& id)
 {
-    if (!doc.load_buffer(envelope.constData(), size_t(envelope.size())))
-        throw ESoapError(QStringLiteral("A válasz nem XML."));
+    try {
+        LoadOutsideXml(doc, envelope);
+    } catch (const EXmlRefused& e) {
+        throw ESoapError(e.Message(), 0, TNetError::BadAnswer);
+    } catch (const Exception&) {
+        throw ESoapError(QStringLiteral("A válasz nem XML."), 0, TNetError::BadAnswer);
+    }
     const pugi::xml_node env = doc.document_element();
     id = {};
     if (pugi::xml_node hdr = soapxml::Child(soapxml::Child(env, "Header"), "responseIdentification")) {

@@ -112,10 +112,12 @@ bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Sz
         .replace(L("{muvelet}"), QString::number(Muvelet));
     // The token authorises its call when replayed: the log shows "***".
     const QString cim = QString(sablon).replace(L("{token}"), token);
-    THttpClient http;
+    TNetPolicy policy;
+    policy.ConnectTimeoutMs = Beallitas.ConnectTimeoutMs;
+    policy.DeadlineMs = Beallitas.TimeoutMs;
+    policy.MaxAnswerBytes = 4LL * 1024 * 1024;
+    THttpClient http(policy);
     http.Settings.UserAgent = L("TervixPRO RESTClient/1.0");
-    http.Settings.ConnectTimeoutMs = Beallitas.ConnectTimeoutMs;
-    http.Settings.TimeoutMs = Beallitas.TimeoutMs;
     http.Settings.MaxRedirects = 0;
     http.Settings.CaFile = Beallitas.CaFile;
     THttpRequest r;

@@ -413,6 +413,8 @@ CREATE TABLE karucsomag (
 ALTER SEQUENCE karucsomag_kod_seq OWNED BY karucsomag.kod;
 CREATE INDEX ix_karucsomag_cikk ON karucsomag (cikk, aktiv);
 CREATE INDEX ix_karucsomag_paletta ON karucsomag (paletta);
+-- The package made from a pallet (its number is the pallet's key), the first by key.
+CREATE INDEX ix_karucsomag_csomagszam ON karucsomag (csomagszam, kod) WHERE csomagszam IS NOT NULL;
 CREATE INDEX ix_karucsomag_szam ON karucsomag
     ((coalesce(nullif(csomagszam, ''), right('0000000' || cast(kod as varchar), 8))));
 

@@ -2,6 +2,7 @@
 
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
+#include "stock/highbay/magasraktarakciok.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "stock/highbay/mrraktarlistaform.h"
@@ -56,6 +57,8 @@ void Initialization()
         return MRBetarolasItem::mrCsomagBetarolasiListahozAd(aTipus, kodok, aOwner, aRaktar, aCsendes || aKomissiozo,
                                                              aHely);
     };
+    // The six lists' actions into the application-wide list.
+    MagasRaktarAkciok::Kozzetetel();
 }
 
 }  // namespace MagasRaktarInit

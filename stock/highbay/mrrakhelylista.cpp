@@ -311,6 +311,25 @@ void _RakhelyenModositas(QObject* Sender)
     }
 }
 
+void _RakhelyBekerModositas(QObject* Sender)
+{
+    QString nev;
+    if (!frmGetValue::GetStringValue(L("Rakhely módosításához adja meg a rakhely nevét"), L("Rakhely:"), nev, 20))
+        return;
+    nev = nev.trimmed().toUpper();
+    const int kod = EgeszErtek(L("select coalesce(min(kod), 0) from mrrakhely where upper(nev) = :nev"), {{"nev", nev}});
+    if (kod == 0) {
+        frmTervixMsgDialog::TervixErrorMessage(L("A keresett \"") + nev + L("\" nevű rakhely nem található!"));
+        return;
+    }
+    try {
+        if (MRBetarolas::mrRakhelySzerkesztes(kod, nullptr))
+            Frissites(Lista(Sender));
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("TMagasRaktarData._RakhelyBekerModositas: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void _RakhelyekTiltasa(QObject* Sender)
 {
     const QString nev = L("_RakhelyekTiltasa");

@@ -2,6 +2,7 @@
 // installation, round trips, older plaintext values, and the refusals.
 
 #include "communication/mail/mailsecret.h"
+#include "framework/tervixnaplo.h"
 
 #include "tests/communication/mailservers.h"
 
@@ -60,6 +61,29 @@ TEST_F(MailSecretTest, RoundTripWithAKeyFileOnlyItsOwnerCanRead)
     // Older rows in plain text are read as they are; empty stays empty.
     EXPECT_EQ(MailSecret::UnprotectSecret(QStringLiteral("regi-jelszo")), QStringLiteral("regi-jelszo"));
     EXPECT_EQ(MailSecret::ProtectSecret(QString()), QString());
+}
+
+// A setting kept in the clear still works and is named once in the log,
+// never with its value; a protected one and an empty one log nothing.
+TEST_F(MailSecretTest, AValueInTheClearIsAcceptedAndItsSettingNamedOnce)
+{
+    TervixNaplo::NaploPufferbeIs(true, true);
+    EXPECT_EQ(MailSecret::UnprotectSecret(QStringLiteral("NyiltJelszo"), QStringLiteral("EDI.Editel.pass")),
+              QStringLiteral("NyiltJelszo"));
+    EXPECT_EQ(MailSecret::UnprotectSecret(QStringLiteral("NyiltJelszo"), QStringLiteral("EDI.Editel.pass")),
+              QStringLiteral("NyiltJelszo"));
+    EXPECT_EQ(MailSecret::UnprotectSecret(QStringLiteral("Masik"), QStringLiteral("JGNAV_USERPASS")), QStringLiteral("Masik"));
+    const QString vedett = MailSecret::ProtectSecret(QStringLiteral("Vedett"));
+    EXPECT_EQ(MailSecret::UnprotectSecret(vedett, QStringLiteral("ifs/http_jelszo")), QStringLiteral("Vedett"));
+    EXPECT_EQ(MailSecret::UnprotectSecret(QString(), QStringLiteral("Novitax.WebTax.Authorization")), QString());
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_EQ(naplo.count(QStringLiteral("EDI.Editel.pass beállítás értéke nyílt szövegként")), 1);
+    EXPECT_EQ(naplo.count(QStringLiteral("JGNAV_USERPASS beállítás értéke nyílt szövegként")), 1);
+    EXPECT_FALSE(naplo.contains(QStringLiteral("ifs/http_jelszo")));
+    EXPECT_FALSE(naplo.contains(QStringLiteral("Novitax")));
+    EXPECT_FALSE(naplo.contains(QStringLiteral("NyiltJelszo")));
+    EXPECT_FALSE(naplo.contains(QStringLiteral("Masik")));
 }
 
 TEST_F(MailSecretTest, ProtectedFormFitsThePasswordColumns)

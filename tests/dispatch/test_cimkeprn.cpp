@@ -63,6 +63,19 @@ TEST(CimkePrnCsere, EveryPlaceholderFormIsFilledOnce)
     EXPECT_EQ(PRNMezokCsereje(QStringLiteral("<mezo1>"), {{"<mezo1>", L("Ő")}}, true), QStringLiteral("\\E5"));
 }
 
+// A name holding a quote and line breaks stays on its one script line: the
+// script keeps its four lines; VT and ESC become blanks; a printable value
+// with a quote goes in unchanged.
+TEST(CimkePrnCsere, AValueNeverAddsALineOrAControlCharacterToTheScript)
+{
+    const QString script = L("N\r\nA10,10,0,3,1,1,N,\"<mezo1>\"\r\nA10,50,0,3,1,1,N,\"<mezo2>\"\r\nP1\r\n");
+    const QString nev = L("Alfa\"\r\nP999\r\nA0,0,0,3,1,1,N,\"x");
+    const QByteArray ki = PRNFajlTartalom(PRNMezokCsereje(script, {{"<mezo1>", nev}, {"<mezo2>", L("a\x0B" "b\x1B" "c")}}, false));
+    EXPECT_EQ(ki, QByteArray("N\r\nA10,10,0,3,1,1,N,\"Alfa\"  P999  A0,0,0,3,1,1,N,\"x\"\r\n"
+                             "A10,50,0,3,1,1,N,\"a b c\"\r\nP1\r\n"));
+    EXPECT_EQ(PRNMezokCsereje(L("<mezo1>"), {{"<mezo1>", L("12\" monitor \\ x")}}, false), L("12\" monitor \\ x"));
+}
+
 TEST(CimkePrnFajl, LinesEndInCrLfInWindows1250)
 {
     EXPECT_EQ(PRNFajlTartalom(L("a\rb\nc\r\nő")), QByteArray("a\r\nb\r\nc\r\n\xF5\r\n"));

@@ -46,8 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        keszarudatamodule::Karucsomag_MagasraktarbanProc = nullptr;
-        BetarolasiListabolTorolProc = nullptr;
         FreeGlobalOpcioTabla();
     }
     static QVariant E(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p); }
@@ -116,30 +114,51 @@ TEST_F(Csomagbontas, RefusalsAreShownAndLeaveNothing)
               L("UJ-1:12,-:11"));
 }
 
+// The high-bay answers come from the high bay's own tables: a package on a
+// location is refused; one on the putaway list is taken off it (with the
+// split's comment) before the split, and a list entry the high bay cannot
+// close stops the split, shown, with nothing changed.
 TEST_F(Csomagbontas, HighBayChecksWithBatchLevelStock)
 {
     tvxtest::TInstallationScope n{375};
-    keszarudatamodule::Karucsomag_MagasraktarbanProc = [](int k) { return k == 5001; };
+    Db().Exec(L("delete from mrrakhelycikk; delete from mrcikk where kod = 801;"
+                "insert into mrcikk (kod, cikktipus) values (801, 3);"
+                "insert into mrrakhelycikk (mrrakhely, csomagkod, csomagtipus) values (1, 5001, 3)"));
     {
         TDialogScript s;
         s.Expect(L("Ez a csomag jelenleg egy automata raktárban van nyilvántartva!"), L("OK"));
         EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    keszarudatamodule::Karucsomag_MagasraktarbanProc = nullptr;
-    Conn()->ExecSQL(L("insert into mrmozgasterv (csomagkod, betarolas, aktiv) values (5001, true, true)"));
-    QString torolt;
-    BetarolasiListabolTorolProc = [&](int t, int k, const QString& m) { torolt = QStringLiteral("%1/%2/%3").arg(t).arg(k).arg(m); };
+    const auto terv = [] {
+        return E(L("select string_agg(aktiv || '/' || coalesce(x_cls_comm, '-'), ',' order by kod) from mrmozgasterv"))
+            .toString();
+    };
+    // A list entry of no finished-goods element: the high bay finds no plan to close.
+    Db().Exec(L("delete from mrrakhelycikk;"
+                "insert into mrmozgasterv (mrcikk, csomagkod, betarolas, aktiv) values (null, 5001, true, true)"));
+    {
+        const auto f = keszletinvariansok::Ujjlenyomat(true);
+        TDialogScript s;
+        s.Expect(L("Kívánja törölni a betárolási listáról?"), L("Igen"));
+        s.Expect(L("A megadott elemtípus és csomagkód alapján nem található betárolási terv!"), L("OK"));
+        EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(keszletinvariansok::Eltero(f, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+        EXPECT_EQ(terv(), L("true/-"));
+    }
+    Db().Exec(L("update mrmozgasterv set mrcikk = 801"));
     {
         TDialogScript s;
         s.Expect(L("Kívánja törölni a betárolási listáról?"), L("Nem"));
         EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
-        EXPECT_EQ(torolt, QString());
+        EXPECT_EQ(terv(), L("true/-"));
         s.Expect(L("Kívánja törölni a betárolási listáról?"), L("Igen"));
         EXPECT_TRUE(CsomagBontasInditasa(5001, nullptr, 4));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    EXPECT_EQ(torolt, L("3/5001/Csomagbontás"));
+    EXPECT_EQ(terv(), L("false/Csomagbontás"));
+    EXPECT_EQ(E(L("select count(*) from karucsomag where aktiv = 1")).toInt(), 2) << "split";
 }
 
 TEST_F(Csomagbontas, FailureAtEveryStatementOfTheBooking)

@@ -103,6 +103,34 @@ TEST_F(DiszpoImportSuite, RowsWithTheJobBagsDefaults)
     EXPECT_EQ(E(L("select coalesce(datum::text, 'NULL') from szallit where taskaszam = 501")), L("NULL"));
 }
 
+// A quantity that is not finite or does not fit its column, and a text
+// longer than its column, lose only that field, with a Hungarian message
+// naming the row; no NaN is stored and the other rows go in.
+TEST_F(DiszpoImportSuite, ValuesThatDoNotFitLoseOnlyTheirField)
+{
+    const QString hosszu(5000, QLatin1Char('x'));
+    const TKXTextDataObject t = Tabla(("ceg\tpld\tvaros\r\n"
+                                       "Első\tnan\tPécs\r\n"
+                                       "Második\tinf\tGyőr\r\n"
+                                       "Harmadik\t1e300\tEger\r\n"
+                                       + hosszu.toStdString() + "\t4\tVác\r\n"
+                                       "Ötödik\t12,5\tSopron\r\n").c_str());
+    TEredmeny r;
+    {
+        TPgTransaction tr(Conn());
+        r = ListaBetoltes(tr, 500, t);
+        tr.Commit();
+    }
+    EXPECT_EQ(r.Sorok, 5);
+    EXPECT_EQ(r.Hibak, QStringList({L("1. sor: pld: nem szám: nan"), L("2. sor: pld: nem szám: inf"),
+                                    L("3. sor: pld: nem szám: 1e300"),
+                                    L("4. sor: ceg: túl hosszú (5000 karakter, legfeljebb 200)")}));
+    EXPECT_EQ(E(L("select string_agg(coalesce(ceg, '-') || '|' || coalesce(pld::text, '-') || '|' || varos, ','"
+                  " order by kod) from szallit")),
+              L("Első|-|Pécs,Második|-|Győr,Harmadik|-|Eger,-|4.00|Vác,Ötödik|12.50|Sopron"));
+    EXPECT_EQ(E(L("select count(*) from szallit where pld = 'NaN'")), L("0"));
+}
+
 TEST_F(DiszpoImportSuite, AllRowsOrNone)
 {
     const TKXTextDataObject t = Tabla("ceg\tpld\r\nA\t1\r\nB\t2\r\nC\t3\r\n");

@@ -13,6 +13,7 @@
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
 #include "dispatch/palettainforecord.h"
+#include "dispatch/ujidoform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 
 #include "framework/tervixcommontools.h"
@@ -23,6 +24,7 @@
 #include "jobbag/taskainfo.h"
 #include "platform/core/inifile.h"
 #include "platform/db/dataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
@@ -185,6 +187,43 @@ TEST_F(PalettaAblakok_, PalletListSearchesAndLocks)
               L("11:20 12:1"));
 }
 
+// The day search over three days by either date: the first and the last
+// minute of both end days are in, the minutes just outside are not, the
+// same rows as the dates' day parts compared.
+TEST_F(PalettaAblakok_, TheDaySearchTakesWholeEndDaysByEitherDate)
+{
+    Db().Exec(L("insert into szallit (kod, taskaszam, tipus, pld, okdb, datum, felpakolas) values"
+                " (41, 501, 1, 10, 0, '2030-03-04 23:59:59', '2030-03-05 00:00'),"
+                " (42, 501, 1, 10, 0, '2030-03-05 00:00', '2030-03-07 23:59:59.999'),"
+                " (43, 501, 1, 10, 0, '2030-03-07 23:59:59.999', '2030-03-08 00:00'),"
+                " (44, 501, 1, 10, 0, '2030-03-08 00:00', '2030-03-04 23:59:59.999'),"
+                " (45, 501, 1, 10, 0, null, null);"
+                "insert into palettak (kod, diszpokod, sorszam, osszpaletta, alap, sor, csomag, koteg, darab, aktiv,"
+                " statusz, allapot) select 100 + g, g, 1, 1, 1, 1, 0, 100, 0, true, 1, 62 from generate_series(41, 45) g"));
+    TPalettaInfoForm f;
+    f.cbDatum->setChecked(true);
+    f.deTol->setDate(QDate(2030, 3, 5));
+    f.deIg->setDate(QDate(2030, 3, 7));
+    const auto talalt = [&f] {
+        f.btnStartClick();
+        QStringList k;
+        for (f.Palettak->First(); !f.Palettak->Eof(); f.Palettak->Next())
+            k << f.Palettak->FieldByName(L("kod"))->AsString();
+        return k.join(L(","));
+    };
+    const auto napresz = [](const char* Oszlop) {
+        return E(L("select string_agg(p.kod::text, ',' order by p.kod) from palettak p join szallit s on s.kod ="
+                   " p.diszpokod where p.aktiv and s.%1::date between '2030-03-05' and '2030-03-07'")
+                     .arg(L(Oszlop)));
+    };
+    f.rbSzallitas->setChecked(true);
+    EXPECT_EQ(talalt(), L("11,12,21,142,143"));
+    EXPECT_EQ(talalt(), napresz("datum"));
+    f.rbFelpakolas->setChecked(true);
+    EXPECT_EQ(talalt(), L("141,142"));
+    EXPECT_EQ(talalt(), napresz("felpakolas"));
+}
+
 TEST_F(PalettaAblakok_, SimplePalletRefusalsAndItsPallet)
 {
     {
@@ -250,6 +289,52 @@ TEST_F(PalettaAblakok_, DispatchListFilterAndListClosing)
     EXPECT_EQ(E(L("select bool_and(szerkesztes) from szallit where taskaszam = 500")), L("true"));
     f.SzallitasiListaValtas();
     EXPECT_EQ(E(L("select diszpoverzio from taska where szam = 500")), L("2"));
+}
+
+// On a list that is not fully editable "Módosítás" opens the quick edit:
+// "+30 perc" and OK store the deadline half an hour later, "Mégsem" stores
+// nothing, "Most" sets it to now, and a row gone meanwhile is reported.
+TEST_F(PalettaAblakok_, TheQuickEditMovesADispatchsDeadline)
+{
+    TDiszpolistaForm f;
+    ASSERT_TRUE(f.Megnyitas(500));
+    f.SetTeljesModositas(false);
+    EXPECT_TRUE(f.btnModositas->isEnabled());
+    const auto datum = [] { return E(L("select to_char(datum, 'YYYY-MM-DD HH24:MI') from szallit where kod = 1")); };
+    const auto szerkesztes = [&f](std::function<TModalResult(TUjIdoForm*)> Valasz) {
+        ASSERT_TRUE(f.SQL->Locate(L("kod"), 1));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjIdoForm"), [Valasz](TForm* d) {
+            auto* u = static_cast<TUjIdoForm*>(d);
+            EXPECT_EQ(u->Caption(), L("Módosítás"));
+            return Valasz(u);
+        });
+        f.btnModositas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnPlusz30->click();
+        return TModalResult(mrOk);
+    });
+    EXPECT_EQ(datum(), L("2030-03-05 15:00"));
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnPlusz30->click();
+        return TModalResult(mrCancel);
+    });
+    EXPECT_EQ(datum(), L("2030-03-05 15:00"));
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnMost->click();
+        return TModalResult(mrOk);
+    });
+    EXPECT_EQ(E(L("select abs(extract(epoch from datum - localtimestamp)) < 60 from szallit where kod = 1")), L("true"));
+
+    // Gone meanwhile.
+    ASSERT_TRUE(f.SQL->Locate(L("kod"), 2));
+    Db().Exec(L("delete from palettak where diszpokod = 2; delete from szallit where kod = 2"));
+    TDialogScript s;
+    s.Expect(L("A diszpo nem található!"), L("OK"), TDialogScript::Exact);
+    f.btnModositas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // The job bag's pallet button, the info window's dispatch button and the

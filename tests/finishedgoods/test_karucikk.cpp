@@ -247,6 +247,21 @@ TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
     EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
 }
 
+// The card shows the item's state by its name from the item-state list.
+TEST_F(KaruCikk, TheCardShowsTheStateByItsName)
+{
+    Db().Exec(L("update karucikk set cikkstatusz = 1 where kod = 56"));
+    QString statusz;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        statusz = static_cast<TfrmKaruCikk_Item*>(f)->edCikkstatusz->Text();
+        return mrCancel;
+    });
+    KaruCikk_Megnyitas(56, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(statusz, L("Új áru"));
+}
+
 // A new item from the opener takes the partner and product owner handed
 // over and gives its key on OK; cancelled, nothing is saved and the key is -1.
 TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)
@@ -615,11 +630,14 @@ TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
         ASSERT_TRUE(TervixCommonTools::IsAlabontasosKeszlet());
         EXPECT_TRUE(Karucsomagok_MozgasTervben({901, 902}, false));
         EXPECT_FALSE(Karucsomagok_MozgasTervben({902}, true));
-        Karucsomag_MagasraktarbanProc = [](int k) { return k == 902; };
+        // A location holding key 901 as another element type does not count.
+        Db().Exec(L("delete from mrrakhelycikk; insert into mrrakhelycikk (mrrakhely, csomagkod, csomagtipus) values"
+                    " (1, 902, 3), (1, 901, 2)"));
         EXPECT_TRUE(Karucsomagok_MagasraktarbanLista({901, 902}, lista));
         EXPECT_EQ(lista, L("00000902\r"));
         EXPECT_FALSE(Karucsomagok_Magasraktarban({901}));
-        Karucsomag_MagasraktarbanProc = nullptr;
+        EXPECT_TRUE(Karucsomag_Magasraktarban(902));
+        Db().Exec(L("delete from mrrakhelycikk"));
     }
 }
 

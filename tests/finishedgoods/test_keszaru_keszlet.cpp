@@ -384,6 +384,27 @@ TEST_F(KeszaruKeszlet, DefaultsGuardsAndHelpers)
                 "   else 'N/A'\r end as varchar(50)) as tipus"));
 }
 
+// A code-list name holding a quote and ending in a backslash reads back as
+// itself, also with standard_conforming_strings off in the session.
+TEST_F(KeszaruKeszlet, ACodeListNameWithAQuoteAndABackslashReadsAsItself)
+{
+    TClientDataSet lista;
+    lista.FieldDefs().Add(L("kod"), ftInteger);
+    lista.FieldDefs().Add(L("nev"), ftWideString, 50);
+    lista.CreateDataSet();
+    lista.Append();
+    lista.FieldByName(L("kod"))->SetAsInteger(1);
+    lista.FieldByName(L("nev"))->SetAsString(L("O'Brien \\"));
+    lista.Post();
+    const QString sql = L("select 1 as k") + KodlistaCaseKifejezes(L("1"), &lista, L("kod"), L("tipus"), L("nev"));
+    for (const char* beallitas : {"on", "off"}) {
+        SCOPED_TRACE(beallitas);
+        Conn()->ExecSQL(L("set standard_conforming_strings = ") + QString::fromLatin1(beallitas));
+        EXPECT_EQ(Conn()->QueryValue(L("select tipus from (") + sql + L(") x")).toString(), L("O'Brien \\"));
+    }
+    Conn()->ExecSQL(L("set standard_conforming_strings = on"));
+}
+
 // With batch-level stock the module finds the store linked to the high-bay
 // store and its first location, and warns when either is missing.
 TEST_F(KeszaruKeszlet, AutomaticStoreOfBatchLevelInstallations)

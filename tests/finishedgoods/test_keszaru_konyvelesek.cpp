@@ -265,7 +265,7 @@ protected:
                     return false;
                 if (T.FFigyelo
                         ->QueryValue(QStringLiteral("select count(*) from pg_stat_activity where application_name = $1"
-                                                    " and wait_event_type = 'Lock'"),
+                                                    " and datname = current_database() and wait_event_type = 'Lock'"),
                                      {CMasikNeve})
                         .toInt() > 0)
                     return true;
@@ -496,6 +496,30 @@ TEST_F(KaruKonyvelesek, TheIntakesMessageReachesTheCallersTransaction)
     EXPECT_GT(KeszaruBeszallitas(1, 1, 11, 25, 50, {701}, 0, {}, {}, {}, {}, {}, {}, 0, 0), 0);
     EXPECT_EQ(KeszaruBeszallitas(1, 1, 11, 25, 50, {701}, 0, {}, {}, {}, {}, {}, {}, 0, 0), 0);
     Ellenoriz("two intakes of one pallet");
+}
+
+// The merge as a routine without its questions: inside the caller's
+// transaction it books the new package and ends the allocations; the
+// caller's rollback takes all of it back; packages of two items are refused.
+TEST_F(KaruKonyvelesek, TheMergeBooksInsideTheCallersTransaction)
+{
+    const int a = Csomag(1, 10), b = Csomag(1, 20), c = Csomag(2, 5);
+    Kiutal(Sor(Rendeles(), 1, 5), b, 5);
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        const karucsomag_listaform::TOsszevont r = karucsomag_listaform::Osszevonas(tr, {{a, b}, L("PO-7"), true});
+        EXPECT_EQ(E(L("select mennyiseg || '|' || aktiv || '|' || kulsomegrszam from karucsomag where kod = $1"),
+                    {r.Csomag})
+                      .toString(),
+                  L("30|1|PO-7"));
+        EXPECT_EQ(r.Kodok, QStringLiteral("%1, %2").arg(a).arg(b));
+        EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where aktiv = 1")), 0);
+        Ellenoriz("the merge");
+        EXPECT_EQ(RaisedMessage([&] { karucsomag_listaform::Osszevonas(tr, {{r.Csomag, c}, QString(), true}); }),
+                  L("Csak azonos cikkhez tartozó csomagok vonhatóak össze!"));
+    }
+    EXPECT_EQ(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)), QStringList());
 }
 
 // --- Two clients at once --------------------------------------------------------------------

@@ -85,7 +85,6 @@ protected:
     {
         SetStatementHook(Conn(), nullptr);
         SzallitoReportNyomtatasProc = nullptr;
-        Karucsomag_MagasraktarbanProc = nullptr;
         TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListabolTorol = nullptr;
         TervixCommonTools::Nyomda.FSCSzoveg.clear();
         TervixCommonTools::Nyomda.PEFCSzoveg.clear();
@@ -338,8 +337,10 @@ TEST_F(KeszaruSzallito, DeliveryFromTheOrderChecksBeforeWriting)
         QStringList Kerdesek;   // the questions and the answer to each, then what is shown
         const char* Hiba;       // raised
     } esetek[] = {
-        {"a package in the high bay", 375, "", {}, "A kiutalt csomagok közül az alábbi(ak) automata raktárban van(nak)"
-                                                   " nyilvántartva:\r{P1}\r\rSzállítás előtt ezeket ki kell tárolnia!"},
+        {"a package in the high bay", 375,
+         "insert into mrrakhelycikk (mrrakhely, csomagkod, csomagtipus) values (1, {FP1}, 3)", {},
+         "A kiutalt csomagok közül az alábbi(ak) automata raktárban van(nak) nyilvántartva:\r{P1}\r\rSzállítás előtt"
+         " ezeket ki kell tárolnia!"},
         {"on a putaway list, no", 375, "insert into mrmozgasterv (mrcikk, csomagkod, betarolas) values (801, {FP1}, true)",
          {L("BETÁROLÁSI listáján"), L("Nem")}, nullptr},
         {"a locked package", 375, "update karucsomag set statusz = 10 where kod = {FP1}", {},
@@ -357,9 +358,8 @@ TEST_F(KeszaruSzallito, DeliveryFromTheOrderChecksBeforeWriting)
     };
     for (const auto& e : esetek) {
         tvxtest::TInstallationScope ny{e.Nyomda};
-        Karucsomag_MagasraktarbanProc = [&e, this](int k) { return QString::fromUtf8(e.Nev).contains(L("high bay")) && k == FP1; };
         Conn()->ExecSQL(L("update karucsomag set statusz = 0; update karurendelfej set taska = null; delete from"
-                          " taskatodo; delete from mrmozgasterv"));
+                          " taskatodo; delete from mrmozgasterv; delete from mrrakhelycikk"));
         const auto kitolt = [&](QString t) {
             return t.replace(L("{P1}"), p1).replace(L("{FP1}"), QString::number(FP1))
                 .replace(L("{REND}"), QString::number(FRendel));
@@ -382,7 +382,7 @@ TEST_F(KeszaruSzallito, DeliveryFromTheOrderChecksBeforeWriting)
     }
     // Outside package-level stock none of the high-bay, lock or picking checks run.
     Conn()->ExecSQL(L("update karucsomag set statusz = 10; update karurendeltet set egyedi_cikk_ar = 1;"
-                      " delete from taskatodo"));
+                      " delete from taskatodo; delete from mrrakhelycikk"));
     TSzallitoraTerv terv;
     EXPECT_TRUE(SzallitoraEllenorzes(FRendel, terv));
     EXPECT_EQ(terv.Csomagok, (QVector<int>{FP1, FP2, FP3}));

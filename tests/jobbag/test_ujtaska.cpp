@@ -181,6 +181,51 @@ TEST_F(UjTaskaszam, TheProposalIsLoggedStepByStep)
               "Létező szám: 8 - újat keresünk.|Létező szám: 9 - újat keresünk.");
 }
 
+// The run of taken numbers past the candidate, read in one query, gives the
+// proposal and the "Létező szám" lines of one existence test per candidate:
+// runs across a digit boundary, gaps, and taken texts that only look like
+// the candidate (leading zeros, letters, lower case) do not take it.
+TEST_F(UjTaskaszam, TheTakenRunGivesTheSameProposalAsOneTestPerCandidate)
+{
+    struct Eset { const char* mag; QStringList regebbiek; };
+    const Eset esetek[] = {
+        {"996", {L("997"), L("998"), L("999"), L("1000"), L("1002")}},
+        {"41", {L("42"), L("44")}},
+        {"000122", {L("123"), L("000124"), L("0125"), L("125a"), L("126")}},
+        {"7", {L("8"), L("9"), L("10"), L("11 "), L("12")}},
+        {"5", {L("6-1"), L("6"), L("T7")}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.mag);
+        // the twenty newest carry the core; the others lie further back
+        QStringList ujak;
+        for (char c = 'A'; c < 'A' + 20; ++c)
+            ujak << QString(QChar::fromLatin1(c)) + L(e.mag);
+        Taskak(ujak);
+        for (int i = 0; i < e.regebbiek.size(); ++i)
+            Conn()->ExecSQL(L("insert into taska (szam, taskaszam) values ($1, $2)"), {i + 1, e.regebbiek[i]});
+        TervixNaplo::NaploPufferbeIs(true, true);
+        const QString javaslat = Javaslat();
+        TervixNaplo::NaploPufferbeIs(false, false);
+        QStringList letezo;
+        qint64 jelolt = -1;
+        for (const QString& l : TervixNaplo::NaploMemoriaLista()) {
+            const int i = l.indexOf(L("Generált legnagyobb szám: "));
+            if (i >= 0)
+                jelolt = l.mid(i + 26).trimmed().toLongLong();
+            if (l.contains(L("Létező szám: ")))
+                letezo << l.mid(l.indexOf(L("Létező szám: ")));
+        }
+        ASSERT_GT(jelolt, 0);
+        QStringList vart;
+        while (UjTaska::LetezoTaskaszam(QString::number(jelolt)))
+            vart << L("Létező szám: ") + QString::number(jelolt++) + L(" - újat keresünk.");
+        EXPECT_EQ(javaslat, QString::number(jelolt));
+        EXPECT_EQ(S(letezo.join(L("|"))), S(vart.join(L("|"))));
+        EXPECT_FALSE(vart.isEmpty()) << "each case has a taken run";
+    }
+}
+
 TEST_F(UjTaskaszam, ValidationByInstallation)
 {
     const QString formatum = L("Érvénytelen táskaszám!\r\nA táskaszám 6 számjegyű, altáskánál \"-[0-99]\" az "

@@ -324,6 +324,47 @@ TEST_F(BisnodeClient, NoCredentialInAnyLog)
     }
 }
 
+// A figure that is no number is refused with the field named, never read as
+// 0; an answer in another namespace is no answer; a valid one still reads.
+TEST(BisnodeAnswers, FiguresThatAreNoNumbersAndForeignAnswersAreRefused)
+{
+    tvxtest::THttpsServer server;
+    QByteArray answer;
+    server.Handle("POST", "*", [&](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, answer, "text/xml; charset=utf-8");
+    });
+    const auto credit = [](const char* ns, const char* paid) {
+        return QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                          "<GetCreditResponse xmlns=\"") + ns + "\"><GetCreditResult xmlns:a=\"urn:x\"><a:CreditPaid>"
+               + paid + "</a:CreditPaid><a:CreditUsed>1</a:CreditUsed></GetCreditResult></GetCreditResponse>"
+                        "</s:Body></s:Envelope>";
+    };
+    TSoapSettings s;
+    s.Url = server.Url(QStringLiteral("/webservice/bs/BisnodeService.svc"));
+    s.CaFile = tvxtest::TTestCa::Default().CaFile();
+    const auto service = bisnodeservice::GetIBisnodeService(s);
+    const struct {
+        QByteArray Answer;
+        QString Text;
+    } cases[] = {
+        {credit("http://tempuri.org/", "12x"), QStringLiteral("A(z) CreditPaid mező értéke nem szám: 12x")},
+        {credit("http://tempuri.org/", "&amp;e;"), QStringLiteral("A(z) CreditPaid mező értéke nem szám: &e;")},
+        {credit("urn:evil", "99"), QStringLiteral("A válasz nem a várt névtérben érkezett (urn:evil).")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        answer = c.Answer;
+        try {
+            service->GetCredit(QStringLiteral("u"), QStringLiteral("p"));
+            ADD_FAILURE() << "read";
+        } catch (const ESoapError& e) {
+            EXPECT_EQ(e.Message(), c.Text);
+        }
+    }
+    answer = credit("http://tempuri.org/", "500");
+    EXPECT_EQ(service->GetCredit(QStringLiteral("u"), QStringLiteral("p")).CreditPaid, 500);
+}
+
 // The stand-in refuses envelopes that break the contract, so the tests above
 // show the client's envelopes keep it.
 TEST_F(BisnodeClient, StandInRefusesAnEnvelopeOutOfOrder)

@@ -5,12 +5,14 @@
 // bounded memory, and the names of the working copies of dropped files.
 #include "partners/crmemail.h"
 
+#include "platform/core/boundedread.h"
 #include "platform/core/exceptions.h"
 #include "tests/support/childtest.h"
 #include "tests/support/golden.h"
 #include "tests/support/qtprinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
@@ -669,7 +671,6 @@ TEST(CrmEmail, HostileMsgFilesAreRefusedWithinBoundedMemory)
         {Kiiras(d.filePath(QStringLiteral("fat-nulla-65536.msg")), nagy), "hibás fejléc"},
         {Kiiras(d.filePath(QStringLiteral("fat-kor-512.msg")), kor), "hibás szektorlánc"},
         {Kiiras(d.filePath(QStringLiteral("kozos-lanc.msg")), KozosLancuFajl(4000, 1000)), "hibás szektorlánc"},
-        {ritka, "nincs elég memória"},
     };
     for (const auto& e : esetek) {
         const QString valasz = KorlatosOlvasas(TOlvaso::Msg, e.Fajl);
@@ -677,6 +678,8 @@ TEST(CrmEmail, HostileMsgFilesAreRefusedWithinBoundedMemory)
                                       + QStringLiteral("\" fájl nem olvasható Outlook üzenet: ") + QString::fromUtf8(e.Ok)))
             << valasz.toStdString();
     }
+    // A file above the reader's limit is refused before it is read.
+    EXPECT_EQ(KorlatosOlvasas(TOlvaso::Msg, ritka), QStringLiteral("HIBA: ") + FileTooLargeText(ritka, qint64(1) << 30, 64LL << 20));
     // The sound item reads in the same child, and so do HTML bodies of
     // 2 MB nested 400 000 deep or opening 400 000 styles never closed.
     EXPECT_EQ(KorlatosOlvasas(TOlvaso::Msg, Kiiras(d.filePath(QStringLiteral("jo.msg")), Uzenet(true))),
@@ -723,6 +726,36 @@ TEST(CrmEmail, DeeplyNestedMessagesAreRefusedBeforeParsing)
     talalt.replace(QByteArray("; boundary=\"h"), QByteArray("; x=\"h"));
     const QString fn = Kiiras(d.filePath(QStringLiteral("talalt.eml")), talalt);
     EXPECT_TRUE(KorlatosOlvasas(TOlvaso::Eml, fn).startsWith(QStringLiteral("HIBA: A(z) \"") + fn));
+}
+
+// Three spellings the parser reads as nesting and the old pre-count did not:
+// a blank before the colon, a second Content-Type after each multipart one
+// (the first counts), and "boundary=" inside another parameter's quoted
+// value. At 60 and 5000 levels each is refused at once with the text.
+TEST(CrmEmail, NestingIsCountedAsTheParserReadsTheHeaders)
+{
+    QTemporaryDir d;
+    const struct {
+        const char* Nev;
+        QByteArray Ebbol, Erre;
+    } iras[] = {
+        {"blank before the colon", "Content-Type: multipart", "Content-Type : multipart"},
+        {"second content type", "\"\r\n\r\n--h", "\"\r\nContent-Type: text/plain\r\n\r\n--h"},
+        {"boundary in a quoted value", "; boundary=\"h", "; x=\"boundary=zz\"; boundary=\"h"},
+    };
+    for (const auto& e : iras)
+        for (const int n : {60, 5000}) {
+            SCOPED_TRACE(std::string(e.Nev) + " " + std::to_string(n));
+            QByteArray uzenet = Egymasban(n);
+            uzenet.replace(e.Ebbol, e.Erre);
+            const QString fn = Kiiras(d.filePath(QStringLiteral("s%1.eml").arg(n)), uzenet);
+            QElapsedTimer t;
+            t.start();
+            EXPECT_EQ(KorlatosOlvasas(TOlvaso::Eml, fn),
+                      QStringLiteral("HIBA: A(z) \"") + fn
+                          + QStringLiteral("\" fájl nem olvasható: a levél részei 50 szintnél mélyebben vannak egymásba ágyazva"));
+            EXPECT_LT(t.elapsed(), 5000);
+        }
 }
 
 // The working copy: ".masolat" before the extension, then numbered past

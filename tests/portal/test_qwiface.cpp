@@ -14,12 +14,16 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/datetime.h"
+#include "platform/core/xmlload.h"
+#include "platform/net/httpclient.h"
+#include "platform/net/netpolicy.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
 #include "ui/kxxmltools.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -825,6 +829,131 @@ TEST_F(PortalHivas, OlderServiceJudgesItsAnswers)
         }
         EXPECT_TRUE(Utolso().Body.contains("<k>\xb9\xbc \xf5</k>")) << Utolso().Body.toStdString();
     }
+}
+
+namespace {
+
+QByteArray Melyen(int szint)
+{
+    QByteArray s = "<?xml version=\"1.0\"?>";
+    for (int i = 0; i < szint; ++i)
+        s += "<a>";
+    for (int i = 0; i < szint; ++i)
+        s += "</a>";
+    return s;
+}
+
+qint64 Csucsmemoria()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& sor : f.readAll().split('\n'))
+            if (sor.startsWith("VmHWM:"))
+                return sor.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+void CsucsTorles()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+}  // namespace
+
+// A deeply nested answer is refused by the loader and gives the call's code;
+// the client goes on. The list call gives -2, the older service -11.
+TEST_F(PortalHivas, ADeeplyNestedAnswerGivesItsCodeAndTheClientGoesOn)
+{
+    Valaszol(Melyen(100000));
+    auto o = Uj();
+    o->SubURL_Elokeszitese(7, QStringLiteral("teendok"), -1, {}, true, nullptr, -1);
+    TXMLDocument* x = nullptr;
+    EXPECT_FALSE(o->XML_Kuldes_Ex(x));
+    EXPECT_EQ(x, nullptr);
+    EXPECT_EQ(o->HTTPHibaKod(), -2);
+    EXPECT_EQ(S(o->HTTPHibaUzenet()), S(xmlload::DepthText(OutsideXmlMaxDepth)));
+    EXPECT_LT(MindenNaplo(*o).size(), 64 * 1024) << "the log holds an excerpt of the answer";
+
+    FServer.Handle("POST", "/teszt/zss/x", [](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, Melyen(100000), "text/xml; charset=utf-8");
+    });
+    TnWSCObject n;
+    n.url = NWSCAlapURL() + QStringLiteral("/x");
+    auto d = std::unique_ptr<TXMLDocument>(
+        kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("utf-8"), QStringLiteral("k")));
+    QList<TElem> kert{{QStringLiteral("id"), QString()}};
+    EXPECT_FALSE(n.hivas(d.get(), kert));
+    EXPECT_EQ(n.hibakod, -11);
+    EXPECT_EQ(S(n.hibauzi), S(xmlload::DepthText(OutsideXmlMaxDepth)));
+
+    Valaszol(Valasz("250", "Rendben"));
+    EXPECT_TRUE(o->XML_Kuldes_Ex(x)) << "an ordinary answer reads as before";
+    delete x;
+}
+
+// Every portal client takes its proxy from one routine: setting "2" gives
+// the named proxy with its bypass list and login, "1" a direct connection,
+// anything else the environment's.
+TEST_F(PortalHivas, TheProxyOptionsAreMappedOnceForEveryClient)
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QStringLiteral("2"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSERVER"), QStringLiteral("proxy.nyomda.hu:3128"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYBYPASSLIST"), QStringLiteral("localhost,10.0.0.1"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYUSERNAME"), QStringLiteral("proxyuser"));
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYPASSWORD"), QStringLiteral("ProxyTitok"));
+    THttpSettings s;
+    qw_urltipusok::QWHttpBeallitasok(s);
+    EXPECT_EQ(s.Proxy.Mode, TProxyMode::Server);
+    EXPECT_EQ(s.Proxy.Server, QStringLiteral("proxy.nyomda.hu:3128"));
+    EXPECT_EQ(s.Proxy.Bypass, QStringLiteral("localhost,10.0.0.1"));
+    EXPECT_EQ(s.Proxy.UserName, QStringLiteral("proxyuser"));
+    EXPECT_EQ(s.Proxy.Password, QStringLiteral("ProxyTitok"));
+    EXPECT_EQ(s.MaxRedirects, 0);
+    EXPECT_EQ(s.CaFile, tvxtest::TTestCa::Default().CaFile());
+
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QStringLiteral("1"));
+    THttpSettings kozvetlen;
+    qw_urltipusok::QWHttpBeallitasok(kozvetlen);
+    EXPECT_EQ(kozvetlen.Proxy.Mode, TProxyMode::None);
+    o->WriteText(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYSETTING"), QString());
+    THttpSettings alap;
+    qw_urltipusok::QWHttpBeallitasok(alap);
+    EXPECT_EQ(alap.Proxy.Mode, TProxyMode::Default);
+
+    const TNetPolicy p = qw_urltipusok::QWPolicy();
+    EXPECT_EQ(p.ConnectTimeoutMs, 120000);
+    EXPECT_EQ(p.SendIdleTimeoutMs, 300000);
+    EXPECT_EQ(p.ReceiveIdleTimeoutMs, 300000);
+    EXPECT_EQ(p.MaxAnswerBytes, 64LL * 1024 * 1024);
+}
+
+// An answer past the portal's 64 MiB is cut as it arrives: code -1 with the
+// policy's text, memory bounded by the limit, the log bounded.
+TEST_F(PortalHivas, AnAnswerOverTheLimitIsCodeMinusOneWithMemoryAndLogBounded)
+{
+    const qint64 limit = qw_urltipusok::QWPolicy().MaxAnswerBytes;
+    FServer.Handle("*", "*", [](const tvxtest::THttpsRequest&) {
+        tvxtest::THttpsReply r = tvxtest::THttpsReply::Text(200, "<?xml version=\"1.0\"?><package>", "text/xml");
+        r.FillBytes = 100LL * 1024 * 1024;
+        r.SendContentLength = false;
+        return r;
+    });
+    auto o = Uj();
+    o->SubURL_Elokeszitese(7, QStringLiteral("teendok"), -1, {}, true, nullptr, -1);
+    CsucsTorles();
+    const qint64 elotte = Csucsmemoria();
+    QElapsedTimer ido;
+    ido.start();
+    TXMLDocument* x = nullptr;
+    EXPECT_FALSE(o->XML_Kuldes_Ex(x));
+    EXPECT_EQ(o->HTTPHibaKod(), -1);
+    EXPECT_TRUE(o->HTTPHibaUzenet().startsWith(TNetPolicy::TooLargeText(limit))) << S(o->HTTPHibaUzenet());
+    EXPECT_LT(Csucsmemoria() - elotte, limit + 32LL * 1024 * 1024);
+    EXPECT_LT(ido.elapsed(), 30000);
+    EXPECT_LT(MindenNaplo(*o).size(), 64 * 1024);
 }
 
 TEST_F(PortalHivas, OlderServiceDocumentsAreBuiltByTheWriter)

@@ -415,18 +415,43 @@ struct THttpsServer::TImpl {
         for (const auto& h : reply.Headers)
             head += h.first + ": " + h.second + "\r\n";
         if (reply.SendContentLength)
-            head += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n";
+            head += "Content-Length: "
+                    + QByteArray::number(reply.AnnouncedLength >= 0 ? reply.AnnouncedLength : reply.BodySize()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         if (!c.Write(head))
             return;
         if (req.Method == "HEAD")
             return;
-        const qint64 send = reply.PartialBody >= 0 ? qMin<qint64>(reply.PartialBody, reply.Body.size())
-                                                   : reply.Body.size();
-        if (!c.Write(reply.Body.constData(), send))
+        const qint64 send = reply.PartialBody >= 0 ? qMin<qint64>(reply.PartialBody, reply.BodySize())
+                                                   : reply.BodySize();
+        if (!SendBody(c, reply, send))
             return;
         if (reply.PartialBody >= 0 && reply.StallMs > 0)
             Wait(reply.StallMs);
+    }
+
+    // The first n bytes of the reply's body (Body, then the fill), trickled when asked.
+    bool SendBody(TConn& c, const THttpsReply& reply, qint64 n)
+    {
+        const qint64 step = reply.TrickleMs > 0 ? qMax(1, reply.TrickleBytes) : qint64(1) << 20;
+        QByteArray fill;
+        for (qint64 at = 0; at < n;) {
+            const qint64 len = qMin(step, n - at);
+            QByteArray chunk;
+            if (at < reply.Body.size())
+                chunk = reply.Body.mid(qsizetype(at), qsizetype(qMin(len, reply.Body.size() - at)));
+            if (chunk.size() < len) {
+                if (fill.size() < len - chunk.size())
+                    fill = QByteArray(qsizetype(len - chunk.size()), reply.FillChar);
+                chunk += fill.left(qsizetype(len - chunk.size()));
+            }
+            if (!c.Write(chunk))
+                return false;
+            at += len;
+            if (reply.TrickleMs > 0 && at < n && !Wait(reply.TrickleMs))
+                return false;
+        }
+        return true;
     }
 
     void Connection(int fd)

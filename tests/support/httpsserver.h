@@ -67,10 +67,16 @@ struct THttpsReply {
     bool SendContentLength = true;   // false: the body ends when the connection closes
     qint64 PartialBody = -1;    // >= 0: send only this many body bytes,
     int StallMs = 0;            //   then wait this long, then close
+    qint64 FillBytes = 0;       // this many bytes of FillChar after Body, made while sending
+    char FillChar = 'a';
+    qint64 AnnouncedLength = -1;   // >= 0: the Content-Length sent instead of the real one
+    int TrickleMs = 0;          // > 0: the body goes TrickleBytes at a time, this long apart
+    int TrickleBytes = 1;
 
     static THttpsReply Text(int status, const QByteArray& body,
                             const QByteArray& contentType = "text/plain; charset=utf-8");
     static THttpsReply Redirect(int status, const QString& location);
+    qint64 BodySize() const { return Body.size() + FillBytes; }
 };
 
 using THttpsHandler = std::function<THttpsReply(const THttpsRequest&)>;

@@ -158,6 +158,9 @@ QString FeladasFajlNev(const QString& Kulcs, const QString& Kiterjesztes)
     // A key never leaves the posting folder: separators and a leading dot
     // of article or voucher numbers become underscores.
     QString k = Kulcs;
+    // An empty key would name the hidden file of the extension alone, shared by every such record.
+    if (k.trimmed().isEmpty())
+        throw Exception(QStringLiteral("A feladási fájl neve üres kulcsból nem képezhető (%1).").arg(Kiterjesztes));
     k.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     if (k.startsWith(QLatin1Char('.')))
         k[0] = QLatin1Char('_');
@@ -189,6 +192,9 @@ void Cikk_Feladas_Fajlba(int CikkKod)
                         CikkKod);
     if (q->IsEmpty())
         throw Exception(QStringLiteral("A cikk nem található. Kód: ") + QString::number(CikkKod));
+    if (Mezo(q.get(), "cikkszam").trimmed().isEmpty())
+        throw Exception(QStringLiteral("A(z) %1 kódú cikknek nincs cikkszáma; a feladási fájlja nem készíthető el.")
+                            .arg(CikkKod));
     const QStringList sorok{
         QStringLiteral("Cikkszám kód\tCikkcsoport kód\tMegnevezés\tÁfa kód\tMennyiségi egység\tMegjegyzés"),
         Sor({Mezo(q.get(), "cikkszam"), Mezo(q.get(), "csoportkod"), Mezo(q.get(), "nev"), Mezo(q.get(), "afakod"),

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,5 +196,33 @@ TEST_F(TervixBaseRIO, SoapLogFilesFallUnderTheLogRetention)
 }
 
 }  // namespace
+
+// An answer that trickles in never trips the per-phase time-outs; it is cut
+// at the policy's deadline.
+TEST_F(TervixBaseRIO, ATrickleIsCutAtTheDeadlineWhateverThePhaseTimeOuts)
+{
+    FServer.Handle("POST", "/slow", [](const tvxtest::THttpsRequest&) {
+        tvxtest::THttpsReply r = tvxtest::THttpsReply::Text(200, AnswerEnvelope + QByteArray(100000, ' '), "text/xml");
+        r.TrickleMs = 200;
+        return r;
+    });
+    TSoapSettings s = Settings();
+    s.Url = FServer.Url(QStringLiteral("/slow"));
+    s.Policy.DeadlineMs = 3000;
+    s.Policy.LowSpeedBytes = 1;
+    TRecordingRIO rio(s);
+    rio.SetReceive_Timeout(1000);
+    rio.SetSend_Timeout(1000);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        rio.Call(QStringLiteral("urn:test#Ping"), Ping());
+        ADD_FAILURE() << "a trickle was read";
+    } catch (const ESoapError& e) {
+        EXPECT_EQ(e.Kind(), TNetError::Timeout);
+        EXPECT_TRUE(e.Message().startsWith(TNetPolicy::DeadlineText(3000))) << e.Message().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 3000 + 1500);
+}
 
 }  // namespace test_tervixbaserio

@@ -15,6 +15,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 struct TNavTestKeys {
     QString Login = QStringLiteral("tvxtechuser01");
     QString Password = QStringLiteral("Jelsz0-Teszt!");
@@ -32,6 +34,9 @@ enum class TNavFault {
     ErrorCode,      // a GeneralErrorResponse with FaultCode, nothing accepted
     ExpiredToken,   // manageInvoice: the presented token has just expired
     EmptyList,      // queryTransactionList: an OK answer without transactions
+    OkWithoutId,    // manageInvoice: accepted, answered OK without a transaction id
+    Ok500,          // manageInvoice: accepted, answered OK with HTTP status 500
+    Ok400,          // manageInvoice: nothing accepted, answered OK with HTTP status 400
 };
 
 class TNavTestService {
@@ -51,6 +56,8 @@ public:
     // Transactions per page of queryTransactionList.
     void SetListPageSize(int Size) { FPageSize = Size; }
     void AddTaxpayer(const QString& TaxNumber8, const QString& Name) { FTaxpayers.insert(TaxNumber8, Name); }
+    // Changes every answer on its way out (a hostile gateway); set before the calls.
+    std::function<QByteArray(const QString& Operation, const QByteArray& Answer)> Rewrite;
 
     struct TReceived {
         QString TransactionId, RequestId, Operation;
@@ -58,6 +65,10 @@ public:
         QDateTime InsDate;
     };
     QList<TReceived> Received() const;            // accepted manageInvoice operations
+    // The first and the last accepted operation; an empty one, and a
+    // failure of the running test, when none was accepted.
+    TReceived FirstReceived() const;
+    TReceived LastReceived() const;
     int Calls(const QString& Operation) const;     // requests of that operation, answered or not
     QStringList Refusals() const;                  // what the checks refused, with the reason
     QList<tvxtest::THttpsRequest> Requests() const { return FServer.Requests(); }

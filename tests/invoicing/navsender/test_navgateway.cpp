@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace test_navgateway {
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(NavGateway, ReportsAnInvoiceAndReadsItsStatusAndTheList)
     ASSERT_TRUE(m.Ok()) << m.Text().toStdString() << FService.Refusals().join(u'\n').toStdString();
     EXPECT_FALSE(trid.isEmpty());
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(FService.Received().first().InvoiceData, invoice);
+    EXPECT_EQ(FService.FirstReceived().InvoiceData, invoice);
 
     QList<TNavProcessingResult> results;
     const auto s = gw.QueryTransactionStatus(trid, true, results);
@@ -181,6 +183,93 @@ TEST_F(NavGateway, QueryTaxpayerTellsKnownFromUnknown)
     ASSERT_TRUE(gw.QueryTaxpayer(QStringLiteral("22222222"), p).Ok());
     EXPECT_FALSE(p.Valid);
     EXPECT_TRUE(p.Name.isEmpty());
+}
+
+// Answers that are not the service's answer to the operation are not read:
+// another namespace, another operation's root, a document type declaration
+// with entities, an index that is no number, a list past the page cap.
+TEST_F(NavGateway, HostileAnswersAreNotTakenAsTheServicesAnswer)
+{
+    const QByteArray api = "http://schemas.nav.gov.hu/OSA/3.0/api", common = "http://schemas.nav.gov.hu/NTCA/1.0/common";
+    FService.Rewrite = [&](const QString&, const QByteArray& b) {
+        return QByteArray(b).replace(api, "urn:evil").replace(common, "urn:evil");
+    };
+    {
+        TNavGateway gw(Settings(), User(FService.Keys()), Software());
+        TNavAnswer t;
+        EXPECT_TRUE(gw.TokenExchange(t).isEmpty());
+        EXPECT_FALSE(t.Ok());
+        EXPECT_TRUE(t.Error.endsWith(QStringLiteral("nem értelmezhető válasz"))) << t.Error.toStdString();
+        TNavTaxpayer p;
+        EXPECT_FALSE(gw.QueryTaxpayer(QStringLiteral("11111111"), p).Ok()) << "every operation";
+    }
+
+    const auto manage = [&](const std::function<QByteArray(QByteArray)>& change, TNavAnswer& m, QString& trid) {
+        FService.Rewrite = [change](const QString& op, const QByteArray& b) {
+            return op == QLatin1String("manageInvoice") ? change(b) : b;
+        };
+        TNavGateway gw(Settings(), User(FService.Keys()), Software());
+        TNavAnswer t;
+        const QString token = gw.TokenExchange(t);
+        ASSERT_TRUE(t.Ok()) << t.Text().toStdString();
+        m = gw.ManageInvoice(TNavGateway::NewRequestId(QStringLiteral("H")), token, QStringLiteral("CREATE"),
+                             NavSampleInvoice(QStringLiteral("H1")), trid);
+    };
+    struct TCase {
+        const char* Name;
+        std::function<QByteArray(QByteArray)> Change;
+    } const cases[] = {
+        {"another operation's answer",
+         [](QByteArray b) { return b.replace("ManageInvoiceResponse", "QueryTaxpayerResponse"); }},
+        {"document type declaration", [](QByteArray b) {
+             const qsizetype start = b.indexOf("<transactionId>") + 15;
+             b.replace(start, b.indexOf("</transactionId>") - start, "&e;&f;");
+             return b.replace("?>", "?><!DOCTYPE ManageInvoiceResponse [<!ENTITY e \"x\"><!ENTITY f \"&e;&e;\">]>");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNavAnswer m;
+        QString trid;
+        manage(c.Change, m, trid);
+        EXPECT_FALSE(m.Ok());
+        EXPECT_TRUE(m.Error.endsWith(QStringLiteral("nem értelmezhető válasz"))) << m.Error.toStdString();
+        EXPECT_TRUE(trid.isEmpty());
+    }
+
+    // A status whose index is no number.
+    FService.Rewrite = {};
+    TNavGateway gw(Settings(), User(FService.Keys()), Software());
+    TNavAnswer t;
+    QString trid;
+    ASSERT_TRUE(gw.ManageInvoice(TNavGateway::NewRequestId(QStringLiteral("I")), gw.TokenExchange(t),
+                                 QStringLiteral("CREATE"), NavSampleInvoice(QStringLiteral("I1")), trid)
+                    .Ok());
+    FService.Rewrite = [](const QString& op, const QByteArray& b) {
+        return op == QLatin1String("queryTransactionStatus") ? QByteArray(b).replace("<index>1<", "<index>x1<") : b;
+    };
+    QList<TNavProcessingResult> results;
+    const auto st = gw.QueryTransactionStatus(trid, false, results);
+    EXPECT_FALSE(st.Ok());
+    EXPECT_TRUE(st.Error.contains(QStringLiteral("x1"))) << st.Error.toStdString();
+    EXPECT_TRUE(results.isEmpty());
+
+    // A list of 999,999 pages stops at the cap and is not reported whole.
+    FService.ValidateRequests(false);
+    FService.Rewrite = [](const QString& op, const QByteArray& b) {
+        if (op != QLatin1String("queryTransactionList"))
+            return b;
+        QByteArray r = b;
+        const qsizetype start = r.indexOf("<availablePage>") + 15;
+        return r.replace(start, r.indexOf("</availablePage>") - start, "999999");
+    };
+    QList<TNavTransaction> list;
+    const auto l = gw.QueryTransactionList(QDateTime::currentDateTimeUtc().addDays(-1),
+                                           QDateTime::currentDateTimeUtc().addDays(1), list);
+    EXPECT_FALSE(l.Ok());
+    EXPECT_EQ(l.Error.toStdString(),
+              "A tranzakciólista 999999 oldalas; csak az első 100 oldal olvasható be, a lista nem teljes.");
+    EXPECT_EQ(FService.Calls(QStringLiteral("queryTransactionList")), 100);
 }
 
 }  // namespace

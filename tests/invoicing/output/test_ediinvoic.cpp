@@ -266,7 +266,7 @@ TEST_F(EDIInvoic, AnInvoiceFromADeliveryNoteNamesItAndItsDeliveryPoint)
 {
     const int kod = Ment(Szamla());
     Db().Exec(QStringLiteral(
-        "insert into szallito (szam, partner, kelt, ceg, isz, varos, utca, szallf_edi_glnkod) values"
+        "insert into szallito (szam, partner, kelt, ceg, isz, varos, utca, \"szallf_EDI_GLNkod\") values"
         " (7001, 5, '2021-02-26', 'Lánc+Bolt: raktár', '9027', 'Győr', 'Raktár u. 3', '5990000000031');"
         "insert into szamlaszallit values (%1, 7001)").arg(kod));
     const ediinvoic::TEDIEredmeny r = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));
@@ -316,7 +316,10 @@ TEST(EDIKodok, UnitCodesAndVatCategories)
         const char* Editel;
         const char* EdiNET;
     } egysegek[] = {{"db", "PCE", "PCE"}, {"kg", "KGM", "KGM"}, {"MTR", "MTR", "PCE"}, {"csom.", "PA", "PA"},
-                    {"óra", "PCE", "PCE"}, {"ÓRA", "HUR", "HUR"}, {"DB", "PCE", "PCE"}, {"ív", "PCE", "PCE"}};
+                    {"óra", "HUR", "HUR"}, {"ÓRA", "HUR", "HUR"}, {"DB", "PCE", "PCE"}, {"ív", "PCE", "PCE"},
+                    {"hó", "MON", "MON"}, {"hónap", "MON", "MON"}, {"kilométer", "KTM", "KTM"},
+                    {"köbméter", "MTQ", "MTQ"}, {"méter", "MTR", "MTR"}, {"folyóméter", "MTR", "MTR"},
+                    {" Óra ", "HUR", "HUR"}};
     for (const TMe& e : egysegek) {
         SCOPED_TRACE(e.Me);
         EXPECT_EQ(ediinvoic::EgysegKod(QString::fromUtf8(e.Me), true), e.Editel);

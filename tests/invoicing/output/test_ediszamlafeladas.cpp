@@ -205,6 +205,42 @@ TEST_F(EDIFeladas, EachAnswerGivesItsResultAndHistoryLine)
     EXPECT_TRUE(FEllenorzesHibak.isEmpty()) << FEllenorzesHibak.join(QLatin1Char(',')).toStdString();
 }
 
+// The stored answer is an excerpt with the full length, also for a large
+// accepted answer; an answer past the link's 4 MiB ends the sending as a
+// connection failure, and neither reaches the row whole.
+TEST_F(EDIFeladas, TheStoredAnswerIsBoundedAndAnOversizedOneRefused)
+{
+    const QByteArray nagy = Valasz("<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo><!--"
+                                   + QByteArray(3 * 1024 * 1024, 'x') + "-->");
+    const struct {
+        const char* Nev;
+        QByteArray Valasz;
+        const char* Uzenet;
+        const char* Eredmeny;
+    } esetek[] = {
+        {"large accepted", nagy, "Az EDI rendszere átvette a számlát feldolgozásra", "ACCEPTED"},
+        {"oversized", nagy + QByteArray(2 * 1024 * 1024, ' '), "Lehetséges Internet kapcsolati hiba!",
+         "FOGADO VAGY NET HIBA"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Db().Exec(QStringLiteral("delete from edifeladva"));
+        FStatusz = 200;
+        FValasz = e.Valasz;
+        FKesleltetes = 0;
+        {
+            TDialogScript s;
+            s.Expect(QString::fromUtf8(e.Uzenet), QStringLiteral("OK"));
+            ediszamlafeladas::EDISzamlaFeladas(FKod);
+            EXPECT_TRUE(s.Failures().isEmpty()) << s.Failures().join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(Sor("resp_result"), QString::fromUtf8(e.Eredmeny));
+        EXPECT_LT(Sor("resp_editext").size(), 8192);
+    }
+    EXPECT_TRUE(Db().QueryValue(QStringLiteral("select resp_editext from edifeladva")).contains(
+        QStringLiteral("nagyobb a megengedett 4194304 bájtnál")));
+}
+
 TEST_F(EDIFeladas, AnAcceptedOrUnknownOutcomeIsAskedAboutBeforeSendingAgain)
 {
     // A time-out: the provider may have the interchange.

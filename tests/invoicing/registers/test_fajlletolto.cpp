@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,6 +196,32 @@ TEST_F(FajlLetolto, FailuresComeBackAsTheErrorText)
     TMunkaRekord m;
     ASSERT_TRUE(LetoltesiMunkaRekord(masik.Url(QStringLiteral("/qwszallito/t/1")), m, hiba));
     EXPECT_FALSE(m.LetezoTempFajl);
+}
+
+// A server that announces 1 MiB and goes on sending is cut at the size it
+// announced; no file is left.
+TEST_F(FajlLetolto, ADownloadPastItsAnnouncedSizeIsCutAndLeavesNoFile)
+{
+    FServer.Handle("*", "/qwszallito/nagy/1", [](const tvxtest::THttpsRequest& r) {
+        tvxtest::THttpsReply reply = tvxtest::THttpsReply::Text(200, QByteArray(), "application/pdf");
+        reply.Headers.append({QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"nagy.pdf\"")});
+        if (r.Method == "HEAD") {
+            reply.AnnouncedLength = 1024 * 1024;
+        } else {
+            reply.FillBytes = 3 * 1024 * 1024;
+            reply.SendContentLength = false;
+        }
+        return reply;
+    });
+    bool megszakitva = false, marLetezett = false;
+    QString hiba, fajl;
+    EXPECT_FALSE(FajlLetoltes(FServer.Url(QStringLiteral("/qwszallito/nagy/1")), megszakitva, marLetezett, hiba, fajl));
+    EXPECT_TRUE(hiba.contains(QStringLiteral("nagyobb a megengedett 1048576 bájtnál"))) << hiba.toStdString();
+    QStringList maradt;
+    QDirIterator it(FCache.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        maradt << it.next();
+    EXPECT_TRUE(maradt.isEmpty()) << maradt.join(u' ').toStdString();
 }
 
 TEST_F(FajlLetolto, StopInTheProgressWindowCancelsAndLeavesNoFile)

@@ -7,6 +7,8 @@
 #include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
 
+#include "framework/dmkonstansok.h"
+#include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
@@ -152,8 +154,12 @@ TEST_F(RegiszterAblakok, ItemMasterRefusesBlankFieldsStampsTheUserAndDeletesSoft
 TEST_F(RegiszterAblakok, TariffRegisterDefaultsTheRateAndKeepsTheExemptionKindOnlyForZero)
 {
     tvxtest::TInstallationScope nyomda{1};
+    tvxtest::TKonstansScope konstans;
     std::unique_ptr<TVTSzForm, TFormDeleter> f(CreateForm<TVTSzForm>(nullptr));
     f->Megnyitas();
+    // The exemption kinds are the constants module's list.
+    ASSERT_GT(konstans.Data()->NAVAdomentes->RecordCount(), 0);
+    EXPECT_EQ(f->cds_navid->RecordCount(), konstans.Data()->NAVAdomentes->RecordCount());
     f->q_vtsz->Append();
     EXPECT_EQ(f->q_vtsz->FieldByName(L("afa"))->AsInteger(), 27);
     f->q_vtsz->FieldByName(L("kod"))->SetAsString(L("4911"));
@@ -224,9 +230,8 @@ TEST_F(RegiszterAblakok, TariffRegisterColumnsFollowTheInstallation)
     // cut to ten characters and "..." beyond thirteen.
     tvxtest::TInstallationScope nyomda{129};
     TervixCommonTools::Nyomda.SzamlaTobbCeg = true;
-    VTSzRegiszter::CsoportCegNevekProc = [] { return QStringList{L("Első Kft."), L("Második Nyomdaipari Zrt."), L("Harmadik Bt.")}; };
+    TervixCommonTools::Nyomda.CegNevekLista = {L("Első Kft."), L("Második Nyomdaipari Zrt."), L("Harmadik Bt.")};
     std::unique_ptr<TVTSzForm, TFormDeleter> f(CreateForm<TVTSzForm>(nullptr));
-    VTSzRegiszter::CsoportCegNevekProc = nullptr;
     EXPECT_EQ(f->cxGrid1DBTableView1->FindItemByName(L("col_kontirszam"))->Caption(), L("NTAX Kontírszámok (Első Kft.)"));
     EXPECT_EQ(f->cxGrid1DBTableView1->FindItemByName(L("col_kontirszam_2"))->Caption(), L("NTAX Kontírszámok (Második Ny...)"));
     EXPECT_EQ(f->cxGrid1DBTableView1->FindItemByName(L("col_ntax_afakod_3"))->Caption(), L("NTAX ÁFA típus kód (Harmadik Bt.)"));

@@ -139,6 +139,64 @@ TEST(Munkalap, XlsxReferencesOutsideTheSheetAreRefusedNamingThem)
     EXPECT_EQ(KorlatosOlvasas(jobbra, 64), L("H:16384:Raktár|Anyagkód||| R:2 R:3 R:4 R:5 R:6 N:200"));
 }
 
+// A shared-string index or a Boolean that is no number refuses the file with
+// the cell named; a part with a document type declaration or nested past the
+// loader's limit refuses it too. An index inside the table reads.
+TEST(Munkalap, XlsxCellsAndPartsThatDoNotReadRefuseTheFile)
+{
+    QTemporaryDir d;
+    const QByteArray kozos = "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                             "<si><t>ANYAGKOD</t></si></sst>";
+    const QByteArray melyen = QByteArray("<x>").repeated(1000) + QByteArray("</x>").repeated(1000);
+    const struct {
+        QByteArray Adat;
+        QByteArray Kozos;
+        const char* Valasz;
+    } esetek[] = {
+        {Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>") + Sor("2", "<c r=\"A2\" t=\"s\"><v>abc</v></c>"), kozos,
+         "a(z) 2. sor 1. cellájának megosztott szöveg sorszáma hibás: \"abc\""},
+        {Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>") + Sor("2", "<c r=\"A2\" t=\"s\"><v>7</v></c>"), kozos,
+         "a(z) 2. sor 1. cellájának megosztott szöveg sorszáma hibás: \"7\""},
+        {Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>") + Sor("2", "<c r=\"A2\" t=\"b\"><v>igen</v></c>"), kozos,
+         "a(z) 2. sor 1. cellájának logikai értéke hibás: \"igen\""},
+        {Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>"),
+         "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"x\">]><sst><si><t>&e;</t></si></sst>",
+         "nem olvasható XLSX munkafüzet: Az XML dokumentum típusdeklarációt (DOCTYPE) tartalmaz; nem dolgozható fel."},
+        {Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>"), "<?xml version=\"1.0\"?><sst>" + melyen + "</sst>",
+         nullptr},
+    };
+    int n = 0;
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(n);
+        const QString fn = Xlsx(d.filePath(QStringLiteral("s%1.xlsx").arg(++n)), e.Adat, e.Kozos);
+        const QString v = KorlatosOlvasas(fn, 64);
+        if (e.Valasz)
+            EXPECT_EQ(v, L("HIBA: ") + fn + L(": ") + L(e.Valasz));
+        else
+            EXPECT_TRUE(v.startsWith(L("HIBA: ") + fn + L(": nem olvasható XLSX munkafüzet: Az XML dokumentum túl mélyen")))
+                << v.toStdString();
+    }
+    const QString jo = Xlsx(d.filePath(L("jo.xlsx")), Sor("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>") + Sor("2", Szam("A2", 5)),
+                            kozos);
+    EXPECT_EQ(KorlatosOlvasas(jo, 64), L("H:1:ANYAGKOD R:5 N:1"));
+}
+
+// An .xls above its size limit is refused before a byte is read (a sparse file).
+TEST(Munkalap, XlsAboveItsSizeLimitIsRefusedUnread)
+{
+    QTemporaryDir d;
+    const QString fn = d.filePath(L("nagy.xls"));
+    {
+        QFile f(fn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("D0CF11E0A1B11AE1"));   // a compound file's signature, then nothing written
+        ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
+    }
+    const QString v = KorlatosOlvasas(fn, 16);
+    EXPECT_TRUE(v.startsWith(L("HIBA: A(z) ") + fn + L(" fájl mérete (200 MB) nagyobb a megengedett 128 MB-nál.")))
+        << v.toStdString();
+}
+
 // An archive bomb: a 1 MB part that inflates to 1 GiB of blanks is refused
 // once 128 MB have been inflated.
 TEST(Munkalap, XlsxPartInflatedPastTheLimitIsRefused)

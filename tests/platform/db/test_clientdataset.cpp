@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <array>
@@ -241,6 +243,79 @@ TEST(ClientDataSet, BrokenPacketsAreRefused)
         EXPECT_THROW(dst.SetData(c), EDatabaseError);
         EXPECT_FALSE(dst.Active());
     }
+}
+
+namespace {
+
+QByteArray JsonPacket(const char* value, TFieldType type)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("db"), type);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("db"))->SetAsInteger(424242);
+    ds.Post();
+    QByteArray json;
+    QBuffer b(&json);
+    b.open(QIODevice::WriteOnly);
+    ds.SaveToStream(&b, dfJSON);
+    return json.replace("424242", value);
+}
+
+}  // namespace
+
+// A binary packet of 67 bytes declaring 4.3 x 10^9 rows and no fields, a
+// JSON integer beyond its field, and a file above the limit are refused
+// before anything is made of them.
+TEST(ClientDataSet, HostilePacketsAreRefusedBeforeTheyAllocate)
+{
+    QByteArray bin;
+    {
+        QDataStream s(&bin, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s.writeRawData("TVXCDS", 6);
+        s << quint32(1) << quint32(0) << quint32(0) << QString() << quint32(0xFFFFFFFFu);
+    }
+    QElapsedTimer t;
+    t.start();
+    TClientDataSet ds;
+    const auto msg = RaisedMessage<EDatabaseError>([&] { ds.SetData(bin); });
+    ASSERT_TRUE(msg);
+    EXPECT_TRUE(msg->startsWith(QStringLiteral("Invalid data packet"))) << msg->toStdString();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(ds.Active());
+
+    struct TCase {
+        const char* Value;
+        TFieldType Type;
+        bool Read;
+    } const cases[] = {
+        {"1099510000000", ftInteger, false}, {"1.09e89", ftLargeint, false}, {"2.5", ftInteger, false},
+        {"-17", ftInteger, true},             {"1099510000000", ftLargeint, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        TClientDataSet j;
+        const auto m = RaisedMessage<EDatabaseError>([&] { j.SetData(JsonPacket(c.Value, c.Type)); });
+        EXPECT_EQ(!m, c.Read) << (m ? m->toStdString() : std::string());
+        if (m)
+            EXPECT_TRUE(m->contains(QStringLiteral("'db'"))) << "the field is named: " << m->toStdString();
+        else
+            EXPECT_EQ(j.FieldByName(QStringLiteral("db"))->AsString(), QString::fromLatin1(c.Value));
+    }
+
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("nagy.xml"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));   // sparse: no block written
+    }
+    t.restart();
+    const auto large = RaisedMessage<EInOutError>([&] { TClientDataSet().LoadFromFile(big); });
+    ASSERT_TRUE(large);
+    EXPECT_TRUE(large->contains(QStringLiteral("nagyobb a megengedett 256 MB-nál"))) << large->toStdString();
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(ClientDataSet, NamedIndexesOrderRecordsAndRefuseDuplicateKeys)

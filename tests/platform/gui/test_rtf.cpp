@@ -174,6 +174,35 @@ TEST(Rtf, TableRoundTrip)
               QStringList({"Előtte", "Név\tÁr", "Árvíz második sor\t1 000", "Utána"}));
 }
 
+// Cell edges at the ends of int read and write back without an overflow,
+// each table keeping its cells.
+TEST(Rtf, CellEdgesOutsideAPageReadAndWriteBack)
+{
+    const struct {
+        const char* Text;
+        QStringList Lines;
+    } cases[] = {
+        {"{\\rtf1\\trowd\\cellx-2147483648\\cellx2147483647\\intbl a\\cell b\\cell\\row}", {"a\tb"}},
+        {"{\\rtf1\\trowd\\cellx1073741823\\cellx-1073741823\\cellx1073741823\\intbl a\\cell b\\cell c\\cell\\row}",
+         {"a\tb\tc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        QTextDocument doc;
+        rtf::ReadRtf(QString::fromLatin1(c.Text), &doc);
+        const auto cells = [](const QString& text) {
+            QStringList lines = rtf::PlainLines(text);
+            lines.removeAll(QString());
+            return lines;
+        };
+        const QString written = rtf::WriteRtf(&doc);
+        EXPECT_EQ(cells(written), c.Lines);
+        QTextDocument back;
+        rtf::ReadRtf(written, &back);
+        EXPECT_EQ(cells(rtf::WriteRtf(&back)), c.Lines);
+    }
+}
+
 TEST(Rtf, PandocOutputReadsWithItsFormattingListsAndTable)
 {
     QTextDocument doc;

@@ -90,13 +90,13 @@ QList<TSeenPart> ParseMultipart(const QByteArray& body, const QByteArray& conten
 class HttpClientTest : public ::testing::Test {
 protected:
     THttpsServer Server;
-    THttpClient Http;
+    THttpClient Http{TNetPolicy()};
 
     void SetUp() override
     {
         Http.Settings.CaFile = TTestCa::Default().CaFile();
         Http.Settings.Proxy.Mode = TProxyMode::None;
-        Http.Settings.TimeoutMs = 120000;
+        Http.Policy.DeadlineMs = 120000;
     }
 
     THttpRequest Req(const QByteArray& method, const QString& path) const
@@ -173,7 +173,7 @@ TEST_F(HttpClientTest, RequestsAndAnswersRoundTrip)
 TEST_F(HttpClientTest, HeadAnswersWithoutBody)
 {
     Server.Handle("HEAD", "/h", [](const THttpsRequest&) { return THttpsReply::Text(200, Pattern(5000)); });
-    Http.Settings.MaxResponseSize = 100;   // the announced length of a HEAD answer is no body
+    Http.Policy.MaxAnswerBytes = 100;   // the announced length of a HEAD answer is no body
     const THttpResponse resp = Http.Execute(Req("HEAD", QStringLiteral("/h")));
     ASSERT_TRUE(resp.Ok()) << resp.ErrorText.toStdString();
     EXPECT_EQ(resp.StatusCode, 200);
@@ -285,7 +285,7 @@ TEST(HttpClientTls, CertificatesAreVerified)
         SCOPED_TRACE(c.Name);
         THttpsServer server(c.Server);
         server.Handle("GET", "/t", [](const THttpsRequest&) { return THttpsReply::Text(200, "t"); });
-        THttpClient http;
+        THttpClient http{TNetPolicy()};
         http.Settings.Proxy.Mode = TProxyMode::None;
         http.Settings.CaFile = c.CaFile;
         THttpRequest r;
@@ -427,7 +427,7 @@ TEST_F(HttpClientTest, SizeLimitAbortsTheTransfer)
         {"undeclared at", limit, false, false},
     };
     QTemporaryDir dir;
-    Http.Settings.MaxResponseSize = limit;
+    Http.Policy.MaxAnswerBytes = limit;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const QByteArray body = Pattern(c.Size);
@@ -441,7 +441,7 @@ TEST_F(HttpClientTest, SizeLimitAbortsTheTransfer)
         const THttpResponse file = Http.Download(Req("GET", QStringLiteral("/big")), target, true);
         if (c.TooLarge) {
             EXPECT_EQ(mem.Error, TNetError::TooLarge);
-            EXPECT_TRUE(mem.ErrorText.contains(QStringLiteral("size limit of %1 bytes").arg(limit)))
+            EXPECT_TRUE(mem.ErrorText.contains(QStringLiteral("nagyobb a megengedett %1 bájtnál").arg(limit)))
                 << mem.ErrorText.toStdString();
             EXPECT_LE(mem.Body.size(), limit);
             EXPECT_EQ(file.Error, TNetError::TooLarge);
@@ -470,18 +470,18 @@ TEST_F(HttpClientTest, TimeoutsAndCancellationReport)
         return r;
     });
 
-    Http.Settings.TimeoutMs = 500;
+    Http.Policy.DeadlineMs = 500;
     THttpResponse resp = Http.Execute(Req("GET", QStringLiteral("/slow")));
     EXPECT_EQ(resp.Error, TNetError::Timeout);
-    EXPECT_TRUE(resp.ErrorText.contains(QStringLiteral("timed out"), Qt::CaseInsensitive)) << resp.ErrorText.toStdString();
+    EXPECT_TRUE(resp.ErrorText.contains(QStringLiteral("nem válaszolt 1 másodpercen belül"))) << resp.ErrorText.toStdString();
 
-    Http.Settings.TimeoutMs = 0;
-    Http.Settings.IdleTimeoutMs = 1000;
+    Http.Policy.DeadlineMs = 0;
+    Http.Policy.IdleTimeoutMs = 1000;
     resp = Http.Execute(Req("GET", QStringLiteral("/stall")));
     EXPECT_EQ(resp.Error, TNetError::Timeout) << resp.ErrorText.toStdString();
     EXPECT_EQ(resp.StatusCode, 200);
 
-    Http.Settings.IdleTimeoutMs = 0;
+    Http.Policy.IdleTimeoutMs = 0;
     int calls = 0;
     Http.OnProgress = [&](const TNetProgress& p) { return ++calls < 3 && p.DownloadNow < 100000; };
     resp = Http.Execute(Req("GET", QStringLiteral("/slow")));
@@ -700,7 +700,7 @@ TEST_F(HttpClientTest, TraceOfLargeTransfersStaysSmall)
         if (line.contains(QStringLiteral("more bytes not traced")))
             bodyLines << line;
     };
-    Http.Settings.TraceBodyLimit = 1000;
+    Http.Policy.ExcerptChars = 1000;
     THttpRequest r = Req("POST", QStringLiteral("/big"));
     r.Body = big;
     r.ContentType = "application/octet-stream";

@@ -9,6 +9,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixtekercsek.h"
 #include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
@@ -249,14 +250,47 @@ TEST_F(BetarolasMentes, SingleEntryChecksBeforeItSaves)
 // The dialog on a finished-goods package: a base too weak for it is
 // marked, the pallet option takes the base's footprint, five stacks colour
 // the count; "Mégsem" asks first.
+// On a roll-label installation whose stock parameter binds the scrap stores,
+// the scrap stores of the option leave the store choice (an entry that is no
+// number is ignored); without the parameter, or elsewhere, they are offered.
+TEST_F(BetarolasMentes, TheScrapStoresLeaveTheStoreChoiceOnRollLabelInstallations)
+{
+    Db().Exec(L("insert into mrraktar (kod, nev, raktartipus) values (7, 'Selejt hét', 2), (9, 'Selejt kilenc', 2)"));
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({L("7"), L(" x"), L("9")});
+    const bool regi = TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak;
+    const struct {
+        const char* Nev;
+        int Nyomda;
+        bool Parameter;
+        bool Kimarad;
+    } esetek[] = {{"roll-label with the parameter", 431, true, true},
+                  {"roll-label without it", 431, false, false},
+                  {"another installation", 7, true, false}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const tvxtest::TInstallationScope ny{e.Nyomda};
+        TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak = e.Parameter;
+        std::unique_ptr<TfrmMRBetarolas_Item, TFormDeleter> d(CreateForm<TfrmMRBetarolas_Item>(nullptr));
+        ASSERT_TRUE(d->Init(3, 31, 0));
+        const QStringList raktarak = d->cbRaktar->Items();
+        EXPECT_TRUE(raktarak.contains(L("Automata")));
+        EXPECT_EQ(raktarak.contains(L("Selejt hét")), !e.Kimarad);
+        EXPECT_EQ(raktarak.contains(L("Selejt kilenc")), !e.Kimarad);
+    }
+    TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak = regi;
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({});
+}
+
 TEST_F(BetarolasMentes, DialogFiguresFollowItsControls)
 {
     Db().Exec(L("insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, tomeg_g, teherbiras_kg)"
                 " values (4, 'EUR', 800, 1200, 144, 25000, 0.2), (5, 'Erős', 1000, 1200, 150, 20000, 900)"));
+    Db().Exec(L("update mrcikk set cikkmagassag = 1.2"));
     std::unique_ptr<TfrmMRBetarolas_Item, TFormDeleter> d(CreateForm<TfrmMRBetarolas_Item>(nullptr));
     d->BecsultSzelesseg = 0;
     ASSERT_TRUE(d->Init(3, 31, 0));
     EXPECT_EQ(d->lCikkszam->text(), L("K-30"));
+    EXPECT_EQ(d->lCikkMagassag->text(), L("1,2")) << "the program's number format, whatever the system's";
     EXPECT_EQ(d->lCsomagszam->text(), L("KCS31"));
     EXPECT_DOUBLE_EQ(d->ceNettoTomeg->Value(), 0.5);
     EXPECT_FALSE(d->cbRakhely->isVisibleTo(d.get()));

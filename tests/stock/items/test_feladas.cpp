@@ -159,6 +159,20 @@ TEST_F(Feladas, FailureIsShownAndRaisedAndTheSeparatorStays)
     EXPECT_EQ(Db().QueryValue("select count(*) from hurol_feladasok"), "0");
 }
 
+// Articles without a number get no file: the hidden ".cik" would be shared
+// by every one of them. The message names the article; nothing is written.
+TEST_F(Feladas, AnArticleWithoutANumberIsRefusedByItsCode)
+{
+    Db().Exec("update cikk set cikkszam = '' where kod = 1; update cikk set cikkszam = '  ' where kod = 2");
+    for (int kod : {1, 2}) {
+        SCOPED_TRACE(kod);
+        EXPECT_EQ(tvxtest::RaisedMessage([kod] { HurolFeladas::Cikk_Feladas_Fajlba(kod); }),
+                  QStringLiteral("A(z) %1 kódú cikknek nincs cikkszáma; a feladási fájlja nem készíthető el.").arg(kod));
+    }
+    EXPECT_TRUE(QDir(FMappa.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(tvxtest::RaisedMessage([] { HurolFeladas::FeladasFajlNev(QString(), QStringLiteral(".kef")); }));
+}
+
 TEST_F(Feladas, FolderCheckWarnsOfAMissingFolder)
 {
     GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), FMappa.path() + "/nincs");
