@@ -263,6 +263,11 @@ bool TQREngine::PrintBand(TQRBand* b)
             op.Text.replace(qrtokens::PageNumber, pageNo);
         FPage->Add(std::move(op));
     }
+    for (TQRTextLoss l : scratch.Losses()) {
+        l.Rect.translate(origin);
+        l.Text.replace(qrtokens::PageNumber, pageNo);
+        FPage->AddLoss(std::move(l));
+    }
     if (b->Frame.Any()) {
         const TQRFrame& f = b->Frame;
         if (f.DrawTop)

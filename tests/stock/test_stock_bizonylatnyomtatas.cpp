@@ -12,7 +12,7 @@
 
 #include "framework/tervixquery.h"
 #include "tests/support/raised.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -50,7 +50,7 @@ QString PdfSzoveg(TQuickRep* r, QString* Fontok = nullptr)
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(r->ExportToPDF(pdf));
     // No text clipped, run over another or past the paper.
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*r), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u\'\n\').toStdString(), "");
     if (Fontok)
         *Fontok = Futtat("pdffonts", {pdf});
     return Futtat("pdftotext", {L("-layout"), pdf, L("-")});
@@ -85,7 +85,7 @@ TEST(NyomtatasiDobozok, TheCheckReportsClippedOverlappingAndOffPaperTexts)
         TQRPageImage lap(QSizeF(595, 842));
         for (const auto& [r, t, igazitas] : e.Szovegek)
             lap.AddText(r, t, f, igazitas);
-        QStringList hibak = tvxtest::OldalDobozHibak(lap);
+        QStringList hibak = tvxtest::PageFaults(lap);
         // The widths in the clipping line depend on the font's metrics.
         for (QString& h : hibak)
             h.remove(QRegularExpression(L(" \\(.*\\)$")));
