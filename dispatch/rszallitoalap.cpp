@@ -235,7 +235,10 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
 {
     const double teljes = Report->PrintAreaPx().width();
     const int oszlopok = Report->Page.Columns;
-    const double w = oszlopok > 1 ? (teljes - MMToQRPixels(OszlopKoz)) / 2 : teljes;
+    // A copy's column; beside another copy its items keep 4 mm from the
+    // column's right edge, so that the two copies never meet.
+    const double oszlop = oszlopok > 1 ? (teljes - MMToQRPixels(OszlopKoz)) / 2 : teljes;
+    const double w = oszlopok > 1 ? oszlop - MMToQRPixels(4) : oszlop;
     TQuickRep* R = Report;
     auto f = [this](const char* H, const char* E, bool Kp = true) {
         return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
@@ -341,14 +344,16 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
             FKesz[1] = false;
         FOldal = 1;
     };
-    AlapSzoveg(megj, 0, 0, 110, f("Megjegyzés", "Remark"), 8, true);
-    auto* m = AlapAdat(megj, 1, "megjegyzes", 112, 0, w - 112);
+    // Room for the caption in both languages.
+    AlapSzoveg(megj, 0, 0, 132, f("Megjegyzés", "Remark"), 8, true);
+    auto* m = AlapAdat(megj, 1, "megjegyzes", 136, 0, w - 136);
     m->WordWrap = true;
     m->AutoStretch = true;
 
     TQRSubDetail* fejek = AlapHurok(R, "ChildBand5", 18);
     const bool ar = TervixCommonTools::IsNyomda(107);
-    const double wNev = w * (ar ? 0.42 : 0.5), wDb = w * 0.2, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
+    // The quantity column holds "Mennyiség/Quantity".
+    const double wNev = w * (ar ? 0.38 : 0.46), wDb = w * 0.24, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
     AlapSzoveg(fejek, 0, 0, wNev, f("Megnevezés", "Designation", false), 8, true);
     AlapSzoveg(fejek, wNev, 0, wDb, f("Mennyiség", "Quantity", false), 8, true)->Alignment = Qt::AlignRight;
     if (ar)
@@ -481,7 +486,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     TQRBand* lab = R->CreateBand(rbPageFooter, L("GroupFooterBand1"));
     lab->Height = 170;
     for (int i = 0; i < 2; ++i) {
-        const double x = i == 0 ? 0 : w + MMToQRPixels(OszlopKoz);
+        const double x = i == 0 ? 0 : oszlop + MMToQRPixels(OszlopKoz);
         const double hw = w - 84;
         QList<TQRPrintable*>& h = Felek[i];
         h << AlapSzoveg(lab, x, 0, hw, [this] {
@@ -688,7 +693,8 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
     // One band per copy holds the whole head; every copy starts a page.
     TQRBand* fej = R->CreateBand(rbDetail, L("QRBand1"));
     fej->Height = 200;
-    AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true);
+    AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true)
+        ->Height = 24;   // as tall as a 14-point line
     AlapSzoveg(fej, w * 0.5, 0, w * 0.5, [this, mezo] {
         const QString t = mezo(Fo, "tipus");
         return t.isEmpty() ? QString() : TervixDiszpoData::DiszpoTipusNev(t.toInt());
@@ -702,7 +708,7 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
             n = n.trimmed() + L(" pld");
         ++FPld;
         return L("Száma: ") + n;
-    }, 10, true);
+    }, 10, true)->Height = 17;
     AlapSzoveg(fej, w * 0.6, 26, w * 0.4, [this] {
         TField* k = AlapMezoje(Fo, "kelt");
         return L("Kelt: ") + (k == nullptr || k->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), k->AsDateTime()));

@@ -268,6 +268,10 @@ bool TQREngine::PrintBand(TQRBand* b)
         l.Text.replace(qrtokens::PageNumber, pageNo);
         FPage->AddLoss(std::move(l));
     }
+    for (TQRPageImage::TSymbol s : scratch.Symbols()) {
+        s.Box.translate(origin);
+        FPage->AddSymbol(std::move(s));
+    }
     if (b->Frame.Any()) {
         const TQRFrame& f = b->Frame;
         if (f.DrawTop)

@@ -281,6 +281,7 @@ bool TQRPageImage::LoadFromBytes(const QByteArray& bytes)
 {
     FOps.clear();
     FLosses.clear();
+    FSymbols.clear();
     FPaperSize = QSizeF();
     if (bytes.size() < 8 || !bytes.startsWith("TQRP"))
         return false;

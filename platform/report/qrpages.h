@@ -124,6 +124,15 @@ public:
     // comparison leave them out.
     const std::vector<TQRTextLoss>& Losses() const { return FLosses; }
     void AddLoss(TQRTextLoss loss) { FLosses.push_back(std::move(loss)); }
+    // The page's barcode symbols (their bars are plain filled rectangles):
+    // each one's box and the texts it prints as its readable line, kept the
+    // same way.
+    struct TSymbol {
+        QRectF Box;
+        QStringList Texts;
+    };
+    const std::vector<TSymbol>& Symbols() const { return FSymbols; }
+    void AddSymbol(TSymbol symbol) { FSymbols.push_back(std::move(symbol)); }
 
     // Paints the page onto a painter whose device shows the whole paper:
     // the page is scaled so that its paper fills `target` (device
@@ -154,6 +163,7 @@ private:
     QSizeF FPaperSize;
     std::vector<TQRPageOp> FOps;
     std::vector<TQRTextLoss> FLosses;
+    std::vector<TSymbol> FSymbols;
 };
 
 // Pages as the outputs read them: one at a time, by 0-based index.

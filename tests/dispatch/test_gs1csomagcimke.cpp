@@ -17,6 +17,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/zxingkodok.h"
 
 #include <QProcess>
@@ -269,6 +270,29 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
                                                QStringLiteral("DataBarExpanded"), 2, 4);
     olvasott.sort();
     EXPECT_EQ(olvasott, gs1);
+    // Every text whole (the serial line's 11 points in a row as tall), and
+    // the stacked symbol with 12 characters a row fills its 74 x 22 mm frame.
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+    tvxtest::SavePrintPictures(pdf, QStringLiteral("gs1cimke"));
+    const TQRPageImage& lap = r.Report->QRPrinter()->GetPage(1);
+    const double mm = MMToQRPixels(1);
+    int halmozott = 0;
+    for (const TQRPageImage::TSymbol& jel : lap.Symbols()) {
+        if (jel.Box.width() < 50 * mm)
+            continue;   // the EAN-13 and the (91) symbols
+        ++halmozott;
+        EXPECT_NEAR(jel.Box.width(), 74 * mm, 0.5 * mm);
+        EXPECT_NEAR(jel.Box.height(), 22 * mm, 0.5 * mm);
+        // its rows: the bands of bars taller than a separator
+        QList<double> sorok;
+        for (const TQRPageOp& op : lap.Ops())
+            if (op.Kind == TQRPageOp::opRect && jel.Box.contains(op.Rect) && op.Rect.height() > 2 * mm
+                && !sorok.contains(std::round(op.Rect.top())))
+                sorok << std::round(op.Rect.top());
+        EXPECT_EQ(sorok.size(), 2) << "12 characters a row";
+    }
+    EXPECT_EQ(halmozott, 6) << "one stacked symbol a label";
     // The EAN-13 stands on its side, read bottom to top.
     tvxtest::TPdfElonezet nezo;
     tvxtest::TPdfFutas futas;

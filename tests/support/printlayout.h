@@ -4,7 +4,8 @@
 // - what the engine noted it could not print: a text wider or taller
 //   (its line height) than its box, the lines a wrapped text's box drops,
 //   a word broken because it is wider than its column;
-// - two texts whose inked parts overlap, or a text over a picture;
+// - two texts whose inked parts overlap, or a text over a picture or a
+//   barcode symbol;
 // - two texts of one line that run into each other (touching, or a right-
 //   aligned text less than 1 mm before a left-aligned one);
 // - a text whose ink stands on a frame line;
@@ -20,6 +21,10 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -186,13 +191,15 @@ inline QStringList PageFaults(const TQRPageImage& Page, int OldalSzam = 1)
         }
     }
     std::vector<const TQRPageOp*> szovegek;
-    QList<QRectF> kepek;
+    QList<TQRPageImage::TSymbol> kepek;   // pictures and symbols
     for (const TQRPageOp& op : Page.Ops()) {
         if (op.Kind == TQRPageOp::opText && !op.Text.trimmed().isEmpty())
             szovegek.push_back(&op);
         else if (op.Kind == TQRPageOp::opImage)
-            kepek << op.Rect;
+            kepek << TQRPageImage::TSymbol{op.Rect, {}};
     }
+    for (const TQRPageImage::TSymbol& jel : Page.Symbols())
+        kepek << jel;
     std::vector<QRectF> tinta, betuk;
     for (const TQRPageOp* op : szovegek) {
         tinta.push_back(InkRect(*op));
@@ -227,10 +234,10 @@ inline QStringList PageFaults(const TQRPageImage& Page, int OldalSzam = 1)
                 faults << lap + nev(bal) + QStringLiteral(" runs into ") + nev(jobb)
                               + QStringLiteral(" (gap %1)").arg(hezag, 0, 'f', 1);
         }
-        for (const QRectF& kep : kepek) {
-            const QRectF k = ta.intersected(kep);
-            if (k.width() > 0.75 && k.height() > 0.75)
-                faults << lap + nev(a) + QStringLiteral(" overprints the picture ") + hely(kep);
+        for (const TQRPageImage::TSymbol& kep : kepek) {
+            const QRectF k = ta.intersected(kep.Box);
+            if (k.width() > 0.75 && k.height() > 0.75 && !kep.Texts.contains(a.Text))
+                faults << lap + nev(a) + QStringLiteral(" overprints the picture or symbol ") + hely(kep.Box);
         }
         if (a.Angle != 0)
             continue;
@@ -254,12 +261,30 @@ inline QStringList PageLayoutFaults(const TQRPageSource& Pages)
     return faults;
 }
 
-// Every page of the report's last run (prepared first when it has none).
+// Every page of the report's run, prepared again unless its pages are at
+// hand (a run that went straight to a file keeps none); a report of no
+// page fails, as there is nothing to check.
 inline QStringList PageLayoutFaults(TQuickRep& Report)
 {
-    if (Report.PageCount() == 0)
+    if (Report.State() != qrPrepared || Report.QRPrinter()->Pages().Count() == 0)
         Report.Prepare();
+    EXPECT_GT(Report.QRPrinter()->Pages().Count(), 0) << "no page to check";
     return PageLayoutFaults(Report.QRPrinter()->Pages());
+}
+
+// The pages of a PDF kept as pictures beside the test program, where the
+// tests keep their outputs: screenshots/<Name>-<page>.png.
+inline void SavePrintPictures(const QString& Pdf, const QString& Name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    for (const QFileInfo& regi : QDir(dir).entryInfoList({Name + QStringLiteral("-*.png")}))
+        QFile::remove(regi.filePath());
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), Pdf, dir + QLatin1Char('/') + Name});
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << "pdftoppm " << Pdf.toStdString();
 }
 
 // Prepares the report, checks its pages, exports them to Pdf and checks

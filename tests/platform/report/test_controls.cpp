@@ -216,7 +216,7 @@ TEST(ReportTextFit, EachWayATextFailsToPrintIsNamedOnceAndRoomyBoxesPass)
                       QStringLiteral("page 1: \"31\" runs into \"Doboz\""),
                       QStringLiteral("page 1: \"Méret:\" stands on a frame line"),
                       QStringLiteral("page 1: \"Összesen\" runs past the paper"),
-                      QStringLiteral("page 1: \"Teljes\" overprints the picture"),
+                      QStringLiteral("page 1: \"Teljes\" overprints the picture or symbol"),
                   })
                       .join(u'\n')
                       .toStdString());
