@@ -46,6 +46,16 @@ double AlapSzam(TDataSet* d, const char* Nev)
     return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
 }
 
+// The width a copy's items take: its column, and beside another copy 4 mm
+// less, so that the two copies never meet.
+double PeldanySzelesseg(const TQuickRep* R)
+{
+    const double teljes = R->PrintAreaPx().width();
+    if (R->Page.Columns <= 1)
+        return teljes;
+    return (teljes - MMToQRPixels(R->Page.ColumnSpace)) / 2 - MMToQRPixels(4);
+}
+
 // A text whose value is computed when it prints.
 TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QString()> Ertek, double Pont = 8,
                  bool Felkover = false)
@@ -233,12 +243,10 @@ QString TRSzallitoAlapForm::MennyisegOsszesites()
 
 void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
 {
-    const double teljes = Report->PrintAreaPx().width();
     const int oszlopok = Report->Page.Columns;
-    // A copy's column; beside another copy its items keep 4 mm from the
-    // column's right edge, so that the two copies never meet.
-    const double oszlop = oszlopok > 1 ? (teljes - MMToQRPixels(OszlopKoz)) / 2 : teljes;
-    const double w = oszlopok > 1 ? oszlop - MMToQRPixels(4) : oszlop;
+    const double oszlop = oszlopok > 1 ? (Report->PrintAreaPx().width() - MMToQRPixels(OszlopKoz)) / 2
+                                       : Report->PrintAreaPx().width();
+    const double w = PeldanySzelesseg(Report);
     TQuickRep* R = Report;
     auto f = [this](const char* H, const char* E, bool Kp = true) {
         return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
@@ -256,6 +264,11 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     }, 12, true);
     labelSzallitoCim->SetName(L("labelSzallitoCim"));
     labelSzallitoCim->Height = 22;
+    // A receipt's title stands in a frame 4 pixels off its letters.
+    FCimKeret = Fejlec->Add<TQRShape>();
+    FCimKeret->SetBounds(0, 0, w * 0.55, 22);
+    labelSzallitoCim->Left = 4;
+    labelSzallitoCim->Width = w * 0.55 - 8;
     AlapSzoveg(Fejlec, w * 0.55, 0, w * 0.45, [this] {
         if (Mezo(Fo, "tipus").isEmpty())
             return QString();
@@ -623,7 +636,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FEzAzAtveteli = !KelmDrax && !Ruketta && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
     if (FEzAzAtveteli)
         Kell += 3;
-    labelSzallitoCim->Frame.SetAll(false);
+    FCimKeret->Enabled = false;
     for (TQRPrintable* c : Kiallito)
         c->Enabled = true;
     FOsszesites = KelmDrax || Ruketta ? QString() : MennyisegOsszesites();
@@ -636,7 +649,7 @@ void TRSzallitoAlapForm::Igenyles(bool& Tobb)
         return;
     if (FEzAzAtveteli && Kell == AtveteliPld && !FAtveteliMod) {
         FAtveteliMod = true;
-        labelSzallitoCim->Frame.SetAll(true);
+        FCimKeret->Enabled = true;
         for (TQRPrintable* c : Kiallito)
             c->Enabled = false;
     }
@@ -655,7 +668,7 @@ public:
                              E == RSzallito::seKelmDraxQVR ? 5 : 0)
     {
         KelmDrax = E == RSzallito::seKelmDraxQVR;
-        const double d = Report->PrintAreaPx().width() / 3;
+        const double d = PeldanySzelesseg(Report) / 3;
         auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
         Fejlec->Height += 56;
         auto* logo = Fejlec->Add<TQRImage>();
@@ -881,6 +894,12 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         return Igaz(Fo, "torolt") ? L("TÖRÖLT ") + c : c;
     }, 12, true);
     FCimke->Height = 20;
+    // A receipt's title stands in a frame 4 pixels off its letters.
+    FCimKeret = ph->Add<TQRShape>();
+    FCimKeret->SetBounds(0, 0, w * 0.6, 20);
+    FCimKeret->Enabled = false;
+    FCimke->Left = 4;
+    FCimke->Width = w * 0.6 - 8;
     AlapSzoveg(ph, w * 0.6, 0, w * 0.4, [this] {
         const int t = Mezo(Fo, "tipus").toInt();
         return t == 4 ? L("Műszaki") : t == 5 ? L("Egyéb") : QString();
@@ -925,8 +944,8 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     AlapSzoveg(fej, 2 * d, 28, d, [this] { return Mezo(Fo, "isz") + L(", ") + Mezo(Fo, "varos"); }, 7);
     AlapAdat(fej, 1, "utca", 2 * d, 42, d, 7);
     AlapSzoveg(fej, 2 * d, 56, d, [this] { return L("Adószám: ") + Mezo(Fo, "adoszam"); }, 7);
-    AlapSzoveg(fej, 0, 114, 90, [] { return L("Megjegyzés/Notice:"); }, 7, true);
-    AlapAdat(fej, 1, "megjegyzes", 92, 114, w - 92, 7);
+    AlapSzoveg(fej, 0, 114, 106, [] { return L("Megjegyzés/Notice:"); }, 7, true);
+    AlapAdat(fej, 1, "megjegyzes", 108, 114, w - 108, 7);
     const double wNev = w * 0.5, wDb = w * 0.22;
     AlapSzoveg(fej, 0, 126, wNev, [] { return L("Megnevezés/Name"); }, 7, true);
     AlapSzoveg(fej, wNev, 126, wDb, [] { return L("Mennyiség/Quantity"); }, 7, true)->Alignment = Qt::AlignRight;
@@ -999,9 +1018,10 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
             << AlapSzoveg(lab, h, 42, h, [] { return L("(nyomtatott betűvel)"); }, 6)
             << AlapSzoveg(lab, h, 56, h, [] { return L("Kelt/Date:"); }, 7)
             << AlapSzoveg(lab, 0, 70, h, [] { return L("Kelt/Date:"); }, 7)
-            << AlapSzoveg(lab, 0, 84, w / 3, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)
-            << AlapSzoveg(lab, w / 3, 84, w / 3, [this] { return L("Csere/Change: ") + Mezo(Fo, "visszaraklap"); }, 7)
-            << AlapSzoveg(lab, 2 * w / 3, 84, w / 3, [this] {
+            // the pallets' row ends before the QR code
+            << AlapSzoveg(lab, 0, 84, w / 4, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)
+            << AlapSzoveg(lab, w / 4, 84, w / 4, [this] { return L("Csere/Change: ") + Mezo(Fo, "visszaraklap"); }, 7)
+            << AlapSzoveg(lab, w / 2, 84, w / 2 - 70, [this] {
                    return L("Egyutas/One way palett: ") + Mezo(Fo, "raklap2");
                }, 7)
             << AlapSzoveg(lab, 0, 98, h, [this] { return L("Csomag/Packages: ") + QString::number(FCsomag); }, 7)
@@ -1049,7 +1069,7 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         FCim = L("Szállítólevél/Delivery note");
         FMegrendeloFelirat = L("Megrendelő/Customer:");
         FSzallitasiFelirat = L("Szállítási cím/Consignee:");
-        FCimke->Frame.SetAll(false);
+        FCimKeret->Enabled = false;
         for (TQRPrintable* c : Kiallito)
             c->Enabled = true;
         FPartner.clear();
@@ -1071,7 +1091,7 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         FAtveteliMod = true;
         FNevSzamlalo = FElsoPld ? 1 : 0;
         FCim = L("Átvételi elismervény");
-        FCimke->Frame.SetAll(true);
+        FCimKeret->Enabled = true;
         FMegrendeloFelirat = L("Szállító/Sender:");
         FSzallitasiFelirat = L("Átvevő");
         for (TQRPrintable* c : Kiallito)

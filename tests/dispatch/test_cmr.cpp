@@ -186,13 +186,16 @@ TEST_F(CMRSuite, EveryTitleWholeAndNoLoneCommaForEmptyPlaces)
         SCOPED_TRACE(kod);
         d.CMR_Dokumentum_Kod = kod;
         d.Elokeszites();
+        d.Report->Prepare();
         const QString pdf = dir.filePath(QStringLiteral("cmr%1.pdf").arg(kod));
         ASSERT_TRUE(d.Report->ExportToPDF(pdf));
         EXPECT_EQ(tvxtest::PageLayoutFaults(*d.Report).join(u'\n').toStdString(), "");
         EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+        // the texts in the order laid out: a wrapped title's lines one after the other
         QStringList szovegek;
-        for (const TQRPageText& t : d.Report->QRPrinter()->GetPage(1).Texts())
-            szovegek << t.Text;
+        for (const TQRPageOp& op : d.Report->QRPrinter()->GetPage(1).Ops())
+            if (op.Kind == TQRPageOp::opText)
+                szovegek << op.Text;
         EXPECT_FALSE(szovegek.contains(L(","))) << "a comma between two filled parts only";
         for (const char* c : {"7. Darabszám / Number of packages / Anzahl der Packstücke",
                               "11. Bruttó súly kg / Gross weight in kg / Bruttogewicht in kg",

@@ -33,7 +33,7 @@ QByteArray Szoveg(int Fej)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(f.Report->ExportToPDF(pdf));
-    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u\'\n\').toStdString(), "");
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     const QString exe = QStandardPaths::findExecutable(L("pdftotext"));
     EXPECT_FALSE(exe.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QProcess p;

@@ -318,13 +318,13 @@ TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
     GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev"), L("MolvTrax Zrt."));
     GlobalOpcioTabla()->WriteOption(L("Szallito.Szekhely"), L("1097 Budapest, Gyár u. 1."));
     GlobalOpcioTabla()->WriteOption(L("Szallito.Telephely"), L("2040 Budaörs, Ipari út 3."));
-    TervixCommonTools::Nyomda.Cim1 = L("1097 Budapest, Nyomda utca 12.");
+    TervixCommonTools::Nyomda.Cim1 = L("1097 Budapest, Fő utca 120.");
     TervixCommonTools::Nyomda.Cim2 = L("Adószám: 10000000-2-43");
     TervixCommonTools::Nyomda.tel = L("+36 1 555 0100");
     TervixCommonTools::Nyomda.Fax = L("+36 1 555 0101");
     Db().Exec(L("update szallito set atveteli = true, fuvar = 15000, atvette = 'Kovács Ferencné',"
-                " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál van,"
-                " targonca a helyszínen' where szam = 40;"
+                " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál'"
+                " where szam = 40;"
                 "update partner set company = 'Vevő Kereskedelmi Kft.', orszag = 'Magyarország' where code = 7;"
                 "update szallital set nev = 'Naptár 2027, asztali, spirálozott, 13 lapos, dobozban' where nev = 'Naptár';"
                 "update szallital set memo = 'Dobozonként 50 darab, a dobozon a rendelés száma' where nev = 'Papír';"

@@ -127,7 +127,7 @@ protected:
         const QString pdf = dir.filePath(L("k.pdf"));
         EXPECT_TRUE(r.Report->ExportToPDF(pdf));
         EXPECT_EQ(r.Report->PageCount(), 1);
-        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u\'\n\').toStdString(), "");
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
         QString s = tvxtest::FuttatKimenet(L("pdftotext"), {L("-layout"), pdf, L("-")});
         s.replace(QRegularExpression(L("Nyomtatva: \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d")), L("Nyomtatva: <idő>"));
         return s;

@@ -267,7 +267,7 @@ TEST_F(Terheles, PrintoutOfTheChargesMatchesItsGoldenText)
     QTemporaryDir d;
     const QString pdf = d.filePath(L("terheles.pdf"));
     ASSERT_TRUE(f.Report->ExportToPDF(pdf));
-    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u\'\n\').toStdString(), "");
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     QString t = Futtat("pdftotext", {L("-layout"), pdf, L("-")});
     const QRegularExpression ido(L("Nyomtatva: \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d:\\d\\d"));
     EXPECT_TRUE(t.contains(ido)) << t.toStdString();
