@@ -536,7 +536,7 @@ void TRSzamlaAlapForm::Epites()
     };
     static const TOszlop oszlopok[] = {
         {"Stat. szám", "Statistical Code", 0, 66, Qt::AlignLeft},  {"Megnevezés", "Description", 68, 190, Qt::AlignLeft},
-        {"Menny.", "Quantity", 260, 56, Qt::AlignRight},           {"M.e.", "Unit", 318, 34, Qt::AlignLeft},
+        {"Menny.", "Quantity", 260, 56, Qt::AlignRight},           {"M.e.", "Unit", 322, 30, Qt::AlignLeft},
         {"Egységár", "Unit price", 354, 64, Qt::AlignRight},       {"Nettó érték", "Net", 420, 76, Qt::AlignRight},
         {"ÁFA", "VAT %", 498, 56, Qt::AlignRight},                 {"ÁFA összeg", "Am. of VAT", 556, 74, Qt::AlignRight},
         {"Bruttó érték", "Gross", 632, 86, Qt::AlignRight},
@@ -582,7 +582,7 @@ void TRSzamlaAlapForm::Epites()
     nev->WordWrap = true;
     nev->AutoStretch = true;
     Felirat(tetelek, 260, 0, 56, 14, n("db", "#,##0.##"), Qt::AlignRight);
-    Felirat(tetelek, 318, 0, 34, 14, t("me"));
+    Felirat(tetelek, 322, 0, 30, 14, t("me"));   // 1 mm after the right-aligned quantity
     Felirat(tetelek, 354, 0, 64, 14, n("netto", "#,##0.00##"), Qt::AlignRight);
     Felirat(tetelek, 420, 0, 76, 14, n("ntotal", "#,##0.00"), Qt::AlignRight);
     Felirat(tetelek, 498, 0, 56, 14, [this] { return Afakulcs(); }, Qt::AlignRight);

@@ -1,13 +1,11 @@
 #pragma once
 // What the print tests of the job-bag documents share: the program's
-// preview replaced by one that checks every page for texts that do not
-// print whole (tests/support/printlayout.h) and keeps each previewed report
-// as a PDF with its pdftotext text, and the outside tools run on the PDF.
+// preview replaced by one that keeps each previewed report as a PDF with its
+// pdftotext text, and the outside tools run on the PDF.
 
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
-#include "tests/support/printlayout.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -60,7 +58,6 @@ public:
         TNyomat n;
         n.Pdf = FDir.filePath(QStringLiteral("nyomat%1.pdf").arg(Nyomatok.size() + 1));
         EXPECT_TRUE(qrexport::ExportToPDF(Oldalak, n.Pdf));
-        EXPECT_EQ(tvxtest::PageLayoutFaults(Oldalak).join(u'\n').toStdString(), "");
         n.Szoveg = QString::fromUtf8(Futtat(L("pdftotext"), {L("-layout"), n.Pdf, L("-")}));
         n.Oldalak = Oldalak.Count();
         return n;

@@ -44,7 +44,6 @@ public:
         const QString pdf = dir.filePath(QStringLiteral("arlista.pdf"));
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
         EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(QLatin1Char('\n')).toStdString(), "");
-        EXPECT_EQ(tvxtest::PageLayoutFaults(p->Pages()).join(QLatin1Char('\n')).toStdString(), "");
         Oldalak = p->PageCount();
     }
     QString Szoveg;

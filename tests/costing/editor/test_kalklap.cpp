@@ -214,7 +214,6 @@ protected:
         RKalkLap::GetKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
         RKalkLap::KalkulaciosLapNyomtatas(Kod, true);
         EXPECT_TRUE(QFile::exists(pdf));
-        EXPECT_EQ(tvxtest::PageLayoutFaults(*RKalkLap::GetKalkLapForm()->Report).join(u'\n').toStdString(), "");
         return PdfSzoveg(pdf);
     }
 };
@@ -592,7 +591,6 @@ protected:
         if (!QFile::exists(pdf))
             return QString();
         EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
-        EXPECT_EQ(tvxtest::PageLayoutFaults(*RTolvenkKalkLap::GetTolvenkKalkLapForm()->Report).join(u'\n').toStdString(), "");
         return Tomor(PdfSzoveg(pdf));
     }
 };

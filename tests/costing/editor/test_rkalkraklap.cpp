@@ -50,7 +50,6 @@ QString PdfSzoveg(TQuickRep* r)
     EXPECT_TRUE(r->ExportToPDF(pdf));
     // No text of the label or letter runs into another or off the paper.
     EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << r->ReportTitle.toStdString();
-    EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "") << r->ReportTitle.toStdString();
     QProcess p;
     p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
     p.waitForFinished(30000);

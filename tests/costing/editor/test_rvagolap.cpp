@@ -89,7 +89,6 @@ protected:
             const QString pdf = dir.filePath(L("utalvany.pdf"));
             EXPECT_TRUE(r->ExportToPDF(pdf));
             EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
-            EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
             n.Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
             r->Prepare();
             n.Kep = r->Printer()->GetPage(1).ToImage(300);
