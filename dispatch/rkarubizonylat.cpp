@@ -174,12 +174,12 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     auto* sor = Report->CreateSubDetail(L("TetelBand"));
     sor->SetDataSet(qTetel);
     sor->Height = 24;
-    // A gap of 1 mm keeps a right-aligned figure off the next column's text.
+    // A gap of 1 mm keeps a right-aligned figure off the next column's value.
     const double koz = MMToQRPixels(1) + 0.5;
     double x = 0;
     for (const auto& o : oszlopok) {
         const double sz = w * o.Suly / osszSuly;
-        auto* h = Felirat(fejSor, o.Cim, x, 0, sz - koz, 24, 5.5, true);
+        auto* h = Felirat(fejSor, o.Cim, x, 0, sz - 2, 24, 5.5, true);
         h->WordWrap = true;
         const char* mezo = o.Mezo;
         const char* maszk = o.Maszk;

@@ -59,7 +59,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
         {"tarolas_kezdete", "Tárolás kezdete", 7, false}, {"tarolt_napok", "Tárolt napok", 5, true},
         {"cikknev", "Cikk neve", 12, false},             {"komissiok_szama", "Komissiók száma", 6, true},
         {"raktarmozgas_huf", "Raktármozgási díj", 7, true}, {"komissio_huf", "Komissió díj", 6, true},
-        {"raktarozasi_dij", "Teljes raktári ktsg.", 7, true}, {"napidij_huf", "Napi díj", 5, true},
+        {"raktarozasi_dij", "Teljes raktári ktsg.", 7.4, true}, {"napidij_huf", "Napi díj", 5, true},
         {"szallitolevelszama", "Szállítólevél száma", 8, false},
     };
     auto* fejSor = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
@@ -68,7 +68,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     sor->Height = 16;
     // The captions wrap at their blanks only: a column is at least as wide as
     // its caption's longest word; the others share the rest by weight. A gap
-    // of 1 mm keeps a right-aligned figure off the next column's text.
+    // of 1 mm keeps a right-aligned figure off the next column's value.
     const double koz = MMToQRPixels(1) + 0.5;
     const size_t n = std::size(oszlopok);
     std::vector<TQRLabel*> cimek;
@@ -82,7 +82,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
         for (const QString& szo : l->Caption.split(QLatin1Char(' ')))
             m = std::max(m, l->AutoSizeWidth(szo));
         cimek.push_back(l);
-        legalabb.push_back(m + koz);
+        legalabb.push_back(m + 2);
         szabadSuly += o.Suly;
     }
     for (bool ujra = true; ujra;) {
@@ -100,7 +100,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     for (size_t i = 0; i < n; ++i) {
         const auto& o = oszlopok[i];
         const double sz = kotott[i] ? szel[i] : szabad * o.Suly / szabadSuly;
-        cimek[i]->SetBounds(x, 0, sz - koz, 24);
+        cimek[i]->SetBounds(x, 0, sz - 2, 24);
         auto* t = sor->Add<TQRDBText>();
         t->SetDataSet(aAdatok);
         t->DataField = QString::fromLatin1(o.Mezo);

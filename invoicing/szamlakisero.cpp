@@ -507,9 +507,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
             {"Mennyiség", 264, 68, [sz, egesz] { return egesz(SzamErtek(sz, "db")); }, true},
             {"Átvett pld", 334, 64, [sz, egesz] { return egesz(SzamErtek(sz, "visszadb")); }, true},
-            {"Határidő", 404, 60, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},   // 1 mm after a right-aligned figure
-            {"Átvéve", 466, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
-            {"Raklap EUR", 532, 72, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
+            {"Határidő", 404, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},   // 1 mm after a right-aligned figure
+            {"Átvéve", 470, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
+            {"Raklap EUR", 535, 70, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
             {"Vissza", 606, 40, [sz, egesz] { return egesz(SzamErtek(sz, "visszaraklap")); }, true},
             {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(SzamErtek(sz, "ekaer_suly")); }, true},
         };
@@ -604,8 +604,8 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
             {"Mennyiség", 264, 80, [v, ket] { return ket(SzamErtek(v, "db")); }, true},
             {"Sorszám", 354, 180, [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }, false},
-            {"Nettó egységár", 538, 90, [v, penz] { return penz(SzamErtek(v, "ar")); }, true},
-            {"VTSz", 638, 80, [v] { return S(v, "vtsz"); }, false},
+            {"Nettó egységár", 538, 96, [v, penz] { return penz(SzamErtek(v, "ar")); }, true},
+            {"VTSz", 640, 78, [v] { return S(v, "vtsz"); }, false},
         });
     }
 

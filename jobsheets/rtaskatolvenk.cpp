@@ -594,6 +594,7 @@ void TRTaskatolvenkForm::Tagok()
         FSorszam[i]->SetBounds(10 + i * 240, 20, 235, 68);
         FSorszam[i]->Font.PointSize = 9;
         FSorszam[i]->Font.Bold = true;
+        FSorszam[i]->AutoStretch = true;   // every serial prints; the band grows
     }
     szam->BeforePrint = [this, G, T](TQRBand*, bool& p) {
         p = Log(G, "lsorszam");

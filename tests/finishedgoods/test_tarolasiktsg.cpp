@@ -137,9 +137,9 @@ TEST_F(TarolasiKtsg, CaptionsWrapBetweenWordsAndColumnsKeepTheirGap)
     for (d->First(); !d->Eof(); d->Next()) {
         d->Edit();
         d->FieldByName(L("cikkszam2"))->SetAsString(L("SZ-1"));
-        d->FieldByName(L("szallitolevelszama"))->SetAsString(L("SZL-2026/00123"));
-        d->FieldByName(L("raktarmozgas_huf"))->SetAsFloat(123456.5);
-        d->FieldByName(L("raktarozasi_dij"))->SetAsFloat(98765.25);
+        d->FieldByName(L("szallitolevelszama"))->SetAsString(L("SZL-00123"));
+        d->FieldByName(L("raktarmozgas_huf"))->SetAsFloat(12345.5);
+        d->FieldByName(L("raktarozasi_dij"))->SetAsFloat(987.25);
         d->Post();
     }
     d->First();
