@@ -2,8 +2,10 @@
 // parsing the envelope into the registered records and storing them into
 // kvsap_cikkek as the download does (rows found, compared field by field,
 // written with their history, one transaction), against COPY of the same
-// rows into the emptied table, in the same process. Prints both times,
-// their ratio and the peak memory the download's side added.
+// rows into the emptied table, in the same process; and the whole download
+// with the answer through the SAP client from a loopback HTTPS stand-in
+// (the link's answer limit, the call log). Prints the times, their ratios
+// and the peak memory the download's side added.
 //
 // Creates the database bench_sapcikkek from schema/business (see benchdb.h).
 //
@@ -11,9 +13,11 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "interfaces/sap/kvs_keszlet.h"
+#include "interfaces/sap/kvs_kozos.h"
 #include "interfaces/soap/sapregisztraciok.h"
 #include "interfaces/soap/soapregistry.h"
 #include "framework/tervixnaplo.h"
+#include "tests/support/httpsserver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -92,6 +96,19 @@ double Letoltes(const QByteArray& valasz, int& darab)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+double Atvitellel(int n)
+{
+    QElapsedTimer t;
+    t.start();
+    int darab = 0;
+    QString hiba;
+    if (!KVS_Keszlet::SAPCikktorzsFrissites({}, darab, hiba, Now(), [](const QString&, int, int) { return true; }))
+        throw Exception(hiba);
+    if (darab != n)
+        throw Exception(QStringLiteral("%1 anyag érkezett").arg(darab));
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 double Copy(TPgConnection& conn, int n)
 {
     QByteArray sorok;
@@ -131,6 +148,14 @@ int main(int argc, char** argv)
         TervixNaplo::NaploBeallitasok().NaploUtvonal = QDir::tempPath() + QStringLiteral("/bench_sapcikkek_naplo");
         const QByteArray valasz = Valasz(n);
         std::printf("bench_sapcikkek: %d materials, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
+        tvxtest::THttpsServer server;
+        server.Handle("POST", "*", [&valasz](const tvxtest::THttpsRequest&) {
+            return tvxtest::THttpsReply::Text(200, valasz, "text/xml; charset=utf-8");
+        });
+        KVS_Kozos::TSAPBeallitasok& sap = KVS_Kozos::SAPBeallitasok();
+        sap.HostTeszt = sap.HostEles = sap.HostFejlesztes = QStringLiteral("127.0.0.1:%1").arg(server.Port());
+        sap.CaFajl = tvxtest::TTestCa::Default().CaFile();
+        sap.OlvasasiIdokorlatMs = 60000;
         long csucs = 0;
         auto turn = [&] {
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
@@ -140,7 +165,10 @@ int main(int argc, char** argv)
             csucs = std::max(csucs, PeakKb() - elotte);
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const double b = Copy(conn, n);
-            return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"}};
+            conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
+            const double c = Atvitellel(n);
+            return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"},
+                                       {"through the transport / COPY", c, b, "ms"}};
         };
         PrintSettled(Settle(turn, 6), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);

@@ -18,6 +18,7 @@
 #include "platform/gui/guitools.h"
 #include "stock/engine/tervixcsomagkodok.h"
 
+#include <cmath>
 #include <map>
 
 using keszarubelso::Ertek;
@@ -69,79 +70,93 @@ double NyitottMennyiseg(int aRendeltet)
         .toDouble();
 }
 
-void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
 {
+    const int aRendeltet = aMit.Rendeltet;
+    const bool aCsere = aMit.Csere;
+    const QVector<TKiutalasTetel>& aTetelek = aMit.Tetelek;
     if (aTetelek.isEmpty())
         return;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
-    // Packages first, in key order, then the line, then (in the stock
-    // change) the item's row: the order every finished-goods booking keeps.
-    QVector<int> kodok;
     for (const TKiutalasTetel& t : aTetelek)
-        kodok << t.Csomag;
-    std::map<int, TCsomag> csomagok;
-    for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
-                         " integer[])) and aktiv = 1 order by kod for update"),
-                       {{"lista", keszarudatamodule::IntTomb(kodok)}});
-         !q->Eof(); q->Next())
-        csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
-                                                 q->Fields()[3]->AsFloat()};
-    auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
-                      " from karurendeltet where kod = :kod for update"),
-                    {{"kod", aRendeltet}});
-    if (sor->Eof())
-        throw Exception(QStringLiteral(" CsomagKiutalas: %1 rendeltet not found").arg(aRendeltet));
-    const int cikk = sor->Fields()[0]->AsInteger();
-    const double igeny = sor->Fields()[1]->AsFloat();
-    // Read after the lock: a statement sees what was committed when it began.
-    const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet = :kod"
-                                   " and aktiv = 1"),
-                                 {{"kod", aRendeltet}})
-                               .toDouble();
-    double valtozas = 0;
-    for (const TKiutalasTetel& t : aTetelek) {
-        const auto cs = csomagok.find(t.Csomag);
-        if (cs == csomagok.end())
-            throw Exception(QStringLiteral(" CsomagKiutalas: %1 csomagkod not found").arg(t.Csomag));
-        if (cs->second.Cikk != cikk)
-            throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
-                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
-        if (R4(t.Mennyiseg) <= 0)
+        if (!std::isfinite(t.Mennyiseg) || R4(t.Mennyiseg) <= 0 || t.Mennyiseg > keszarudatamodule::MaxMennyiseg)
             throw Exception(L("A kiutalás oszlopban nem adott meg kiutalási értéket!"));
-        auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
-                        " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
-                      {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
-        const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
-        const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
-        if (R4(t.Mennyiseg) > szabad)
-            throw Exception(L("A csomagból nem utalható ki ennyi: ") +
-                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
-                            Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
-        if (aCsere)
-            Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and aktiv = 1"),
-                      {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
-        Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
-                    " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
-                  {{"rendeltet", aRendeltet},
-                   {"csomag", t.Csomag},
-                   {"mennyiseg", R4(t.Mennyiseg)},
-                   {"user", TervixCommonTools::AktUserKod}});
-        valtozas += R4(t.Mennyiseg) - regi;
-        if (AutomataRaktarban(cs->second.Raktar)) {
-            auto& mr = TervixBizonylatGenerator::MagasRaktar();
-            if (mr.mrCsomagKitarolasiListahozAd)
-                mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+    keszarubelso::Konyveles(aTr, [&] {
+        // Packages first, in key order, then the line, then (in the stock
+        // change) the item's row: the order every finished-goods booking keeps.
+        QVector<int> kodok;
+        for (const TKiutalasTetel& t : aTetelek)
+            kodok << t.Csomag;
+        std::map<int, TCsomag> csomagok;
+        for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
+                             " integer[])) and aktiv = 1 order by kod for update"),
+                           {{"lista", keszarudatamodule::IntTomb(kodok)}});
+             !q->Eof(); q->Next())
+            csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
+                                                     q->Fields()[3]->AsFloat()};
+        auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
+                          " from karurendeltet where kod = :kod for update"),
+                        {{"kod", aRendeltet}});
+        if (sor->Eof())
+            throw Exception(L("A rendelési tétel nem található!"));
+        const int cikk = sor->Fields()[0]->AsInteger();
+        const double igeny = sor->Fields()[1]->AsFloat();
+        // Read after the lock: a statement sees what was committed when it began.
+        const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet ="
+                                       " :kod and aktiv = 1"),
+                                     {{"kod", aRendeltet}})
+                                   .toDouble();
+        double valtozas = 0;
+        for (const TKiutalasTetel& t : aTetelek) {
+            const auto cs = csomagok.find(t.Csomag);
+            if (cs == csomagok.end())
+                throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+            if (cs->second.Cikk != cikk)
+                throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
+                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
+            auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
+                            " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
+                          {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
+            const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
+            const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
+            if (R4(t.Mennyiseg) > szabad)
+                throw Exception(L("A csomagból nem utalható ki ennyi: ") +
+                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
+                                Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
+            if (aCsere)
+                Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and"
+                            " aktiv = 1"),
+                          {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
+            Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                        " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
+                      {{"rendeltet", aRendeltet},
+                       {"csomag", t.Csomag},
+                       {"mennyiseg", R4(t.Mennyiseg)},
+                       {"user", TervixCommonTools::AktUserKod}});
+            valtozas += R4(t.Mennyiseg) - regi;
+            if (AutomataRaktarban(cs->second.Raktar)) {
+                auto& mr = TervixBizonylatGenerator::MagasRaktar();
+                if (mr.mrCsomagKitarolasiListahozAd)
+                    mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+            }
         }
-    }
-    valtozas = R4(valtozas);
-    if (R4(kiutalt + valtozas) > R4(igeny))
-        throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
-    if (!keszarudatamodule::KeszaruCikkKeszletModositas(
-            cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
-        throw Exception(L("A készlet frissítés nem sikerült!"));
-    Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
-              {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});
-    tr.Commit();
+        valtozas = R4(valtozas);
+        if (R4(kiutalt + valtozas) > R4(igeny))
+            throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
+        if (!keszarudatamodule::KeszaruCikkKeszletModositas(
+                cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
+            throw Exception(L("A készlet frissítés nem sikerült!"));
+        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
+                  {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});
+        return 0;
+    });
+}
+
+void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+{
+    keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) {
+        Kiutalas(tr, {aRendeltet, aTetelek, aCsere});
+        return 0;
+    });
 }
 
 namespace {
@@ -284,16 +299,10 @@ bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget
     }
 }
 
-bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio)
+void Visszavonas(TPgTransaction& aTr, int aNaploKod)
 {
-    if (aNaploKod <= 0)
-        return false;
-    if (!aCsendes && !frmTervixMsgDialog::TervixQuestion(L("Biztosan visszavonja ezt a kiutalást?")))
-        return false;
     int csomag = 0, raktar = 0;
-    const bool sajat = aSajatTranzakcio || !Kapcsolat()->InTransaction();
-    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::JoinOrStart);
-    try {
+    keszarubelso::Konyveles(aTr, [&] {
         // The package is locked before the log row, as an allocation locks it.
         csomag = Ertek(L("select csomag from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}}).toInt();
         Nyit(L("select kod from karucsomag where kod = :kod for update"), {{"kod", csomag}});
@@ -314,23 +323,35 @@ bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio)
         Vegrehajt(L("delete from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}});
         Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod = :kod"),
                   {{"m", menny}, {"kod", rendeltet}});
-        tr.Commit();
-    } catch (const Exception& E) {
-        NaplozHiba(L("  KiutalasVisszavonas: ") + E.Message());
-        if (!sajat)
-            throw;
-        tr.Rollback();
-        frmTervixMsgDialog::TervixErrorMessage(E.Message());
-        return false;
-    }
+        return 0;
+    });
     if (AutomataRaktarban(raktar)) {
         try {
             auto& mr = TervixBizonylatGenerator::MagasRaktar();
             if (mr.mrCsomagKitarolasiListabolTorol)
                 mr.mrCsomagKitarolasiListabolTorol(MagasraktarKaruCsomag, csomag, L("Visszavont kiutalás"));
         } catch (const Exception& E) {
+            // The revocation stands without the list entry's removal.
             NaplozDebug(E.Message());
         }
+    }
+}
+
+bool KiutalasVisszavonas(int aNaploKod, bool aCsendes)
+{
+    if (aNaploKod <= 0)
+        return false;
+    if (!aCsendes && !frmTervixMsgDialog::TervixQuestion(L("Biztosan visszavonja ezt a kiutalást?")))
+        return false;
+    try {
+        keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) {
+            Visszavonas(tr, aNaploKod);
+            return 0;
+        });
+    } catch (const Exception& E) {
+        NaplozHiba(L("  KiutalasVisszavonas: ") + E.Message());
+        frmTervixMsgDialog::TervixErrorMessage(E.Message());
+        return false;
     }
     return true;
 }
@@ -342,7 +363,7 @@ void KiutaltUjraszamolas(int aRendeltet)
     Vegrehajt(L("update karurendeltet set kiutalt = coalesce((select tervix_r4(sum(mennyiseg)) from"
                 " karukiutalasnaplo where rendeltet = :kod and aktiv = 1), 0) where kod = :kod"),
               {{"kod", aRendeltet}});
-    if (cikk > 0 && !keszarudatamodule::KeszletUjraszamolasCikk(cikk, false))
+    if (cikk > 0 && !keszarudatamodule::KeszletUjraszamolas(tr, cikk))
         throw Exception(L("A készlet frissítés nem sikerült!"));
     tr.Commit();
 }

@@ -241,7 +241,7 @@ void TfrmCikkKiutalas::btnVisszavonClick()
         naplo = Ertek(L("select kod from karukiutalasnaplo where rendeltet = :r and aktiv = 1 order by kod limit 1"),
                       {{"r", qLista->FieldByName(QStringLiteral("kod"))->AsInteger()}})
                     .toInt();
-    if (KiutalasVisszavonas(naplo, false, true)) {
+    if (KiutalasVisszavonas(naplo, false)) {
         Modified = true;
         Frissites();
     }

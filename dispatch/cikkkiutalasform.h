@@ -18,6 +18,7 @@ class TcxGridDBTableView;
 class TcxStyle;
 class TDataSource;
 class TTervixQuery;
+class TPgTransaction;
 
 namespace CikkKiutalasForm {
 
@@ -27,10 +28,19 @@ struct TKiutalasTetel {
     double Mennyiseg = 0;
 };
 
-// Books the allocations of the order line; raises with the reason of a
-// refusal, every table as it was. aCsere: the line's allocation on each
-// package becomes the given quantity (the chooser's partial mode), else
-// the quantities are added. Inside the caller's transaction it joins it.
+// An allocation of packages to one order line. Csere: the line's
+// allocation on each package becomes the given quantity (the chooser's
+// partial mode), else the quantities are added.
+struct TKiutalas {
+    int Rendeltet = 0;
+    QVector<TKiutalasTetel> Tetelek;
+    bool Csere = false;
+};
+// Books the allocation inside the caller's transaction; raises with the
+// reason of a refusal before anything is written.
+void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit);
+// The same in a transaction of its own (nested in the caller's when one is
+// open): a refusal leaves every table as it was.
 void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere);
 
 // The window's two allocations: lines "package=quantity" (partial), or a
@@ -48,10 +58,12 @@ bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget
 // mode, package keys in whole-package mode.
 QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner = nullptr);
 
-// Revokes one allocation; true when revoked. With aSajatTranzakcio its
-// errors are shown and false returned; inside the caller's transaction
-// they go to the caller.
-bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio);
+// Revokes one allocation inside the caller's transaction; raises when it
+// is gone or its stock change is refused.
+void Visszavonas(TPgTransaction& aTr, int aNaploKod);
+// The same asked first (unless aCsendes), in a transaction of its own
+// (nested in the caller's when one is open); errors shown; true when revoked.
+bool KiutalasVisszavonas(int aNaploKod, bool aCsendes);
 
 // Sets the order line's and its item's allocated totals to the sums of
 // their active log rows (the item's stock row rebuilt under its lock).

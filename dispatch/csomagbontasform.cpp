@@ -1,6 +1,7 @@
 #include "dispatch/csomagbontasform.h"
 
 #include "finishedgoods/keszarudatamodule.h"
+#include "finishedgoods/keszarudatamodule_p.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -46,8 +47,8 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int aKod)
     return q;
 }
 
-// The split package, locked, with the prices its lines carry.
-std::unique_ptr<TTervixQuery> Csomag(int aKod, bool aZarolva)
+// The package to split, with the prices its lines carry.
+std::unique_ptr<TTervixQuery> Csomag(int aKod)
 {
     return Nyit(QStringLiteral("select cs.kod, cs.cikk, cs.raktar, cs.rakhely, cs.mennyiseg, cs.aktiv,"
                                " cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(cs.kod as"
@@ -55,8 +56,7 @@ std::unique_ptr<TTervixQuery> Csomag(int aKod, bool aZarolva)
                                " cs.cikkbeszarnetto beszarhuf, coalesce(c.listaar, 0) * coalesce(c.arfolyam, 1)"
                                " listaarhuf, (select count(*) from karukiutalasnaplo n where n.csomag = cs.kod and"
                                " n.aktiv = 1) kiutalasok from karucsomag cs join karucikk c on c.kod = cs.cikk"
-                               " where cs.kod = :kod") +
-                    (aZarolva ? QStringLiteral(" for update of cs") : QString()),
+                               " where cs.kod = :kod"),
                 aKod);
 }
 
@@ -85,67 +85,17 @@ QVector<double> AutomatikusBontas(double aMennyiseg, double aEgyseg)
 bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes)
 {
     TWaitCursor homokora;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    keszarudatamodule::TBontas b;
+    b.Csomag = aCsomag;
+    b.Megjegyzes = aMegjegyzes;
+    for (const TUjCsomag& u : aUjCsomagok)
+        b.Ujak.push_back({u.Csomagszam, u.Mennyiseg, u.Raktar, u.Rakhely});
     try {
-        auto cs = Csomag(aCsomag, true);
-        if (cs->Eof() || Egesz(cs.get(), "aktiv") != 1)
-            throw Exception(L("A kijelölt csomagok nem találhatóak!"));
-        const double menny = R4(Mezo(cs.get(), "mennyiseg"));
-        NaplozFmt(L("-- CsomagBontas: (kod:%d)(csomagszam:%s)(mennyiseg:%g)"),
-                  {aCsomag, cs->FieldByName(QStringLiteral("csomagszam"))->AsString(), menny});
-        // Allocations would stay on a package that no longer holds the goods.
-        if (Egesz(cs.get(), "kiutalasok") > 0)
-            throw Exception(L("A csomaghoz kiutalás tartozik, ezért nem bontható! Előbb vonja vissza a kiutalást."));
-        double osszes = 0;
-        for (const TUjCsomag& u : aUjCsomagok) {
-            if (R4(u.Mennyiseg) <= 0)
-                throw Exception(L("A mennyiség kitöltendő!"));
-            osszes += u.Mennyiseg;
-        }
-        if (R4(osszes) != menny)
-            throw Exception(L("A létrehozandó csomagokban lévő mennyiségnek meg kell egyeznie a kiinduló csomag"
-                              " mennyiségével!"));
-        const int cikk = Egesz(cs.get(), "cikk"), db = Egesz(cs.get(), "listaardb");
-        const double beszar = Mezo(cs.get(), "beszarhuf"), listaar = Mezo(cs.get(), "listaarhuf");
-        const int fej = keszarudatamodule::UjKeszaruBizonylatFej(keszarudatamodule::MozgasAtcsomagolas, QString(),
-                                                                 QString(), aMegjegyzes, 0, QString());
-        NaplozFmt(L("  Bizonylatszám: %s"), {QStringLiteral("%1").arg(fej, 8, 10, QLatin1Char('0'))});
-        int utolso = 0;
-        for (const TUjCsomag& u : aUjCsomagok) {
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-                nullptr, QStringLiteral("insert into karucsomag (szulocsomag, beszallito, sorszamelotag, sorszamtol,"
-                                        " sorszamig, cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza,"
-                                        " arfolyam, taskaszam, csomagszam, raktar, rakhely, mennyiseg) select kod,"
-                                        " beszallito, sorszamelotag, sorszamtol, sorszamig, cikk, kulsomegrszam,"
-                                        " csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam,"
-                                        " :csomagszam, :raktar, :rakhely, :mennyiseg from karucsomag where kod = :kod"
-                                        " returning kod")));
-            q->ParamByName(QStringLiteral("csomagszam"))
-                ->SetValue(u.Csomagszam.trimmed().isEmpty() ? QVariant() : QVariant(u.Csomagszam));
-            q->ParamByName(QStringLiteral("raktar"))->SetAsInteger(u.Raktar);
-            q->ParamByName(QStringLiteral("rakhely"))->SetAsInteger(u.Rakhely);
-            q->ParamByName(QStringLiteral("mennyiseg"))->SetAsFloat(R4(u.Mennyiseg));
-            q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aCsomag);
-            q->Open();
-            const int uj = q->Fields()[0]->AsInteger();
-            NaplozFmt(L("   új csomag: (kod:%d)(csomagszam:%s)(mennyiseg:%g)"),
-                      {uj, u.Csomagszam.isEmpty() ? QStringLiteral("<auto>") : u.Csomagszam, u.Mennyiseg});
-            keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, uj, u.Rakhely, u.Raktar, u.Mennyiseg, 0, false, db,
-                                                       beszar, listaar);
-            utolso = uj;
-        }
-        keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, aCsomag, Egesz(cs.get(), "rakhely"),
-                                                   Egesz(cs.get(), "raktar"), -menny, 0, false, db, beszar, listaar);
-        std::unique_ptr<TTervixQuery> ki(
-            CreateTervixQuery(nullptr, QStringLiteral("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")));
-        ki->ParamByName(QStringLiteral("kod"))->SetAsInteger(aCsomag);
-        ki->ExecSQL();
-        tr.Commit();
+        const int utolso = keszarubelso::SajatTranzakcioban(
+            [&](TPgTransaction& tr) { return keszarudatamodule::Bontas(tr, b); });
         FUtolsoCsomag = utolso;
-        Naploz(L("-- CsomagBontas sikeresen befejeződött."));
         return true;
     } catch (const Exception& E) {
-        tr.Rollback();
         NaplozHiba(L("-- CsomagBontas sikertelen: ") + E.Message());
         frmTervixMsgDialog::TervixErrorMessage(E.Message());
         return false;
@@ -187,7 +137,7 @@ bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart)
         }
         return f->ShowModal() == mrOk;
     }
-    auto cs = Csomag(aCsomag, false);
+    auto cs = Csomag(aCsomag);
     if (cs->Eof())
         throw Exception(L("A kijelölt csomagok nem találhatóak!"));
     const double menny = Mezo(cs.get(), "mennyiseg");

@@ -9,6 +9,7 @@
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/ujdiszpoform.h"
+#include "dispatch/ujidoform.h"
 #include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/ujszallit.h"
 #include "framework/dmskin.h"
@@ -162,7 +163,7 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     });
 
     const bool modosithat = TervixJogok::VanJogosultsag(73);
-    btnModositas->setEnabled(modosithat && TeljesModositas);
+    btnModositas->setEnabled(modosithat);
     btnAktualizalas->setEnabled(modosithat);
     btnSzallito->setEnabled(TervixJogok::VanJogosultsag(74));
     btnSzallithato->setEnabled(TervixJogok::VanJogosultsag(74));
@@ -179,7 +180,10 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
                 Frissites();
         });
     };
-    egy(btnModositas, [](int Kod) { return UjDiszpo::DiszpoSzerkesztes(Kod); });
+    // The full editor on a fully editable list, else the quick edit.
+    egy(btnModositas, [this](int Kod) {
+        return TeljesModositas ? UjDiszpo::DiszpoSzerkesztes(Kod) : UjIdo::DiszpoIdoModositas(Kod);
+    });
     egy(btnCsomagcimke, [](int Kod) { return Kotegcimke::DiszpoKotegcimke(Kod, false) > 0; });
     egy(btnGyujtocimke, [](int Kod) { return Kotegcimke::DiszpoKotegcimke(Kod, true) > 0; });
     egy(btnRaklapcimke, [](int Kod) {
@@ -235,7 +239,7 @@ TDiszpolistaForm::~TDiszpolistaForm()
 void TDiszpolistaForm::SetTeljesModositas(bool Teljes)
 {
     TeljesModositas = Teljes;
-    btnModositas->setEnabled(Teljes && TervixJogok::VanJogosultsag(73));
+    btnModositas->setEnabled(TervixJogok::VanJogosultsag(73));
 }
 
 int TDiszpolistaForm::AktDiszpo() const

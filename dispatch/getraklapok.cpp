@@ -51,10 +51,12 @@ void TGetRaklapokForm::NavigatorAllapot()
     const bool nyitott = FTabla != nullptr && FTabla->Active();
     const bool szerkeszt = nyitott && (FTabla->State() == dsEdit || FTabla->State() == dsInsert);
     const bool van = nyitott && !FTabla->IsEmpty();
+    // Eof and Bof turn true only past the ends: the position tells the ends.
+    const int hely = van ? FTabla->RecNo() : 0;
     for (QPushButton* b : {btnElso, btnElozo})
-        b->setEnabled(van && !szerkeszt && !FTabla->Bof());
+        b->setEnabled(van && !szerkeszt && hely > 1);
     for (QPushButton* b : {btnKovetkezo, btnUtolso})
-        b->setEnabled(van && !szerkeszt && !FTabla->Eof());
+        b->setEnabled(van && !szerkeszt && hely < FTabla->RecordCount());
     btnSzerkesztes->setEnabled(van && !szerkeszt);
     btnRogzites->setEnabled(szerkeszt);
     btnElvetes->setEnabled(szerkeszt);

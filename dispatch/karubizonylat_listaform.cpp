@@ -32,6 +32,7 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 #include "platform/core/utf8.h"
@@ -176,12 +177,19 @@ bool BevetJavitas(int aBizTetKod, double aUjMennyiseg, const QString& aMegjegyze
     const int cikk = t->FieldByName(QStringLiteral("cikk"))->AsInteger();
     if (aBizTetKod <= 0 || csomag <= 0)
         return false;
+    if (!std::isfinite(aUjMennyiseg) || aUjMennyiseg > keszarudatamodule::MaxMennyiseg)
+        throw Exception(L("Az új mennyiség 0 és a csomag mennyisége között lehet!"));
     TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
-    // The package under its lock: its quantity and allocations as the correction books them.
+    // The package is locked first; its quantity and allocations are read
+    // after the lock, as the correction books them.
+    std::unique_ptr<TTervixQuery> z(CreateTervixQuery(
+        nullptr, QStringLiteral("select kod from karucsomag where kod = :kod for update")));
+    z->ParamByName(QStringLiteral("kod"))->SetAsInteger(csomag);
+    z->Open();
     std::unique_ptr<TTervixQuery> cs(CreateTervixQuery(
         nullptr, QStringLiteral("select cs.mennyiseg, cs.raktar, cs.rakhely, coalesce((select sum(n.mennyiseg) from"
                                 " karukiutalasnaplo n where n.csomag = cs.kod and n.aktiv = 1), 0) kiutalt from"
-                                " karucsomag cs where cs.kod = :kod and cs.aktiv = 1 for update of cs")));
+                                " karucsomag cs where cs.kod = :kod and cs.aktiv = 1")));
     cs->ParamByName(QStringLiteral("kod"))->SetAsInteger(csomag);
     cs->Open();
     if (!cs->Eof() && cs->FieldByName(QStringLiteral("kiutalt"))->AsFloat() > 0)

@@ -208,6 +208,10 @@ int Beszuras(int Diszpo, const TUjPaletta& P, int Allapot, bool Tobblet, const Q
 
 QList<int> Letrehozas(const TLetrehozas& Mit)
 {
+    // A count below 1 would make a pallet of negative or no pieces.
+    for (int db : Mit.Darabok)
+        if (db < 1)
+            throw Exception(L("Érvénytelen mennyiség!"));
     TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
     // The row lock keeps a second workstation's creation for the same row
     // waiting until this one has written its serials.

@@ -51,6 +51,10 @@ void Initialization()
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
     MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;
+    // "Cikk adatok..." of the high bay's stock list on a finished-goods row.
+    FinishedGoodsHooks.KaruCikkKartyaProc = [](int aKaruCikk, QObject* aOwner) {
+        return KaruCikk_ItemForm::KaruCikk_Megnyitas(aKaruCikk, aOwner);
+    };
     // The high bay's finished-goods article picker is the order's one.
     MagasRaktarDatamodule::KaruCikkValasztas = [](int& aKaruCikk, QObject*) {
         return karurendeles_itemform::KaruCikkValasztasProc && karurendeles_itemform::KaruCikkValasztasProc(aKaruCikk, 0);

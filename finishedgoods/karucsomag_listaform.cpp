@@ -21,7 +21,11 @@
 #include <QDate>
 #include <QStringList>
 
+#include <cmath>
+#include <map>
+
 using keszarubelso::Ertek;
+using keszarubelso::SajatTranzakcioban;
 using keszarubelso::Kapcsolat;
 using keszarubelso::Nyit;
 using keszarubelso::Vegrehajt;
@@ -32,7 +36,6 @@ using keszarudatamodule::IntArrayVesszovel;
 using keszarudatamodule::IntTomb;
 using keszarudatamodule::KaruAlapertelmezettRaktarRakhely;
 using keszarudatamodule::KeszaruCikkKeszletModositas;
-using keszarudatamodule::KeszletUjraszamolasCikk;
 using keszarudatamodule::MozgasAtcsomagolas;
 using keszarudatamodule::MozgasAtminosites;
 using keszarudatamodule::UjKeszaruBizonylatFej;
@@ -46,12 +49,40 @@ using TervixRovid::R4;
 
 void Uzenet(const QString& aSzoveg) { frmTervixMsgDialog::TervixShowMessage(aSzoveg); }
 
-void KiutalasokFelszabaditasa(int aCsomag)
+// Frees the active allocations of the packages, which the caller has
+// locked: their log rows, then their order lines, each in key order, and
+// the items' stock rows last (the lock order of every finished-goods
+// booking).
+void KiutalasokFelszabaditasa(const QVector<int>& aCsomagok)
 {
-    for (auto q = Nyit(L("select kod, mennyiseg from karukiutalasnaplo where csomag=:csomag and aktiv=1 order by kod"),
-                       {{"csomag", aCsomag}});
-         !q->Eof(); q->Next())
-        KiutalasFelszabaditas(q->Fields()[0]->AsInteger());
+    struct TNaplo {
+        int Kod, Rendeltet, Cikk;
+        double M;
+    };
+    QVector<TNaplo> naplok;
+    QVector<int> sorok;
+    for (auto q = Nyit(L("select n.kod, n.rendeltet, cs.cikk, n.mennyiseg from karukiutalasnaplo n join karucsomag cs"
+                         " on cs.kod = n.csomag where n.csomag = any(cast(:lista as integer[])) and n.aktiv = 1 order by"
+                         " n.kod for update of n"),
+                       {{"lista", IntTomb(aCsomagok)}});
+         !q->Eof(); q->Next()) {
+        naplok.push_back({q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
+                          q->Fields()[3]->AsFloat()});
+        sorok << q->Fields()[1]->AsInteger();
+    }
+    if (naplok.isEmpty())
+        return;
+    Nyit(L("select kod from karurendeltet where kod = any(cast(:lista as integer[])) order by kod for update"),
+         {{"lista", IntTomb(sorok)}});
+    std::map<int, double> cikkek;
+    for (const TNaplo& n : naplok) {
+        Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod"), {{"kod", n.Kod}});
+        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod=:kod"),
+                  {{"m", n.M}, {"kod", n.Rendeltet}});
+        cikkek[n.Cikk] += n.M;
+    }
+    for (const auto& [cikk, m] : cikkek)
+        KeszaruCikkKeszletModositas(cikk, false, 0, -m);
 }
 
 // The packages, locked, in key order; refuses packages that are gone or
@@ -136,69 +167,77 @@ bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok)
         return false;
     Naploz(L("-- Keszaru_Csomag_Osszevonas --"));
     TWaitCursor homokora;
-    QString raktarNev, ujSzam, kodok;
-    {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        try {
-            auto cs = Csomagok(aCsomagok);
-            QStringList k;
-            for (; !cs->Eof(); cs->Next())
-                k << QString::number(Mezo(cs.get(), "kod"));
-            kodok = k.join(QStringLiteral(", "));
-            cs->First();
-            const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
-                                                  QString::number(k.size()) + L(" csomag összevonása (") + kodok +
-                                                      QStringLiteral(")"),
-                                                  0, QString());
-            const double osszes = Ertek(L("select sum(mennyiseg) from karucsomag where kod = any(cast(:lista as"
-                                          " integer[]))"),
-                                        {{"lista", lista}})
-                                      .toDouble();
-            const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
-            QString azo;
-            if (csalad1)
-                TervixBizonylatGenerator::Egyedi_Azonosito_Kerese(3, azo);
-            const int cikk = Mezo(cs.get(), "cikk"), raktar = Mezo(cs.get(), "raktar"),
-                      rakhely = Mezo(cs.get(), "rakhely");
-            const int uj =
-                Ertek(L("insert into karucsomag (cikk, raktar, rakhely, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
-                        " paletta, mennyiseg, taskaszam, kulsomegrszam, csomagszam) select cikk, raktar, rakhely,"
-                        " cikkbeszarnetto, cikkbeszdeviza, arfolyam, paletta, :mennyiseg, case when :taska then"
-                        " taskaszam end, :po, :szam from karucsomag where kod=:elso returning kod"),
-                      {{"mennyiseg", R4(osszes)},
-                       {"taska", vanTaska},
-                       {"po", po},
-                       {"szam", csalad1 ? QVariant(azo) : QVariant()},
-                       {"elso", Mezo(cs.get(), "kod")}})
-                    .toInt();
-            ujSzam = CsomagSzamSzoveg(azo, uj);
-            raktarNev = Ertek(L("select nev from karuraktar where kod=:kod"), {{"kod", raktar}}).toString();
-            // The line books the new package where it lies.
-            UjKeszaruBizonylatTetel(fej, cikk, uj, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto"), 0);
-            const bool nullazas = TervixCommonTools::IsNyomdaIn({5012, 15012});
-            for (; !cs->Eof(); cs->Next()) {
-                const int kod = Mezo(cs.get(), "kod");
-                UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
-                                        -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
-                                        Szam(cs.get(), "cikkbeszarnetto"), 0);
-                KiutalasokFelszabaditasa(kod);
-                Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
-                                   : L("update karucsomag set aktiv=0 where kod=:kod"),
-                          {{"kod", kod}});
-            }
-            if (!KeszletUjraszamolasCikk(cikk, false))
-                throw Exception(L("A készlet újraszámolása nem sikerült!"));
-            tr.Commit();
-        } catch (const Exception& E) {
-            tr.Rollback();
-            NaplozHiba(L("-- Keszaru_Csomag_Osszevonas sikertelen: ") + E.Message());
-            return false;
-        }
+    TOsszevont r;
+    try {
+        r = SajatTranzakcioban([&](TPgTransaction& tr) { return Osszevonas(tr, {aCsomagok, po, vanTaska}); });
+    } catch (const Exception& E) {
+        NaplozHiba(L("-- Keszaru_Csomag_Osszevonas sikertelen: ") + E.Message());
+        return false;
     }
-    Uzenet(L("A csomagok összevonása sikeresen megtörtént és a(z) ") + raktarNev +
-           L(" raktárban került regisztrálásra!") + L("\rÚj csomag: ") + ujSzam + L("\r  ezekből: ") + kodok);
+    Uzenet(L("A csomagok összevonása sikeresen megtörtént és a(z) ") + r.RaktarNev +
+           L(" raktárban került regisztrálásra!") + L("\rÚj csomag: ") + r.Csomagszam + L("\r  ezekből: ") + r.Kodok);
     return true;
+}
+
+TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit)
+{
+    return keszarubelso::Konyveles(aTr, [&] {
+        const QString lista = IntTomb(aMit.Csomagok);
+        TOsszevont r;
+        auto cs = Csomagok(aMit.Csomagok);
+        QStringList k;
+        for (; !cs->Eof(); cs->Next())
+            k << QString::number(Mezo(cs.get(), "kod"));
+        r.Kodok = k.join(QStringLiteral(", "));
+        cs->First();
+        // Read after the lock: the packages of one item only.
+        if (Ertek(L("select count(distinct cikk) from karucsomag where kod = any(cast(:lista as integer[]))"),
+                  {{"lista", lista}})
+                .toInt() >= 2)
+            throw Exception(L("Csak azonos cikkhez tartozó csomagok vonhatóak össze!"));
+        KiutalasokFelszabaditasa(aMit.Csomagok);
+        const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
+                                              QString::number(k.size()) + L(" csomag összevonása (") + r.Kodok +
+                                                  QStringLiteral(")"),
+                                              0, QString());
+        const double osszes = Ertek(L("select sum(mennyiseg) from karucsomag where kod = any(cast(:lista as"
+                                      " integer[]))"),
+                                    {{"lista", lista}})
+                                  .toDouble();
+        const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+        QString azo;
+        if (csalad1)
+            TervixBizonylatGenerator::Egyedi_Azonosito_Kerese(3, azo);
+        const int cikk = Mezo(cs.get(), "cikk"), raktar = Mezo(cs.get(), "raktar"), rakhely = Mezo(cs.get(), "rakhely");
+        r.Csomag = Ertek(L("insert into karucsomag (cikk, raktar, rakhely, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
+                           " paletta, mennyiseg, taskaszam, kulsomegrszam, csomagszam) select cikk, raktar, rakhely,"
+                           " cikkbeszarnetto, cikkbeszdeviza, arfolyam, paletta, :mennyiseg, case when :taska then"
+                           " taskaszam end, :po, :szam from karucsomag where kod=:elso returning kod"),
+                         {{"mennyiseg", R4(osszes)},
+                          {"taska", aMit.Taskaszam},
+                          {"po", aMit.Po},
+                          {"szam", csalad1 ? QVariant(azo) : QVariant()},
+                          {"elso", Mezo(cs.get(), "kod")}})
+                       .toInt();
+        r.Csomagszam = CsomagSzamSzoveg(azo, r.Csomag);
+        r.RaktarNev = Ertek(L("select nev from karuraktar where kod=:kod"), {{"kod", raktar}}).toString();
+        // The line books the new package where it lies.
+        UjKeszaruBizonylatTetel(fej, cikk, r.Csomag, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
+                                Szam(cs.get(), "cikkbeszarnetto"), 0);
+        const bool nullazas = TervixCommonTools::IsNyomdaIn({5012, 15012});
+        for (; !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
+                                    -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
+                                    Szam(cs.get(), "cikkbeszarnetto"), 0);
+            Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
+                               : L("update karucsomag set aktiv=0 where kod=:kod"),
+                      {{"kod", kod}});
+        }
+        if (!keszarudatamodule::KeszletUjraszamolas(aTr, cikk))
+            throw Exception(L("A készlet újraszámolása nem sikerült!"));
+        return r;
+    });
 }
 
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
@@ -274,63 +313,24 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
             return false;
     }
     Naploz(L("  -- Készáru csomagok kivezetése"));
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TAtminosites mit;
+    mit.Csomagok = aCsomagok;
+    mit.Mennyiseg = egyMennyiseg;
+    mit.Mozgas = mozgas;
+    mit.KaruCikk = karucikk;
+    mit.Alapanyag = alapanyag;
+    mit.KaruCikkszam = karuCikkszam;
+    mit.AlapCikkszam = alapCikkszam;
+    mit.RaktarKod = raktarKod;
+    mit.HelyKod = helyKod;
     TTervixBizonylatGenerator gen;
     QString eredmeny;
     QVector<std::pair<QString, QString>> helyiKodok;
     bool alapanyagSzakasz = false;
     try {
-        auto cs = Csomagok(aCsomagok);
-        const int fej = UjKeszaruBizonylatFej(MozgasAtminosites, QString(), QString(),
-                                              QString::asprintf("%d csomag, ", int(aCsomagok.size())) + karuCikkszam +
-                                                  QStringLiteral(" >> ") + alapCikkszam,
-                                              0, QString());
-        for (; !cs->Eof(); cs->Next()) {
-            const int kod = Mezo(cs.get(), "kod");
-            const double van = R4(Szam(cs.get(), "mennyiseg"));
-            const double q = aCsomagok.size() == 1 ? R4(egyMennyiseg) : van;
-            if (q <= 0 || q > van)
-                throw Exception(L("Hibás átminősítendő mennyiség!"));
-            const double arfolyam = Szam(cs.get(), "arfolyam");
-            UjKeszaruBizonylatTetel(fej, karucikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
-                                    true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
-            KiutalasokFelszabaditasa(kod);
-            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
-                        " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
-                      {{"q", q}, {"kod", kod}});
-        }
-        if (!KeszletUjraszamolasCikk(karucikk, false))
-            throw Exception(L("A készlet újraszámolása nem sikerült!"));
-        alapanyagSzakasz = true;
-        Naploz(L("  -- Alapanyag csomagok bevételezése"));
-        Naploz(L("Bizonylat előkészítése."));
-        gen.Uj_Bizonylat_Keszitese(mozgas);
-        gen.Datum_Mezo()->SetAsDateTime(QDateToDateTime(Ertek(L("select current_date")).toDate()));
-        gen.Megjegyzes_Mezo()->SetAsString(L("Készáru átminősítése alapanyaggá"));
-        for (cs->First(); !cs->Eof(); cs->Next()) {
-            const int kod = Mezo(cs.get(), "kod");
-            const double q = aCsomagok.size() == 1 ? R4(egyMennyiseg) : R4(Szam(cs.get(), "mennyiseg"));
-            const double arfolyam = Szam(cs.get(), "arfolyam");
-            const int db = Mezo(cs.get(), "listaardb");
-            const double ertek =
-                db != 0 ? Szam(cs.get(), "cikkbeszarnetto") / db * (arfolyam != 0 ? arfolyam : 1.0) : 0.0;
-            const QString szam = CsomagSzamSzoveg(Szoveg(cs.get(), "csomagszam"), kod);
-            const QString info = L("Csomaginfó\rcikk: ") + QString::number(karucikk) + L("\rszulocsomag: ") +
-                                 Szoveg(cs.get(), "szulocsomag") + L("\rbeszallito: ") + Szoveg(cs.get(), "beszallito") +
-                                 L("\raktiv: ") + Szoveg(cs.get(), "aktiv") + L("\rcsomagdatum: ") +
-                                 Szoveg(cs.get(), "csomagdatum");
-            QString ujKod;
-            gen.Csomag_Hozzaadasa(alapanyag, q, ertek, false, raktarKod, helyKod, QString(), QString(), ujKod,
-                                  szam + L(" készáru csomagból átminősítve"), 0, info, 0);
-            helyiKodok.push_back({szam, ujKod});
-        }
-        // The raw-material voucher is saved in the same transaction: a refused
-        // voucher takes the finished-goods stage back with it.
-        gen.Bizonylat_Mentese(tr);
-        tr.Commit();
+        helyiKodok = SajatTranzakcioban(
+            [&](TPgTransaction& tr) { return Atminosites(tr, mit, gen, alapanyagSzakasz); });
     } catch (const Exception& E) {
-        tr.Rollback();
         NaplozHiba(L("-- Keszaru_Csomag_AlapanyaggaMinosites sikertelen: ") + E.Message());
         if (alapanyagSzakasz)
             throw;
@@ -343,6 +343,64 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok)
     gen.Bizonylat_Elkeszulte_Utani_Muveletek(true);
     Naploz(L("Átminősített csomagok:") + eredmeny);
     return true;
+}
+
+QVector<std::pair<QString, QString>> Atminosites(TPgTransaction& aTr, const TAtminosites& aMit,
+                                                 TTervixBizonylatGenerator& aGen, bool& vAlapanyagSzakasz)
+{
+    vAlapanyagSzakasz = false;
+    return keszarubelso::Konyveles(aTr, [&] {
+        QVector<std::pair<QString, QString>> r;
+        auto cs = Csomagok(aMit.Csomagok);
+        KiutalasokFelszabaditasa(aMit.Csomagok);
+        const int fej = UjKeszaruBizonylatFej(MozgasAtminosites, QString(), QString(),
+                                              QString::asprintf("%d csomag, ", int(aMit.Csomagok.size())) +
+                                                  aMit.KaruCikkszam + QStringLiteral(" >> ") + aMit.AlapCikkszam,
+                                              0, QString());
+        for (; !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            const double van = R4(Szam(cs.get(), "mennyiseg"));
+            const double q = aMit.Csomagok.size() == 1 ? R4(aMit.Mennyiseg) : van;
+            if (!std::isfinite(q) || q <= 0 || q > van)
+                throw Exception(L("Hibás átminősítendő mennyiség!"));
+            const double arfolyam = Szam(cs.get(), "arfolyam");
+            UjKeszaruBizonylatTetel(fej, aMit.KaruCikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
+                                    true, Mezo(cs.get(), "listaardb"),
+                                    Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
+            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
+                        " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
+                      {{"q", q}, {"kod", kod}});
+        }
+        if (!keszarudatamodule::KeszletUjraszamolas(aTr, aMit.KaruCikk))
+            throw Exception(L("A készlet újraszámolása nem sikerült!"));
+        vAlapanyagSzakasz = true;
+        Naploz(L("  -- Alapanyag csomagok bevételezése"));
+        Naploz(L("Bizonylat előkészítése."));
+        aGen.Uj_Bizonylat_Keszitese(aMit.Mozgas);
+        aGen.Datum_Mezo()->SetAsDateTime(QDateToDateTime(Ertek(L("select current_date")).toDate()));
+        aGen.Megjegyzes_Mezo()->SetAsString(L("Készáru átminősítése alapanyaggá"));
+        for (cs->First(); !cs->Eof(); cs->Next()) {
+            const int kod = Mezo(cs.get(), "kod");
+            const double q = aMit.Csomagok.size() == 1 ? R4(aMit.Mennyiseg) : R4(Szam(cs.get(), "mennyiseg"));
+            const double arfolyam = Szam(cs.get(), "arfolyam");
+            const int db = Mezo(cs.get(), "listaardb");
+            const double ertek =
+                db != 0 ? Szam(cs.get(), "cikkbeszarnetto") / db * (arfolyam != 0 ? arfolyam : 1.0) : 0.0;
+            const QString szam = CsomagSzamSzoveg(Szoveg(cs.get(), "csomagszam"), kod);
+            const QString info = L("Csomaginfó\rcikk: ") + QString::number(aMit.KaruCikk) + L("\rszulocsomag: ") +
+                                 Szoveg(cs.get(), "szulocsomag") + L("\rbeszallito: ") + Szoveg(cs.get(), "beszallito") +
+                                 L("\raktiv: ") + Szoveg(cs.get(), "aktiv") + L("\rcsomagdatum: ") +
+                                 Szoveg(cs.get(), "csomagdatum");
+            QString ujKod;
+            aGen.Csomag_Hozzaadasa(aMit.Alapanyag, q, ertek, false, aMit.RaktarKod, aMit.HelyKod, QString(), QString(),
+                                   ujKod, szam + L(" készáru csomagból átminősítve"), 0, info, 0);
+            r.push_back({szam, ujKod});
+        }
+        // The raw-material voucher is saved in the same transaction: a refused
+        // voucher takes the finished-goods stage back with it.
+        aGen.Bizonylat_Mentese(aTr);
+        return r;
+    });
 }
 
 }  // namespace karucsomag_listaform

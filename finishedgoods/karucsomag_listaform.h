@@ -16,12 +16,16 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QWidget;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+
+class TPgTransaction;
+class TTervixBizonylatGenerator;
 
 namespace karucsomag_listaform {
 
@@ -68,7 +72,37 @@ extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
 // true with the chosen location. Unassigned, nothing is chosen.
 extern std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
+// The merge of packages of one item into a new package where the first
+// lies, their allocations ended: the booking inside the caller's
+// transaction (raises with nothing written), and the name the list calls,
+// which asks first and books in a transaction of its own.
+struct TOsszevonas {
+    QVector<int> Csomagok;
+    QString Po;               // the new package's customer PO number
+    bool Taskaszam = true;    // the new package keeps the first one's job bag
+};
+struct TOsszevont {
+    int Csomag = 0;
+    QString Csomagszam, RaktarNev, Kodok;
+};
+TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit);
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
+// The requalification of packages into raw material: the finished-goods
+// packages out (their allocations ended) and the raw-material voucher of
+// aGen in, inside the caller's transaction; the voucher's after-save steps
+// are the caller's, after its commit. The checked context comes with the
+// value. Returns each package's number with the raw-material package's
+// local code; vAlapanyagSzakasz tells that a failure came from the
+// raw-material voucher.
+struct TAtminosites {
+    QVector<int> Csomagok;
+    double Mennyiseg = 0;    // of the one package given; several go whole
+    int Mozgas = 0;          // the raw-material movement
+    int KaruCikk = 0, Alapanyag = 0;
+    QString KaruCikkszam, AlapCikkszam, RaktarKod, HelyKod;
+};
+QVector<std::pair<QString, QString>> Atminosites(TPgTransaction& aTr, const TAtminosites& aMit,
+                                                 TTervixBizonylatGenerator& aGen, bool& vAlapanyagSzakasz);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
 // Switches one allocation off and takes its quantity off the order line's
 // and the item's allocated quantity, in the running transaction.

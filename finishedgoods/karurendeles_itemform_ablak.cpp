@@ -10,6 +10,7 @@
 #include "finishedgoods/keszarukomissio.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -41,6 +42,8 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
+// The offer group: customer acceptance of an offer.
+bool AjanlatiCsoport() { return TervixCommonTools::IsNyomdaIn({424, 10424}); }
 bool EgyediArCsoport() { return TervixCommonTools::IsNyomdaIn({424, 10424, 999, 998}); }
 bool Cikkszam2Csoport() { return TervixCommonTools::IsNyomdaIn({415, 374, 10374}); }
 bool Csalad5012() { return TervixCommonTools::IsNyomdaIn({5012, 15012}); }
@@ -125,6 +128,7 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     chSzallitasSzamlazando->setVisible(kiadasi);
     btnEngedelyez->setVisible(kiadasi && GuiDatamodule::JogEllenorzes(1830));
     btnJovahagyas->setVisible(GuiDatamodule::JogEllenorzes(1831));
+    btnElfogadott->setVisible(AjanlatiCsoport());
     btnVisszaigazolas->setVisible(TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}));
     btnKomissio->setVisible(TervixCommonTools::IsAlabontasosKeszlet() && !Csalad5012());
     cbAuto->SetSzuro(QStringLiteral("diszpoauto"));
@@ -370,6 +374,12 @@ void TfrmKaruRendeles_Item::GombokBeallitasa()
     btnProforma->setEnabled(mentett && statusz >= 3 && torol);
     btnVisszaigazolas->setEnabled(mentett);
     lblAjanlatFigyelmeztetes->setVisible(statusz == 2);
+    btnEngedelyez->setEnabled(mentett && statusz >= 3 && (statusz == 5 || statusz == 8));
+    btnEngedelyez->setText(statusz == 5 ? L("Engedélyez") : L("Eng. vissza"));
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        btnJovahagyas->setEnabled(mentett && (statusz == 8 || statusz == 10));
+    else
+        btnJovahagyas->setEnabled(mentett && statusz >= 3 && statusz <= 10);
     btnJovahagyas->setText(statusz < 9 ? L("Jóváhagyás") : L("Jóvá.vissza"));
     FeljegyzesGomb();
     KotelezoSzinek();

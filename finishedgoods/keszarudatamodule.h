@@ -102,8 +102,12 @@ int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, i
 // row on first use; raises when a check fails.
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas);
 // Rebuilds the item's stock row from its active packages and their active
-// allocations, under the row's lock. False after a logged error (its work
-// undone, the caller's transaction still usable).
+// allocations, under the row's lock, nested in the caller's transaction.
+// False after a logged error (its work undone, the caller's transaction
+// still usable).
+bool KeszletUjraszamolas(TPgTransaction& aTr, int aCikk);
+// The same in a transaction of its own (aSajatTranzakcio) or nested in the
+// one open on the connection.
 bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
 // Deletes a voucher's lines and head; false after a logged error.
 bool _TELJESBIZONYLATTORLES(int aBizFej);
@@ -129,14 +133,107 @@ QString CsomagszamKifejezes(const QString& aSzamMezo, const QString& aKodMezo);
 // The shown number of a package: its own number, else its key in 8 digits.
 QString CsomagSzamSzoveg(const QString& aCsomagszam, int aKod);
 
-// --- Intake, scrapping, repricing, moves ----------------------------------------
+// --- Intake, scrapping, repricing, moves, splits ---------------------------------
+// Each booking is an operation as a value and a routine that joins the
+// caller's transaction: it checks before it writes, raises with its own
+// Hungarian message, and leaves the rollback to the caller's object. A clash
+// with another workstation (deadlock, serialization failure) is raised in
+// the program's words, never the server's.
+//
+// Every finished-goods booking takes its row locks in this one order, so two
+// bookings of the same goods wait for each other instead of deadlocking:
+//   1. the delivery note's head, then the customer order's head;
+//   2. pallets, in key order;
+//   3. packages, in key order (CsomagokZarolasa);
+//   4. allocation-log rows;
+//   5. customer-order lines;
+//   6. the item's stock row, last (each voucher line books it).
+// A check reads the figures it guards in a statement after the lock, never
+// inside the locking statement (whose sub-selects see the rows as they were
+// before the wait).
+
+// The largest quantity and price a booking takes: four-decimal rounding is
+// exact up to here.
+inline constexpr double MaxMennyiseg = 1e11;
+
+// Intake into new packages: one package, or one per pallet.
+struct TBeszallitas {
+    int Cikk = 0;
+    int Raktar = 0, Rakhely = 0;   // either below 1: the default store and location
+    double Mennyiseg = 0;
+    double Beszar = 0;             // purchase price per price unit
+    QVector<int> Palettak;         // empty: one package of Mennyiseg
+    int BeszallitoPartner = 0;
+    QString KulsoMegrendelesszam, CsomagVonalkod, Szallito, Taskaszam, Megjegyzes;
+    QString SorszamElotag;
+    qint64 SorszamTol = 0, SorszamIg = 0;
+};
+// The key of the (last) package made.
+int Beszallitas(TPgTransaction& aTr, const TBeszallitas& aMit);
+
+struct TAtarazas {
+    QVector<int> Csomagok;
+    QString Megjegyzes;
+    double UjAr = 0;
+};
+// The key of the repricing voucher.
+int Atarazas(TPgTransaction& aTr, const TAtarazas& aMit);
+
+struct TSelejtezes {
+    QVector<int> Csomagok;
+    QString Ok;
+    double Mennyiseg = 0;   // used when one package is given; else each whole
+};
+// The key of the scrapping voucher.
+int Selejtezes(TPgTransaction& aTr, const TSelejtezes& aMit);
+
+struct TAthelyezes {
+    QVector<int> Csomagok;
+    int CelRakhely = 0;
+};
+// The key of the move voucher.
+int Athelyezes(TPgTransaction& aTr, const TAthelyezes& aMit);
+
+// A package split into new ones whose quantities add up to its own.
+struct TBontas {
+    struct TUj {
+        QString Csomagszam;   // empty: none
+        double Mennyiseg = 0;
+        int Raktar = 0;       // below 1: the store of the location
+        int Rakhely = 0;
+    };
+    int Csomag = 0;
+    QVector<TUj> Ujak;
+    QString Megjegyzes;
+};
+// The key of the last new package.
+int Bontas(TPgTransaction& aTr, const TBontas& aMit);
+
+// Locks the packages in key order (the third step of the lock order) and
+// refuses, with "A kijelölt csomagok nem találhatóak!", a list that names a
+// package that does not exist or an empty list.
+void CsomagokZarolasa(const QVector<int>& aCsomagok);
+// Refuses a quantity that is not a finite number above 0 and at most
+// MaxMennyiseg, with aUzenet.
+void MennyisegEllenorzes(double aMennyiseg, const QString& aUzenet);
+// The store of an existing location; refuses an unknown location and one
+// of another store than a given one (aRaktar above 0).
+int RakhelyRaktara(int aRaktar, int aRakhely);
+
+// The same bookings by their names, each in a transaction of its own
+// (nested in the caller's when one is open).
+// Intake: 0 when nothing was taken in (the reason logged).
 int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, double aBeszar,
                        const QVector<int>& aPalettak, int aBeszallitoPartner, const QString& aKulsoMegrendelesszam,
                        const QString& aCsomagVonalkod, const QString& aSzallito, const QString& aTaskaszam,
                        const QString& aMegjegyzes, const QString& aSorszamElotag, qint64 aSorszamTol,
                        qint64 aSorszamIg);
+// Repricing: raises with nothing written.
 int KaruCsomagAtarazas(const QVector<int>& aCsomagok, const QString& aMegjegyzes, double aUjAr);
+// Scrapping: true when every package was scrapped; raises with nothing written.
 bool KeszaruCsomagSelejtezes(const QVector<int>& aCsomagok, const QString& aOk, double aMennyiseg);
+// Move, then the inter-store note asked unless aNeKerdezzen: 0 after an
+// error (logged) with nothing written; an unknown target raises.
 int Keszaru_Csomag_Mozgat(const QVector<int>& aCsomagok, int aCelRakhely, bool aNeKerdezzen);
 QString KaruCikkMegnevezes(int aCikk, bool aCikkszam2, bool aSzamlazando);
 // The intake notification to the user group of option "KESZARUBESZALLITAS_UZENETCSOPKOD".

@@ -1,6 +1,7 @@
-// Intake of finished goods into new packages, repricing, scrapping and
-// moving packages. Each routine is one transaction (nested in the caller's
-// through a savepoint): an error leaves every table as it was.
+// Intake of finished goods into new packages, repricing, scrapping, moving
+// and splitting packages: each a routine over a value inside the caller's
+// transaction, and the names other code calls, each in a transaction of its
+// own.
 
 #include "finishedgoods/keszarudatamodule.h"
 
@@ -20,6 +21,9 @@
 #include "ui/guidatamodule.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
@@ -75,44 +79,109 @@ QString UjCsomagAzonosito()
 
 }  // namespace
 
-int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, double aBeszar,
-                       const QVector<int>& aPalettak, int aBeszallitoPartner, const QString& aKulsoMegrendelesszam,
-                       const QString& aCsomagVonalkod, const QString& aSzallito, const QString& aTaskaszam,
-                       const QString& aMegjegyzes, const QString& aSorszamElotag, qint64 aSorszamTol,
-                       qint64 aSorszamIg)
+void CsomagokZarolasa(const QVector<int>& aCsomagok)
+{
+    QVector<int> kodok = aCsomagok;
+    std::sort(kodok.begin(), kodok.end());
+    kodok.erase(std::unique(kodok.begin(), kodok.end()), kodok.end());
+    int db = 0;
+    if (!kodok.isEmpty())
+        for (auto q = Nyit(L("select kod from karucsomag where kod = any(cast(:lista as integer[])) order by kod"
+                             " for update"),
+                           {{"lista", IntTomb(kodok)}});
+             !q->Eof(); q->Next())
+            ++db;
+    if (kodok.isEmpty() || db != kodok.size())
+        throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+}
+
+void MennyisegEllenorzes(double aMennyiseg, const QString& aUzenet)
+{
+    if (!std::isfinite(aMennyiseg) || R4(aMennyiseg) <= 0 || aMennyiseg > MaxMennyiseg)
+        throw Exception(aUzenet);
+}
+
+int RakhelyRaktara(int aRaktar, int aRakhely)
+{
+    auto q = Nyit(L("select coalesce(raktar, 0) from karurakhely where kod = :kod"), {{"kod", aRakhely}});
+    if (aRakhely < 1 || q->Eof() || q->Fields()[0]->AsInteger() < 1 ||
+        Ertek(L("select count(*) from karuraktar where kod = :kod"), {{"kod", q->Fields()[0]->AsInteger()}}).toInt() == 0)
+        throw Exception(L("Ismeretlen rakhely: ") + QString::number(aRakhely));
+    const int raktar = q->Fields()[0]->AsInteger();
+    if (aRaktar > 0 && aRaktar != raktar)
+        throw Exception(QStringLiteral("A(z) %1 rakhely nem a(z) %2 raktárhoz tartozik!").arg(aRakhely).arg(aRaktar));
+    return raktar;
+}
+
+namespace {
+
+// A purchase price: a finite number from 0 to the largest quantity.
+void ArEllenorzes(double aAr)
+{
+    if (!std::isfinite(aAr) || aAr < 0 || aAr > MaxMennyiseg)
+        throw Exception(L("Érvénytelen beszerzési ár! Az ár 0 és 100 000 000 000 közötti szám lehet."));
+}
+
+const QString& MennyisegHiba()
+{
+    static const QString s = L("Érvénytelen mennyiség! A mennyiség 0-nál nagyobb, legfeljebb 100 000 000 000 lehet.");
+    return s;
+}
+
+}  // namespace
+
+int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
 {
     NaplozFmt(L("KeszaruBeszallitas\rCikk: %d, Raktar: %d, Rakhely %d\rMennyiseg: %s, CikkBeszar: %s\r"
                 "aBeszallitoPartner: %d, aKulsoMegrendelesszam: %s, aCsomagVonalkod: %s\rSzallito: %s, TaskaSzam: %s\r"
                 "Paletták: [%s]"),
-              {aCikk, aRaktar, aRakhely, FormatFloat(QStringLiteral(",0.00"), aMennyiseg),
-               FormatFloat(QStringLiteral(",0.00"), aBeszar), aBeszallitoPartner, aKulsoMegrendelesszam,
-               aCsomagVonalkod, aSzallito, aTaskaszam, IntArrayVesszovel(aPalettak)});
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-    int csomag = 0;
-    try {
-        if (aCikk < 1)
+              {b.Cikk, b.Raktar, b.Rakhely, FormatFloat(QStringLiteral(",0.00"), b.Mennyiseg),
+               FormatFloat(QStringLiteral(",0.00"), b.Beszar), b.BeszallitoPartner, b.KulsoMegrendelesszam,
+               b.CsomagVonalkod, b.Szallito, b.Taskaszam, IntArrayVesszovel(b.Palettak)});
+    return keszarubelso::Konyveles(aTr, [&] {
+        if (b.Cikk < 1)
             throw Exception(L("Ismeretlen Cikk!"));
-        if (aSorszamIg < aSorszamTol)
-            throw Exception(QStringLiteral("Hibás sorszámtartomány! (%1-%2)").arg(aSorszamTol).arg(aSorszamIg));
-        if (R4(aMennyiseg) <= 0)
+        if (b.SorszamIg < b.SorszamTol)
+            throw Exception(QStringLiteral("Hibás sorszámtartomány! (%1-%2)").arg(b.SorszamTol).arg(b.SorszamIg));
+        if (std::isfinite(b.Mennyiseg) && R4(b.Mennyiseg) <= 0)
             throw Exception(L("A beszállítandó mennyiség nem lehet 0 vagy negatív érték!"));
-        int raktar = aRaktar, rakhely = aRakhely;
+        MennyisegEllenorzes(b.Mennyiseg, MennyisegHiba());
+        ArEllenorzes(b.Beszar);
+        int raktar = b.Raktar, rakhely = b.Rakhely;
         if (raktar < 1 || rakhely < 1)
             if (!KaruAlapertelmezettRaktarRakhely(raktar, rakhely))
                 throw Exception(L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
+        RakhelyRaktara(raktar, rakhely);
         auto cikk = Nyit(L("select coalesce(listaardb, 1), coalesce(listaar, 0) from karucikk where kod=:kod"),
-                         {{"kod", aCikk}});
+                         {{"kod", b.Cikk}});
         if (cikk->Eof())
             throw Exception(L("Ismeretlen Cikk!"));
-        if (aPalettak.isEmpty()) {
-            csomag = UjCsomag(aCikk, raktar, rakhely, aMennyiseg, aBeszar, UjCsomagAzonosito(), aKulsoMegrendelesszam,
-                              aTaskaszam, aBeszallitoPartner, QVariant(), aSorszamElotag, aSorszamTol, aSorszamIg);
-            const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, aTaskaszam, aSzallito, aMegjegyzes, 0, QString());
-            UjKeszaruBizonylatTetel(fej, aCikk, csomag, rakhely, raktar, aMennyiseg, 0, true,
-                                    cikk->Fields()[0]->AsInteger(), aBeszar, cikk->Fields()[1]->AsFloat());
+        int csomag = 0;
+        if (b.Palettak.isEmpty()) {
+            csomag = UjCsomag(b.Cikk, raktar, rakhely, b.Mennyiseg, b.Beszar, UjCsomagAzonosito(),
+                              b.KulsoMegrendelesszam, b.Taskaszam, b.BeszallitoPartner, QVariant(), b.SorszamElotag,
+                              b.SorszamTol, b.SorszamIg);
+            const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, b.Taskaszam, b.Szallito, b.Megjegyzes, 0, QString());
+            UjKeszaruBizonylatTetel(fej, b.Cikk, csomag, rakhely, raktar, b.Mennyiseg, 0, true,
+                                    cikk->Fields()[0]->AsInteger(), b.Beszar, cikk->Fields()[1]->AsFloat());
         } else {
-            const QString lista = IntTomb(aPalettak);
-            QString hiba;
+            const QString lista = IntTomb(b.Palettak);
+            // The pallets are locked first; the packages already made of them
+            // are read after the lock, so a second intake of a pallet waits
+            // and then finds the first one's package.
+            QString hiba, zarolt;
+            QVector<int> talalt;
+            for (auto q = Nyit(L("select kod, statusz from palettak where kod = any(cast(:lista as integer[]))"
+                                 " order by kod for update"),
+                               {{"lista", lista}});
+                 !q->Eof(); q->Next()) {
+                talalt << q->Fields()[0]->AsInteger();
+                if (q->Fields()[1]->AsInteger() == 20)
+                    zarolt += QStringLiteral("\r") + q->Fields()[0]->AsString();
+            }
+            for (int p : b.Palettak)
+                if (!talalt.contains(p))
+                    throw Exception(L("Ismeretlen paletta: ") + QString::number(p));
             for (auto q = Nyit(L("select csomagszam, paletta from karucsomag where paletta = any(cast(:lista as"
                                  " integer[])) order by kod"),
                                {{"lista", lista}});
@@ -120,25 +189,17 @@ int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, 
                 hiba += QStringLiteral("\r") + q->Fields()[1]->AsString();
             if (!hiba.isEmpty())
                 throw Exception(L("Az alábbi palettákból már készült készáru csomag:") + hiba);
-            // The pallets are locked for the intake, so two workstations cannot
-            // make packages of one pallet.
-            for (auto q = Nyit(L("select kod, statusz from palettak where kod = any(cast(:lista as integer[]))"
-                                 " order by kod for update"),
-                               {{"lista", lista}});
-                 !q->Eof(); q->Next())
-                if (q->Fields()[1]->AsInteger() == 20)
-                    hiba += QStringLiteral("\r") + q->Fields()[0]->AsString();
-            if (!hiba.isEmpty())
-                throw Exception(L("\r\rAz alábbi paletták zároltak:") + hiba);
+            if (!zarolt.isEmpty())
+                throw Exception(L("\r\rAz alábbi paletták zároltak:") + zarolt);
             auto p = Nyit(L("select kod, (coalesce((((sor * alap) + csomag) * koteg),0) + coalesce(darab, 0))"
                             " mennyiseg from palettak where kod = any(cast(:lista as integer[])) order by kod"),
                           {{"lista", lista}});
             double osszes = 0;
             for (p->First(); !p->Eof(); p->Next())
                 osszes += p->Fields()[1]->AsFloat();
-            if (R4(osszes) != R4(aMennyiseg))
+            if (R4(osszes) != R4(b.Mennyiseg))
                 throw Exception(L("A megadott mennyiség eltér az összesített paletta mennyiségtől!"));
-            const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, aTaskaszam, aSzallito, aMegjegyzes, 0, QString());
+            const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, b.Taskaszam, b.Szallito, b.Megjegyzes, 0, QString());
             const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
             for (p->First(); !p->Eof(); p->Next()) {
                 const int paletta = p->Fields()[0]->AsInteger();
@@ -150,146 +211,194 @@ int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, 
                     szam = UjCsomagAzonosito();
                     NaplozFmt(L("Új vonalkód ehhez(%d): %s"), {paletta, szam});
                 }
-                csomag = UjCsomag(aCikk, raktar, rakhely, m, aBeszar, szam, aKulsoMegrendelesszam, aTaskaszam,
-                                  aBeszallitoPartner, paletta, QString(), 0, 0);
-                UjKeszaruBizonylatTetel(fej, aCikk, csomag, rakhely, raktar, m, 0, true, 1, 0, 0);
+                csomag = UjCsomag(b.Cikk, raktar, rakhely, m, b.Beszar, szam, b.KulsoMegrendelesszam, b.Taskaszam,
+                                  b.BeszallitoPartner, paletta, QString(), 0, 0);
+                UjKeszaruBizonylatTetel(fej, b.Cikk, csomag, rakhely, raktar, m, 0, true, 1, 0, 0);
                 if (csalad1) {
                     NaplozFmt(L("  paletta inaktiválás: %d"), {paletta});
                     Vegrehajt(L("update palettak set aktiv=false, statusz=30 where kod=:kod"), {{"kod", paletta}});
                 }
             }
         }
-        if (!KeszletUjraszamolasCikk(aCikk, false))
+        if (!KeszletUjraszamolas(aTr, b.Cikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
-        tr.Commit();
         return csomag;
+    });
+}
+
+int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, double aBeszar,
+                       const QVector<int>& aPalettak, int aBeszallitoPartner, const QString& aKulsoMegrendelesszam,
+                       const QString& aCsomagVonalkod, const QString& aSzallito, const QString& aTaskaszam,
+                       const QString& aMegjegyzes, const QString& aSorszamElotag, qint64 aSorszamTol,
+                       qint64 aSorszamIg)
+{
+    TBeszallitas b;
+    b.Cikk = aCikk;
+    b.Raktar = aRaktar;
+    b.Rakhely = aRakhely;
+    b.Mennyiseg = aMennyiseg;
+    b.Beszar = aBeszar;
+    b.Palettak = aPalettak;
+    b.BeszallitoPartner = aBeszallitoPartner;
+    b.KulsoMegrendelesszam = aKulsoMegrendelesszam;
+    b.CsomagVonalkod = aCsomagVonalkod;
+    b.Szallito = aSzallito;
+    b.Taskaszam = aTaskaszam;
+    b.Megjegyzes = aMegjegyzes;
+    b.SorszamElotag = aSorszamElotag;
+    b.SorszamTol = aSorszamTol;
+    b.SorszamIg = aSorszamIg;
+    try {
+        return keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) { return Beszallitas(tr, b); });
     } catch (const Exception& E) {
-        tr.Rollback();
         NaplozHiba(L("KeszaruBeszallitas: ") + E.Message());
         return 0;
     }
 }
 
-int KaruCsomagAtarazas(const QVector<int>& aCsomagok, const QString& aMegjegyzes, double aUjAr)
+int Atarazas(TPgTransaction& aTr, const TAtarazas& a)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-    const QString megj = aMegjegyzes + L(" Új besz.ár: ") + FormatFloat(QStringLiteral(",0.00"), aUjAr);
-    const int fej = UjKeszaruBizonylatFej(MozgasAtarazas, QString(), QString(), megj, 0, QString());
-    if (fej <= 0)
+    return keszarubelso::Konyveles(aTr, [&] {
+        ArEllenorzes(a.UjAr);
+        // The packages are locked and checked before the voucher is made.
+        CsomagokZarolasa(a.Csomagok);
+        const QString megj = a.Megjegyzes + L(" Új besz.ár: ") + FormatFloat(QStringLiteral(",0.00"), a.UjAr);
+        const int fej = UjKeszaruBizonylatFej(MozgasAtarazas, QString(), QString(), megj, 0, QString());
+        const QString lista = IntTomb(a.Csomagok);
+        Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg,listaardb,beszarhuf,"
+                    "aktualis_mennyiseg) select :fej,cs.cikk,cs.kod,cs.rakhely,cs.raktar,(-1)*cs.mennyiseg,c.listaardb,"
+                    "cs.cikkbeszarnetto,cs.mennyiseg from karucsomag cs join karucikk c on c.kod=cs.cikk"
+                    " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
+                  {{"fej", fej}, {"lista", lista}});
+        Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg,listaardb,beszarhuf,"
+                    "aktualis_mennyiseg) select :fej,cs.cikk,cs.kod,cs.rakhely,cs.raktar,cs.mennyiseg,c.listaardb,"
+                    ":ujar,cs.mennyiseg from karucsomag cs join karucikk c on c.kod=cs.cikk"
+                    " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
+                  {{"fej", fej}, {"ujar", R4(a.UjAr)}, {"lista", lista}});
+        Vegrehajt(L("update karucsomag set cikkbeszarnetto=:ujertek where kod = any(cast(:lista as integer[]))"),
+                  {{"ujertek", a.UjAr}, {"lista", lista}});
         return fej;
-    const QString lista = IntTomb(aCsomagok);
-    Nyit(L("select kod from karucsomag where kod = any(cast(:lista as integer[])) order by kod for update"),
-         {{"lista", lista}});
-    Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg,listaardb,beszarhuf,"
-                "aktualis_mennyiseg) select :fej,cs.cikk,cs.kod,cs.rakhely,cs.raktar,(-1)*cs.mennyiseg,c.listaardb,"
-                "cs.cikkbeszarnetto,cs.mennyiseg from karucsomag cs join karucikk c on c.kod=cs.cikk"
-                " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
-              {{"fej", fej}, {"lista", lista}});
-    Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg,listaardb,beszarhuf,"
-                "aktualis_mennyiseg) select :fej,cs.cikk,cs.kod,cs.rakhely,cs.raktar,cs.mennyiseg,c.listaardb,"
-                ":ujar,cs.mennyiseg from karucsomag cs join karucikk c on c.kod=cs.cikk"
-                " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
-              {{"fej", fej}, {"ujar", R4(aUjAr)}, {"lista", lista}});
-    Vegrehajt(L("update karucsomag set cikkbeszarnetto=:ujertek where kod = any(cast(:lista as integer[]))"),
-              {{"ujertek", aUjAr}, {"lista", lista}});
-    tr.Commit();
-    return fej;
+    });
 }
 
-bool KeszaruCsomagSelejtezes(const QVector<int>& aCsomagok, const QString& aOk, double aMennyiseg)
+int KaruCsomagAtarazas(const QVector<int>& aCsomagok, const QString& aMegjegyzes, double aUjAr)
 {
-    Naploz(L("KeszaruCsomagSelejtezes(") + IntArrayVesszovel(aCsomagok) + QStringLiteral(")"));
+    return keszarubelso::SajatTranzakcioban(
+        [&](TPgTransaction& tr) { return Atarazas(tr, {aCsomagok, aMegjegyzes, aUjAr}); });
+}
+
+int Selejtezes(TPgTransaction& aTr, const TSelejtezes& s)
+{
+    Naploz(L("KeszaruCsomagSelejtezes(") + IntArrayVesszovel(s.Csomagok) + QStringLiteral(")"));
     if (!GuiDatamodule::JogEllenorzes(1825))
         throw Exception(L("Önnek nincs jogosultsága ehhez a funkcióhoz!"));
     const bool negativ = GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
-    if (aCsomagok.isEmpty())
+    if (s.Csomagok.isEmpty())
         throw Exception(L("Nem jelölt ki csomagot!"));
-    if (aOk.trimmed().isEmpty())
+    if (s.Ok.trimmed().isEmpty())
         throw Exception(L("Nem adott meg selejtezési okot!"));
-    const bool egy = aCsomagok.size() == 1;
-    if (egy && R4(aMennyiseg) <= 0)
+    const bool egy = s.Csomagok.size() == 1;
+    if (egy && std::isfinite(s.Mennyiseg) && R4(s.Mennyiseg) <= 0)
         throw Exception(L("A selejtezendő mennyiség nem lehet 0 vagy negatív érték!"));
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    if (egy)
+        MennyisegEllenorzes(s.Mennyiseg, MennyisegHiba());
     try {
-        auto q = Nyit(L("select cs.kod, cs.cikk, cs.raktar, cs.rakhely, cs.mennyiseg, coalesce((select sum(n.mennyiseg)"
-                        " from karukiutalasnaplo n where n.csomag = cs.kod and n.aktiv = 1), 0) from karucsomag cs"
-                        " where cs.kod = any(cast(:lista as integer[])) order by cs.kod for update of cs"),
-                      {{"lista", IntTomb(aCsomagok)}});
-        if (q->Eof())
-            throw Exception(L("A kijelölt csomagok nem találhatóak!"));
-        const int fej = UjKeszaruBizonylatFej(MozgasSelejtezes, QString(), QString(), aOk, 0, QString());
-        Naploz(L("  Új bizonylatfej: ") + QString::number(fej));
-        if (fej < 1)
-            throw Exception(L("A selejtezési bizonylat létrehozása nem sikerült!"));
-        for (; !q->Eof(); q->Next()) {
-            const int csomag = q->Fields()[0]->AsInteger(), cikk = q->Fields()[1]->AsInteger();
-            const double van = q->Fields()[4]->AsFloat(), kiutalt = q->Fields()[5]->AsFloat();
-            const double selejt = R4(egy ? aMennyiseg : van);
-            if (selejt > R4(van))
-                throw Exception(L("A selejtezendő mennyiség nem lehet nagyobb a csomag mennyiségénél!"));
-            if (!negativ && R4(van - selejt) < R4(kiutalt))
-                throw Exception(L("A selejtezés nem viheti a csomag mennyiségét a kiutalt mennyiség alá!"));
-            Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg)"
-                        " values(:bizfejkod,:cikk,:csomag,:rakhely,:raktar,:mennyiseg)"),
-                      {{"bizfejkod", fej},
-                       {"cikk", cikk},
-                       {"csomag", csomag},
-                       {"rakhely", q->Fields()[3]->AsInteger()},
-                       {"raktar", q->Fields()[2]->AsInteger()},
-                       {"mennyiseg", -selejt}});
-            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg + (:selejt)) where kod=:csomagkod"),
-                      {{"selejt", -selejt}, {"csomagkod", csomag}});
-            if (!negativ)
-                Vegrehajt(L("update karucsomag set aktiv=0 where (kod=:csomagkod)and(mennyiseg=0)"),
-                          {{"csomagkod", csomag}});
-            if (!KeszaruCikkKeszletModositas(cikk, !negativ, -selejt, 0))
-                return false;
-        }
-        tr.Commit();
-        return true;
+        return keszarubelso::Konyveles(aTr, [&] {
+            // Locked first; the allocations are summed after the lock, so one
+            // that commits while this waits is counted.
+            CsomagokZarolasa(s.Csomagok);
+            auto q = Nyit(L("select cs.kod, cs.cikk, cs.raktar, cs.rakhely, cs.mennyiseg, coalesce((select"
+                            " sum(n.mennyiseg) from karukiutalasnaplo n where n.csomag = cs.kod and n.aktiv = 1), 0)"
+                            " from karucsomag cs where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
+                          {{"lista", IntTomb(s.Csomagok)}});
+            const int fej = UjKeszaruBizonylatFej(MozgasSelejtezes, QString(), QString(), s.Ok, 0, QString());
+            Naploz(L("  Új bizonylatfej: ") + QString::number(fej));
+            if (fej < 1)
+                throw Exception(L("A selejtezési bizonylat létrehozása nem sikerült!"));
+            for (; !q->Eof(); q->Next()) {
+                const int csomag = q->Fields()[0]->AsInteger(), cikk = q->Fields()[1]->AsInteger();
+                const double van = q->Fields()[4]->AsFloat(), kiutalt = q->Fields()[5]->AsFloat();
+                const double selejt = R4(egy ? s.Mennyiseg : van);
+                if (selejt > R4(van))
+                    throw Exception(L("A selejtezendő mennyiség nem lehet nagyobb a csomag mennyiségénél!"));
+                if (!negativ && R4(van - selejt) < R4(kiutalt))
+                    throw Exception(L("A selejtezés nem viheti a csomag mennyiségét a kiutalt mennyiség alá!"));
+                Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg)"
+                            " values(:bizfejkod,:cikk,:csomag,:rakhely,:raktar,:mennyiseg)"),
+                          {{"bizfejkod", fej},
+                           {"cikk", cikk},
+                           {"csomag", csomag},
+                           {"rakhely", q->Fields()[3]->AsInteger()},
+                           {"raktar", q->Fields()[2]->AsInteger()},
+                           {"mennyiseg", -selejt}});
+                Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg + (:selejt)) where kod=:csomagkod"),
+                          {{"selejt", -selejt}, {"csomagkod", csomag}});
+                if (!negativ)
+                    Vegrehajt(L("update karucsomag set aktiv=0 where (kod=:csomagkod)and(mennyiseg=0)"),
+                              {{"csomagkod", csomag}});
+                if (!KeszaruCikkKeszletModositas(cikk, !negativ, -selejt, 0))
+                    throw Exception(L("A készlet frissítés nem sikerült!"));
+            }
+            return fej;
+        });
     } catch (const Exception& E) {
-        tr.Rollback();
         NaplozHiba(QStringLiteral("  ") + E.Message());
         throw;
     }
 }
 
+bool KeszaruCsomagSelejtezes(const QVector<int>& aCsomagok, const QString& aOk, double aMennyiseg)
+{
+    return keszarubelso::SajatTranzakcioban(
+               [&](TPgTransaction& tr) { return Selejtezes(tr, {aCsomagok, aOk, aMennyiseg}); }) > 0;
+}
+
+int Athelyezes(TPgTransaction& aTr, const TAthelyezes& a)
+{
+    Naploz(L("Keszaru_Csomag_Mozgat (") + IntArrayVesszovel(a.Csomagok) + L(") -> ") + QString::number(a.CelRakhely));
+    const int celRaktar =
+        Ertek(L("select raktar from karurakhely where kod=:kod"), {{"kod", a.CelRakhely}}).toInt();
+    if (celRaktar == 0 ||
+        Ertek(L("select count(*) from karuraktar where kod = :kod"), {{"kod", celRaktar}}).toInt() == 0)
+        throw Exception(L("Ismeretlen raktár!"));
+    return keszarubelso::Konyveles(aTr, [&] {
+        // The packages are locked and checked before the voucher is made.
+        CsomagokZarolasa(a.Csomagok);
+        const int fej = UjKeszaruBizonylatFej(MozgasAthelyezes, QString(), QString(), QString(), 0, QString());
+        const QString lista = IntTomb(a.Csomagok);
+        for (auto q = Nyit(L("select cs.kod, cs.cikk, cs.rakhely, cs.raktar, cs.mennyiseg, cs.cikkbeszarnetto,"
+                             " c.listaardb from karucsomag cs join karucikk c on c.kod=cs.cikk"
+                             " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
+                           {{"lista", lista}});
+             !q->Eof(); q->Next()) {
+            const int csomag = q->Fields()[0]->AsInteger(), cikk = q->Fields()[1]->AsInteger();
+            const double m = R4(q->Fields()[4]->AsFloat());
+            const int db = q->Fields()[6]->AsInteger();
+            const double ar = q->Fields()[5]->AsFloat();
+            UjKeszaruBizonylatTetel(fej, cikk, csomag, q->Fields()[2]->AsInteger(), q->Fields()[3]->AsInteger(), -m, 0,
+                                    false, db, ar, 0);
+            UjKeszaruBizonylatTetel(fej, cikk, csomag, a.CelRakhely, celRaktar, m, 0, false, db, ar, 0);
+        }
+        NaplozFmt(L("Keszaru_Csomag_Mozgat Bizfejkod: %d"), {fej});
+        Vegrehajt(L("update karucsomag set raktar=:raktar, rakhely=:rakhely where kod = any(cast(:lista as"
+                    " integer[]))"),
+                  {{"raktar", celRaktar}, {"rakhely", a.CelRakhely}, {"lista", lista}});
+        return fej;
+    });
+}
+
 int Keszaru_Csomag_Mozgat(const QVector<int>& aCsomagok, int aCelRakhely, bool aNeKerdezzen)
 {
-    Naploz(L("Keszaru_Csomag_Mozgat (") + IntArrayVesszovel(aCsomagok) + L(") -> ") + QString::number(aCelRakhely));
-    const int celRaktar =
-        Ertek(L("select raktar from karurakhely where kod=:kod"), {{"kod", aCelRakhely}}).toInt();
-    if (celRaktar == 0)
+    if (Ertek(L("select count(*) from karurakhely h join karuraktar r on r.kod = h.raktar where h.kod = :kod"),
+              {{"kod", aCelRakhely}})
+            .toInt() == 0)
         throw Exception(L("Ismeretlen raktár!"));
     int fej = 0;
-    {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        try {
-            fej = UjKeszaruBizonylatFej(MozgasAthelyezes, QString(), QString(), QString(), 0, QString());
-            const QString lista = IntTomb(aCsomagok);
-            for (auto q = Nyit(L("select cs.kod, cs.cikk, cs.rakhely, cs.raktar, cs.mennyiseg, cs.cikkbeszarnetto,"
-                                 " c.listaardb from karucsomag cs join karucikk c on c.kod=cs.cikk"
-                                 " where cs.kod = any(cast(:lista as integer[])) order by cs.kod for update of cs"),
-                               {{"lista", lista}});
-                 !q->Eof(); q->Next()) {
-                const int csomag = q->Fields()[0]->AsInteger(), cikk = q->Fields()[1]->AsInteger();
-                const double m = R4(q->Fields()[4]->AsFloat());
-                const int db = q->Fields()[6]->AsInteger();
-                const double ar = q->Fields()[5]->AsFloat();
-                UjKeszaruBizonylatTetel(fej, cikk, csomag, q->Fields()[2]->AsInteger(), q->Fields()[3]->AsInteger(), -m,
-                                        0, false, db, ar, 0);
-                UjKeszaruBizonylatTetel(fej, cikk, csomag, aCelRakhely, celRaktar, m, 0, false, db, ar, 0);
-            }
-            NaplozFmt(L("Keszaru_Csomag_Mozgat Bizfejkod: %d"), {fej});
-            Vegrehajt(L("update karucsomag set raktar=:raktar, rakhely=:rakhely where kod = any(cast(:lista as"
-                        " integer[]))"),
-                      {{"raktar", celRaktar}, {"rakhely", aCelRakhely}, {"lista", lista}});
-            tr.Commit();
-        } catch (const Exception& E) {
-            tr.Rollback();
-            NaplozHiba(L("Keszaru_Csomag_Mozgat: ") + E.Message());
-            return 0;
-        }
+    try {
+        fej = keszarubelso::SajatTranzakcioban([&](TPgTransaction& tr) { return Athelyezes(tr, {aCsomagok, aCelRakhely}); });
+    } catch (const Exception& E) {
+        NaplozHiba(L("Keszaru_Csomag_Mozgat: ") + E.Message());
+        return 0;
     }
     if (!aNeKerdezzen && frmTervixMsgDialog::TervixQuestion(L("Kíván most szállítólevelet nyomtatni?"))) {
         try {
@@ -305,6 +414,72 @@ int Keszaru_Csomag_Mozgat(const QVector<int>& aCsomagok, int aCelRakhely, bool a
         }
     }
     return fej;
+}
+
+int Bontas(TPgTransaction& aTr, const TBontas& b)
+{
+    return keszarubelso::Konyveles(aTr, [&] {
+        // The package is locked in one statement; its allocations are
+        // counted in the next, so one that commits while this waits is seen.
+        auto z = Nyit(L("select kod from karucsomag where kod = :kod and aktiv = 1 for update"), {{"kod", b.Csomag}});
+        if (z->Eof())
+            throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+        auto cs = Nyit(L("select cs.kod, cs.cikk, cs.raktar, cs.rakhely, cs.mennyiseg, cast(coalesce(nullif("
+                         "cs.csomagszam, ''), right('0000000' || cast(cs.kod as varchar), 8)) as varchar(8)) csomagszam,"
+                         " coalesce(c.listaardb, 1) listaardb, cs.cikkbeszarnetto beszarhuf, coalesce(c.listaar, 0) *"
+                         " coalesce(c.arfolyam, 1) listaarhuf, (select count(*) from karukiutalasnaplo n where n.csomag"
+                         " = cs.kod and n.aktiv = 1) kiutalasok from karucsomag cs join karucikk c on c.kod = cs.cikk"
+                         " where cs.kod = :kod"),
+                       {{"kod", b.Csomag}});
+        const auto f = [&cs](const char* n) { return cs->FieldByName(QString::fromLatin1(n)); };
+        const double menny = R4(f("mennyiseg")->AsFloat());
+        NaplozFmt(L("-- CsomagBontas: (kod:%d)(csomagszam:%s)(mennyiseg:%g)"),
+                  {b.Csomag, f("csomagszam")->AsString(), menny});
+        // Allocations would stay on a package that no longer holds the goods.
+        if (f("kiutalasok")->AsInteger() > 0)
+            throw Exception(L("A csomaghoz kiutalás tartozik, ezért nem bontható! Előbb vonja vissza a kiutalást."));
+        double osszes = 0;
+        QVector<int> raktarak;
+        for (const TBontas::TUj& u : b.Ujak) {
+            if (std::isfinite(u.Mennyiseg) && R4(u.Mennyiseg) <= 0)
+                throw Exception(L("A mennyiség kitöltendő!"));
+            MennyisegEllenorzes(u.Mennyiseg, MennyisegHiba());
+            raktarak << RakhelyRaktara(u.Raktar, u.Rakhely);
+            osszes += u.Mennyiseg;
+        }
+        if (b.Ujak.isEmpty() || R4(osszes) != menny)
+            throw Exception(L("A létrehozandó csomagokban lévő mennyiségnek meg kell egyeznie a kiinduló csomag"
+                              " mennyiségével!"));
+        const int cikk = f("cikk")->AsInteger(), db = f("listaardb")->AsInteger();
+        const double beszar = f("beszarhuf")->AsFloat(), listaar = f("listaarhuf")->AsFloat();
+        const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(), b.Megjegyzes, 0, QString());
+        NaplozFmt(L("  Bizonylatszám: %s"), {QStringLiteral("%1").arg(fej, 8, 10, QLatin1Char('0'))});
+        int utolso = 0;
+        for (int i = 0; i < b.Ujak.size(); ++i) {
+            const TBontas::TUj& u = b.Ujak[i];
+            const int uj =
+                Ertek(L("insert into karucsomag (szulocsomag, beszallito, sorszamelotag, sorszamtol, sorszamig, cikk,"
+                        " kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam, csomagszam,"
+                        " raktar, rakhely, mennyiseg) select kod, beszallito, sorszamelotag, sorszamtol, sorszamig,"
+                        " cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam,"
+                        " :csomagszam, :raktar, :rakhely, :mennyiseg from karucsomag where kod = :kod returning kod"),
+                      {{"csomagszam", u.Csomagszam.trimmed().isEmpty() ? QVariant() : QVariant(u.Csomagszam)},
+                       {"raktar", raktarak[i]},
+                       {"rakhely", u.Rakhely},
+                       {"mennyiseg", R4(u.Mennyiseg)},
+                       {"kod", b.Csomag}})
+                    .toInt();
+            NaplozFmt(L("   új csomag: (kod:%d)(csomagszam:%s)(mennyiseg:%g)"),
+                      {uj, u.Csomagszam.isEmpty() ? QStringLiteral("<auto>") : u.Csomagszam, u.Mennyiseg});
+            UjKeszaruBizonylatTetel(fej, cikk, uj, u.Rakhely, raktarak[i], u.Mennyiseg, 0, false, db, beszar, listaar);
+            utolso = uj;
+        }
+        UjKeszaruBizonylatTetel(fej, cikk, b.Csomag, f("rakhely")->AsInteger(), f("raktar")->AsInteger(), -menny, 0,
+                                false, db, beszar, listaar);
+        Vegrehajt(L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod"), {{"kod", b.Csomag}});
+        Naploz(L("-- CsomagBontas sikeresen befejeződött."));
+        return utolso;
+    });
 }
 
 QString KaruCikkMegnevezes(int aCikk, bool aCikkszam2, bool aSzamlazando)

@@ -7,6 +7,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/core/exceptions.h"
+#include "stock/engine/tervixkeszlethibak.h"
 #include "platform/editors/editors.h"
 
 #include <QColor>
@@ -63,6 +66,38 @@ inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)
             p->SetValue(v);
     q->ExecSQL();
     return q->RowsAffected();
+}
+
+// A booking inside the caller's transaction: a clash with another
+// workstation that the server broke (deadlock, serialization failure) is
+// raised in the program's words; the caller's rollback undoes the rest.
+template <class F>
+auto Konyveles(TPgTransaction& aTr, F&& aMuvelet)
+{
+    TPgTransaction t(aTr, TPgNesting::Join);
+    try {
+        auto r = aMuvelet();
+        t.Commit();
+        return r;
+    } catch (const EPgError& e) {
+        if (TervixKeszletHibak::Utkozes(e))
+            throw Exception(TervixKeszletHibak::Uzenet(e));
+        throw;
+    }
+}
+
+// A booking by the name other code calls: its own transaction, nested
+// through a savepoint in the caller's when one is open, so a refusal leaves
+// the caller's work usable.
+template <class F>
+auto SajatTranzakcioban(F&& aMuvelet)
+{
+    // One-shot callers and callers inside a transaction of their own both
+    // call these names.
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    auto r = aMuvelet(tr);
+    tr.Commit();
+    return r;
 }
 
 // A grid style of the skin's style of that name (Alap without a skin),

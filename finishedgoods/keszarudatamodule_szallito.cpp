@@ -190,13 +190,15 @@ void KiutalasSzallitasa(int aBizFej, TDataSet* q)
     Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) values"
                 " (0, :rendeltet, :csomag, :mennyiseg, 'Szállítás', :user)"),
               {{"rendeltet", sor}, {"csomag", csomag}, {"mennyiseg", -m}, {"user", TervixCommonTools::AktUserKod}});
-    UjKeszaruBizonylatTetel(aBizFej, cikk, csomag, 0, 0, -m, -m, true, 1, 0, 0);
+    // Only an active package and a still active allocation are booked.
     if (Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m),"
                     " aktiv = case when tervix_r4(mennyiseg - :m) <= 0 then 0 else aktiv end"
-                    " where (kod=:kod) and (tervix_r4(mennyiseg - :m) >= 0)"),
+                    " where (kod=:kod) and (aktiv = 1) and (tervix_r4(mennyiseg - :m) >= 0)"),
                   {{"m", m}, {"kod", csomag}}) != 1)
         throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(csomag).arg(m));
-    Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod"), {{"kod", naplo}});
+    if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod and aktiv = 1"), {{"kod", naplo}}) != 1)
+        throw Exception(L("A kiutalás már nem létezik!"));
+    UjKeszaruBizonylatTetel(aBizFej, cikk, csomag, 0, 0, -m, -m, true, 1, 0, 0);
     Vegrehajt(L("update karurendeltet set leszallitott = tervix_r4(leszallitott + :m),"
                 " kiutalt = greatest(tervix_r4(kiutalt - :m), 0),"
                 " statusz = case when statusz >= 40 then statusz"
@@ -293,13 +295,35 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
     try {
         NaplozFmt(L("UjKeszaruSzallitoEhhez(%d) BEGIN Tran"), {aRendelfej});
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        // The order's row lock keeps a second workstation out until this
+        // The lock order of every finished-goods booking: the order's head
+        // first. Its row lock keeps a second workstation out until this
         // note is made; it then finds the allocations closed.
         auto rend = Nyit(L("select szallitas_datuma from karurendelfej where kod=:kod for update"), {{"kod", aRendelfej}});
         const QVariant szallitasDatuma = rend->Eof() ? QVariant() : rend->Fields()[0]->AsVariant();
+        // Then the allocated packages in key order, their log rows and the
+        // order's lines, before the allocations are read: a merge, a split or
+        // a revocation of one of them either has committed (and the read
+        // below no longer finds it) or waits until this note is made.
+        QVector<int> csomagok;
+        for (auto q = Nyit(L("select cs.kod from karucsomag cs where cs.kod in (select kn.csomag from"
+                             " karukiutalasnaplo kn join karurendeltet rt on rt.kod = kn.rendeltet where rt.rendelfej ="
+                             " :rf and kn.aktiv = 1) order by cs.kod for update of cs"),
+                           {{"rf", aRendelfej}});
+             !q->Eof(); q->Next())
+            csomagok << q->Fields()[0]->AsInteger();
+        Nyit(L("select kn.kod from karukiutalasnaplo kn where kn.csomag = any(cast(:lista as integer[])) and"
+               " kn.aktiv = 1 order by kn.kod for update"),
+             {{"lista", IntTomb(csomagok)}});
+        Nyit(L("select kod from karurendeltet where rendelfej = :rf order by kod for update"), {{"rf", aRendelfej}});
         // A utility statement takes no bound parameters: the key goes in as a number.
         Vegrehajt(L("create temporary table ") + CKiutalasTabla + L(" on commit drop as") +
                   KiutalasSql(c2).replace(L(":rendelfej"), QString::number(aRendelfej)));
+        // Only what lies on the packages locked above and is still active
+        // is delivered; an allocation made meanwhile waits for the next note.
+        Vegrehajt(L("delete from ") + CKiutalasTabla +
+                      L(" t where not (t.csomagkod = any(cast(:lista as integer[]))) or not exists (select 1 from"
+                        " karucsomag cs where cs.kod = t.csomagkod and cs.aktiv = 1)"),
+                  {{"lista", IntTomb(csomagok)}});
         auto kiut = Nyit(L("select rendeltetkod, cikk, naplokod, csomagkod, kiutalt from ") + CKiutalasTabla +
                          L(" order by naplokod"));
         if (kiut->Eof())
@@ -338,6 +362,11 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         NaplozFmt(L("UjKeszaruSzallitoEhhez COMMIT Tran"), {});
         tr.Commit();
         return szallfej;
+    } catch (const EPgError& E) {
+        NaplozFmt(L("UjKeszaruSzallitoEhhez ROLLBACK Tran: %s"), {E.Message()}, true);
+        if (TervixKeszletHibak::Utkozes(E))
+            throw Exception(TervixKeszletHibak::Uzenet(E));
+        throw;
     } catch (const Exception& E) {
         NaplozFmt(L("UjKeszaruSzallitoEhhez ROLLBACK Tran: %s"), {E.Message()}, true);
         throw;

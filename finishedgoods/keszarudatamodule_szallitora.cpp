@@ -144,6 +144,9 @@ int SzallitoraKeszites(int aRendelfej, const TSzallitoraTerv& aTerv, int aAutoKo
                                 .arg(CsomagSzamSzoveg(QString(), aCsomag), aLista));
     };
     TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    // The order's head first, before the picking locks packages and stock
+    // rows: the lock order of every finished-goods booking.
+    Nyit(L("select kod from karurendelfej where kod = :kod for update"), {{"kod", aRendelfej}});
     for (int k : aTerv.Betarolasbol)
         levesz(mr.mrCsomagBetarolasiListabolTorol, k, L("betárolási"));
     for (int k : aTerv.Kitarolasbol)

@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
 
 #include <QKeyEvent>
@@ -51,8 +52,14 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
     vHiba.clear();
     TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     try {
-        // The package under its lock: a second station waits, then finds
-        // the allocations already moved.
+        // The orders' heads first (their dispatch rows follow the picking),
+        // then the package under its lock: the lock order of every
+        // finished-goods booking. A second station waits, then finds the
+        // allocations already moved.
+        Nyit(L("select kod from karurendelfej where kod in (select rt.rendelfej from karukiutalasnaplo n join"
+               " karurendeltet rt on rt.kod = n.rendeltet where n.csomag = :kod and n.aktiv = 1) order by kod for"
+               " update"),
+             {{"kod", aCsomag}});
         auto p = Nyit(L("select cs.kod, cs.cikk, cs.mennyiseg, cs.raktar, cs.rakhely, coalesce(cs.cikkbeszarnetto, 0)"
                         " * coalesce(nullif(cs.arfolyam, 0), 1) ertek, coalesce(nullif(c.listaardb, 0), 1) listaardb"
                         " from karucsomag cs join karucikk c on c.kod = cs.cikk where cs.kod = :kod for update of cs"),
@@ -79,6 +86,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                                                {}, L("Komissió"), 0, {})
                                    : 0;
         QStringList uj;
+        QVector<int> ujKodok;
         double osszes = 0;
         QSet<int> rendelesek;
         for (const TKiutalas& a : kiutalasok) {
@@ -97,6 +105,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                                                            listaardb, ertek, 0);
             NaplozFmt(L("  > új csomag: %d (%s)"), {kod, FormatFloat(QStringLiteral(",0.00"), a.Mennyiseg)});
             uj << QStringLiteral("%1=%2").arg(kod).arg(a.Mennyiseg);
+            ujKodok << kod;
             Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m) where kod = :kod"),
                       {{"m", a.Mennyiseg}, {"kod", aCsomag}});
             Vegrehajt(L("update karukiutalasnaplo set csomag = :uj where kod = :kod"), {{"uj", kod}, {"kod", a.Kod}});
@@ -110,10 +119,12 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
         if (!SajatHely())
             Vegrehajt(L("update karucsomag set csomagdatum = current_timestamp where kod = :kod"), {{"kod", aCsomag}});
         Naploz(L(" Raklapjelek frissítése..."));
+        // Only the packages this picking made are marked: the remaining
+        // package and the children of earlier pickings keep their marks.
         Vegrehajt(L("update karucsomag cs set raklapjel = case when exists (select 1 from karukiutalasnaplo n where"
-                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod = :kod"
-                    " or cs.szulocsomag = :kod"),
-                  {{"kod", aCsomag}});
+                    " n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end where cs.kod ="
+                    " any(cast(:lista as integer[]))"),
+                  {{"lista", keszarudatamodule::IntTomb(ujKodok)}});
         Naploz(L(" Diszpók frissítése..."));
         for (int r : rendelesek)
             keszarudatamodule::DiszpoSync(r, 0);
@@ -161,6 +172,7 @@ TfrmKeszaruKomissio::TfrmKeszaruKomissio(QObject* AOwner)
     FSzunet->setSingleShot(true);
     connect(FSzunet, &QTimer::timeout, this, [this] { Parancs(FParancs); });
     connect(ceVonalkod, &QLineEdit::returnPressed, this, [this] { btnOkClick(); });
+    ceVonalkod->installEventFilter(this);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnSzetbontas, &QPushButton::clicked, this, [this] { btnSzetbontasClick(); });
     connect(btnCimkeNyomtatas, &QPushButton::clicked, this, [this] { btnCimkeNyomtatasClick(); });
@@ -191,6 +203,21 @@ void TfrmKeszaruKomissio::keyPressEvent(QKeyEvent* e)
     TTervixDevExForm::keyPressEvent(e);
 }
 
+QColor TfrmKeszaruKomissio::SkinSzin(const char* aStilus, const QColor& aAlap)
+{
+    const std::unique_ptr<TcxStyle> s(keszarubelso::SkinStilus(nullptr, aStilus, aAlap));
+    return s->Color;
+}
+
+bool TfrmKeszaruKomissio::eventFilter(QObject* o, QEvent* e)
+{
+    // Entering the barcode field selects its text, so a scan replaces it;
+    // after a click the selection is made once the click has placed the cursor.
+    if (o == ceVonalkod && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, ceVonalkod, [this] { ceVonalkod->selectAll(); });
+    return TTervixDevExForm::eventFilter(o, e);
+}
+
 void TfrmKeszaruKomissio::InfoSzin(const QColor& aSzin)
 {
     QPalette p = memInfo->palette();
@@ -213,7 +240,7 @@ bool TfrmKeszaruKomissio::CsomagBetoltes(bool aKepernyorol, int aKod)
         int kod = aKod;
         if (kod <= 0 && !keszarudatamodule::IsKeszaruCsomag(ceVonalkod->text().trimmed(), kod))
             throw Exception(L("ISMERETLEN KÉSZÁRU VONALKÓD!"));
-        InfoSzin(QColor(0xc0, 0xff, 0xc0));
+        InfoSzin(SkinSzin("styleZold", QColor(187, 255, 187)));
         auto c = Nyit(L("select c.cikkszam, c.nev, c.meret_x, c.meret_y, c.tomeg, cs.mennyiseg, cs.aktiv from karucsomag"
                         " cs join karucikk c on c.kod = cs.cikk where cs.kod = :kod"),
                       {{"kod", kod}});
@@ -254,7 +281,7 @@ bool TfrmKeszaruKomissio::CsomagBetoltes(bool aKepernyorol, int aKod)
         btnSzetbontas->show();
     } catch (const Exception& E) {
         sorok << E.Message();
-        InfoSzin(QColor(0xff, 0xd0, 0x80));
+        InfoSzin(SkinSzin("styleKozepKitty", QColor(255, 202, 205)));
     }
     memInfo->setPlainText(sorok.join(QLatin1Char('\n')));
     btnSzetbontas->setEnabled(FCsomag > 0);
@@ -279,7 +306,7 @@ void TfrmKeszaruKomissio::btnSzetbontasClick()
     QString hiba;
     if (!KeszaruKomissio::KomissioEsCsomagCimke(FCsomag, false, rCsomagKodok, hiba)) {
         memInfo->appendPlainText(hiba);
-        InfoSzin(QColor(0xff, 0xd0, 0x80));
+        InfoSzin(SkinSzin("styleKozepKitty", QColor(255, 202, 205)));
         return;
     }
     Lepes(0);

@@ -61,9 +61,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void InfoSzin(const QColor& aSzin);
+    // The colour of the skin's style of that name (aAlap without a skin).
+    static QColor SkinSzin(const char* aStilus, const QColor& aAlap);
     QTimer* FSzunet = nullptr;
     QString FParancs;
 };

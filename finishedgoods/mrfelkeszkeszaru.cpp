@@ -102,7 +102,7 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
                                         ->AsString();
             // Quiet: a failure is this conversion's, raised below.
             int terv = 0;
-            if (!MR::mrCsomagKitarolasiListahozAd(MR::etFelkeszTermek, s.Paletta, false, Now(), false, 0, true, terv)
+            if (!MR::mrCsomagKitarolasiListahozAd(tr, MR::etFelkeszTermek, s.Paletta, false, Now(), 0, true, terv)
                 || terv == 0)
                 throw Exception(L("Nem sikerült kitárolási listára venni a félkész terméket!\n") + szam);
             Utasitas(L("update mrmozgasterv set aktiv=false, x_cls_comm='Átminősített', x_cls_date=current_timestamp,"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <QString>
 
+class QObject;
 class TDataSet;
 namespace KeszaruSzolgaltatas {
 struct TRVRtaskaForm;
@@ -31,6 +32,8 @@ struct TFinishedGoodsHooks {
     std::function<bool(TDataSet* Szamla)> SzamlaSorSzerkesztesProc;
     // The VR job-bag report form, created once (KeszaruSzolgaltatas::RVRtaskaForm).
     std::function<KeszaruSzolgaltatas::TRVRtaskaForm*()> RVRtaskaFormProc;
+    // The finished-goods article card on the article; true when it was saved.
+    std::function<bool(int KaruCikk, QObject* Owner)> KaruCikkKartyaProc;
 };
 
 extern TFinishedGoodsHooks FinishedGoodsHooks;

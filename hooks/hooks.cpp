@@ -62,7 +62,7 @@ static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
-static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
+static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
 static_assert(sizeof(TDispatchHooks) == 42 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
@@ -202,6 +202,7 @@ QList<THook> Hookok()
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorDialogusProc"), bool(FinishedGoodsHooks.SzamlaSorDialogusProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorSzerkesztesProc"), bool(FinishedGoodsHooks.SzamlaSorSzerkesztesProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("RVRtaskaFormProc"), bool(FinishedGoodsHooks.RVRtaskaFormProc)},
+        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("KaruCikkKartyaProc"), bool(FinishedGoodsHooks.KaruCikkKartyaProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("TaskaDiszpoProc"), bool(DispatchHooks.TaskaDiszpoProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozKalkulacioProc"), bool(DispatchHooks.DobozKalkulacioProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozBeallitasokTorleseProc"), bool(DispatchHooks.DobozBeallitasokTorleseProc)},

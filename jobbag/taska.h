@@ -7,6 +7,7 @@
 
 #include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
+#include "jobbag/masolasopciok.h"
 #include "jobbag/taskafolyamat.h"
 #include "ui_taska.h"
 
@@ -502,7 +503,34 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
 bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
                   const std::function<void(TDataSet* UjTaska)>& Visszahivas = {}, int Partner = 0,
                   const QStringList& Elore = {});
+
+// The options as the new-job-bag dialog holds them (number, type, boxes);
+// the answers stay false.
+TMasolasOpciok MasolasOpciokAblakbol();
+// The copy's questions about the old job bag for these options, asked
+// before anything is written; their answers go into O.
+void MasolasKerdesek(int RegiSzam, TMasolasOpciok& O);
+// The window part of a copy, before anything is written: the checks and
+// questions about the old job bag, its problems, the new-job-bag dialog
+// with its copy options (its number field hidden and kept when
+// RejtettTaskaszam is given) and the copy's questions. False when the user
+// stops or the job bag does not exist.
+bool TaskaMasolasElokeszites(int RegiSzam, TMasolasOpciok& O, const QStringList& Elore = {},
+                             const QString& RejtettTaskaszam = QString());
+// The copy without a window, inside the caller's transaction: a new job
+// bag under O.Taskaszam with the old one's record as O says. Its internal
+// number; 0 when the number has been taken meanwhile (*Foglalt set) or
+// the empty job bag could not be made. Notes the user should see after the
+// commit go to Uzenetek.
+int TaskaMasolasAblakNelkul(int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
+                            QStringList& Uzenetek, bool* Foglalt = nullptr);
+// The old job bag's record into UjTaska as the new-job-bag dialog holds
+// its options, the copy's questions asked on the way.
 void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas);
+// The same without a window: the options and answers of O (its number goes
+// into the record), notes for the user into Uzenetek.
+void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
+                        const TMasolasOpciok& O, QStringList& Uzenetek);
 bool TaskaNyomtatasNaplozas(int Szam, const QString& Taskaszam, QString& HibaSzoveg);
 // Refills the warnings panel of the editor (Form, else the one editor).
 void TaskaFeladatBeallitas(TTaskaForm* Form = nullptr);

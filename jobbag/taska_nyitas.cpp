@@ -396,13 +396,62 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
     return true;
 }
 
+TMasolasOpciok MasolasOpciokAblakbol()
+{
+    const TUjTaskaForm* d = UjTaska::UjTaskaAblak();
+    TMasolasOpciok o;
+    o.Taskaszam = d->Szam->text().trimmed();
+    o.Utan = d->UtanCombo->currentIndex();
+    o.Egysegar = d->cbEgysegarmasol->isChecked();
+    o.Szamlamemo = d->cbSzamlamemomasol->isChecked();
+    o.Cikkszam = d->cbCikkszamMasol->isChecked();
+    o.Rendszam = d->cbRendszamMasol->isChecked();
+    o.Tobblet = d->cbTobblet->isChecked();
+    o.Fajl = d->cbFajlmasol->isChecked();
+    o.SzamlaEgyeb = d->cbEgyebSzamlara->isChecked();
+    o.Diszpo = d->cbDiszpomasol->isChecked();
+    o.AlvIs = d->cbAlvIs->isChecked();
+    o.Raklapozas = d->cbRaklapozasmasol->isChecked();
+    o.Datumok = d->cbDatumok->isChecked();
+    o.Ajanlatszam = d->cbAjnalatszamMasol->isChecked();
+    return o;
+}
+
+void MasolasKerdesek(int RegiSzam, TMasolasOpciok& O)
+{
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    O.Minta = false;
+    O.ElozoMegszuntetes = false;
+    if (!p.Csalad1())
+        return;
+    TQ regi = TaskaRekord(RegiSzam);
+    if (regi->IsEmpty())
+        return;
+    // The copy takes the old record's sample flag.
+    if (Fd(regi.get(), "tas_minta")->AsBoolean() && O.Utan != 1)
+        O.Minta = TervixQuestion(Ford(L("Ehhez a táskához is rendelkezésre áll a minta?")));
+    if (O.Utan != 0)
+        O.ElozoMegszuntetes = TervixQuestion(L("Megszünteti az előző, \"") + Fd(regi.get(), "taskaszam")->AsString() +
+                                             L(" ") + Fd(regi.get(), "cim")->AsString() + L("\" táskát?"));
+}
+
 void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas)
+{
+    TMasolasOpciok o = MasolasOpciokAblakbol();
+    MasolasKerdesek(RegiSzam, o);
+    QStringList uzenetek;
+    TaskaRekordMasolas(UjTaska, RegiSzam, Naplo, VerzioMasolas, o, uzenetek);
+    for (const QString& u : uzenetek)
+        TervixShowMessage(u);
+}
+
+void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
+                        const TMasolasOpciok& O, QStringList& Uzenetek)
 {
     const auto lista = [&Naplo](const QString& s) {
         Naploz(s);
         Naplo << s;
     };
-    TUjTaskaForm* d = UjTaska::UjTaskaAblak();
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     TQ regi = TaskaRekord(RegiSzam);
     TDataSet* R = regi.get();
@@ -414,8 +463,8 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     kxdstools::CopyRecord(R, T, L("szam"), true);
     lista(L("Mezők beállítása:"));
     lista(L(" - Alap."));
-    const int utan = d->UtanCombo->currentIndex();
-    Fd(T, "taskaszam")->SetAsString(d->Szam->text().trimmed());
+    const int utan = O.Utan;
+    Fd(T, "taskaszam")->SetAsString(O.Taskaszam.trimmed());
     Fd(T, "utan")->SetAsInteger(utan);
     Fd(T, "vip")->SetAsBoolean(false);
     Fd(T, "sorszamtol")->SetAsInteger(0);
@@ -423,23 +472,23 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     Fd(T, "isbn")->Clear();
     Fd(T, "xml")->Clear();
     if (p.Csalad1() && Fd(T, "tas_minta")->AsBoolean() && utan != 1)
-        Fd(T, "tas_minta")->SetAsBoolean(TervixQuestion(Ford(L("Ehhez a táskához is rendelkezésre áll a minta?"))));
+        Fd(T, "tas_minta")->SetAsBoolean(O.Minta);
     Beir(T, "anyag_lezaro_user_kod", QVariant());
     Beir(T, "anyag_lezarva", false);
     Beir(T, "anyag_lezaras_datuma", QVariant());
-    if (!d->cbEgysegarmasol->isChecked()) {
+    if (!O.Egysegar) {
         lista(L(" - Egységár."));
         Fd(T, "szamlazni")->SetAsInteger(0);
         Fd(T, "ear")->SetAsInteger(0);
     }
     lista(L(" - Kimaradó mezők törlése."));
-    if (!d->cbSzamlamemomasol->isChecked())
+    if (!O.Szamlamemo)
         Fd(T, "szamlamemo")->Clear();
-    if (!d->cbCikkszamMasol->isChecked())
+    if (!O.Cikkszam)
         Fd(T, "cikkszam")->Clear();
-    if (!d->cbRendszamMasol->isChecked())
+    if (!O.Rendszam)
         Fd(T, "rendszam")->Clear();
-    if (d->cbTobblet->isChecked()) {
+    if (O.Tobblet) {
         const int tt = Fd(T, "tobbletatvesztipus")->AsInteger();
         if (tt != 0 && tt != 3)
             TodoLezaras::TaskaTodoAllapotBeallitasa(uj, 6, 3);
@@ -455,8 +504,8 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     const QString regiTaskaszam = Fd(R, "taskaszam")->AsString();
     Fd(T, "utannyomas")->SetAsString(regiTaskaszam);
     if (!Fd(T, "peldanyszam")->AsString().isEmpty())
-        TervixShowMessage(Ford(L("A táskán a példányszámnál")) + L(" \"") + Fd(T, "peldanyszam")->AsString() + L("\" ") +
-                          Ford(L("szerepel.")));
+        Uzenetek << Ford(L("A táskán a példányszámnál")) + L(" \"") + Fd(T, "peldanyszam")->AsString() + L("\" ") +
+                        Ford(L("szerepel."));
     {
         TQ iso = Lekerdezes(L("select taska, kelt as datum, kod from isotetel where isotetel.taska = :t order by kod"),
                             {L("t")}, {regiTaskaszam});
@@ -473,10 +522,10 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
         }
     }
     lista(L("Táska létrehozás trigger futtatása."));
-    GetGyekData()->AfterUjtaska(T, !d->cbDatumok->isChecked());
+    GetGyekData()->AfterUjtaska(T, !O.Datumok);
     lista(L("Cég beállítás."));
     Fd(T, "ceg")->SetValue(Fd(R, "ceg")->AsVariant());
-    if (!(d->cbAjnalatszamMasol->isChecked() && !p.Csalad114())) {
+    if (!(O.Ajanlatszam && !p.Csalad114())) {
         lista(L("Szám és verzió törlése."));
         Fd(T, "ajanlat")->Clear();
         Fd(T, "verzio")->Clear();
@@ -488,30 +537,26 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     if (TervixQuery::TableExists(L("irka")))
         TervixCommonTools::RowCopy(L("irka"), L("taska"), L("kod"), RegiSzam, uj);
     TervixCommonTools::RowCopy(L("taskakiszereles"), L("taskisz_taska"), L("taskisz_kod"), RegiSzam, uj);
-    if (d->cbFajlmasol->isChecked()) {
+    if (O.Fajl) {
         lista(L("Altábla másolása: Fileok"));
         Fajlok::FajlokMasolasa(L("TSK"), RegiSzam, uj, L("TSK"));
     }
-    if (d->cbEgyebSzamlara->isChecked()) {
+    if (O.SzamlaEgyeb) {
         lista(L("Altábla másolása: Szamla"));
         TervixCommonTools::RowCopy(L("szamla"), L("taska"), L("kod"), RegiSzam, uj);
     }
-    if (d->cbDiszpomasol->isChecked()) {
+    if (O.Diszpo) {
         lista(L("Altábla másolása: Diszpo"));
-        TaskaDiszpo::DiszpoMasolas(uj, RegiSzam, d->cbAlvIs->isChecked(), d->cbRaklapozasmasol->isChecked());
+        TaskaDiszpo::DiszpoMasolas(uj, RegiSzam, O.AlvIs, O.Raklapozas);
     }
-    if (p.Csalad1() && utan != 0) {
-        const QString kerdes = L("Megszünteti az előző, \"") + regiTaskaszam + L(" ") + Fd(R, "cim")->AsString() +
-                               L("\" táskát?");
-        if (TervixQuestion(kerdes)) {
-            lista(L("Előző táska megszüntetése"));
-            try {
-                TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
-                Exec(L("update taska set torolt=true where szam=:szam"), {L("szam")}, {RegiSzam});
-                sp.Commit();
-            } catch (const Exception&) {
-                TervixShowMessage(Ford(L("Nem sikerült megszüntetni az előző táskát!")));
-            }
+    if (p.Csalad1() && utan != 0 && O.ElozoMegszuntetes) {
+        lista(L("Előző táska megszüntetése"));
+        try {
+            TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+            Exec(L("update taska set torolt=true where szam=:szam"), {L("szam")}, {RegiSzam});
+            sp.Commit();
+        } catch (const Exception&) {
+            Uzenetek << Ford(L("Nem sikerült megszüntetni az előző táskát!"));
         }
     }
     lista(L("Verzió másolás."));
@@ -523,17 +568,9 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     T->Post();
 }
 
-bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
-                  const std::function<void(TDataSet* UjTaska)>& Visszahivas, int Partner, const QStringList& Elore)
+bool TaskaMasolasElokeszites(int RegiSzam, TMasolasOpciok& O, const QStringList& Elore,
+                             const QString& RejtettTaskaszam)
 {
-    Naploz(L("Új táska másolás funkció kezdete."));
-    TaskaSzerkesztoLetrehozas();
-    TTaskaForm* f = TaskaForm();
-    QStringList naplo;
-    const auto lista = [&naplo](const QString& s) {
-        Naploz(s);
-        naplo << s;
-    };
     Naploz(L("Táska ellenőrzése: ") + QString::number(RegiSzam));
     TQ regi = TaskaRekord(RegiSzam);
     if (regi->IsEmpty()) {
@@ -541,8 +578,6 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
         TervixErrorMessage(Ford(L("A táska nem található!")));
         return false;
     }
-    Naploz(L("Táska adatok alapállapot."));
-    TervixCommonTools::TaskaDataReset();
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.KodIn({5099}) && Fd(regi.get(), "ajanlat")->AsInteger() > 0) {
         TQ a = Lekerdezes(L("select a_thermoarervenyes from ajanlat where szam=:szam"), {L("szam")},
@@ -570,7 +605,10 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
     Naploz(L("Problémák megmutatása."));
     Problemak::TaskaProblemakMegjelenitese(RegiSzam, false);
     Naploz(L("Új táska ablak megjelenítése."));
-    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+    TUjTaskaForm* d = RejtettTaskaszam.isEmpty() ? UjTaska::UjTaska_Szam_Bekeres()
+                                                 : UjTaska::UjTaska_Masolas_Sajat_Szammal(RejtettTaskaszam);
+    if (RejtettTaskaszam.isEmpty())
+        d->SetRejtettSzam(false);
     d->lcMasolas->show();
     if (!Elore.isEmpty()) {
         QMap<QString, QString> e;
@@ -588,23 +626,87 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
         for (const auto& [k, cb] : kulcsok)
             cb->setChecked(!e.value(L(k)).isEmpty());
     }
+    const bool ok = d->ShowModal() == mrOk;
+    // The shared dialog goes back to showing its number for the next use.
+    const QString szam = d->Szam->text().trimmed();
+    if (!RejtettTaskaszam.isEmpty())
+        d->SetRejtettSzam(false);
+    if (!ok)
+        return false;
+    O = MasolasOpciokAblakbol();
+    O.Taskaszam = RejtettTaskaszam.isEmpty() ? szam : RejtettTaskaszam;
+    MasolasKerdesek(RegiSzam, O);
+    return true;
+}
+
+int TaskaMasolasAblakNelkul(int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
+                            QStringList& Uzenetek, bool* Foglalt)
+{
+    const auto lista = [&Naplo](const QString& s) {
+        Naploz(s);
+        Naplo << s;
+    };
+    if (Foglalt)
+        *Foglalt = false;
+    TQ regi = TaskaRekord(RegiSzam);
+    if (regi->IsEmpty())
+        throw Exception(Ford(L("A táska nem található!")));
+    TervixCommonTools::TaskaDataReset();
+    lista(L("Táska másolási funkció kezdete."));
+    lista(L("Új táskaszám: ") + O.Taskaszam);
+    lista(L("Régi kód: ") + QString::number(RegiSzam));
+    lista(L("Üres táska létrehozása."));
+    bool foglalt = false;
+    if (!GetGyekData()->UresTaskaLetrehozasa(O.Taskaszam, Partner ? Partner : Fd(regi.get(), "partner")->AsInteger(),
+                                             Fd(regi.get(), "kateg")->AsInteger(), &foglalt)) {
+        if (Foglalt)
+            *Foglalt = foglalt;
+        else if (foglalt)
+            throw Exception(Ford(L("Létező szám!")) + L(" ") + O.Taskaszam);
+        return 0;
+    }
+    const int uj = UjSzamLekerdezes(O.Taskaszam);
+    lista(L("Új táska kódja: ") + QString::number(uj));
+    lista(L("Új táska előkészítése."));
+    lista(L("Új táska megnyitása."));
+    TQ t = TaskaRekord(uj);
+    TaskaRekordMasolas(t.get(), RegiSzam, Naplo, true, O, Uzenetek);
+    if (Partner)
+        Exec(L("update taska set partner=:p where szam=:szam"), {L("p"), L("szam")}, {Partner, uj});
+    return uj;
+}
+
+bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
+                  const std::function<void(TDataSet* UjTaska)>& Visszahivas, int Partner, const QStringList& Elore)
+{
+    Naploz(L("Új táska másolás funkció kezdete."));
+    TaskaSzerkesztoLetrehozas();
+    TTaskaForm* f = TaskaForm();
+    QStringList naplo;
+    const auto lista = [&naplo](const QString& s) {
+        Naploz(s);
+        naplo << s;
+    };
+    Naploz(L("Táska adatok alapállapot."));
+    TervixCommonTools::TaskaDataReset();
+    const TNyomdaProfil p = TNyomdaProfil::Aktualis();
+    TMasolasOpciok o;
+    if (!TaskaMasolasElokeszites(RegiSzam, o, Elore))
+        return false;
+    TUjTaskaForm* d = UjTaska::UjTaskaAblak();
     QString ujTaskaszam;
     int uj = 0;
     bool sikeres = false;
+    QStringList uzenetek;
     for (bool foglalt = true; foglalt;) {
-        if (d->ShowModal() != mrOk)
-            return false;
-        ujTaskaszam = d->Szam->text().trimmed();
+        ujTaskaszam = o.Taskaszam;
         foglalt = false;
         // The whole copy or nothing: one transaction.
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         try {
-            lista(L("Táska másolási funkció kezdete."));
-            lista(L("Új táskaszám: ") + ujTaskaszam);
-            lista(L("Régi kód: ") + QString::number(RegiSzam));
-            lista(L("Üres táska létrehozása."));
-            if (!GetGyekData()->UresTaskaLetrehozasa(ujTaskaszam, Partner ? Partner : Fd(regi.get(), "partner")->AsInteger(),
-                                                     Fd(regi.get(), "kateg")->AsInteger(), &foglalt)) {
+            uzenetek.clear();
+            uj = TaskaMasolasAblakNelkul(RegiSzam, o, Partner, naplo, uzenetek, &foglalt);
+            if (uj <= 0) {
                 if (!foglalt)
                     return false;
                 // Taken by another workstation since the dialog's test: the
@@ -614,29 +716,32 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
                 TervixShowMessage(Ford(L("Létező szám!")) + L(" ") + Ford(L("Új számot ajánlunk fel.")));
                 d->FixSzam = false;
                 d->lcMasolas->show();
+                if (d->ShowModal() != mrOk)
+                    return false;
+                const TMasolasOpciok elozo = o;
+                o = MasolasOpciokAblakbol();
+                o.Minta = elozo.Minta;
+                o.ElozoMegszuntetes = elozo.ElozoMegszuntetes;
                 continue;
             }
-            uj = UjSzamLekerdezes(ujTaskaszam);
-            lista(L("Új táska kódja: ") + QString::number(uj));
-            lista(L("Új táska előkészítése."));
-            lista(L("Új táska megnyitása."));
-            TQ t = TaskaRekord(uj);
-            TaskaRekordMasolas(t.get(), RegiSzam, naplo, true);
-            if (Partner)
-                Exec(L("update taska set partner=:p where szam=:szam"), {L("p"), L("szam")}, {Partner, uj});
-            if (Visszahivas)
+            if (Visszahivas) {
+                TQ t = TaskaRekord(uj);
                 Visszahivas(t.get());
+            }
             lista(L("Erőforrások zárása."));
             tr.Commit();
             sikeres = true;
         } catch (const std::exception& e) {
             tr.Rollback();
+            uzenetek.clear();
             const QString uzenet = QString::fromUtf8(e.what());
             NaplozHiba(uzenet);
             TervixErrorMessage(L("Hiba:\r\n") + L("A táska másolás során hiba lépett fel.\rA hibaüzenet az alábbi:\r") +
                                uzenet + L("\r\r") + L("A napló:\r") + QString(40, u'=') + L("\r") + naplo.join(L("\r")));
         }
     }
+    for (const QString& u : uzenetek)
+        TervixShowMessage(u);
     Naploz(L("Másolás vége."));
     if (!sikeres) {
         Naploz(L("Új táska másolás funkció vége."));

@@ -12,6 +12,7 @@
 #include <QLabel>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -128,9 +129,10 @@ bool TaskaCikkSzerkesztes(int Kod, int TaskaKod, int Sorszam, int KeszaruKod, co
             for (const char* n : {"cikkszam", "nev", "vtsz", "termekdij"})
                 Atvesz(q, n, K, n);
             Atvesz(q, "ar", K, "listaar");
-            Atvesz(q, "meretx", K, "meret_x");
-            Atvesz(q, "merety", K, "meret_y");
-            Atvesz(q, "meretz", K, "meret_z");
+            // the line's sizes are required; an item without sizes gives 0
+            for (const auto& [cel, forras] : {std::pair{"meretx", "meret_x"}, {"merety", "meret_y"}, {"meretz", "meret_z"}})
+                if (TField* c = Mezo(q, cel); c && Mezo(K, forras))
+                    c->SetAsFloat(Mezo(K, forras)->IsNull() ? 0.0 : Mezo(K, forras)->AsFloat());
         }
     }
     if (f->ShowModal() == mrOk) {

@@ -405,21 +405,25 @@ void TqwrendelesForm::ElozoTaskaKerdes(QWRendelesFeldolgozas::TFeladat& F)
 
 void TqwrendelesForm::Vegrehajtas(const QWRendelesFeldolgozas::TFeladat& F)
 {
-    const bool csatol = !webfile->IsEmpty()
-                        && frmTervixMsgDialog::TervixQuestion(Ford("Csatolja a feltöltött fájlokat is?"));
     int cel = 0;
+    QStringList uzenetek;
     try {
-        cel = QWRendelesFeldolgozas::Vegrehajtas(F);
+        cel = QWRendelesFeldolgozas::Vegrehajtas(F, &uzenetek);
     } catch (const Exception& e) {
         frmTervixMsgDialog::TervixErrorMessage(e.Message());
         return;
     }
     if (cel <= 0)
         return;
+    for (const QString& u : uzenetek)
+        frmTervixMsgDialog::TervixShowMessage(u);
     AllapotJelentes();
+    // Asked once the order went into its job bag.
+    webfile->Close();
+    webfile->Open();
+    const bool csatol = !webfile->IsEmpty()
+                        && frmTervixMsgDialog::TervixQuestion(Ford("Csatolja a feltöltött fájlokat is?"));
     if (csatol) {
-        webfile->Close();
-        webfile->Open();
         for (webfile->First(); !webfile->Eof(); webfile->Next())
             QWFajlok::QWFajlTaskahozCsatolasa(webfile, cel);
     }
@@ -462,6 +466,11 @@ void TqwrendelesForm::UjTaskaClick(int Tag)
             return;
         }
         f.Valasztott = kod;
+        // The copy's dialog and questions before anything is locked; into a
+        // waiting pre-job-bag the number stays the pre-job-bag's.
+        if (!Taska::TaskaMasolasElokeszites(kod, f.Masolas, {},
+                                            QWRendelesFeldolgozas::ElotaskaSzama(f.LatottTaskaszam)))
+            return;
     }
     ElozoTaskaKerdes(f);
     Vegrehajtas(f);

@@ -6,7 +6,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "jobbag/taska.h"
-#include "jobbag/ujtaska.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -16,7 +15,6 @@
 #include "ui/guidatamodule.h"
 
 #include <QDateTime>
-#include <QLineEdit>
 #include <QTime>
 
 #include <memory>
@@ -157,11 +155,19 @@ bool KontaktFeloldas(const TQWRendelesAdatok& A, TKontaktok& K, TQWRendelesAdato
     return true;
 }
 
-int Vegrehajtas(const TFeladat& F)
+QString ElotaskaSzama(const QString& Taskaszam)
+{
+    const TTaskaAdat t = TaskaTaskaszamra(Taskaszam);
+    return t.Szam > 0 && t.Elotaska ? Taskaszam : QString();
+}
+
+int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek)
 {
     const int szam = F.Adatok.szam;
     TStornok stornok;
     int cel = 0;
+    bool masolat = false;
+    QStringList uzenetek;
     {
         TPgTransaction tr(C());
         const auto [allapot, taskaszam] = RendelesZarolas(szam);
@@ -182,22 +188,35 @@ int Vegrehajtas(const TFeladat& F)
         if (F.Mod == TMod::MeglevoTaska) {
             cel = F.Valasztott;
         } else if (!elotaskaba) {
+            // A quote gone meanwhile is said after the rollback, not in a
+            // message while the order row is locked.
+            if (F.Mod == TMod::UjTaska
+                && C()->QueryValue(L("select count(*) from ajanlat a where a.szam = $1 and exists (select 1 from munka m"
+                                     " where (m.kod = $2 or ($2 < 1 and m.ajanlat = $1 and m.verzio = $3 and m.taska = -1)))"),
+                                   {F.AjanlatSzam, F.MunkaKod, F.Verzio})
+                           .toInt()
+                       == 0)
+                throw Exception(Ford("Az ajánlat nem található!"));
+            QStringList naplo;
             const bool ok = F.Mod == TMod::UjTaska
                                 ? Taska::TaskaAjanlatbol(F.AjanlatSzam, F.Verzio, cel, F.UjTaskaszam.isEmpty(),
                                                          F.MunkaKod, false, F.UjTaskaszam)
-                                : Taska::TaskaMasolas(F.Valasztott, cel, false, {}, F.Adatok.partner);
+                                : (cel = Taska::TaskaMasolasAblakNelkul(F.Valasztott, F.Masolas, F.Adatok.partner,
+                                                                        naplo, uzenetek)) > 0;
             if (!ok || cel <= 0)
                 return 0;
+            masolat = F.Mod == TMod::Utannyomas;
         } else if (F.Mod == TMod::Utannyomas) {
             std::unique_ptr<TTervixQuery> t(
                 CreateTervixQuery(nullptr, L("select * from taska where szam = :szam"), true, L("szam")));
             t->ParamByName(L("szam"))->SetAsInteger(cel);
             t->Open();
             t->Edit();
-            // The copy takes its number from the new-job-bag dialog: the pre-job-bag keeps its own.
-            UjTaska::UjTaskaAblak()->Szam->setText(t->FieldByName(L("taskaszam"))->AsString());
+            // The pre-job-bag keeps its own number.
+            Taska::TMasolasOpciok o = F.Masolas;
+            o.Taskaszam = t->FieldByName(L("taskaszam"))->AsString();
             QStringList naplo;
-            Taska::TaskaRekordMasolas(t.get(), F.Valasztott, naplo, false);
+            Taska::TaskaRekordMasolas(t.get(), F.Valasztott, naplo, false, o, uzenetek);
         }
         const QVariant uj = C()->QueryValue(L("select taskaszam from taska where szam = $1"), {cel});
         if (uj.isNull())
@@ -231,6 +250,14 @@ int Vegrehajtas(const TFeladat& F)
         tr.Commit();
     }
     StornoErtesites(stornok);
+    if (masolat) {
+        // The new copy's job sheet goes to the print log, as every copy's does.
+        QString hiba;
+        Taska::TaskaNyomtatasNaplozas(cel, C()->QueryValue(L("select taskaszam from taska where szam = $1"), {cel}).toString(),
+                                      hiba);
+    }
+    if (Uzenetek)
+        *Uzenetek = uzenetek;
     return cel;
 }
 

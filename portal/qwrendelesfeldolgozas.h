@@ -5,8 +5,10 @@
 // an order that changed since the window read it is refused, so two
 // clients never give one order two job bags; the local changes are one
 // transaction that marks the new state unreported, and the state goes to
-// the portal after the commit.
+// the portal after the commit. Every window (the copy's dialog and
+// questions) comes before: the transaction runs on values and shows none.
 
+#include "jobbag/masolasopciok.h"
 #include "portal/qwrendeles.h"
 
 #include <QString>
@@ -41,14 +43,21 @@ struct TFeladat {
     QString UjTaskaszam;
     // A reprint: the job bag copied; an existing job bag: the one chosen (internal numbers).
     int Valasztott = 0;
+    // A reprint: the number, copy options and answers of the new-job-bag
+    // dialog (into a waiting pre-job-bag the number is the pre-job-bag's).
+    Taska::TMasolasOpciok Masolas;
     // The order's document goes out of the job bag it was assigned to before.
     bool ElozoXmlTorles = false;
 };
 
 // The job bag the order went to (internal number); 0 when the job bag was
 // not made (nothing written). Raises, with nothing written, when the order
-// changed since the window read it or a statement fails.
-int Vegrehajtas(const TFeladat& F);
+// changed since the window read it or a statement fails. Notes of the copy
+// for the user go to Uzenetek.
+int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek = nullptr);
+// The pre-job-bag an order's job-bag number names (the target of its job
+// bag); empty when it names none or an ordinary job bag.
+QString ElotaskaSzama(const QString& Taskaszam);
 // Sets the order rejected and cancels the pre-job-bag it pointed to.
 void Visszautasitas(int Szam);
 // Cancels a pre-job-bag inside the caller's transaction: "TÖRÖLVE!" in its

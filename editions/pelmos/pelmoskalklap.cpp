@@ -213,14 +213,12 @@ TPelmosKalklapForm::TPelmosKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwne
                                  {"papir", "Paper"}},
                                 {.ColumnPrefix = QStringLiteral("col_")});
     TableView1->Columns(0)->SetGroupIndex(0);
+    // Each group sums its own rows; over all groups the sums would add
+    // kilograms of paper to money, so the sheet has no overall footer.
     auto& csoport = TableView1->DataController()->Summary().DefaultGroupSummaryItems();
-    auto& lab = TableView1->DataController()->Summary().FooterSummaryItems();
-    for (const char* n : {"fix", "valtozo", "total"}) {
+    for (const char* n : {"fix", "valtozo", "total"})
         csoport.Add(QLatin1String(n), skSum, QStringLiteral("# ### ##0.000")).Position = spFooter;
-        lab.Add(QLatin1String(n), skSum, QStringLiteral("# ### ##0.000"));
-    }
     TableView1->OptionsView().SetGroupFooters(gfAlwaysVisible);
-    TableView1->OptionsView().SetFooter(true);
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     btnBezaras->SetModalResult(mrCancel);

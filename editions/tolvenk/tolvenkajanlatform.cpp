@@ -1163,7 +1163,9 @@ void TTolvenkAjanlatForm::TagValtozas(TField* F)
                     Mezo(Tag, "vagotty")->SetAsFloat(y);
                 }
             }
-            if (TolvenkAjanlatTagok::UjraszamolasMezo(F->FieldName()))
+            // Only a value that differs from the stored one asks for a recalculation.
+            if (TolvenkAjanlatTagok::UjraszamolasMezo(F->FieldName())
+                && (Tag->State() == dsInsert || F->AsVariant() != F->OldValue()))
                 UjraszamolasKell = true;
         }
         lTagLeiras->setText(Mezo(Tag, "leiras")->AsString() + Mezo(Tag, "leiras2")->AsString());

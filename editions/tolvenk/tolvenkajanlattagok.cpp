@@ -130,7 +130,10 @@ void UjTag(TDataSet* Tag, TDataSet* Verzio)
 
 void PostElott(TDataSet* Tag, TDataSet* Verzio)
 {
-    AMezo(Tag, "sf")->SetAsBoolean(AMezo(Tag, "kiloves")->AsInteger() > 0);
+    // Written only when it changes: a write marks the quote for recalculation.
+    const bool sf = AMezo(Tag, "kiloves")->AsInteger() > 0;
+    if (AMezo(Tag, "sf")->IsNull() || AMezo(Tag, "sf")->AsBoolean() != sf)
+        AMezo(Tag, "sf")->SetAsBoolean(sf);
     if (AVan(Verzio)) {
         if (AMezo(Tag, "meretx")->AsFloat() == 0)
             AMezo(Tag, "meretx")->SetAsFloat(AMezo(Verzio, "meretx")->AsFloat());

@@ -4,8 +4,10 @@
 #include "costing/engine/munkadobozok.h"
 #include "editions/tolvenk/tolvenksavok.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
@@ -73,6 +75,8 @@ public:
     std::vector<TRekord> MunkaSorok;
     std::vector<TRekord> Tagok;
     std::vector<std::vector<TRekord>> TagSorok;
+    // The screen rows of each part, by the part's key.
+    std::map<qint64, std::vector<TRekord>> SzitaSorok;
 
     QString W1, W2, E;
     QStringList Info;
@@ -113,6 +117,7 @@ private:
     bool Tag(TRekord& t, std::vector<TRekord>& Sorok);
     void TagSorArazas(TRekord& t, std::vector<TRekord>& Sorok, const TRekord* g, int F);
     void TagOsszesen(TRekord& t);
+    void SzitaFestek(const TRekord& t);
     void TagEllenorzes(const TRekord& t, const TRekord* g);
     void MunkaSorArazas();
 };
@@ -676,6 +681,7 @@ void TFutas::TagOsszesen(TRekord& t)
     const double ivsuly = t.F("papirx") / 1000 * t.F("papiry") / 1000 * t.F("papirsuly") / 1000;
     t.Set("panyag", t.B("ivesar") ? t.F("papirar") * nyers : t.F("papirar") * nyers * ivsuly);
     t.Set("lanyag", (t.F("lemez") + t.F("lemezcsere")) * t.F("lemezar") + t.F("lemez2") * t.F("lemezar2"));
+    SzitaFestek(t);
     double csomag = 0;
     const qint64 cs = t.I("csomagolas");
     if (cs > 0) {
@@ -686,6 +692,24 @@ void TFutas::TagOsszesen(TRekord& t)
     }
     t.Set("anyag", t.F("panyag") + t.F("lanyag") + Resz.Anyag + csomag);
     t.Set("felulet", Felulet);
+}
+
+// The ink of the part's screen rows from its gross sheets: the larger of the
+// computed use and the row's minimum, rounded up to whole grams; the sizes in
+// the installation's unit (millimetres when it has none).
+void TFutas::SzitaFestek(const TRekord& t)
+{
+    const auto sorok = SzitaSorok.find(t.I("kod"));
+    if (sorok == SzitaSorok.end())
+        return;
+    const double u = TervixCommonTools::Nyomda.MeretValto > 0 ? TervixCommonTools::Nyomda.MeretValto : 1000;
+    for (TRekord& s : sorok->second) {
+        const double kg = std::max((s.F("szin1") + s.F("szin2")) * (t.F("meretx") / u) * (t.F("merety") / u)
+                                       * (t.F("maxoldal") / 2) * t.F("biv") * (s.F("telitett") / 100)
+                                       * (s.F("terulet") / 1000),
+                                   s.F("minimum"));
+        s.Set("festekkg", double(TervixUtils::FelfeleKerekit(kg * 1000, 1e-6)) / 1000);
+    }
 }
 
 void TFutas::TagEllenorzes(const TRekord& t, const TRekord* g)
@@ -905,17 +929,37 @@ void TolvenkKalkulacio(int Kod, const TUzenetFogado& Uzenet, TFutasStat* Stat)
                 f.TagSorok[i].push_back(std::move(sorok[j++]));
         }
     }
+    for (TRekord& s : Sorok(c, QStringLiteral("select * from szitatag where tag in (select kod from tag where munka=:p1)"
+                                              " order by tag, kod"),
+                            {Kod}))
+        f.SzitaSorok[s.I("tag")].push_back(std::move(s));
+    // On every way out, also after an exception with what the parts costed so
+    // far gathered: an open transaction rolled back, then the closing messages.
+    const TRestoreGuard zaras([&f, &uzen, &tr] {
+        if (tr.Active())
+            tr.Rollback();
+        if (!f.E.isEmpty())
+            uzen(QString::fromUtf8("Nem megfelelő művelet: ") + QLatin1Char('"') + f.E.trimmed() + QLatin1Char('"'));
+        if (f.M.I("ajanlat") > 0 && !(f.W1 + f.W2).isEmpty())
+            uzen(f.W1 + CR + f.W2);
+        if (f.M.I("taska") > 0 && !f.W2.isEmpty())
+            uzen(f.W2);
+    });
     f.Szamol(Kod);
     if (!f.IsmeretlenGep) {
-        std::vector<TRekord*> tagok, tsorok, msorok;
+        std::vector<TRekord*> tagok, tsorok, msorok, szsorok;
         for (TRekord& t : f.Tagok)
             tagok.push_back(&t);
+        for (auto& resz : f.SzitaSorok)
+            for (TRekord& l : resz.second)
+                szsorok.push_back(&l);
         for (auto& v : f.TagSorok)
             for (TRekord& l : v)
                 tsorok.push_back(&l);
         for (TRekord& l : f.MunkaSorok)
             msorok.push_back(&l);
-        int irasok = Kiir(c, "tag", "kod", tagok) + Kiir(c, "tagktg", "id", tsorok) + Kiir(c, "munkaktg", "id", msorok);
+        int irasok = Kiir(c, "tag", "kod", tagok) + Kiir(c, "tagktg", "id", tsorok) + Kiir(c, "munkaktg", "id", msorok)
+                     + Kiir(c, "szitatag", "kod", szsorok);
         if (f.M.I("ajanlat") > 0) {
             irasok += c->ExecSQL(QStringLiteral("delete from bemunka where munka=$1 and ok1"), {Kod});
             for (const QString& s : f.Info)
@@ -933,13 +977,6 @@ void TolvenkKalkulacio(int Kod, const TUzenetFogado& Uzenet, TFutasStat* Stat)
     } else {
         tr.Rollback();
     }
-    // Closing messages.
-    if (!f.E.isEmpty())
-        uzen(QString::fromUtf8("Nem megfelelő művelet: ") + QLatin1Char('"') + f.E.trimmed() + QLatin1Char('"'));
-    if (f.M.I("ajanlat") > 0 && !(f.W1 + f.W2).isEmpty())
-        uzen(f.W1 + CR + f.W2);
-    if (f.M.I("taska") > 0 && !f.W2.isEmpty())
-        uzen(f.W2);
 }
 
 }  // namespace TolvenkKalk

@@ -28,6 +28,7 @@ TDodez_HTTRIO::TDodez_HTTRIO(const QString& Url, const QString& CaFile, bool Nap
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = CaFile;
+          s.MaxResponseBytes = Dodez_AlapKapcsolat::MaxValaszBajt();
           return s;
       }()),
       FNaplozo(Naplozo)
@@ -102,6 +103,12 @@ int& OlvasasiIdokorlatMs()
 {
     static int ms = 20000;
     return ms;
+}
+
+qint64& MaxValaszBajt()
+{
+    static qint64 b = 256LL * 1024 * 1024;
+    return b;
 }
 
 QByteArray& UtolsoValasz()

@@ -90,6 +90,9 @@ void UtolsoValaszMentese(const QStringList& Jelszavak = {});
 QByteArray& UtolsoValasz();
 // How long every Dodez transport waits for an answer (ms; 20000 unless set).
 int& OlvasasiIdokorlatMs();
+// The largest answer every Dodez transport takes (bytes; 256 MiB unless set):
+// the item and partner lists arrive in one answer.
+qint64& MaxValaszBajt();
 
 }  // namespace Dodez_AlapKapcsolat
 

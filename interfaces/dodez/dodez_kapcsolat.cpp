@@ -16,6 +16,11 @@
 
 namespace {
 
+[[noreturn]] void NemSzam(const QString& Mezo, const QString& Ertek)
+{
+    throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(Mezo, Ertek));
+}
+
 struct TMezo {
     const char* Nev;
     TFieldType Tipus;
@@ -51,14 +56,22 @@ public:
         for (const auto& [mezo, tag] : Parok) {
             TField* f = FCds->FieldByName(QString::fromLatin1(mezo));
             const QString v = r.Text(QString::fromLatin1(tag));
+            // An empty number stays empty; one that does not convert names its field.
             if (f->DataType() == ftInteger) {
                 bool ok = false;
                 const int n = v.trimmed().toInt(&ok);
                 if (ok)
                     f->SetAsInteger(n);
+                else if (!v.trimmed().isEmpty())
+                    NemSzam(QString::fromLatin1(tag), v);
             } else if (f->DataType() == ftFloat) {
-                if (!v.trimmed().isEmpty())
-                    f->SetAsFloat(StrToFloat(v.trimmed()));
+                if (!v.trimmed().isEmpty()) {
+                    try {
+                        f->SetAsFloat(StrToFloat(v.trimmed()));
+                    } catch (const Exception&) {
+                        NemSzam(QString::fromLatin1(tag), v);
+                    }
+                }
             } else {
                 f->SetAsString(v);
             }
@@ -361,6 +374,8 @@ void TDodez_UgyfelKapcsolat::Partner_Filter(const QString& aMezo, const QString&
         const int id = r.Text(QStringLiteral("ID")).trimmed().toInt(&ok);
         if (ok)
             aResultDS->FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
+        else if (!r.Text(QStringLiteral("ID")).trimmed().isEmpty())
+            NemSzam(QStringLiteral("ID"), r.Text(QStringLiteral("ID")));
         aResultDS->FieldByName(QStringLiteral("KOD"))->SetAsString(r.Text(QStringLiteral("Kod")));
         aResultDS->FieldByName(QStringLiteral("MEGN"))->SetAsString(r.Text(QStringLiteral("Megn")));
         aResultDS->FieldByName(QStringLiteral("ADOSZAM"))->SetAsString(r.Text(QStringLiteral("Adoszam")));
@@ -439,6 +454,8 @@ void TDodez_Kapcsolat::Kapcsolat_Infok_Betoltese()
                                     static_cast<TDodez_AdatKapcsolat*>(FKozos.get()),
                                     static_cast<TDodez_AdatKapcsolat*>(FUgyfel.get())})
         k->CAFajl = i.CAFajl;
+    if (i.MaxValaszMB > 0)
+        Dodez_AlapKapcsolat::MaxValaszBajt() = qint64(i.MaxValaszMB) * 1024 * 1024;
 }
 
 void TDodez_Kapcsolat::Kapcsolat_Nyitasa()

@@ -93,6 +93,7 @@ void TDodez_Kapcsolodasi_Info::LoadFromDB()
     MeAtvaltas = T("ME.Atvaltas", QStringLiteral("ív=IV"));
     KeszletMozgasok = KeszletMozgasokNormalizalas(T("KeszletMozgasok", QString()));
     CAFajl = T("CAFajl", QString());
+    MaxValaszMB = o->ReadInt(TeljesOpcioNev(QStringLiteral("MaxValaszMB")), MaxValaszMB);
     for (int i = 0; i < DodezMozgasDarab; ++i) {
         const auto m = TDodez_Mozgasok(i);
         const QString w = DodezMozgasok::KulcsSzo(m);

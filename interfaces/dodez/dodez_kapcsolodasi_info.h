@@ -37,6 +37,9 @@ public:
     // Extra trusted CA certificates (PEM) of the server's own CA; empty: the
     // system store (option "CAFajl").
     QString CAFajl;
+    // The largest answer taken, in MiB (option "MaxValaszMB"; read only, the
+    // options window does not show it).
+    int MaxValaszMB = 256;
 
     static QString TeljesOpcioNev(const QString& aNev);
     static QString TesztVEles_Ertek(const QString& aTeszt, const QString& aEles);

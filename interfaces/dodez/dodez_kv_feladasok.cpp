@@ -1,6 +1,8 @@
 #include "interfaces/dodez/dodez_kv_feladasok.h"
 
 #include "base/kxtextfiles.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -12,6 +14,7 @@
 #include "platform/net/soaptransport.h"
 #include "ui/tervixtaskabtn.h"
 
+#include <QDateTime>
 #include <QMap>
 
 #include <memory>
@@ -46,6 +49,16 @@ QString Fs(TDataSet* d, const char* f)
     return d->FieldByName(QString::fromLatin1(f))->AsString();
 }
 
+// An identifier of Dodez's answer; one that is no number names its field.
+int Azonosito(const QString& Mezo, const QString& Ertek)
+{
+    bool ok = false;
+    const int i = Ertek.trimmed().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(Mezo, Ertek));
+    return i;
+}
+
 }  // namespace
 
 namespace Dodez_KV_Feladasok {
@@ -67,6 +80,42 @@ bool BizonylatFeladva(int BizfoKod)
                             {BizfoKod})
                .toInt()
            > 0;
+}
+
+bool FeladasFeloldasa(int BizfoKod, QWidget* Owner)
+{
+    const auto sor = Lekerdezes(QStringLiteral("select f.allapot, coalesce(b.szam, '') as szam, to_char(f.idopont, "
+                                               "'YYYY.MM.DD HH24:MI:SS') as ido, coalesce(f.dodez_biz_id::text, '') as "
+                                               "dodez_id from dodez_bizonylat_feladas f left join bizfo b on b.kod = "
+                                               "f.bizfo_kod where f.bizfo_kod = :kod and f.cel = 'DODEZ'"),
+                                {{"kod", BizfoKod}});
+    if (sor->IsEmpty())
+        throw Exception(QStringLiteral("A bizonylat (%1) nincs feladva a Dodez rendszerbe.").arg(BizfoKod));
+    const QString bizonylat = QStringLiteral("%1 (%2)").arg(Fs(sor.get(), "szam")).arg(BizfoKod);
+    if (Fs(sor.get(), "allapot") != QLatin1String("kuldes"))
+        throw Exception(QStringLiteral("A(z) %1 bizonylat fel lett adva a Dodez rendszerbe (Dodez azonosító: %2), a "
+                                       "feladása nem oldható fel!")
+                            .arg(bizonylat, Fs(sor.get(), "dodez_id")));
+    if (!frmTervixMsgDialog::TervixQuestion(
+            QStringLiteral("A(z) %1 bizonylat feladásának válasza nem érkezett meg (küldés: %2).\r\rFeloldás előtt "
+                           "ellenőrizze a Dodez oldalon, hogy a bizonylat nem került-e be! Ha bekerült, a feloldás után "
+                           "ismét feladva kétszer lesz könyvelve.\r\rFeloldja a feladást, hogy a bizonylat újra "
+                           "feladható legyen?")
+                .arg(bizonylat, Fs(sor.get(), "ido")),
+            -1, Owner))
+        return false;
+    if (FeladasConn()->ExecSQL(QStringLiteral("delete from dodez_bizonylat_feladas where bizfo_kod = $1 and cel = 'DODEZ' "
+                                              "and allapot = 'kuldes'"),
+                               {BizfoKod})
+        == 0)
+        throw Exception(QStringLiteral("A(z) %1 bizonylat feladásának állapota közben megváltozott, a feladás nem "
+                                       "oldható fel!")
+                            .arg(bizonylat));
+    TervixNaplo::Naploz(QStringLiteral("Dodez feladás feloldva: bizonylat %1, felhasználó: %2 (%3), időpont: %4")
+                            .arg(bizonylat, TervixCommonTools::CurUserData.nev)
+                            .arg(TervixCommonTools::AktUserKod)
+                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd HH:mm:ss"))));
+    return true;
 }
 
 }  // namespace Dodez_KV_Feladasok
@@ -136,7 +185,7 @@ void TDodez_KV_BizonylatFeladas_Kezelo::TervixCikkMe_2_DodezCikkMe(const QString
         oNaplo += QStringLiteral("\r\n") + sor.join(QStringLiteral("\r\n"));
         const QString mertId = me.FieldByName(QStringLiteral("Mert_ID"))->AsString();
         oNaplo += QStringLiteral("\r\nDodez mértékegység ID: ") + mertId;
-        const int id = mertId.trimmed().toInt();
+        const int id = Azonosito(QStringLiteral("Mert_ID"), mertId);
         FDodez_Kapcsolat->KozosKapcs()->Mertekegyseg_Keresese(id, &egyseg);
         if (egyseg.IsEmpty())
             throw Exception(QStringLiteral("A Dodez mértékegység (ID: \"%1\") nem található!").arg(id));
@@ -190,7 +239,8 @@ void TDodez_KV_BizonylatFeladas_Kezelo::TervixCikk_2_DodezCikkEx(const QString& 
     {
         // The unit search's report also when it fails.
         TRestoreGuard jelentes([&] { oNaplo += QStringLiteral("\r") + meNaplo; });
-        TervixCikkMe_2_DodezCikkMe(hasznalt, oDodez_CikkID.toInt(), oDodez_Mertekegyseg_ID, meNaplo);
+        TervixCikkMe_2_DodezCikkMe(hasznalt, Azonosito(QStringLiteral("ID"), oDodez_CikkID), oDodez_Mertekegyseg_ID,
+                                   meNaplo);
     }
     if (oDodez_Mertekegyseg_ID.isEmpty())
         throw Exception(QStringLiteral("A Tervix cikk (\"%1\") mértékegysége (\"%2\") nem található a Dodez oldalon!")

@@ -9,7 +9,8 @@
 // posted. Each posting is recorded in dodez_bizonylat_feladas before the
 // voucher is sent and completed with the answer, so a voucher is sent at
 // most once: a repeat is refused, also when the answer of the first
-// sending was lost. A refusal by Dodez frees the voucher for a new posting.
+// sending was lost. A refusal by Dodez frees the voucher for a new posting;
+// a voucher whose answer was lost is freed only by the user's release.
 
 #include "interfaces/dodez/dodez_kapcsolat.h"
 
@@ -19,11 +20,18 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace Dodez_KV_Feladasok {
 // Upper case; every character other than A-Z, 0-9, "-" and "/" becomes "-".
 QString FeladasiKodNormalizalas(const QString& Text);
 // Whether the voucher has a posting record (sent, or its answer lost).
 bool BizonylatFeladva(int BizfoKod);
+// Releases the posting record of a voucher whose answer was lost, so that
+// the voucher can be posted again: after the user, told to check the Dodez
+// side first, confirms; logged with the user and the time. A posted voucher
+// is refused. False when the user said no.
+bool FeladasFeloldasa(int BizfoKod, QWidget* Owner = nullptr);
 }  // namespace Dodez_KV_Feladasok
 
 class TDodez_KV_BizonylatFeladas_Kezelo {

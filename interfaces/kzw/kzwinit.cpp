@@ -6,13 +6,18 @@
 
 #include "costing/editor/setpapir.h"
 #include "costing/parts/ktglistaadatok.h"
+#include "framework/tervixnaplo.h"
 #include "hooks/interfaceshooks.h"
+#include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 
 namespace KZWInit {
 
 namespace {
+
+// the link's stamp
+const char* const Revizio = "$Id: tervixapi.kzw.cpp $";
 
 using TervixAPI::KZW::GetKZWPartnerFieldMap;
 using TervixAPI::KZW::SetKZWUserName;
@@ -34,6 +39,8 @@ bool Atad(bool Ok, std::unique_ptr<TClientDataSet>& Ugyfelek, TClientDataSet* Ad
 
 void Initialization()
 {
+    TervixNaplo::NaplozDebug(QStringLiteral("TervixAPI revision: ")
+                             + TervixAPI::MS::FileService::CleanIdStamp(QString::fromLatin1(Revizio)).trimmed());
     InterfacesHooks.KZWArLekerdezesProc = &KZW_Cikk_Lista::KZW_ArLekerdezes;
     InterfacesHooks.KZWFelhasznaloProc = &SetKZWUserName;
     InterfacesHooks.KtgListaAdatokKZWCikkValasztasProc = &KZW_Cikk_Lista::KZWCikkValasztas;

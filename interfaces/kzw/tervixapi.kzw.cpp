@@ -22,6 +22,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace TervixAPI::KZW {
@@ -70,8 +72,14 @@ QJsonValue Kotelezo(const QJsonObject& o, const QString& nev)
 
 int EgeszErtek(const QJsonValue& v, const QString& nev)
 {
-    if (v.isDouble())
-        return v.toInt();
+    if (v.isDouble()) {
+        // A fraction or a number beyond int is no answer of the call.
+        const double d = v.toDouble();
+        if (d != std::trunc(d) || d < double(std::numeric_limits<int>::min())
+            || d > double(std::numeric_limits<int>::max()))
+            throw Exception(QStringLiteral("Nem egész szám a JSON \"%1\" értéke: %2").arg(nev, KZWJsonSzovegkent(v)));
+        return int(d);
+    }
     bool ok = false;
     const int i = v.toString().trimmed().toInt(&ok);
     if (!ok)

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <sstream>
 
 using TervixNaplo::Naploz;
@@ -96,6 +97,19 @@ TNavBeallitasok Beallitasok()
     b.Felhasznalo = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERNAME"), QString());
     b.Jelszo = MailSecret::UnprotectSecret(GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_USERPASS"), QString()));
     b.CaFajl = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
+    const QString mod = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_AUTH"), QString()).trimmed();
+    const std::pair<const char*, THttpAuth> modok[] = {{"", THttpAuth::Basic},
+                                                       {"Basic", THttpAuth::Basic},
+                                                       {"NTLM", THttpAuth::Ntlm},
+                                                       {"Negotiate", THttpAuth::Negotiate},
+                                                       {"Digest", THttpAuth::Digest},
+                                                       {"Any", THttpAuth::Any}};
+    const auto it = std::find_if(std::begin(modok), std::end(modok), [&mod](const auto& m) {
+        return mod.compare(QLatin1String(m.first), Qt::CaseInsensitive) == 0;
+    });
+    if (it == std::end(modok))
+        throw Exception(QStringLiteral("Ismeretlen Navision hitelesítési mód (JGNAV_AUTH): \"%1\"").arg(mod));
+    b.Hitelesites = it->second;
     return b;
 }
 
@@ -144,6 +158,7 @@ TTvxNavSOAPTrio::TTvxNavSOAPTrio(const QString& Url)
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = GlobalOpcioTabla()->ReadText(QStringLiteral("JGNAV_CAFILE"), QString());
+          s.AuthScheme = Beallitasok().Hitelesites;
           // The item master arrives in one answer.
           s.MaxResponseBytes = 256LL * 1024 * 1024;
           return s;
@@ -337,7 +352,7 @@ double FloatOf(const TSoapRecord& r, const QString& Member)
     try {
         return kxsystools::StrToFloatSep(t, QLatin1Char('.'));
     } catch (const Exception&) {
-        return 0;
+        throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(Member, t));
     }
 }
 

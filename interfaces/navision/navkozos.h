@@ -13,6 +13,7 @@
 
 #include "interfaces/soap/soapregistry.h"
 #include "interfaces/soap/tervixbaserio.h"
+#include "platform/net/httpclient.h"
 
 #include <QDate>
 #include <QString>
@@ -31,6 +32,9 @@ struct TNavBeallitasok {
     QString Felhasznalo;
     QString Jelszo;
     QString CaFajl;
+    // Option JGNAV_AUTH: "Basic" (empty; sent with every request), "NTLM",
+    // "Negotiate", "Digest" or "Any" (the best the server's challenge offers).
+    THttpAuth Hitelesites = THttpAuth::Basic;
 };
 // Read from the option table on every call.
 TNavBeallitasok Beallitasok();
@@ -42,10 +46,10 @@ QString GetInterfaceURL(int Index);
 // The address index of a page by its record name, 7 for the codeunit.
 int InterfaceIndex(const QString& PageName);
 
-// The link's client: HTTP basic authentication on every request, the side
-// files "<log base name>DDHHNNSSZZZ_1B.log" / "_2A.log" beside the
-// application log, the envelopes re-indented into the application log, the
-// last answer kept for NavisionFeladasRogzitese.
+// The link's client: the login by the set scheme (basic on every request
+// unless set otherwise), the side files "<log base name>DDHHNNSSZZZ_1B.log" /
+// "_2A.log" beside the application log, the envelopes re-indented into the
+// application log, the last answer kept for NavisionFeladasRogzitese.
 class TTvxNavSOAPTrio : public TTervixBaseRIO {
 public:
     explicit TTvxNavSOAPTrio(const QString& Url);

@@ -142,6 +142,7 @@ bool ifTervixNav_GetPartnerBalances(int PartnerKod, double& Hitelkeret, double& 
         }
         return true;
     } catch (const Exception& e) {
+        Hitelkeret = Egyenleg = Nyitott = 0;
         NavKozos::UtolsoHiba() = e.Message();
         NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetPartnerBalances) %1").arg(e.Message()));
         return false;

@@ -1,5 +1,6 @@
 #include "interfaces/nm/nminit.h"
 
+#include "framework/tervixnaplo.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/nm/dmdzum.h"
 #include "interfaces/nm/dmmorvak.h"
@@ -78,7 +79,10 @@ void Initialization()
     NMSzamlakListaja::NMSzamlaMegtekintesProc = [](int Kod) { NMSzamlaMegtekintes::NMSzamlaMegtekintes(Kod); };
     NMSzamlakListaja::SzamlaMegtekintesProc = [](const QString& Szam) { SzamlaMegtekintes::SzamlaMegtekintes(Szam); };
     TervixSzamlaMentes::Regisztral(QStringLiteral("ZUP"), [](int SzamlaKod) {
+        TervixNaplo::Naploz(QStringLiteral("ZUP számla feladás."));
         dmZUPFeladas::NMFeladasModul()->Szamlafeladas(SzamlaKod, false, HelyesbitettKod(SzamlaKod));
+        // The automatic events follow as the queue's own later step.
+        TervixNaplo::Naploz(QStringLiteral("ZUP Auto esemény."));
     });
 }
 

@@ -197,6 +197,24 @@ QString TQELTRIO::Hivas(const QString& Muvelet, const QString& SoapAction, const
     }
 }
 
+namespace {
+
+// The login's answer for the log: the session id authorises further calls,
+// so it is masked; the status and what follows it stay.
+QString SessionMaszkolva(const QString& Valasz)
+{
+    const qsizetype hely = Valasz.indexOf(QLatin1Char(':'));
+    if (hely < 0)
+        return Valasz;
+    const qsizetype vege = Valasz.indexOf(QLatin1Char(':'), hely + 1);
+    const QString session = Valasz.mid(hely + 1, vege < 0 ? -1 : vege - hely - 1);
+    if (session.trimmed().isEmpty())
+        return Valasz;
+    return Valasz.left(hely + 1) + L("********") + (vege < 0 ? QString() : Valasz.mid(vege));
+}
+
+}  // namespace
+
 QString QELTBejelentkezes(TQELTRIO& Rio, const TQELTBeallitasok& Beallitas)
 {
     try {
@@ -206,7 +224,7 @@ QString QELTBejelentkezes(TQELTRIO& Rio, const TQELTBeallitasok& Beallitas)
         const QString valasz = Rio.Hivas(L("login"), L("urn:server#loginServer"),
                                          {L("username"), L("password"), L("gt_id")},
                                          {Beallitas.Nev, Beallitas.Jelszo, Beallitas.GtId});
-        Naploz(L("Eredmény: ") + valasz);
+        Naploz(L("Eredmény: ") + SessionMaszkolva(valasz));
         const int hely = valasz.indexOf(QLatin1Char(':'));
         // No colon: no session, the answer is the error.
         if (hely < 0)

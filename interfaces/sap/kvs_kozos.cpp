@@ -89,6 +89,9 @@ TSAPBeallitasok TSAPBeallitasok::FromIni(const QString& iniFile)
     b.KapcsolodasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kapcsolodasi_idokorlat_ms"), b.KapcsolodasiIdokorlatMs);
     b.KuldesiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kuldesi_idokorlat_ms"), b.KuldesiIdokorlatMs);
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
+    const qint64 mb = ini.ReadInteger(s, QStringLiteral("max_valasz_mb"), int(b.MaxValaszBajt / (1024 * 1024)));
+    if (mb > 0)
+        b.MaxValaszBajt = mb * 1024 * 1024;
     b.FejlesztoiCimek = ini.ReadString(s, QStringLiteral("fejlesztoi_cimek"), QString()).trimmed();
     return b;
 }
@@ -128,6 +131,7 @@ TKVS_RIO::TKVS_RIO(const QString& Url)
           TSoapSettings s;
           s.Url = Url;
           s.CaFile = SAPBeallitasok().CaFajl;
+          s.MaxResponseBytes = SAPBeallitasok().MaxValaszBajt;
           return s;
       }())
 {

@@ -36,6 +36,8 @@ struct TSAPBeallitasok {
     int KapcsolodasiIdokorlatMs = 5000;
     int KuldesiIdokorlatMs = 10000;
     int OlvasasiIdokorlatMs = 20000;
+    // The largest answer taken; the material master arrives in one answer.
+    qint64 MaxValaszBajt = 256LL * 1024 * 1024;
     QString FejlesztoiCimek;
     static TSAPBeallitasok FromIni(const QString& iniFile);
 };

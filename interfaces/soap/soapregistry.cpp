@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -55,11 +56,27 @@ TSoapRecord& TSoapRecord::operator=(const TSoapRecord&) = default;
 TSoapRecord::TSoapRecord(TSoapRecord&&) noexcept = default;
 TSoapRecord& TSoapRecord::operator=(TSoapRecord&&) noexcept = default;
 
+namespace {
+// Members from which a record looks its names up in an index.
+constexpr size_t IndexFrom = 16;
+}  // namespace
+
+// A member set again replaces the earlier value in its place.
 TSoapField& TSoapRecord::Slot(const QString& member)
 {
-    for (TSoapField& f : FFields)
-        if (f.Name == member)
-            return f = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+    if (FFields.size() >= IndexFrom) {
+        if (FIndex.isEmpty())
+            for (size_t i = 0; i < FFields.size(); ++i)
+                FIndex.insert(FFields[i].Name, i);
+        const auto it = FIndex.constFind(member);
+        if (it != FIndex.constEnd())
+            return FFields[*it] = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+        FIndex.insert(member, FFields.size());
+    } else {
+        for (TSoapField& f : FFields)
+            if (f.Name == member)
+                return f = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+    }
     FFields.push_back(TSoapField{member, TSoapFieldKind::Text, {}, {}, {}});
     return FFields.back();
 }
@@ -75,6 +92,22 @@ TSoapRecord& TSoapRecord::SetRecord(const QString& member, const TSoapRecord& va
     TSoapField& f = Slot(member);
     f.Kind = TSoapFieldKind::Record;
     f.Records.push_back(value);
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetRecord(const QString& member, TSoapRecord&& value)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::Record;
+    f.Records.push_back(std::move(value));
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetList(const QString& member, QList<TSoapRecord>&& items)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::RecordList;
+    f.Records.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return *this;
 }
 
@@ -96,6 +129,10 @@ TSoapRecord& TSoapRecord::SetTexts(const QString& member, const QStringList& ite
 
 const TSoapField* TSoapRecord::Find(const QString& member) const
 {
+    if (!FIndex.isEmpty()) {
+        const auto it = FIndex.constFind(member);
+        return it == FIndex.constEnd() ? nullptr : &FFields[*it];
+    }
     for (const TSoapField& f : FFields)
         if (f.Name == member)
             return &f;
@@ -308,7 +345,7 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
             if (t && t->IsRecord()) {
                 TSoapRecord inner;
                 ReadMembers(Iface, *t, n, inner);
-                Out.SetRecord(m.Name, inner);
+                Out.SetRecord(m.Name, std::move(inner));
             } else {
                 Out.Set(m.Name, ElementText(n));
             }
@@ -333,9 +370,9 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
             for (pugi::xml_node c : items) {
                 TSoapRecord r;
                 ReadMembers(Iface, *t, c, r);
-                records << r;
+                records << std::move(r);
             }
-            Out.SetList(m.Name, records);
+            Out.SetList(m.Name, std::move(records));
         } else {
             QStringList texts;
             for (pugi::xml_node c : items)

@@ -13,6 +13,7 @@
 
 #include "platform/net/soaptransport.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,7 +87,9 @@ public:
 
     TSoapRecord& Set(const QString& member, const QString& text);
     TSoapRecord& SetRecord(const QString& member, const TSoapRecord& value);
+    TSoapRecord& SetRecord(const QString& member, TSoapRecord&& value);
     TSoapRecord& SetList(const QString& member, const QList<TSoapRecord>& items);
+    TSoapRecord& SetList(const QString& member, QList<TSoapRecord>&& items);
     TSoapRecord& SetTexts(const QString& member, const QStringList& items);
 
     bool Has(const QString& member) const;
@@ -103,6 +106,9 @@ public:
 private:
     TSoapField& Slot(const QString& member);
     std::vector<TSoapField> FFields;
+    // The slot of each member's name, kept once a record has many members (a
+    // generic record holds whatever the answer sends).
+    QHash<QString, size_t> FIndex;
 };
 
 enum class TSoapFieldKind { Text, Record, RecordList, TextList };

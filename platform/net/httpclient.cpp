@@ -673,6 +673,12 @@ curl_slist* THttpClient::TImpl::RequestHeaders(const THttpRequest& request, bool
     if (credentials && !request.BearerToken.isEmpty()) {
         curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(CURLAUTH_BEARER));
         curl_easy_setopt(H, CURLOPT_XOAUTH2_BEARER, request.BearerToken.toUtf8().constData());
+    } else if (credentials && request.Auth != THttpAuth::None) {
+        const unsigned long schemes[] = {CURLAUTH_NONE, CURLAUTH_BASIC, CURLAUTH_DIGEST, CURLAUTH_NTLM,
+                                         CURLAUTH_NEGOTIATE, CURLAUTH_ANY};
+        curl_easy_setopt(H, CURLOPT_HTTPAUTH, long(schemes[int(request.Auth)]));
+        curl_easy_setopt(H, CURLOPT_USERNAME, request.AuthUser.toUtf8().constData());
+        curl_easy_setopt(H, CURLOPT_PASSWORD, request.AuthPassword.toUtf8().constData());
     }
     return headers;
 }

@@ -105,11 +105,18 @@ private:
     QList<TPart> FParts;
 };
 
+// The schemes that answer a server's authentication challenge.
+enum class THttpAuth { None, Basic, Digest, Ntlm, Negotiate, Any };
+
 struct THttpRequest {
     QByteArray Method = "GET";
     QString Url;
     THttpHeaders Headers;       // extra headers, sent in this order
     QString BearerToken;        // "Authorization: Bearer ..." to the request's origin; empty: none
+    // User and password answering the challenge of the request's origin with
+    // the scheme (the exchange of several answers is the client's own).
+    THttpAuth Auth = THttpAuth::None;
+    QString AuthUser, AuthPassword;
     // At most one body: from memory, streamed from a file, or a multipart form.
     QByteArray Body;
     QString BodyFile;

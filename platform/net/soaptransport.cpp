@@ -133,9 +133,14 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
     req.Body = envelope.ToBytes();
     req.ContentType = "text/xml; charset=utf-8";
     req.Headers.append({"SOAPAction", QByteArray("\"") + soapAction.toUtf8() + "\""});
-    if (!settings.UserName.isEmpty())
+    if (!settings.UserName.isEmpty() && settings.AuthScheme == THttpAuth::Basic) {
         req.Headers.append({"Authorization",
                             "Basic " + (settings.UserName + QLatin1Char(':') + settings.Password).toUtf8().toBase64()});
+    } else if (!settings.UserName.isEmpty()) {
+        req.Auth = settings.AuthScheme;
+        req.AuthUser = settings.UserName;
+        req.AuthPassword = settings.Password;
+    }
 
     Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(settings.Url), soapAction, Excerpt(req.Body)));
     if (OnRequestEnvelope)

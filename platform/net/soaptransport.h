@@ -9,6 +9,7 @@
 // calls; one thread uses it at a time.
 
 #include "platform/core/exceptions.h"
+#include "platform/net/httpclient.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,12 +56,15 @@ struct TSoapSettings {
     int ReadTimeoutMs = 60000;      // no byte of the answer for this long once the request is out
     int SendTimeoutMs = 0;          // no byte of the request moving for this long; 0: ReadTimeoutMs
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
-    QString UserName;               // HTTP basic authentication; empty: none sent
+    QString UserName;               // HTTP authentication; empty: none sent
     QString Password;
     // An answer's body beyond this size ends the call with an ESoapError.
     qint64 MaxResponseBytes = 8LL * 1024 * 1024;
     // Characters of each envelope that reach the log.
     int LogBodyLimit = 4096;
+    // The scheme of the login: Basic is sent with every request, another
+    // answers the server's challenge.
+    THttpAuth AuthScheme = THttpAuth::Basic;
 };
 
 // A request envelope: "s:Envelope" with an optional "s:Header" and "s:Body".

@@ -239,6 +239,35 @@ void KorabbiAlmegrendelesek(TUjRendForm* F, Tfrm_Progress_Modal* P, int aFej, TF
     }
 }
 
+// The log rows of a sub-order about to be sent, committed on their own: the
+// reference and the lines, no outcome (no order id, no status, failed until
+// an answer says otherwise). Their keys in line order; when they cannot be
+// written the sub-order is not sent.
+QList<int> KiserletNaplozasa(int aFej, const QList<TNaploSor>& aNaplo, const QString& aSzallMemo, const QString& aInfo,
+                             int aCim, const QString& aHivatkozas)
+{
+    QList<int> kodok;
+    try {
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
+        for (const TNaploSor& n : aNaplo)
+            kodok << GlobalPgConnection
+                         ->QueryValue(L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido, cikkszam, db,"
+                                        " megjegyzes, szall_memo, szamla_memo, sajat_szam, rendeles_info, hibas, hiba,"
+                                        " szallitasi_cim_id, hivatkozas) values ($1, $2, $3, $4, $5, $6, $7, $8, '', $9,"
+                                        " $10, true, '', $11, $12) returning kod"),
+                                      {aFej, n.RendalKod, DateTimeToQDateTime(n.Szallitas),
+                                       DateTimeToQDateTime(n.Szallitas), n.Cikkszam, n.Db, n.Megjegyzes, aSzallMemo,
+                                       L("Rendelésszám: ") + QString::number(aFej), aInfo, aCim, aHivatkozas})
+                         .toInt();
+        tr.Commit();
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("Naplózási hiba: ") + QString::fromUtf8(e.what()));
+        throw Exception(L("A rendelés naplózása nem sikerült, ezért az almegrendelés nem lett elküldve:\r") +
+                        QString::fromUtf8(e.what()));
+    }
+    return kodok;
+}
+
 bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles& aCsoport, TFutas& aFutas)
 {
     TDataSet* R = F->Rendal;
@@ -252,6 +281,8 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
     info << L("Szállítási határidő: ") + Idopont(kert);
     TPapyrusPlaceOrderBe be;
     QStringList tetelSzovegek;
+    QList<int> naploKodok;   // the attempt's log rows
+    bool kiserlet = false;   // their write was tried: a failed one is not repeated
     try {
         QStringList taskak;
         for (int kod : aCsoport.Kodok) {
@@ -309,6 +340,10 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
         info << L("Szállítás megjegyzés:") << szallMemo << L("Rendelésszám: ") + QString::number(aFej);
 
         info << L("Rendelés indítása.") << L("Szállítási cím ID: ") + QString::number(cim);
+        // The attempt is on record before anything goes out: a sub-order
+        // whose outcome stays unknown is asked about by the next run.
+        kiserlet = true;
+        naploKodok = KiserletNaplozasa(aFej, naplo, szallMemo, info.join(L("\r\n")), cim, aCsoport.Hivatkozas);
         be.aLastUpdated = TervixQuery::GetServerTime();
         be.aOrderReferenceId = aCsoport.Hivatkozas;
         be.aProductionPlanning = false;
@@ -386,7 +421,18 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
                                                     QString::number(aFej), infoSzoveg);
     try {
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-        for (const TNaploSor& n : naplo)
+        // The outcome onto the attempt's rows; a sub-order that failed
+        // before its attempt was written gets its rows here.
+        for (qsizetype i = 0; i < naplo.size() && i < naploKodok.size(); ++i) {
+            const TNaploSor& n = naplo.at(i);
+            GlobalPgConnection->ExecSQL(
+                L("update papyrusv3_log set rendeles_info = $1, hibas = $2, hiba = $3, pap_order_id = $4,"
+                  " pap_allapot = $5 where kod = $6"),
+                {infoSzoveg, !hiba.isEmpty(), hiba, valasz ? QVariant(orderId) : QVariant(),
+                 n.Allapot < 0 ? QVariant() : QVariant(n.Allapot), naploKodok.at(i)});
+        }
+        for (qsizetype i = kiserlet ? naplo.size() : 0; i < naplo.size(); ++i) {
+            const TNaploSor& n = naplo.at(i);
             TervixQuery::ExecSQLParams(
                 L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido, cikkszam, db, megjegyzes,"
                   " szall_memo, szamla_memo, sajat_szam, rendeles_info, hibas, hiba, pap_order_id, szallitasi_cim_id,"
@@ -398,6 +444,7 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
                  n.Db, n.Megjegyzes, szallMemo, L("Rendelésszám: ") + QString::number(aFej), infoSzoveg,
                  !hiba.isEmpty(), hiba, valasz ? QVariant(orderId) : QVariant(), cim, aCsoport.Hivatkozas,
                  n.Allapot < 0 ? QVariant() : QVariant(n.Allapot)});
+        }
         tr.Commit();
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(L("Naplózási hiba: ") + QString::fromUtf8(e.what()));
@@ -416,6 +463,12 @@ void Papyrus_Rendeles_Futtatas(TUjRendForm* F, Tfrm_Progress_Modal* P, bool& aSi
     bool hibas = false;
     try {
         P->Statusz(L("Előkészítés"), true);
+        // The lines are claimed for the run: a letter or another merchant
+        // order of them is refused until it ends.
+        QList<int> kodok;
+        for (R->First(); !R->Eof(); R->Next())
+            kodok << Fd(R, "PKOD")->AsInteger();
+        const UjRend::TTetelFoglalas foglalas(kodok);
         KorabbiAlmegrendelesek(F, P, fej, futas);
         QList<TRendelesSor> sorok;
         for (R->First(); !R->Eof(); R->Next())

@@ -13,6 +13,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/core/utf8.h"
@@ -39,6 +40,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 using TervixNaplo::Naploz;
 
@@ -67,7 +69,66 @@ QString LevelEpites(int aFejKod)
     return l.Text();
 }
 
+// Of aPkodok the lines still orderable, locked until the caller's
+// transaction ends; the others are logged and left as they are.
+QList<int> Rendelhetok(const QList<int>& aPkodok)
+{
+    const std::vector<int> v(aPkodok.cbegin(), aPkodok.cend());
+    const QVariant r = GlobalPgConnection->QueryValue(
+        L("select coalesce(string_agg(pkod::text, ',' order by pkod), '') from (select pkod from rendal"
+          " where pkod = any($1) and allapot = 1 order by pkod for update) t"),
+        {PgIntArray(v)});
+    QList<int> jok;
+    for (const QString& k : r.toString().split(u',', Qt::SkipEmptyParts))
+        jok << k.toInt();
+    for (int pkod : aPkodok)
+        if (!jok.contains(pkod))
+            TervixNaplo::NaplozHiba(L("A tétel már nem rendelhető, kimarad: ") + QString::number(pkod));
+    QList<int> sorrend;
+    for (int pkod : aPkodok)
+        if (jok.contains(pkod))
+            sorrend << pkod;
+    return sorrend;
+}
+
 }  // namespace
+
+TTetelFoglalas::TTetelFoglalas(const QList<int>& aPkodok) : FKapcsolat(GlobalPgConnection.data())
+{
+    for (int pkod : aPkodok) {
+        if (FPkodok.contains(pkod))
+            continue;
+        // A session lock per line (class: the claim of an order line).
+        const bool megvan =
+            FKapcsolat->QueryValue(L("select pg_try_advisory_lock(hashtext('rendal.rendeles'), $1)::integer"), {pkod})
+                .toInt() == 1;
+        if (!megvan) {
+            Elengedes();
+            throw Exception(L("A tételt egy másik levél vagy rendelés már rendeli! Tétel kód: ") +
+                            QString::number(pkod));
+        }
+        FPkodok << pkod;
+    }
+}
+
+TTetelFoglalas::~TTetelFoglalas()
+{
+    try {
+        Elengedes();
+    } catch (const std::exception& e) {
+        // A connection gone took its session locks with it.
+        TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+    }
+}
+
+void TTetelFoglalas::Elengedes()
+{
+    const QList<int> kodok = std::exchange(FPkodok, {});
+    if (!FKapcsolat || !FKapcsolat->Connected())
+        return;
+    for (int pkod : kodok)
+        FKapcsolat->QueryValue(L("select pg_advisory_unlock(hashtext('rendal.rendeles'), $1)::integer"), {pkod});
+}
 
 void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
                                       int aVndAllapot, int aConnectAllapot, const QString& aToken)
@@ -188,6 +249,12 @@ QList<TTetelTerv> TetelTervek(int aPartner, const QList<TLevelTetel>& aTetelek)
 bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetelek)
 {
     Naploz(L("A megrendelt tételek kódjainak kigyűjtése."));
+    QList<int> kodok;
+    for (const TLevelTetel& t : aTetelek)
+        kodok << t.Pkod;
+    // Claimed before anything is read, so that a second letter of these
+    // lines is refused while this one waits in the composer.
+    const TTetelFoglalas foglalas(kodok);
     const QList<TTetelTerv> tervek = TetelTervek(aPartner, aTetelek);
 
     Naploz(L("HTML generálás."));
@@ -221,8 +288,11 @@ bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetele
 
     {
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
+        const QList<int> rendelhetok = Rendelhetok(kodok);
         for (const TTetelTerv& t : tervek)
-            Rendeles_Tetel_Allapot_Modositas(nullptr, t.Pkod, 2, aFejKod, t.VndAllapot, t.ConnectAllapot, t.Token);
+            if (rendelhetok.contains(t.Pkod))
+                Rendeles_Tetel_Allapot_Modositas(nullptr, t.Pkod, 2, aFejKod, t.VndAllapot, t.ConnectAllapot,
+                                                 t.Token);
         LevelEpites(aFejKod);
         tr.Commit();
     }
@@ -260,7 +330,7 @@ void RendelesLezaras(int aFejKod, const QList<int>& aKodok)
 {
     Naploz(L("A rendelés altételek lezárása."));
     TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-    for (int kod : aKodok)
+    for (int kod : Rendelhetok(aKodok))
         Rendeles_Tetel_Allapot_Modositas(nullptr, kod, 2, aFejKod, -1, -1, QString());
     tr.Commit();
     Naploz(L(" - kész."));

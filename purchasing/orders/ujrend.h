@@ -9,12 +9,14 @@
 #include "ui_ujrend.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
 class TClientDataSet;
+class TPgConnection;
 class TDataSet;
 class TDataSource;
 class TDBHtmlEditorFrame;
@@ -83,15 +85,35 @@ struct TTetelTerv {
 // partner's qc_nyomdakod.
 QList<TTetelTerv> TetelTervek(int aPartner, const QList<TLevelTetel>& aTetelek);
 
-// Mails the letter of head aFejKod with aTetelek and orders them: the letter
-// is built on the lines as they will be, the composer opened, and only when
-// it reports the mail sent are all lines moved 1 -> 2 under the head in one
-// transaction with the stored letter; network posts follow the commit. A
-// mail not sent changes nothing (false). A line no longer orderable raises
-// before the composer opens.
+// The claim of order lines by one letter or merchant order, all or none,
+// held by the client's session (a session lock per line, no transaction and
+// no row lock), so it never outlives a client that ends. A line another
+// client has claimed raises at once "A tételt egy másik levél vagy rendelés
+// már rendeli! Tétel kód: ..."; the claim is released with the object.
+class TTetelFoglalas {
+public:
+    explicit TTetelFoglalas(const QList<int>& aPkodok);
+    ~TTetelFoglalas();
+    TTetelFoglalas(const TTetelFoglalas&) = delete;
+    TTetelFoglalas& operator=(const TTetelFoglalas&) = delete;
+    void Elengedes();
+
+private:
+    QPointer<TPgConnection> FKapcsolat;
+    QList<int> FPkodok;
+};
+
+// Mails the letter of head aFejKod with aTetelek and orders them: the lines
+// are claimed first, the letter is built on them as they will be, the
+// composer opened, and only when it reports the mail sent are the lines
+// still orderable moved 1 -> 2 under the head in one transaction with the
+// stored letter; network posts follow the commit. A mail not sent changes
+// nothing (false). A line claimed by another letter, or no longer
+// orderable, raises before the composer opens.
 bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetelek);
 
-// Lines accepted by the merchant: each to state 2 under the head, together.
+// Lines accepted by the merchant: each still orderable one to state 2 under
+// the head, together.
 void RendelesLezaras(int aFejKod, const QList<int>& aKodok);
 
 // Head, lines and letter rows as datasets XML under "FEJ", "TETEL", "LEVEL".

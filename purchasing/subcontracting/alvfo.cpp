@@ -27,6 +27,7 @@
 #include "hooks/dispatchhooks.h"
 #include "partners/nevek.h"
 #include "partners/partner.h"
+#include "partners/partnerlista.h"
 #include "partners/taskakereses.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "jobbag/dmtaskapopupmenu.h"
@@ -212,13 +213,18 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     FKiemeles = new TcxStyle(this);
     TStyle* kitty = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleNagyKitty")) : nullptr;
     FKiemeles->Color = kitty && kitty->Color.isValid() ? kitty->Color : QColor(255, 108, 108);
-    edBelso->SetReadOnly(true);
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edBelso, edAtadas, edHatarido})
+        e->SetReadOnly(true);
     edLeiras->setHtml(L("-"));
     qPartnerek->Open();
+    // Both partner filters start on the register's current partner, unticked.
+    const int aktualis = PartnerLista::AktualisPartner();
     for (TcxLookupComboBox* c : {cbMegrendelo, cbAlvallalkozo}) {
         c->SetListSource(dsPartnerek);
         c->SetKeyFieldNames(L("code"));
         c->SetListFieldNames(L("company"));
+        if (aktualis > 0)
+            c->SetEditValue(aktualis);
     }
     edDatumtol->SetDate(QDate::currentDate().addDays(-3));
     edDatumig->SetDate(QDate::currentDate().addDays(10));
@@ -237,6 +243,7 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                    {{"szam", L("Szám")}, {"kelt", L("Kelt")}, {"nev1", L("Leírás")},
                                     {"db", L("Beszállítva")}, {"me1", L("M.e.")}},
                                    {.ReadOnly = true, .KeyFieldNames = L("id")});
+    tvBeszallitas->DataController()->Summary().DefaultGroupSummaryItems().Add(L("db"), skSum);
     CreateDiszpo();
     tvAlvrend = nullptr;
     Alvrend->AfterScroll.AddListener([this](TDataSet*) { SetAlTabla(); });
@@ -350,6 +357,7 @@ void TAlvFoForm::SetSQL()
                     " taska.allapot as allapot, alvrend.*, taska.szam as taskakod, taska.taskaszam,"
                     " taska.partnernev, taska.cim, taska.allapotnev, taska.szallitas, taska.keszitette,"
                     " taska.taska_anyagleadasallapot, taska.taska_imprimalasallapot, taska.taska_engedelyallapot,"
+                    " taska.pld as taskapld,"
                     " alvrend.alvrend_token>'' as tvxcon, ") +
                   L(KovSzallitas) + (FSzinHelperO ? L(",") + TGridSzinezes_Popup_Helper::QueryJoinMezok() : QString()) +
                   L(" from alvrend inner join v_taskak taska on taska.taskaszam=alvrend.taska"
@@ -413,14 +421,19 @@ void TAlvFoForm::SetSQL()
              {"allapotnev", L("Táska állapot")}, {"kod", L("Szám")}, {"alvnev", L("Alvállalkozó")},
              {"megnevezes", L("Megnevezés")}, {"ar", L("Ár")}, {"dev", L("Dev")}, {"atadott", L("Átadni")},
              {"igenyelt", L("Rendelt")}, {"tenyatadott", L("Kiszállítva")}, {"beerkezett", L("Beérkezett")},
-             {"rendallapotnev", L("Állapot")}, {"keszitette", L("Gyekes")}, {"szallitas", L("Táska határidő")},
+             {"rendallapotnev", L("Állapot")}, {"keszitette", L("Gyekes")},
+             {"taska_anyagleadasallapot", L("Anyagleadás")}, {"taska_imprimalasallapot", L("Imprimálás")},
+             {"taska_engedelyallapot", L("Engedély")}, {"szallitas", L("Táska határidő")},
              {"atadasidod", L("Átadás")}, {"hataridod", L("Határidő")}, {"kovszallitas", L("Köv. szállítás")},
-             {"belso", L("Belső")}, {"varhatoszamla", L("Érték (HUF)"), {}, 0, false},
+             {"belso", L("Belső")}, {"atadasido", L("Átadás idő"), {}, 0, false},
+             {"hatarido", L("Határidő idő"), {}, 0, false}, {"taskapld", L("Táska pld"), {}, 0, false},
+             {"varhatoszamla", L("Érték (HUF)"), {}, 0, false},
              {"devertek", L("Összeg (DEV)"), {}, 0, false}, {"tvxcon", L("TvxCon")},
              {"gridszinezes_szin", QString(), {}, 0, false}},
             {.ReadOnly = true, .KeyFieldNames = L("kod")});
         tvAlvrend->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
                                               TcxStyle*& S) { CellaStilus(R, C, S); };
+        ElemzoGrid1->InitFrame(AlvRendGrid, this, false);
         // The job-bag menu of the list, with the row colours in a submenu.
         TTaskaPopupMenu* p = dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(tvAlvrend, L("taskakod"), L("taskaszam"), 0);
         if (FSzinHelperO)
@@ -861,6 +874,9 @@ TAlvFoForm* AlvFoFormLetrehozas(QObject* Owner, bool Taskas)
         {.ReadOnly = true, .KeyFieldNames = L("kod")});
     f->tvAlvrend->OnGetContentStyle = [f](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
                                           TcxStyle*& S) { f->CellaStilus(R, C, S); };
+    // The job-bag list has columns of its own: its layouts are kept apart.
+    f->ElemzoGrid1->SetGridNev(L("AlvFoForm.AlvRendGridTaskas"));
+    f->ElemzoGrid1->InitFrame(f->AlvRendGrid, f, false);
     f->pcAlTablak->setCurrentWidget(f->tsMegrendelesek);
     return f;
 }

@@ -766,6 +766,33 @@ CREATE TABLE karuleltarfej (
 );
 ALTER SEQUENCE karuleltarfej_kod_seq OWNED BY karuleltarfej.kod;
 
+-- An inventory's lines (the stock counted against the stock on record) and
+-- its package counts.
+CREATE SEQUENCE karuleltartet_kod_seq;
+CREATE TABLE karuleltartet (
+    kod              integer PRIMARY KEY DEFAULT nextval('karuleltartet_kod_seq'),
+    leltarfej        integer NOT NULL REFERENCES karuleltarfej (kod),
+    cikk             integer NOT NULL,
+    cikkszam         varchar(50),
+    raktaron         double precision NOT NULL DEFAULT 0,
+    talalt           double precision NOT NULL DEFAULT 0,
+    utolsobeszar_huf double precision,
+    atlagar_huf      double precision
+);
+ALTER SEQUENCE karuleltartet_kod_seq OWNED BY karuleltartet.kod;
+CREATE INDEX ix_karuleltartet_leltarfej ON karuleltartet (leltarfej, cikk);
+
+CREATE SEQUENCE karuleltarlog_kod_seq;
+CREATE TABLE karuleltarlog (
+    kod       integer PRIMARY KEY DEFAULT nextval('karuleltarlog_kod_seq'),
+    leltarfej integer NOT NULL REFERENCES karuleltarfej (kod),
+    cikk      integer NOT NULL,
+    csomag    integer,
+    mennyiseg double precision NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE karuleltarlog_kod_seq OWNED BY karuleltarlog.kod;
+CREATE INDEX ix_karuleltarlog_leltarfej ON karuleltarlog (leltarfej, cikk);
+
 -- Security printing: the job bag's security data (licence and expert's
 -- numbers, logo, dry stamp, typesetting and graphics notes, the contact).
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS logo boolean NOT NULL DEFAULT false;

@@ -219,6 +219,27 @@ ALTER TABLE nm_szamla_fej
     ADD COLUMN IF NOT EXISTS kiegyenlitettdev double precision,
     ADD COLUMN IF NOT EXISTS kiegyenlitetthuf double precision,
     ADD COLUMN IF NOT EXISTS utolso_kiegyenlites date;
+-- Invoices posted twice before the index held stop the step with their
+-- list, changing no row: only the user can tell which of the two rows the
+-- other system holds. Run by hand, the check lists them before an update.
+CREATE OR REPLACE FUNCTION nm_szamla_fej_kettos_feladasok() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    lista text;
+BEGIN
+    SELECT string_agg(format('%s (%s. irány, %s sor)', szamla_fej_id, irany, sorok), ', '
+                      ORDER BY szamla_fej_id, irany)
+      INTO lista
+      FROM (SELECT szamla_fej_id, coalesce(szamla_irany, 1) AS irany, count(*) AS sorok
+              FROM nm_szamla_fej
+             WHERE szamla_tipus IN (1, 3)
+             GROUP BY szamla_fej_id, coalesce(szamla_irany, 1)
+            HAVING count(*) > 1) d;
+    IF lista IS NOT NULL THEN
+        RAISE EXCEPTION 'Többször feladott számlák az nm_szamla_fej táblában: %. Számlánként egy sor maradhat: '
+                        'törölje azt, amelyik a másik rendszerben nem szerepel, majd futtassa újra a frissítést!', lista;
+    END IF;
+END $$;
+SELECT nm_szamla_fej_kettos_feladasok();
 CREATE UNIQUE INDEX ux_nm_szamla_fej_sajat ON nm_szamla_fej (szamla_fej_id, coalesce(szamla_irany, 1))
     WHERE szamla_tipus IN (1, 3);
 

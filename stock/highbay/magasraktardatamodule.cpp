@@ -452,13 +452,15 @@ bool mrCsomagBetarolasiRaktara(int aTipus, int aCsomagKod, int& aRaktar)
     return aRaktar > 0;
 }
 
-bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum, bool aSajatTranzakcio,
+bool mrCsomagKitarolasiListahozAd(TPgTransaction& aTr, int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum,
                                   int aAttarolRaktarba, bool aCsendes, int& aTervKod)
 {
     NaplozFmt(L("mrCsomagKitarolasiListahozAd: %s, %d, %s, %s"),
               {mrElemTipusNeve(aTipus), aCsomagKod, FormatDateTime(L("yyyymmdd:hhnnss"), aDatum),
                aSurgos ? L("! SOS !") : QString()});
     aTervKod = 0;
+    // The writes are nested in the caller's transaction: a refusal undoes
+    // them alone and the caller goes on; the caller commits.
     std::unique_ptr<TPgTransaction> tr;
     try {
         if (aTipus < 1)
@@ -470,8 +472,7 @@ bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDat
                 Naploz(L("A felvenni kívánt csomag már szerepel a kitárolási listán!"));
                 return true;
             }
-            if (aSajatTranzakcio)
-                tr = std::make_unique<TPgTransaction>(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+            tr = std::make_unique<TPgTransaction>(aTr, TPgNesting::Savepoint);
             auto rc = Nyit(L("select rc.mrcikk, rc.mrrakhely, rc.csomagkod, rc.magassag, rc.tomeg, rc.mrtervkod,"
                              " t.mrraktar, t.rakhelynev, t.csomagszam, t.cikkszam, t.raklap, t.oszlopok,"
                              " t.meret_x, t.meret_y"
@@ -513,25 +514,22 @@ bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDat
                 aTervKod = NyitottTerv(aTipus, aCsomagKod, false);
                 Naploz(L("A felvenni kívánt csomag már szerepel a kitárolási listán!"));
             }
-            if (tr)
-                tr->Commit();
+            tr->Commit();
             return true;
         }
         if (aCsendes)
             return false;
         if (aTipus == etAlapanyag && CsomagRaktarTipusa(aCsomagKod) == KeziRaktar) {
-            if (aSajatTranzakcio)
-                tr = std::make_unique<TPgTransaction>(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+            tr = std::make_unique<TPgTransaction>(aTr, TPgNesting::Savepoint);
             CsomagHelykod(aCsomagKod, L("<Kitárolva>"), false, false);
-            if (tr)
-                tr->Commit();
+            tr->Commit();
             return true;
         }
         throw Exception(L("A keresett csomag nincs a raktárban!"));
     } catch (const std::exception& e) {
         const QString uzenet = HibaSzovege(e);
         NaplozHiba(L("  ") + uzenet);
-        Visszagorgetes(tr.get());
+        tr.reset();
         aTervKod = 0;
         frmTervixMsgDialog::TervixShowMessage(uzenet);
         return false;

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QObject;
+class TPgTransaction;
 
 #include <functional>
 
@@ -73,7 +74,10 @@ bool mrCsomagBetarolasiListanVan(int aTipus, int aCsomagKod);
 bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod);
 bool mrCsomagRakhelye(int aTipus, int aCsomagKod, int& aRaktar, int& aRakhely, int& aTartalom);
 bool mrCsomagBetarolasiRaktara(int aTipus, int aCsomagKod, int& aRaktar);
-bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum, bool aSajatTranzakcio,
+// Puts the package on the retrieval list inside the caller's transaction
+// (nested, so a refusal, shown and answered false, leaves the caller's
+// work usable); the caller commits.
+bool mrCsomagKitarolasiListahozAd(TPgTransaction& aTr, int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum,
                                   int aAttarolRaktarba, bool aCsendes, int& aTervKod);
 // Raises when the package has no open putaway plan.
 bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok);

@@ -2,6 +2,7 @@
 
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
+#include "stock/highbay/magasraktarakciok.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "stock/highbay/mrraktarlistaform.h"
@@ -9,6 +10,7 @@
 #include "platform/core/exceptions.h"
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 
 namespace MagasRaktarInit {
 
@@ -30,11 +32,15 @@ void Initialization()
                     : QString();
         return van;
     };
-    // The callers hold no transaction of their own for it; the marker they
-    // pass on is not read.
+    // The bookings that call it keep their transaction out of the hook's
+    // reach: the list entry nests in the one open on the connection, or is
+    // one of its own. The marker they pass on is not read.
     mr.mrCsomagKitarolasiListahozAd = [](int aTipus, int aKod, bool aSurgos, int /*aJelzo*/, TDateTime aIdopont) {
+        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
         int terv = 0;
-        return MR::mrCsomagKitarolasiListahozAd(aTipus, aKod, aSurgos, aIdopont, true, 0, false, terv);
+        const bool r = MR::mrCsomagKitarolasiListahozAd(tr, aTipus, aKod, aSurgos, aIdopont, 0, false, terv);
+        tr.Commit();
+        return r;
     };
     mr.Utolso_Betarolas_Raktara = &MR::mrCsomagBetarolasiRaktara;
     MR::MagasRaktarValasztas = [](int& aRaktar) { return mrRaktar_ListaForm::MagasRaktarValasztas(aRaktar, nullptr); };
@@ -51,6 +57,8 @@ void Initialization()
         return MRBetarolasItem::mrCsomagBetarolasiListahozAd(aTipus, kodok, aOwner, aRaktar, aCsendes || aKomissiozo,
                                                              aHely);
     };
+    // The six lists' actions into the application-wide list.
+    MagasRaktarAkciok::Kozzetetel();
 }
 
 }  // namespace MagasRaktarInit

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "hooks/finishedgoodshooks.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
@@ -11,6 +12,7 @@
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarlistak.h"
+#include "stock/highbay/mrbetarolasitem.h"
 #include "stock/items/packages/mrcikkraktar_lista.h"
 #include "stock/items/register/cikkek.h"
 #include "ui/frmgetvalue.h"
@@ -19,6 +21,7 @@
 #include <QStringList>
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 #include <memory>
 
 using TervixNaplo::Naploz;
@@ -261,7 +264,23 @@ void mrRaktaronKivuliCsomagLista(QObject* aOwner)
         f->SetDisplayFormat(L(",0.00000"));
     frmTervixSQLFuttatas::AdathalmazMutatasa(
         L("mrRaktaronKivuliCsomagLista"), L("Automata raktár - Raktáron kívüli csomagok"), q.get(), aOwner, 0, 0, false,
-        QString(), QString(), nullptr, nullptr, {}, {}, nullptr, {}, false, QString(), nullptr);
+        L("Betárolási listához ad"), QString(), _mrBetarolasiListahozAd, nullptr, {}, {}, nullptr, {}, false, QString(),
+        nullptr);
+}
+
+void _mrBetarolasiListahozAd(QObject* Sender)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_mrBetarolasiListahozAd"), Sender, {L("csomagtipus"), L("csomagkod")});
+    TDataSet* q = Lista(Sender);
+    if (q->IsEmpty())
+        return;
+    // The entry dialog with nothing preset: no sizes, weight or store.
+    int kulcs = 0;
+    if (!MRBetarolasItem::mrCsomagBetarolasiListahozAd(q->FieldByName(L("csomagtipus"))->AsInteger(),
+                                                        q->FieldByName(L("csomagkod"))->AsInteger(), kulcs))
+        return;
+    Frissites(q);
+    frmTervixMsgDialog::TervixShowMessage(L("A csomag felkerült a betárolási listára."));
 }
 
 void _mrCikkReszletek(QObject* Sender)
@@ -274,11 +293,16 @@ void _mrCikkReszletek(QObject* Sender)
         const int tipus = q->FieldByName(L("cikktipus"))->AsInteger();
         if (tipus == MR::etFelkeszTermek)
             throw Exception(L("Félkésztermék nincs implementálva"));
-        if (tipus != MR::etAlapanyag)
+        if (tipus != MR::etAlapanyag && tipus != MR::etKeszaru)
             return;
         int cikk = q->FieldByName(L("cikk"))->AsInteger();
         const int sor = q->RecNo();
-        if (Cikkek::Cikk_Valasztas_Nyilvantartasbol(cikk, false)) {
+        // Raw material: the stock-items register on the article; finished
+        // goods: the article's card.
+        const bool mentve = tipus == MR::etAlapanyag
+                                ? Cikkek::Cikk_Valasztas_Nyilvantartasbol(cikk, false)
+                                : FinishedGoodsHooks.KaruCikkKartyaProc && FinishedGoodsHooks.KaruCikkKartyaProc(cikk, nullptr);
+        if (mentve) {
             Frissites(q);
             q->SetRecNo(sor);
         }
@@ -354,8 +378,11 @@ void _mrCsomagAttarolas(QObject* Sender)
         if (raktarak.value(i).toInt() == cel.toInt())
             continue;
         int terv = 0;
-        if (MR::mrCsomagKitarolasiListahozAd(tipusok.value(i).toInt(), csomagok[i].toInt(), false, Now(), true,
-                                             cel.toInt(), true, terv)) {
+        TPgTransaction tr(GlobalPgConnection);
+        const bool ok = MR::mrCsomagKitarolasiListahozAd(tr, tipusok.value(i).toInt(), csomagok[i].toInt(), false,
+                                                         Now(), cel.toInt(), true, terv);
+        tr.Commit();
+        if (ok) {
             const QString szam = szamok.value(i).toString();
             NaplozFmt(L(" > %s kitárolási listára véve (%d)"), {szam.isEmpty() ? L("-") : szam, terv});
         }

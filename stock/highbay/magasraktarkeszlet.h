@@ -20,10 +20,15 @@ void mrRaktarKeszletLista(QObject* aOwner);
 void mrFeltoltendoCikkekLista(QObject* aOwner);
 void mrRaktaronKivuliCsomagLista(QObject* aOwner);
 
-// Operations (Sender: the list's data set).
+// Operations (Sender: the list's data set). "Cikk adatok...": a raw
+// material opens the stock-items register, finished goods their card
+// (FinishedGoodsHooks.KaruCikkKartyaProc); saved, the list is refreshed.
 void _mrCikkReszletek(QObject* Sender);
 void _mrCikk_KeszletElvarasok(QObject* Sender);
 void _mrCikk_KeszletLista(QObject* Sender);
 void _mrCsomagAttarolas(QObject* Sender);
+// "Betárolási listához ad" of the outside-store list: the putaway entry of
+// the current package with nothing preset; saved, the list is refreshed.
+void _mrBetarolasiListahozAd(QObject* Sender);
 
 }  // namespace MagasRaktarKeszlet

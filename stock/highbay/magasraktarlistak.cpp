@@ -15,6 +15,7 @@
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardata.h"
 #include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/mrrakhelylista.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 
@@ -397,8 +398,10 @@ void _ProbaBetarolasLista(QObject* Sender)
         if (auto* f = qobject_cast<TNumericField*>(q->FindField(QString::fromLatin1(p))))
             f->SetDisplayFormat(L(",0.0"));
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("_ProbaBetarolasLista"), szam + L(" betárolási lehetőségek"), q.get(),
-                                             nullptr, 0, 0, false, QString(), QString(), nullptr, nullptr, {}, {},
-                                             nullptr, {}, false, QString(), nullptr);
+                                             nullptr, 0, 0, false, L("Rakhely..."), L("Egyéb rakhely..."),
+                                             MRRakhelyLista::_RakhelyenModositas,
+                                             MRRakhelyLista::_RakhelyBekerModositas, {}, {}, nullptr, {}, false,
+                                             QString(), nullptr);
 }
 
 TcxStyle* SkinStilus(QObject* aGazda, const QString& aNev)

@@ -28,6 +28,7 @@
 #include <QToolTip>
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 #include <exception>
 #include <memory>
 
@@ -615,8 +616,10 @@ void TfrmMagasRaktarBlokk_Item::btnKitarolasiListaraClick()
     if (csomag == 0)
         throw Exception(L("Sikertelen csomagkiválasztás!"));
     int terv = 0;
+    TPgTransaction tr(GlobalPgConnection);
     const bool ok = MagasRaktarDatamodule::mrCsomagKitarolasiListahozAd(
-        qTartalom->FieldByName(L("csomagtipus"))->AsInteger(), csomag, true, Now(), true, 0, true, terv);
+        tr, qTartalom->FieldByName(L("csomagtipus"))->AsInteger(), csomag, true, Now(), 0, true, terv);
+    tr.Commit();
     frmTervixMsgDialog::TervixShowMessage(ok ? L("Csomag sikeresen a kitárolási listára téve.")
                                              : L("A csomag nem sikerült a kitárolási listára tenni."));
     RakhelyCikkekFrissitese(bandedRakhely->FokuszaltRakhely());

@@ -2,12 +2,14 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/styles.h"
 #include "stock/highbay/magasraktar_p.h"
+#include "ui/frmelemzogrid.h"
 
 #include <QColor>
 
@@ -73,6 +75,13 @@ TfrmMRKateg_Lista::TfrmMRKateg_Lista(QObject* AOwner)
         }
         st = s;
     };
+    ElemzoGrid1->InitFrame(cxGrid1, this, false);
+    // The filter group stays hidden; its button opens the saved filter settings.
+    gbSzures->setVisible(false);
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(
+            0, this, {QString()}, QString::fromLatin1(metaObject()->className()), {gbSzures});
+    });
     qData->OnNewRecord = [](TDataSet* d) { d->FieldByName(L("szin"))->SetAsInteger(0xFFFFFF); };
     qData->AfterScroll.AddListener([this](TDataSet*) { GombAllapot(); });
     qData->AfterPost.AddListener([this](TDataSet*) { GombAllapot(); });

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "platform/core/utf8.h"
+#include "platform/db/pgtransaction.h"
 #include <memory>
 
 using TervixNaplo::Naploz;
@@ -310,6 +311,25 @@ void _RakhelyenModositas(QObject* Sender)
     }
 }
 
+void _RakhelyBekerModositas(QObject* Sender)
+{
+    QString nev;
+    if (!frmGetValue::GetStringValue(L("Rakhely módosításához adja meg a rakhely nevét"), L("Rakhely:"), nev, 20))
+        return;
+    nev = nev.trimmed().toUpper();
+    const int kod = EgeszErtek(L("select coalesce(min(kod), 0) from mrrakhely where upper(nev) = :nev"), {{"nev", nev}});
+    if (kod == 0) {
+        frmTervixMsgDialog::TervixErrorMessage(L("A keresett \"") + nev + L("\" nevű rakhely nem található!"));
+        return;
+    }
+    try {
+        if (MRBetarolas::mrRakhelySzerkesztes(kod, nullptr))
+            Frissites(Lista(Sender));
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("TMagasRaktarData._RakhelyBekerModositas: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void _RakhelyekTiltasa(QObject* Sender)
 {
     const QString nev = L("_RakhelyekTiltasa");
@@ -387,12 +407,15 @@ void _RakhelyekMindentKitarolasiListara(QObject* Sender)
                                {q->RecordCount()})))
                     return;
                 const TDateTime ma = Date();
+                // Joins the transaction the action runs in.
+                TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
                 for (; !q->Eof(); q->Next()) {
                     int terv = 0;
-                    if (!MR::mrCsomagKitarolasiListahozAd(q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(),
-                                                          false, ma, false, 0, true, terv))
+                    if (!MR::mrCsomagKitarolasiListahozAd(tr, q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(),
+                                                          false, ma, 0, true, terv))
                         throw Exception(L("Sikertelen kitárolási listára vétel"));
                 }
+                tr.Commit();
             });
 }
 

@@ -28,6 +28,9 @@ void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner);
 // The operations of the list (Sender: the list's data set).
 void _RakhelyenTaroltElemek(QObject* Sender);
 void _RakhelyenModositas(QObject* Sender);
+// The location named in a dialog (trimmed, upper-cased, at most 20
+// characters) in the location editor; an unknown name is said.
+void _RakhelyBekerModositas(QObject* Sender);
 void _RakhelyekTiltasa(QObject* Sender);
 void _RakhelyekFeloldasa(QObject* Sender);
 void _RakhelyekTipusallitasa(QObject* Sender);

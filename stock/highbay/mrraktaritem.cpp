@@ -119,8 +119,14 @@ void TfrmMagasRaktar_Item::Init(int aKulcs, int aMasodik)
         cbTipus->SetReadOnly(true);
         btnRakhelyek->setEnabled(true);
         btnBlokkok->setEnabled(f("raktartipus")->AsInteger() == MagasRaktarDatamodule::AutomataRaktar);
-        if (!FCsakOlvas)
+        if (FCsakOlvas) {
+            // Read only: every editor refuses typing, "OK" closes without saving.
+            for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{eNev, cbTipus, cbFifo, eIrsz, eVaros, eUtcaHsz,
+                                                                           eGps, cbCimke, eMegjegyzes})
+                e->SetReadOnly(true);
+        } else {
             qData->Edit();
+        }
     } else {
         _SelectedKey = 0;
         cbFifo->SetChecked(true);
@@ -162,6 +168,10 @@ bool TfrmMagasRaktar_Item::SaveData()
 
 void TfrmMagasRaktar_Item::btnOkClick()
 {
+    if (FCsakOlvas) {
+        SetModalResult(mrOk);
+        return;
+    }
     QString hianyzik;
     if (eNev->Text().trimmed().isEmpty())
         hianyzik += L("Név\n");

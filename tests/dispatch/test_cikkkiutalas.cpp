@@ -286,7 +286,7 @@ TEST_F(KiutalasReszleges, RefusalsAreShownAndLeaveEveryTable)
         {"above the package's free quantity", b, {QStringLiteral("%1=4").arg(p)}, "A csomagból nem utalható ki ennyi"},
         {"above the line's open need", a, {QStringLiteral("%1=2").arg(p)}, "meghaladja a kiutalandó mennyiséget"},
         {"another item's package", b, {QStringLiteral("%1=1").arg(q)}, "nem a rendelési tétel cikkéhez tartozik"},
-        {"an inactive package", b, {QStringLiteral("7777=1")}, "7777 csomagkod not found"},
+        {"an inactive package", b, {QStringLiteral("7777=1")}, "A kijelölt csomagok nem találhatóak!"},
         {"the second line over the first's", b, {QStringLiteral("%1=2").arg(p), QStringLiteral("%1=2").arg(p)},
          "A csomagból nem utalható ki ennyi"},
     };
@@ -321,9 +321,9 @@ TEST_F(KiutalasReszleges, RevocationLowersBothTotalsAndLeavesTheRetrievalList)
     const int naplo = I(L("select kod from karukiutalasnaplo where csomag = $1"), {m});
     TDialogScript s;
     s.Expect(L("Biztosan visszavonja ezt a kiutalást?"), L("Nem"));
-    EXPECT_FALSE(KiutalasVisszavonas(naplo, false, true));
+    EXPECT_FALSE(KiutalasVisszavonas(naplo, false));
     s.Expect(L("Biztosan visszavonja ezt a kiutalást?"), L("Igen"));
-    EXPECT_TRUE(KiutalasVisszavonas(naplo, false, true));
+    EXPECT_TRUE(KiutalasVisszavonas(naplo, false));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where kod = $1"), {naplo}), 0);
     EXPECT_EQ(Kiutalt(1), 5.0);
@@ -332,7 +332,7 @@ TEST_F(KiutalasReszleges, RevocationLowersBothTotalsAndLeavesTheRetrievalList)
     Ellenoriz("the revocation");
     // A row revoked meanwhile on another workstation is told, not booked twice.
     s.Expect(L("A kiutalás már nem létezik!"), L("OK"));
-    EXPECT_FALSE(KiutalasVisszavonas(naplo, true, true));
+    EXPECT_FALSE(KiutalasVisszavonas(naplo, true));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Ellenoriz("a second revocation");
 }
@@ -375,7 +375,7 @@ TEST_F(KiutalasHibak, AllocationsAndRevocation)
               }),
               5);
     const int naplo = I(L("select kod from karukiutalasnaplo where rendeltet = $1"), {masik});
-    EXPECT_GT(Sopres([&] { return KiutalasVisszavonas(naplo, true, true); }), 5);
+    EXPECT_GT(Sopres([&] { return KiutalasVisszavonas(naplo, true); }), 5);
     EXPECT_EQ(Kiutalt(1), 10.0);
 }
 

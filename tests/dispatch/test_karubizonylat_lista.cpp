@@ -40,6 +40,9 @@ protected:
     {
         Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
                     " delete from karukiutalasnaplo; delete from karucikk; delete from partner where code in (42, 43);"
+                    " delete from karurakhely; delete from karuraktar;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+                    "insert into karurakhely (kod, nev, raktar) values (1, 'A-01', 1);"
                     "insert into partner (code, company) values (42, 'Vevő Kft.'), (43, 'Másik');"
                     "insert into karucikk (kod, partner, cikkszam, cikkszam2, nev, tomeg) values"
                     " (1, 42, 'AB-1', 'x-9', 'Doboz', 200), (2, 43, 'ab-10', null, 'Címke', 0),"

@@ -186,7 +186,8 @@ protected:
 
 // The delivered pieces come back into the default location at the
 // converted sale price; a package that kept its unallocated rest gets them
-// on top of it; the note is marked and cannot be re-received or deleted.
+// on top of it where it lies, so its place and the voucher lines booked
+// there agree; the note is marked and cannot be re-received or deleted.
 TEST_F(KaruSzallitoLista, ReReceiptBringsTheDeliveredPiecesBackOnce)
 {
     Ellenoriz("after the note");
@@ -201,10 +202,10 @@ TEST_F(KaruSzallitoLista, ReReceiptBringsTheDeliveredPiecesBackOnce)
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select csomag || '|' || mennyiseg || '|' || raktar || '/' || rakhely || '|'"
                                             " || beszarhuf || '|' || listaarhuf from karubiztet where bizfejkod = %1"
                                             " order by kod").arg(fej)),
-              (QStringList{QStringLiteral("%1|10|2/21|600|800").arg(FP1), QStringLiteral("%1|4|2/21|800|800").arg(FP2)}));
+              (QStringList{QStringLiteral("%1|10|2/21|600|800").arg(FP1), QStringLiteral("%1|4|1/11|800|800").arg(FP2)}));
     EXPECT_EQ(Db().QueryRows(L("select aktiv || '|' || mennyiseg || '|' || raktar || '/' || rakhely || '|' ||"
                                " cikkbeszarnetto from karucsomag order by kod")),
-              (QStringList{L("1|10|2/21|600"), L("1|10|2/21|800")}));
+              (QStringList{L("1|10|2/21|600"), L("1|10|1/11|800")}));
     EXPECT_EQ(S(L("select mennyiseg from karucikkkeszlet where cikk = 1")), L("20"));
     // The order lines are open again, as before the note.
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select leszallitott || '|' || statusz from karurendeltet where rendelfej ="

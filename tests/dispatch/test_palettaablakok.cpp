@@ -13,6 +13,7 @@
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
 #include "dispatch/palettainforecord.h"
+#include "dispatch/ujidoform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 
 #include "framework/tervixcommontools.h"
@@ -250,6 +251,52 @@ TEST_F(PalettaAblakok_, DispatchListFilterAndListClosing)
     EXPECT_EQ(E(L("select bool_and(szerkesztes) from szallit where taskaszam = 500")), L("true"));
     f.SzallitasiListaValtas();
     EXPECT_EQ(E(L("select diszpoverzio from taska where szam = 500")), L("2"));
+}
+
+// On a list that is not fully editable "Módosítás" opens the quick edit:
+// "+30 perc" and OK store the deadline half an hour later, "Mégsem" stores
+// nothing, "Most" sets it to now, and a row gone meanwhile is reported.
+TEST_F(PalettaAblakok_, TheQuickEditMovesADispatchsDeadline)
+{
+    TDiszpolistaForm f;
+    ASSERT_TRUE(f.Megnyitas(500));
+    f.SetTeljesModositas(false);
+    EXPECT_TRUE(f.btnModositas->isEnabled());
+    const auto datum = [] { return E(L("select to_char(datum, 'YYYY-MM-DD HH24:MI') from szallit where kod = 1")); };
+    const auto szerkesztes = [&f](std::function<TModalResult(TUjIdoForm*)> Valasz) {
+        ASSERT_TRUE(f.SQL->Locate(L("kod"), 1));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjIdoForm"), [Valasz](TForm* d) {
+            auto* u = static_cast<TUjIdoForm*>(d);
+            EXPECT_EQ(u->Caption(), L("Módosítás"));
+            return Valasz(u);
+        });
+        f.btnModositas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnPlusz30->click();
+        return TModalResult(mrOk);
+    });
+    EXPECT_EQ(datum(), L("2030-03-05 15:00"));
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnPlusz30->click();
+        return TModalResult(mrCancel);
+    });
+    EXPECT_EQ(datum(), L("2030-03-05 15:00"));
+    szerkesztes([](TUjIdoForm* u) {
+        u->btnMost->click();
+        return TModalResult(mrOk);
+    });
+    EXPECT_EQ(E(L("select abs(extract(epoch from datum - localtimestamp)) < 60 from szallit where kod = 1")), L("true"));
+
+    // Gone meanwhile.
+    ASSERT_TRUE(f.SQL->Locate(L("kod"), 2));
+    Db().Exec(L("delete from palettak where diszpokod = 2; delete from szallit where kod = 2"));
+    TDialogScript s;
+    s.Expect(L("A diszpo nem található!"), L("OK"), TDialogScript::Exact);
+    f.btnModositas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // The job bag's pallet button, the info window's dispatch button and the

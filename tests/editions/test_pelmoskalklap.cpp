@@ -7,10 +7,15 @@
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace test_pelmoskalklap {
 
@@ -144,7 +149,10 @@ TEST_F(PelmosAdatok, PartsAndSumsFromTheServer)
     EXPECT_EQ(f.CsomagolasDb, 5);   // ceiling(25 / 10) + 2
 }
 
-TEST(PelmosAblak, GroupedGridWithFooters)
+// Each group's footer sums its own rows, as a hand sum of the sheet's rows
+// gives them; there is no overall footer, which would add the paper's
+// kilograms to the money of the costs.
+TEST(PelmosAblak, GroupFootersWithTheirHandSumsAndNoOverallFooter)
 {
     std::unique_ptr<TPelmosKalklapForm> p(CreateForm<TPelmosKalklapForm>(nullptr));
     TPelmosKalklapForm& f = *p;
@@ -152,9 +160,30 @@ TEST(PelmosAblak, GroupedGridWithFooters)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalklap"));
     EXPECT_EQ(f.Eredmeny->RecordCount(), 7);
     EXPECT_EQ(f.TableView1->Columns(0)->GroupIndex(), 0);
-    EXPECT_TRUE(f.TableView1->OptionsView().Footer());
+    EXPECT_FALSE(f.TableView1->OptionsView().Footer());
+    EXPECT_EQ(f.TableView1->DataController()->Summary().FooterSummaryItems().Count(), 0);
     EXPECT_EQ(f.TableView1->OptionsView().GroupFooters(), gfAlwaysVisible);
-    EXPECT_EQ(f.TableView1->DataController()->Summary().DefaultGroupSummaryItems().Count(), 3);
+    const TcxDataSummary& s = f.TableView1->DataController()->Summary();
+    ASSERT_EQ(s.DefaultGroupSummaryItems().Count(), 3);
+
+    QMap<QString, std::array<double, 3>> kezi;
+    for (const TSor& r : Feltoltes(Fixture(), {Resz()}, {100, 150, 3})) {
+        std::array<double, 3>& a = kezi[r.Tipus];
+        a[0] += r.Fix;
+        a[1] += r.Valtozo;
+        a[2] += r.Total;
+    }
+    ASSERT_GE(kezi.size(), 2);
+    std::vector<std::array<double, 3>> vart(kezi.begin(), kezi.end()), racs;
+    ASSERT_EQ(s.GroupCount(), int(kezi.size()));
+    for (int g = 0; g < s.GroupCount(); ++g)
+        racs.push_back({s.GroupSummaryValues(g, 0).toDouble(), s.GroupSummaryValues(g, 1).toDouble(),
+                        s.GroupSummaryValues(g, 2).toDouble()});
+    std::sort(vart.begin(), vart.end());
+    std::sort(racs.begin(), racs.end());
+    for (size_t i = 0; i < vart.size(); ++i)
+        for (size_t j = 0; j < 3; ++j)
+            EXPECT_NEAR(racs[i][j], vart[i][j], 1e-9) << i << ' ' << j;
 }
 
 }  // namespace

@@ -1091,6 +1091,37 @@ TEST_F(TolvenkAjanlatAblak, PartsGridKeysAndACutCountOnAnOpenAndAClosedVersion)
 }
 
 
+// Posting a part whose costed fields stay as stored, or a change of a field
+// the costing does not read, asks for no recalculation; a change of the
+// cut-out count does, and its post derives sf anew.
+TEST_F(TolvenkAjanlatAblak, PostingAnUnchangedPartAsksForNoRecalculation)
+{
+    Db().Exec(QStringLiteral("update tag set kiloves = 0, sf = false where munka = 1001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* t = a->Tag;
+        ASSERT_TRUE(t->Locate(QStringLiteral("kod"), 2001));
+        a->UjraszamolasKell = false;
+        TDialogScript k;
+        k.ExpectForm(QStringLiteral("TTag2Form"), [](TForm*) { return mrOk; });
+        a->TagBillentyu(Qt::Key_F2, {});
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_EQ(t->State(), dsBrowse);
+        EXPECT_FALSE(a->UjraszamolasKell) << "F2 and OK";
+        t->Edit();
+        t->FieldByName(QStringLiteral("tipus"))->SetAsInteger(t->FieldByName(QStringLiteral("tipus"))->AsInteger() + 1);
+        t->FieldByName(QStringLiteral("kiloves"))->SetAsInteger(0);
+        t->Post();
+        EXPECT_FALSE(a->UjraszamolasKell) << "type alone, the count set to its own value";
+        t->Edit();
+        t->FieldByName(QStringLiteral("kiloves"))->SetAsInteger(2);
+        EXPECT_TRUE(a->UjraszamolasKell);
+        t->Post();
+        EXPECT_TRUE(t->FieldByName(QStringLiteral("sf"))->AsBoolean());
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', kiloves, sf) from tag where kod = 2001")), QStringLiteral("2|t"));
+}
+
 TEST_F(TolvenkAjanlatAblak, SendingBackAllTakesEveryApprovedVersionNotLockedWithAMessageEach)
 {
     Db().Exec(QStringLiteral("update munka set userkod=8 where kod=1002;"

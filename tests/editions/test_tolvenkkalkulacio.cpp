@@ -9,9 +9,11 @@
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace test_tolvenkkalkulacio {
@@ -146,7 +148,8 @@ protected:
             "select md5(string_agg(r, '|' order by r)) from ("
             " select 'munka'||t::text r from munka t union all select 'tag'||t::text from tag t"
             " union all select 'tagktg'||t::text from tagktg t union all select 'munkaktg'||t::text from munkaktg t"
-            " union all select 'bemunka'||t::text from bemunka t union all select 'doboz'||t::text from munka_dobozok t) x"));
+            " union all select 'bemunka'||t::text from bemunka t union all select 'doboz'||t::text from munka_dobozok t"
+            " union all select 'szitatag'||t::text from szitatag t) x"));
     }
     static QString Ertek(const char* Tabla, const char* Kulcs, int Kod, const char* Oszlop)
     {
@@ -426,6 +429,54 @@ TEST_F(TolvenkFutas, CertificationGoesBeforeThePaperNameOfAQuote)
         Futtat(3001);
         EXPECT_EQ(Ertek("tag", "kod", 3101, "papirnev"), QString::fromUtf8(e.Vart));
     }
+}
+
+// The ink of a part's screen rows from the part's gross sheets, in kg rounded
+// up to whole grams, or the row's minimum; it follows the sheets of a rerun
+// with twice the copies.
+TEST_F(TolvenkFutas, ScreenRowsInkFollowsTheGrossSheets)
+{
+    Db().Exec(QStringLiteral("insert into szitatag (kod, tag, szin1, szin2, telitett, terulet, minimum, festekkg) values"
+                             " (51, 2001, 1, 0, 50, 2.3, 0.1, 7), (52, 2001, 1, 1, 10, 1, 80, 7), (53, 2003, 0, 0, 0, 0, 0, 7)"));
+    // 0.2 m x 0.3 m x 8 / 2 pages x 120 240 sheets x 50 % x 2.3 g = 33.186 24 kg; the second below its 80 kg minimum.
+    const QStringList uzenetek = Futtat(1001);
+    EXPECT_EQ(Ertek("szitatag", "kod", 51, "festekkg"), QStringLiteral("33.187"));
+    EXPECT_EQ(Ertek("szitatag", "kod", 52, "festekkg"), QStringLiteral("80"));
+    EXPECT_EQ(Ertek("szitatag", "kod", 53, "festekkg"), QStringLiteral("0"));
+    Db().Exec(QStringLiteral("update munka set pld = 240000 where kod = 1001"));
+    Futtat(1001);
+    const double biv = Ertek("tag", "kod", 2001, "biv").toDouble();
+    ASSERT_GT(biv, 240000);
+    EXPECT_DOUBLE_EQ(Ertek("szitatag", "kod", 51, "festekkg").toDouble(),
+                     std::ceil(0.2 * 0.3 * 8 / 2 * biv * 0.5 * 2.3 - 1e-6) / 1000);
+    // A run that stops at an unknown machine leaves the rows.
+    Db().Exec(QStringLiteral("update munka set pld = 120000 where kod = 1001; update tag set gep = 99 where kod = 2003"));
+    const QString elotte = Ujjlenyomat();
+    EXPECT_TRUE(Futtat(1001).contains(QString::fromUtf8("Ismeretlen gép!")));
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+}
+
+// A statement that fails after the parts were costed: the warnings gathered
+// so far are shown before the error goes on to the caller, and no table
+// changes.
+TEST_F(TolvenkFutas, WarningsGatheredBeforeAFailureAreShown)
+{
+    TPgConnection* c = Conn();
+    const QString elotte = Ujjlenyomat();
+    QStringList uzenetek;
+    SetStatementHook(c, [](const QString& Sql) {
+        if (Sql.trimmed().startsWith(QLatin1String("update tag "), Qt::CaseInsensitive))
+            throw Exception(QStringLiteral("injected failure"));
+    });
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { TolvenkKalkulacio(1001, [&](const QString& s) { uzenetek << s; }); }),
+              QStringLiteral("injected failure"));
+    SetStatementHook(c, nullptr);
+    ASSERT_EQ(uzenetek.size(), 2);
+    EXPECT_EQ(uzenetek[0], QString::fromUtf8("Boríték: A géphez nem jó ívméretet használ!"));
+    EXPECT_TRUE(uzenetek[1].startsWith(QString::fromUtf8("Nem számol árat: Csomagolás db\r"))) << uzenetek[1].toStdString();
+    EXPECT_TRUE(uzenetek[1].contains(QString::fromUtf8("A B2 8W gépen NE lakkozz! Borító")));
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Ujjlenyomat(), elotte);
 }
 
 TEST_F(TolvenkFutas, MissingJobIsReportedAndWritesNothing)

@@ -730,6 +730,50 @@ TEST_F(KaruRendeles, TheDeliveryButtonsFollowTheStateAndStopOnNo)
     EXPECT_EQ(E(L("select string_agg(statusz::text, ',' order by kod) from karurendeltet")), L("2,5,10"));
 }
 
+// The release, approval and acceptance buttons of the form follow the
+// order's state and the installation's group, with the list's captions.
+TEST_F(KaruRendeles, TheReleaseApprovalAndAcceptanceButtonsFollowStateAndGroup)
+{
+    // E: "Elfogadott" shown; R: "Engedélyez" shown and enabled; J: "Jóváhagyás" shown and enabled.
+    struct TEset {
+        int Nyomda, Statusz;
+        const char* Varas;
+    };
+    const TEset esetek[] = {
+        {1, 2, "E0 R10 J10 Eng. vissza,Jóváhagyás"},     {1, 5, "E0 R11 J10 Engedélyez,Jóváhagyás"},
+        {1, 8, "E0 R11 J11 Eng. vissza,Jóváhagyás"},     {1, 10, "E0 R10 J11 Eng. vissza,Jóvá.vissza"},
+        {1, 20, "E0 R10 J10 Eng. vissza,Jóvá.vissza"},   {100, 2, "E0 R00 J10 Eng. vissza,Jóváhagyás"},
+        {100, 5, "E0 R01 J11 Engedélyez,Jóváhagyás"},    {100, 8, "E0 R01 J11 Eng. vissza,Jóváhagyás"},
+        {100, 10, "E0 R00 J11 Eng. vissza,Jóvá.vissza"}, {100, 20, "E0 R00 J10 Eng. vissza,Jóvá.vissza"},
+        {424, 2, "E1 R00 J10 Eng. vissza,Jóváhagyás"},   {424, 10, "E1 R00 J11 Eng. vissza,Jóvá.vissza"},
+    };
+    for (const TEset& e : esetek) {
+        tvxtest::TInstallationScope nyomda{e.Nyomda};
+        const int kod = Rendeles(e.Statusz, {{1, 5, e.Statusz}});
+        QString lett;
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+            auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+            // Visibility is read on the form itself: the form is not shown.
+            const auto lathato = [r](QWidget* w) { return int(!w->isHidden()); };
+            lett = QStringLiteral("E%1 R%2%3 J%4%5 %6,%7")
+                       .arg(lathato(r->btnElfogadott))
+                       .arg(lathato(r->btnEngedelyez))
+                       .arg(int(r->btnEngedelyez->isEnabled()))
+                       .arg(lathato(r->btnJovahagyas))
+                       .arg(int(r->btnJovahagyas->isEnabled()))
+                       .arg(r->btnEngedelyez->text(), r->btnJovahagyas->text());
+            if (e.Statusz == 2) {
+                EXPECT_TRUE(r->btnElfogadott->isEnabled()) << e.Nyomda;
+            }
+            return mrCancel;
+        });
+        KaruRendeles_ItemEdit(kod, nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(lett, L(e.Varas)) << e.Nyomda << " " << e.Statusz;
+    }
+}
+
 // With package-level stock outside family 5012 the form offers the picking
 // station, and its button opens it.
 TEST_F(KaruRendeles, ThePickingButtonOpensThePickingStation)

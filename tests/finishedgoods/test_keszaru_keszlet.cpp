@@ -5,7 +5,9 @@
 // failure injected at every statement of each operation; two workstations
 // booking one item; customer-order numbers, states and dispatch rows; prices.
 
+#include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/karuszallitolevel_listaform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -1226,7 +1228,7 @@ TEST_F(KeszaruKeszlet, PricesByPartnerAndType)
 
 namespace {
 
-enum TFajta { Bevet, Selejt, Atar, Mozgat, Osszevon, Atminosit, Bontas, FajtaDb };
+enum TFajta { Bevet, Selejt, Atar, Mozgat, Osszevon, Atminosit, Bontas, Kiutalas, Szallitas, Visszavet, FajtaDb };
 
 struct TLepes {
     int Fajta = 0;
@@ -1249,11 +1251,13 @@ template <>
 struct Arbitrary<TLepes> {
     static Gen<TLepes> arbitrary()
     {
-        return gen::build<TLepes>(gen::set(&TLepes::Fajta, gen::inRange(0, int(FajtaDb))),
-                                  gen::set(&TLepes::Cikk, gen::inRange(0, 2)),
-                                  gen::set(&TLepes::Valaszto, gen::inRange(0, 1000)),
-                                  gen::set(&TLepes::Tizezrelek, gen::inRange(1, 500000)),
-                                  gen::set(&TLepes::Hely, gen::inRange(0, 3)));
+        // Fixed at the nominal size, so that every kind of step and place
+        // comes up in short sequences too (the size scales the ranges).
+        return gen::build<TLepes>(gen::set(&TLepes::Fajta, gen::resize(100, gen::inRange(0, int(FajtaDb)))),
+                                  gen::set(&TLepes::Cikk, gen::resize(100, gen::inRange(0, 2))),
+                                  gen::set(&TLepes::Valaszto, gen::resize(100, gen::inRange(0, 1000))),
+                                  gen::set(&TLepes::Tizezrelek, gen::resize(100, gen::inRange(1, 500000))),
+                                  gen::set(&TLepes::Hely, gen::resize(100, gen::inRange(0, 3))));
     }
 };
 }  // namespace rc
@@ -1268,9 +1272,58 @@ struct TModellCsomag {
     double Ar = 50;
 };
 
+// An allocation of the model: one order of one line on one package.
+struct TModellKiutalas {
+    int Rendel = 0, Csomag = 0;
+    double Menny = 0;
+    bool Aktiv = true;
+};
+// A finished-goods note of the model: the pieces it took off one package.
+struct TModellSzallito {
+    int Kod = 0, Csomag = 0;
+    double Menny = 0;
+    bool Vissza = false;
+};
+
 class KeszaruModell : public KeszaruAtminosites {
 protected:
     std::map<int, TModellCsomag> M;
+    std::vector<TModellKiutalas> K;
+    std::vector<TModellSzallito> SZ;
+
+    double Kiutalt(int csomag) const
+    {
+        double r = 0;
+        for (const auto& k : K)
+            if (k.Aktiv && k.Csomag == csomag)
+                r += k.Menny;
+        return R4(r);
+    }
+    void KiutalasokVege(int csomag)
+    {
+        for (auto& k : K)
+            if (k.Csomag == csomag)
+                k.Aktiv = false;
+    }
+    // Every store's and location's active packages against the voucher
+    // lines booked there.
+    static QStringList HelyElteresek()
+    {
+        QStringList r;
+        for (auto q = keszletinvariansok::Lekerdezes(
+                 L("select coalesce(a.raktar, b.raktar), coalesce(a.rakhely, b.rakhely), coalesce(a.m, 0),"
+                   " coalesce(b.m, 0) from (select raktar, rakhely, sum(mennyiseg) m from karucsomag where aktiv = 1"
+                   " group by 1, 2) a full join (select raktar, rakhely, sum(mennyiseg) m from karubiztet group by 1,"
+                   " 2) b on a.raktar = b.raktar and a.rakhely = b.rakhely where tervix_r4(coalesce(a.m, 0)) <>"
+                   " tervix_r4(coalesce(b.m, 0))"));
+             !q->Eof(); q->Next())
+            r << QStringLiteral("%1/%2: packages %3, voucher lines %4")
+                     .arg(q->Fields()[0]->AsInteger())
+                     .arg(q->Fields()[1]->AsInteger())
+                     .arg(q->Fields()[2]->AsFloat())
+                     .arg(q->Fields()[3]->AsFloat());
+        return r;
+    }
 
     std::vector<int> Aktivak(int cikk) const
     {
@@ -1312,7 +1365,8 @@ protected:
         const int fejElotte = UtolsoFej();
         switch (l.Fajta) {
         case Bevet: {
-            const int cs = KeszaruBeszallitas(cikk, 1, hely, q, 50, {}, 0, {}, {}, {}, L("T-1"), {}, {}, 0, 0);
+            const int cs =
+                KeszaruBeszallitas(cikk, hely == 21 ? 2 : 1, hely, q, 50, {}, 0, {}, {}, {}, L("T-1"), {}, {}, 0, 0);
             RC_ASSERT(cs > 0);
             M[cs] = {cikk, R4(q), hely, true, 50};
             break;
@@ -1321,7 +1375,7 @@ protected:
             if (aktivak.empty())
                 return;
             const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
-            const double s = std::min(R4(q), M[k].Menny);
+            const double s = std::min(R4(q), R4(M[k].Menny - Kiutalt(k)));
             if (s <= 0)
                 return;
             RC_ASSERT(KeszaruCsomagSelejtezes({k}, L("x"), s));
@@ -1362,6 +1416,8 @@ protected:
             s.Expect(L("sikeresen megtörtént"), L("OK"));
             RC_ASSERT(karucsomag_listaform::Keszaru_Csomag_Osszevonas({a, b}));
             RC_ASSERT(s.Ok());
+            KiutalasokVege(a);
+            KiutalasokVege(b);
             const int uj = I(L("select max(kod) from karucsomag"));
             const int elso = std::min(a, b);
             M[uj] = {cikk, R4(M[a].Menny + M[b].Menny), M[elso].Rakhely, true, M[elso].Ar};
@@ -1377,6 +1433,8 @@ protected:
             s.Expect(L("A kijelölt csomagok átminősítésével"), L("Igen"));
             RC_ASSERT(karucsomag_listaform::Keszaru_Csomag_AlapanyaggaMinosites({a, b}));
             RC_ASSERT(s.Ok());
+            KiutalasokVege(a);
+            KiutalasokVege(b);
             M[a].Menny = M[b].Menny = 0;
             M[a].Aktiv = M[b].Aktiv = false;
             break;
@@ -1386,7 +1444,7 @@ protected:
                 return;
             const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
             const double elvart = R4(std::min(R4(q), R4(M[k].Menny - 0.0001)));
-            if (elvart <= 0)
+            if (elvart <= 0 || Kiutalt(k) > 0)
                 return;
             RC_ASSERT(CsomagBontasForm::CsomagBontasInditasa(k, nullptr, elvart));
             const int uj = CsomagBontasForm::UtolsoCsomag();
@@ -1396,6 +1454,64 @@ protected:
             M[k].Aktiv = false;
             break;
         }
+        case Kiutalas: {
+            if (aktivak.empty())
+                return;
+            const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            const double m = std::min(R4(q), R4(M[k].Menny - Kiutalt(k)));
+            if (m <= 0)
+                return;
+            const int rendel = I(L("insert into karurendelfej (partner, cegkod, ceg, statusz) values (42, 1, 'Vevő Kft.',"
+                                   " 10) returning kod"));
+            const int sor = I(L("insert into karurendeltet (rendelfej, cikk, cikkszam, cikknev, mennyiseg, statusz)"
+                                " select $1, kod, cikkszam, nev, $2, 10 from karucikk where kod = $3 returning kod"),
+                              {rendel, m, cikk});
+            CikkKiutalasForm::KiutalasKonyveles(sor, {{k, m}}, false);
+            K.push_back({rendel, k, m, true});
+            RC_ASSERT(Keszletek()[cikk] == (TKeszlet{elotte.at(cikk).M, R4(elotte.at(cikk).K + m)}));
+            RC_ASSERT(HelyElteresek().isEmpty());
+            return;
+        }
+        case Szallitas: {
+            std::vector<size_t> nyitott;
+            for (size_t i = 0; i < K.size(); ++i)
+                if (K[i].Aktiv && M[K[i].Csomag].Cikk == cikk)
+                    nyitott.push_back(i);
+            if (nyitott.empty())
+                return;
+            TModellKiutalas& a = K[nyitott[size_t(l.Valaszto) % nyitott.size()]];
+            const int szall = KeszaruSzallitoKeszites(a.Rendel, {});
+            RC_ASSERT(szall > 0);
+            M[a.Csomag].Menny = R4(M[a.Csomag].Menny - a.Menny);
+            M[a.Csomag].Aktiv = M[a.Csomag].Menny > 0;
+            a.Aktiv = false;
+            SZ.push_back({szall, a.Csomag, a.Menny, false});
+            break;
+        }
+        case Visszavet: {
+            std::vector<size_t> nyitott;
+            for (size_t i = 0; i < SZ.size(); ++i)
+                if (!SZ[i].Vissza && M[SZ[i].Csomag].Cikk == cikk)
+                    nyitott.push_back(i);
+            if (nyitott.empty())
+                return;
+            TModellSzallito& sz = SZ[nyitott[size_t(l.Valaszto) % nyitott.size()]];
+            RC_ASSERT(KaruSzallitoLevel_ListaForm::Visszavetelezes(sz.Kod, L("vissza"), nullptr) > 0);
+            TModellCsomag& c = M[sz.Csomag];
+            // A package with a rest takes the pieces back where it lies; an
+            // emptied one comes back at the default place; the note's price
+            // (none on these order lines) becomes its price.
+            if (c.Aktiv && c.Menny > 0)
+                c.Menny = R4(c.Menny + sz.Menny);
+            else {
+                c.Menny = sz.Menny;
+                c.Rakhely = 11;
+            }
+            c.Aktiv = true;
+            c.Ar = 0;
+            sz.Vissza = true;
+            break;
+        }
         default:
             return;
         }
@@ -1403,19 +1519,36 @@ protected:
         RC_ASSERT(fej > fejElotte);
         Bizonylat(fej, elotte);
         const auto most = Keszletek();
-        if (l.Fajta == Atar || l.Fajta == Mozgat || l.Fajta == Osszevon || l.Fajta == Bontas)
+        if (l.Fajta == Atar || l.Fajta == Mozgat || l.Fajta == Bontas)
             RC_ASSERT(most == elotte);
+        // A merge ends the allocations of its packages.
+        if (l.Fajta == Osszevon)
+            RC_ASSERT(R4(most.at(cikk).M) == R4(elotte.at(cikk).M));
+        double kiutalt = 0;
+        for (const auto& k : K)
+            if (k.Aktiv && M[k.Csomag].Cikk == cikk)
+                kiutalt += k.Menny;
+        RC_ASSERT(R4(most.at(cikk).K) == R4(kiutalt));
+        RC_ASSERT(HelyElteresek().isEmpty());
     }
 };
 
 TEST_F(KeszaruModell, RandomSequencesAgainstTheModel)
 {
     X(L("update karucikk set arfolyam = 1; insert into mrcikk (cikktipus, cikk, rakodasimod) values (1, 501, 2)"));
-    qputenv("RC_PARAMS", "seed=20261219 max_success=20 max_size=20 noshrink=0");
+    {
+        // The data module is made where no automatic store is asked for.
+        tvxtest::TInstallationScope n{100};
+        KeszaruData_Peldany();
+    }
+    qputenv("RC_PARAMS", "seed=20261219 max_success=30 max_size=30 noshrink=0");
     const bool ok = rc::check("finished-goods stock against its model", [this](const std::vector<TLepes>& Lepesek) {
         X(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
-            " delete from karukiutalasnaplo"));
+            " delete from karukiutalasnaplo; delete from karuszalltet; delete from karuszallfej; delete from"
+            " karurendeltet; delete from karurendelfej; delete from szallit"));
         M.clear();
+        K.clear();
+        SZ.clear();
         for (const TLepes& l : Lepesek) {
             Lepes(l);
             Osszevet();

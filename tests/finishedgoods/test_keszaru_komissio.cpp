@@ -10,7 +10,9 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/zarvaras.h"
 
+#include "framework/dmskin.h"
 #include "framework/tervixopciotabla.h"
+#include "platform/gui/styles.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -117,7 +119,7 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
         bool Teljes;        // one allocation of the whole package
         bool Bizonylat;
         QStringList Maradek;   // parent's quantity and mark
-    } esetek[] = {{false, false, {L("3|R")}}, {false, true, {L("3|R")}}, {true, false, {L("0|R")}}};
+    } esetek[] = {{false, false, {L("3|-")}}, {false, true, {L("3|-")}}, {true, false, {L("0|-")}}};
     for (const auto& e : esetek) {
         SetUp();
         if (e.Teljes)
@@ -136,7 +138,9 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
                                                 " from karucsomag where szulocsomag = %1 order by kod").arg(FP)),
                   e.Teljes ? QStringList{L("10|SZ|2/21|2026/77|PO-9|2")}
                            : (QStringList{L("4|SZ|2/21|2026/77|PO-9|2"), L("3|SZ|2/21|2026/77|PO-9|2")}));
-        EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || raklapjel from karucsomag where kod = %1").arg(FP)),
+        // The remaining package keeps its mark (none here).
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || coalesce(raklapjel, '-') from karucsomag"
+                                                " where kod = %1").arg(FP)),
                   e.Maradek);
         EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where aktiv = 1 and csomag = $1"), {FP}), 0);
         EXPECT_EQ(I(L("select count(*) from karucsomag where kod = $1 and csomagdatum > '2026-01-02'"), {FP}), 1);
@@ -153,6 +157,28 @@ TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
     EXPECT_FALSE(KomissioEsCsomagCimke(FUres, false, lista, hiba));
     EXPECT_EQ(hiba, L("NINCS KIUTALÁS!"));
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+// Two pickings from one package, the first child's allocation delivered in
+// between: the second picking marks only its own new package; the first
+// child keeps "SZ" and the remaining package keeps no mark.
+TEST_F(KeszaruKomissioTeszt, ALaterPickingMarksOnlyItsOwnPackages)
+{
+    Conn()->ExecSQL(L("update karukiutalasnaplo set aktiv = 0 where rendeltet = $1"), {FSorB});
+    Conn()->ExecSQL(L("update karurendeltet set kiutalt = 0 where kod = $1"), {FSorB});
+    Conn()->ExecSQL(L("update karucikkkeszlet set kiutalt = 4 where cikk = 1"));
+    QStringList lista;
+    QString hiba;
+    ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, lista, hiba)) << hiba.toStdString();
+    const int elso = I(L("select max(kod) from karucsomag where szulocsomag = $1"), {FP});
+    // The first child's allocation is delivered: its log row closes.
+    Conn()->ExecSQL(L("update karukiutalasnaplo set aktiv = 0 where csomag = $1"), {elso});
+    Kiutal(FSorB, FP, 3);
+    lista.clear();
+    ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, lista, hiba)) << hiba.toStdString();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select mennyiseg || '|' || coalesce(raklapjel, '-') from karucsomag where"
+                                            " szulocsomag = %1 or kod = %1 order by kod").arg(FP)),
+              (QStringList{L("3|-"), L("4|SZ"), L("3|SZ")}));
 }
 
 TEST_F(KeszaruKomissioTeszt, FailureAtEveryStatementLeavesNothing)
@@ -235,6 +261,48 @@ TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
     EXPECT_EQ(f->ModalResult(), mrCancel);
 }
 
+
+// The info memo takes the skin's colours: green after a good load, the
+// error style after a failed one; another skin's colours follow. Entering
+// the barcode field by a click selects its text, so a scan replaces it.
+TEST_F(KeszaruKomissioTeszt, TheMemoTakesTheSkinsColoursAndTheBarcodeFieldSelectsOnEntry)
+{
+    TSkinData* skin = dmSkin::GlobalSkinData();
+    ASSERT_NE(skin, nullptr);
+    TStyle* zold = skin->GetStyleByName(L("styleZold"));
+    TStyle* hiba = skin->GetStyleByName(L("styleKozepKitty"));
+    ASSERT_TRUE(zold && hiba);
+    const QColor eredetiZold = zold->Color, eredetiHiba = hiba->Color;
+    std::unique_ptr<TfrmKeszaruKomissio> f(CreateForm<TfrmKeszaruKomissio>(nullptr));
+    const auto szin = [&f] { return f->memInfo->palette().color(QPalette::Active, QPalette::Base); };
+    const auto betolt = [&f](const QString& kod) {
+        f->ceVonalkod->setText(kod);
+        return f->CsomagBetoltes(true);
+    };
+    EXPECT_TRUE(betolt(keszarudatamodule::CsomagSzamSzoveg(QString(), FP)));
+    EXPECT_EQ(szin(), eredetiZold);
+    EXPECT_FALSE(betolt(L("NINCS-ILYEN")));
+    EXPECT_EQ(szin(), eredetiHiba);
+    zold->Color = QColor(10, 200, 10);
+    hiba->Color = QColor(200, 10, 10);
+    EXPECT_TRUE(betolt(keszarudatamodule::CsomagSzamSzoveg(QString(), FP)));
+    EXPECT_EQ(szin(), QColor(10, 200, 10));
+    EXPECT_FALSE(betolt(L("NINCS-ILYEN")));
+    EXPECT_EQ(szin(), QColor(200, 10, 10));
+    zold->Color = eredetiZold;
+    hiba->Color = eredetiHiba;
+
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->ceVonalkod->setText(L("RÉGI-KÓD"));
+    f->edFigyelo->setFocus();
+    QTest::mouseClick(f->ceVonalkod, Qt::LeftButton, {}, QPoint(5, f->ceVonalkod->height() / 2));
+    QTest::qWait(20);
+    EXPECT_EQ(f->ceVonalkod->selectedText(), L("RÉGI-KÓD"));
+    QTest::keyClicks(f->ceVonalkod, L("UJ"));
+    EXPECT_EQ(f->ceVonalkod->text(), L("UJ"));
+}
 
 // Two stations splitting one package: the second waits for its lock, then
 // finds every allocation moved and writes nothing; G3 holds.

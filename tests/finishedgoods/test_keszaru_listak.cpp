@@ -88,6 +88,25 @@ protected:
     }
 };
 
+// An inventory keeps its lines and package counts; the lines' found
+// quantity is the sum of the counts of their item.
+TEST_F(KeszaruListak, AnInventoryKeepsItsLinesAndPackageCounts)
+{
+    Db().Exec(L("insert into karuleltarfej (kod, partner) values (70, 42);"
+                "insert into karuleltartet (leltarfej, cikk, cikkszam, raktaron, talalt, utolsobeszar_huf, atlagar_huf)"
+                " values (70, 1, 'K-100', 10, 0, 12.5, 11.75);"
+                "insert into karuleltarlog (leltarfej, cikk, csomag, mennyiseg) values (70, 1, 901, 6), (70, 1, null, 3.5);"
+                "update karuleltartet t set talalt = (select sum(l.mennyiseg) from karuleltarlog l"
+                " where l.leltarfej = t.leltarfej and l.cikk = t.cikk) where t.leltarfej = 70"));
+    EXPECT_EQ(Db().QueryValue(L("select concat_ws('|', cikk, cikkszam, raktaron, talalt, utolsobeszar_huf, atlagar_huf)"
+                                " from karuleltartet where leltarfej = 70")),
+              L("1|K-100|10|9.5|12.5|11.75"));
+    EXPECT_EQ(Db().QueryValue(L("select string_agg(concat_ws('|', cikk, coalesce(csomag, 0), mennyiseg), ',' order by kod)"
+                                " from karuleltarlog where leltarfej = 70")),
+              L("1|901|6,1|0|3.5"));
+    Db().Exec(L("delete from karuleltarlog; delete from karuleltartet; delete from karuleltarfej"));
+}
+
 TEST_F(KeszaruListak, ProformasAndInvoicesBelongByLineTextAndNotes)
 {
     auto p = KaruRendelProformak(1);

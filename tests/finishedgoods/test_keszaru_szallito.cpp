@@ -424,8 +424,10 @@ TEST_F(KeszaruSzallito, DeliveryFromTheOrderPicksAndDeliversInOneTransaction)
     Ellenoriz("after the sweep");
     EXPECT_EQ(levett.last(), FP1);
     EXPECT_EQ(I(L("select count(*) from mrmozgasterv where aktiv")), 0);
-    // P2: 4 of its 10 allocated; the 4 went into a new package, delivered; P2 keeps 6.
-    EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg || '|' || raklapjel from karucsomag where kod = $1"), {FP2}), L("1|6|R"));
+    // P2: 4 of its 10 allocated; the 4 went into a new package, delivered; P2 keeps 6 and its mark (none).
+    EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg || '|' || coalesce(raklapjel, '-') from karucsomag where kod = $1"),
+                {FP2}),
+              L("1|6|-"));
     EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg || '|' || raklapjel from karucsomag where szulocsomag = $1"), {FP2}),
               L("0|0|SZ"));
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select statusz || '|' || leszallitott from karurendeltet where rendelfej ="

@@ -22,6 +22,16 @@ namespace {
 namespace FK = MRFelkeszbolKeszaru;
 using FK::TFelkeszSor;
 
+// A retrieval-list entry in a transaction of its own, committed.
+bool KitarolasiListara(int aTipus, int aCsomag, bool aSurgos, TDateTime aDatum, int aAttarol, bool aCsendes, int& vTerv)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const bool r =
+        MagasRaktarDatamodule::mrCsomagKitarolasiListahozAd(tr, aTipus, aCsomag, aSurgos, aDatum, aAttarol, aCsendes, vTerv);
+    tr.Commit();
+    return r;
+}
+
 class FelkeszbolKeszaru : public tvxtest::MagasRaktarSuite {
 protected:
     void SetUp() override
@@ -60,7 +70,7 @@ protected:
 TEST_F(FelkeszbolKeszaru, TwoPalletsBecomeTwoPackagesOnOneVoucher)
 {
     int terv = 0;
-    ASSERT_TRUE(MagasRaktarDatamodule::mrCsomagKitarolasiListahozAd(2, 21, false, Now(), true, 0, true, terv));
+    ASSERT_TRUE(KitarolasiListara(2, 21, false, Now(), 0, true, terv));
     const QList<TFelkeszSor> sorok = Paletta(0);
     ASSERT_EQ(sorok.size(), 2);
     const int fej = FK::Atminosites(sorok, 30);

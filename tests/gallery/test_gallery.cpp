@@ -138,6 +138,7 @@
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpldform.h"
 #include "dispatch/ujdiszpoform.h"
+#include "dispatch/ujidoform.h"
 #include "dispatch/ujszallittekercs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
@@ -585,9 +586,9 @@ void ProgramAdatok()
         " (97014, 9701, 0, 9703, '2026-12-22 13:00', 120, 'hajtogatás', 65535, false, 0, true)"));
 }
 
-// The dispatch instruction editor on a fixture line of job bag 26/9731: a
-// partial delivery to the customer's store with its packing and tariff.
-QWidget* UjDiszpoAblak()
+// A fixture line of job bag 26/9731: a partial delivery to the customer's
+// store with its packing and tariff.
+void DiszpoAdat()
 {
     DefaultPgConnection()->ExecSQL(QStringLiteral(
         "insert into taska (szam, taskaszam, cim, me, szallitas) values (9731, '26/9731', 'Falinaptár 2027', 'pld',"
@@ -601,9 +602,24 @@ QWidget* UjDiszpoAblak()
         " '+36 30 123 4567', '7600', 'Pécs', 'Raktár út 2', '12345678-2-02', true, 'FN-A3 Falinaptár A3', 'KI', 97311,"
         " '4910', true, 820, 1250.5, 1500, 'pld', 'FN-A3 / 1', 50, true, 6, 0, 5, 'Változhat', 'Hátsó kapu, 7-15 óra',"
         " 'Fóliázva') on conflict do nothing"));
+}
+
+// The dispatch instruction editor on that line.
+QWidget* UjDiszpoAblak()
+{
+    DiszpoAdat();
     auto* f = CreateForm<TUjDiszpoForm>(nullptr);
     f->Megnyitas(97311);
     f->DialogusMutatas();
+    return f;
+}
+
+// The quick edit of the same fixture instruction.
+QWidget* UjIdoAblak()
+{
+    DiszpoAdat();
+    auto* f = CreateForm<TUjIdoForm>(nullptr);
+    TervixQuery::ReopenByParam(f->udDiszpo, QStringLiteral("kod"), 97311, true);
     return f;
 }
 
@@ -1720,6 +1736,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_MADE(TDiszpoImportForm, "Diszpo importálás", DiszpoImportAblak),
     GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
     GALLERY_MADE(TUjDiszpoForm, "Szállítási cím", UjDiszpoAblak),
+    GALLERY_MADE(TUjIdoForm, "Módosítás", UjIdoAblak),
     GALLERY_MADE(TRaklapSzotar, "Raklapok", RaklapSzotarAblak),
     GALLERY_MADE(TUjSzallitTekercsForm, "Tekercsek", TekercsValasztoAblak),
     GALLERY_MADE(TKotegcimkeForm, "Csomagcímke", KotegcimkeAblak),

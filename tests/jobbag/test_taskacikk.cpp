@@ -273,6 +273,25 @@ TEST_F(TaskaCikkek, TheLineEditorTakesTheJobBagsDefaultsAndAFinishedGoodsItemsDa
               "10|2|9999|3|18|250|100|150|2|-|7|K-7|990");
 }
 
+// A finished-goods item without sizes gives a line of sizes 0, not a
+// refusal of the required size columns.
+TEST_F(TaskaCikkek, AFinishedGoodsItemWithoutSizesGivesALineOfSizesZero)
+{
+    Lap();
+    Db().Exec(L("insert into karucikk (kod, cikkszam, nev, listaar) values (8, 'K-8', 'Méret nélkül', 10)"));
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaCikkForm"), [](TForm* f) {
+        auto* d = qobject_cast<TUjTaskaCikkForm*>(f);
+        d->cxButton6Click();
+        return d->ModalResult();
+    });
+    EXPECT_TRUE(UjTaskaCikk::TaskaCikkSzerkesztes(0, 10, 2, 8, QString()));
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', keszarucikkkod, meretx, merety, meretz) from taskacikkek"
+                        " where keszarucikkkod = 8"))),
+              "8|0|0|0");
+}
+
 // --- the page -------------------------------------------------------------------------------
 
 TEST_F(TaskaCikkek, ThePageNumbersCopiesRenumbersAndBoldsItsNode)

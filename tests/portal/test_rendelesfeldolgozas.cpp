@@ -36,6 +36,7 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -300,6 +301,25 @@ TEST_F(RendelesFeldolgozas, TwoClientsProcessingOneOrderMakeOneJobBag)
     EXPECT_EQ(V(L("select count(*) from taska")), L("2"));
 }
 
+// A quote gone since the window read it: the processing raises its message
+// (shown by the form after the rollback), shows nothing while the order row
+// is locked and writes nothing.
+TEST_F(RendelesFeldolgozas, AQuoteGoneMeanwhileIsSaidAfterTheLock)
+{
+    Db().Exec(L("delete from munka where kod = 9202"));
+    TDialogScript s;   // no message while locked
+    QString uzenet;
+    try {
+        Vegrehajtas(Feladat(TMod::UjTaska));
+    } catch (const Exception& e) {
+        uzenet = e.Message();
+    }
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(uzenet), S(L("Az ajánlat nem található!")));
+    EXPECT_EQ(S(Rendeles()), "0||f");
+    EXPECT_EQ(S(V(L("select count(*) from taska"))), "0");
+}
+
 TEST_F(RendelesFeldolgozas, AFailureAtAnyStatementLeavesEveryTableAsItWas)
 {
     TDialogScript::SetFailureHandler([](const QString&) {});
@@ -408,7 +428,17 @@ TEST_F(RendelesFeldolgozas, AReprintIntoAWaitingPreJobBagCopiesTheChosenJobBagUn
     TFeladat f = Feladat(TMod::Utannyomas);
     f.LatottTaskaszam = L("26/0301");
     f.Valasztott = 302;
+    // The number and options go as values: no new-job-bag window is made.
+    UjTaska::UjTaskaFelszabaditas();
+    const auto ujTaskaAblakok = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<TUjTaskaForm*>(w) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(ujTaskaAblakok(), 0);
     EXPECT_EQ(Vegrehajtas(f), 301);
+    EXPECT_EQ(ujTaskaAblakok(), 0);
     // The chosen job bag's record under the pre-job-bag's number, the order written over it.
     EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, elotaska, kateg, cim, rendszam, xml) from taska where szam = 301"))),
               S(L("26/0301|f|4|Plakát <A2> & társai|PO-77|<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>")));
@@ -480,8 +510,8 @@ TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
     {
         auto f = urlap();
         TDialogScript s;
-        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Igen"), TDialogScript::Exact);
         s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Igen"), TDialogScript::Exact);
         s.Expect(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!"), QStringLiteral("OK"));
         s.ExpectForm(QStringLiteral("TTaskaForm"), [&uj](TForm* d) {
             uj = static_cast<TTaskaForm*>(d)->Taska->FieldByName(QStringLiteral("taskaszam"))->AsString();
@@ -514,8 +544,8 @@ TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
         auto f = urlap();
         TDialogScript s;
         s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(401, true));
-        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
         s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
         f->btnMeglevoTaska->click();
         EXPECT_TRUE(s.Ok()) << S(s.Report());
     }
@@ -549,9 +579,6 @@ TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
         TDialogScript s;
         s.Expect(L("Másik táskához rendeli?"), QStringLiteral("Igen"));
         s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(ujSzam.toInt(), false));
-        s.Expect(L("Törli az előző, már hozzárendelt 26/0401.  táskából a megrendelést?"), QStringLiteral("Igen"),
-                 TDialogScript::Exact);
-        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
         s.ExpectForm(QStringLiteral("TUjTaskaForm"), [](TForm* d) {
             auto* u = static_cast<TUjTaskaForm*>(d);
             EXPECT_TRUE(u->lcMasolas->isVisibleTo(u));
@@ -559,7 +586,10 @@ TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
             u->UtanCombo->setCurrentIndex(1);
             return TModalResult(mrOk);
         });
+        s.Expect(L("Törli az előző, már hozzárendelt 26/0401.  táskából a megrendelést?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
         s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
         s.Expect(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!"), QStringLiteral("OK"));
         s.ExpectForm(QStringLiteral("TTaskaForm"), [](TForm*) { return TModalResult(mrCancel); });
         f->btnUjUtannyomas->click();
@@ -570,6 +600,120 @@ TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
               S(L("1|") + uj + L("|Plakát|5011")));
     EXPECT_EQ(S(V(L("select coalesce(xml, '-') from taska where szam = 401"))), "-");
     EXPECT_EQ(S(V(L("select count(*) from taska"))), "4");
+}
+
+// A reprint's dialog comes before the order row is locked: a second clerk
+// processing the same order meanwhile never waits on it, and the first
+// clerk's reprint is then refused with nothing of it stored and without the
+// question about the uploaded files (asked only once the order is in its job
+// bag).
+TEST_F(RendelesFeldolgozas, ASecondClerkNeverWaitsOnAReprintsDialog)
+{
+    Taskak(L("(401, '26/0401', 'Korábbi', 501, 0, false, null)"));
+    PortalInit::Initialization();
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    // A wait on the first clerk's lock fails the second clerk instead of hanging the test.
+    masik->ExecSQL(L("set lock_timeout = 3000"));
+    std::unique_ptr<TqwrendelesForm, TFormDeleter> f(CreateForm<TqwrendelesForm>(nullptr));
+    f->XML = RendelesXML();
+    f->FormShow();
+    int masodik = 0;
+    QString masodikHiba;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(401, false));
+    s.ExpectForm(QStringLiteral("TUjTaskaForm"), [&](TForm* d) {
+        static_cast<TUjTaskaForm*>(d)->Szam->setText(QStringLiteral("26/0501"));
+        const tvxtest::TGlobalConnectionScope g(masik.get());
+        try {
+            masodik = Vegrehajtas(Feladat(TMod::UjTaska));
+        } catch (const Exception& e) {
+            masodikHiba = e.Message();
+        }
+        return TModalResult(mrOk);
+    });
+    s.Expect(L("A megrendelést időközben más is feldolgozta, nyissa meg újra!"), QStringLiteral("OK"),
+             TDialogScript::Exact);
+    f->btnUjUtannyomas->click();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(masodikHiba), "");
+    EXPECT_GT(masodik, 0);
+    // One job bag for the order: the second clerk's; the reprint left nothing.
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|t");
+    EXPECT_EQ(S(V(L("select string_agg(taskaszam, ',' order by taskaszam) from taska"))), "26/0101,26/0401");
+}
+
+// The reprint's copy reads the options chosen in its dialog (or handed in
+// as values), whatever an earlier use left in the shared dialog; into a
+// waiting pre-job-bag the dialog is shown too, its number hidden.
+TEST_F(RendelesFeldolgozas, AReprintCopiesExactlyTheChosenParts)
+{
+    Db().Exec(L("truncate szallit restart identity"));
+    Taskak(L("(301, '26/0301', 'Elő', 501, 0, true, null), (302, '26/0302', 'Régi', 501, 0, false, null),"
+             " (303, '26/0303', 'Elő 2', 501, 0, true, null)"));
+    Db().Exec(L("update taska set ear = 125, szamlazni = 1 where szam = 302;"
+                "insert into szallit (taskaszam, datum, tipus) values (302, now(), 1)"));
+    const auto eredmeny = [](int Szam) {
+        return S(V(L("select concat_ws('|', coalesce(ear, 0)::integer, (select count(*) from szallit where taskaszam = ") +
+                   QString::number(Szam) + L(")) from taska where szam = ") + QString::number(Szam)));
+    };
+    // The shared dialog as an unrelated use left it: both boxes the other way.
+    const auto elhagyott = [](bool Egysegar, bool Diszpo) {
+        UjTaska::UjTaskaAblak()->cbEgysegarmasol->setChecked(Egysegar);
+        UjTaska::UjTaskaAblak()->cbDiszpomasol->setChecked(Diszpo);
+    };
+    {
+        TFeladat f = Feladat(TMod::Utannyomas);
+        Db().Exec(L("update qw_rendeles set taskaszam = '26/0301', allapot = 0 where szam = 8101"));
+        f.LatottTaskaszam = L("26/0301");
+        f.Valasztott = 302;
+        f.Masolas.Egysegar = true;
+        elhagyott(false, true);
+        EXPECT_EQ(Vegrehajtas(f), 301);
+        EXPECT_EQ(eredmeny(301), "125|0");
+    }
+    {
+        TFeladat f = Feladat(TMod::Utannyomas);
+        Db().Exec(L("update qw_rendeles set taskaszam = '26/0303', allapot = 0 where szam = 8101"));
+        f.LatottTaskaszam = L("26/0303");
+        f.Valasztott = 302;
+        f.Masolas.Diszpo = true;
+        elhagyott(true, false);
+        EXPECT_EQ(Vegrehajtas(f), 303);
+        EXPECT_EQ(eredmeny(303), "0|1");
+    }
+    EXPECT_EQ(S(V(L("select taskaszam from taska where szam = 303"))), "26/0303");
+
+    // Through the form: the dialog of the pre-job-bag road, number hidden,
+    // its choices taken; and the shared dialog shows its number again after.
+    Taskak(L("(304, '26/0304', 'Elő 3', 501, 0, true, null)"));
+    Db().Exec(L("update qw_rendeles set taskaszam = '26/0304', allapot = 0 where szam = 8101"));
+    PortalInit::Initialization();
+    std::unique_ptr<TqwrendelesForm, TFormDeleter> w(CreateForm<TqwrendelesForm>(nullptr));
+    w->XML = RendelesXML();
+    w->FormShow();
+    elhagyott(false, false);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(302, false));
+    s.ExpectForm(QStringLiteral("TUjTaskaForm"), [](TForm* d) {
+        auto* u = static_cast<TUjTaskaForm*>(d);
+        EXPECT_TRUE(u->lcMasolas->isVisibleTo(u));
+        EXPECT_FALSE(u->Szam->isVisibleTo(u));
+        u->cbEgysegarmasol->setChecked(true);
+        u->cbDiszpomasol->setChecked(true);
+        return TModalResult(mrOk);
+    });
+    s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
+    s.Expect(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!"), QStringLiteral("OK"));
+    s.ExpectForm(QStringLiteral("TTaskaForm"), [](TForm*) { return TModalResult(mrCancel); });
+    // The copied dispatch has no copies yet.
+    s.Expect(L("A szállítási listán 0 példányos sor is szerepel. Bezárja az ablakot?"), QStringLiteral("Igen"),
+             TDialogScript::Exact);
+    w->btnUjUtannyomas->click();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(eredmeny(304), "125|1");
+    EXPECT_EQ(S(Rendeles()), "20|26/0304|f");
+    EXPECT_TRUE(UjTaska::UjTaskaAblak()->Szam->isVisibleTo(UjTaska::UjTaskaAblak()));
 }
 
 // --- The job-bag editor's portal pages ---------------------------------------------------

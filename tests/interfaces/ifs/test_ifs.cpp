@@ -8,6 +8,7 @@
 #include "interfaces/ifs/ifs_tervix_interface.h"
 
 #include "framework/tervixnaplo.h"
+#include "interfaces/soap/soapregistry.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
@@ -142,6 +143,25 @@ protected:
     QSet<QString> FAtvett;
     QList<QByteArray> FDokumentumok;
 };
+
+// A request whose text was never set reaches the ERP as the operation's
+// element without a child; one set to a text carries it.
+TEST_F(IfsFeladas, UnsetRequestTextSendsTheOperationWithoutAChild)
+{
+    IFS_Interface::TIfsRIO rio(FServer.Url(QStringLiteral("/ifssvc/CMidSysInterface")));
+    const TSoapInterfaceReg I = IFS_Interface::CMidSysInterfaceService(QString::fromLatin1(Nevter));
+    TSoapRecord fejlec;
+    fejlec.Set(QStringLiteral("Value"), QStringLiteral("TERVIX_WS"));
+    EXPECT_THROW(soapregistry::Invoke(rio, I, QStringLiteral("loadInstantInvoice"), TSoapRecord(), &fejlec), ESoapFault);
+    ASSERT_EQ(FServer.RequestCount(), 1);
+    const QByteArray body = FServer.Requests()[0].Body;
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(body.constData(), size_t(body.size())));
+    const pugi::xml_node op = d.document_element().child("s:Body").first_child();
+    EXPECT_STREQ(op.name(), "ns1:loadInstantInvoice");
+    EXPECT_FALSE(op.first_child()) << body.constData();
+    EXPECT_STREQ(d.document_element().child("s:Header").child("ns1:runAsIdentity").text().get(), "TERVIX_WS");
+}
 
 TEST_F(IfsFeladas, InvoiceDocumentOfAProforma)
 {

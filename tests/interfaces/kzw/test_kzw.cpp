@@ -471,6 +471,56 @@ TEST_F(KzwLink, ResultRowsDecideTheOutcome)
     EXPECT_EQ(result, u"\nAdatforrás hiba (üres)!");
 }
 
+// A number that is no whole int (a fraction, beyond int) is refused, naming
+// its field, instead of reading as 0: code 0 is a success of the
+// documentation head, 0 rows an empty partner list.
+TEST_F(KzwLink, NonWholeNumbersAreRefusedNamingTheField)
+{
+    Answer(QStringLiteral("tetdfromtervix.jsp"), R"([{},{},{"m1":"FK-0001-07","m2":2.5}])");
+    auto fej = CreateKZWDokuFejDataSet();
+    fej->Append();
+    fej->FieldByName(QStringLiteral("cikk"))->SetAsString(QStringLiteral("FK-0001"));
+    fej->Post();
+    QString result;
+    EXPECT_FALSE(sendKZW_DokuFej(fej.get(), result, false));
+    EXPECT_FALSE(result.contains(QStringLiteral("Sikeres"))) << result.toStdString();
+    Answer(QStringLiteral("cikkfromtervix.jsp"), R"([{},{},{"m1":"FK-0001-07","m2":2.5}])");
+    auto ck = Article();
+    result.clear();
+    EXPECT_FALSE(sendKZW_Cikkek(ck.get(), result, false));
+    EXPECT_TRUE(result.endsWith(u"\nNem egész szám a JSON \"m2\" értéke: 2.5")) << result.toStdString();
+
+    Answer(QStringLiteral("wstartlst_json.jsp"), R"({"success":1,"sorok_szama":1e10,"ugyf":[]})");
+    std::unique_ptr<TClientDataSet> ds;
+    QString error;
+    EXPECT_FALSE(getKZW_Ugyfelek(1, 50, ds, error));
+    EXPECT_TRUE(error.startsWith(u"Nem egész szám a JSON \"sorok_szama\" értéke: ")) << error.toStdString();
+    EXPECT_FALSE(ds);
+    Answer(QStringLiteral("wstartlst_json.jsp"), R"({"success":1.5,"sorok_szama":0})");
+    EXPECT_FALSE(getKZW_Ugyfelek(1, 50, ds, error));
+    EXPECT_EQ(error, u"Nem egész szám a JSON \"success\" értéke: 1.5");
+}
+
+// The engine drops the connection in the middle of its answer to an article
+// send: the call fails with the transport's text in the result, also when
+// the part that arrived reads as a success.
+TEST_F(KzwLink, ArticleSendWhoseAnswerIsCutFailsWithTheTransportsText)
+{
+    FServer.Handle("*", (Engine + QStringLiteral("cikkfromtervix.jsp")).toUtf8(), [](const tvxtest::THttpsRequest&) {
+        tvxtest::THttpsReply r = tvxtest::THttpsReply::Text(200, R"([{},{},{"m1":"FK-0001-07","m2":1}])",
+                                                            "application/json; charset=utf-8");
+        r.PartialBody = 12;
+        return r;
+    });
+    auto ck = Article();
+    QString result;
+    EXPECT_FALSE(sendKZW_Cikkek(ck.get(), result, false));
+    EXPECT_EQ(FServer.RequestCount(), 1);
+    EXPECT_TRUE(result.startsWith(u'\n')) << result.toStdString();
+    EXPECT_GT(result.size(), 1);
+    EXPECT_FALSE(result.contains(QStringLiteral("Sikeres"))) << result.toStdString();
+}
+
 TEST_F(KzwLink, DocumentationAndOrders)
 {
     Answer(QStringLiteral("tetdfromtervix.jsp"), R"([{},{},{"m1":"FK-0001-07","m2":0}])");

@@ -8,6 +8,7 @@
 
 #include "costing/editor/setpapir.h"
 #include "costing/parts/ktglistaadatok.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "platform/db/clientdataset.h"
@@ -83,6 +84,18 @@ const char* const TwoArticles = R"([{"cikk":[
    "meec":[{"mc_to_code":26,"mc_mult":500}]}]},
  {"cikk":[{"ck_code":"KAR-2","ck_name":"Karton","ck_fazis":"2",
    "ckbesz":[{"ckb_ugyfc":503,"ckb_ar":5,"ckb_deviza":"HUF","ckb_alapdar":0}]}]}])";
+
+TEST(KzwIndulas, TheLinkLogsItsRevisionLineAsADebugLine)
+{
+    TervixNaplo::NaploPufferbeIs(true, true);
+    KZWInit::Initialization();
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    InterfacesHooks = TInterfacesHooks{};
+    EXPECT_EQ(naplo.filter(QStringLiteral("[D] TervixAPI revision: tervixapi.kzw.cpp")).size(), 1)
+        << naplo.join('\n').toStdString();
+    EXPECT_TRUE(naplo.filter(QStringLiteral("$Id")).isEmpty());
+}
 
 TEST_F(KzwArticles, HighestPriceKeepsItsCurrency)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in of the customer's NAV web services on loopback HTTPS. Like NAV
 // it asks for the login (401 with a Basic challenge when a request carries
-// none or a wrong one), and it refuses, with a SOAP fault, a request whose
+// none or a wrong one; with FKihivas a Digest challenge, which only the
+// answer computed from the password passes), and it refuses, with a SOAP fault, a request whose
 // SOAPAction is not "<namespace>:<operation>" of the page its path names,
 // whose body element is not in that namespace, or whose records carry a
 // member the page does not have, out of order, unqualified or by its
@@ -17,7 +18,10 @@
 #include "tests/support/httpsserver.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QMap>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -28,6 +32,28 @@ namespace navtest {
 
 inline constexpr const char* Felhasznalo = "NAVWS";
 inline constexpr const char* Jelszo = "Nav-Teszt-Jelszo-55";
+
+// Whether a Digest "Authorization" answers the challenge of realm "NAV" and
+// the nonce with this user and password (RFC 7616, MD5, qop "auth").
+inline bool DigestValasz(const QByteArray& Authorization, const QByteArray& Method, const QByteArray& Nonce,
+                         const QByteArray& User, const QByteArray& Password)
+{
+    if (!Authorization.startsWith("Digest "))
+        return false;
+    QMap<QString, QString> p;
+    static const QRegularExpression re(QStringLiteral("(\\w+)=(?:\"([^\"]*)\"|([^,\\s]*))"));
+    for (auto it = re.globalMatch(QString::fromUtf8(Authorization.mid(7))); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        p[m.captured(1)] = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
+    }
+    const auto md5 = [](const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex(); };
+    const QByteArray ha1 = md5(User + ":NAV:" + Password);
+    const QByteArray ha2 = md5(Method + ":" + p.value(QStringLiteral("uri")).toUtf8());
+    const QByteArray vart = md5(ha1 + ":" + Nonce + ":" + p.value(QStringLiteral("nc")).toUtf8() + ":"
+                                + p.value(QStringLiteral("cnonce")).toUtf8() + ":auth:" + ha2);
+    return p.value(QStringLiteral("username")) == QString::fromUtf8(User) && p.value(QStringLiteral("nonce")) == Nonce
+           && p.value(QStringLiteral("qop")) == QLatin1String("auth") && p.value(QStringLiteral("response")).toUtf8() == vart;
+}
 
 struct TNavKeres {
     QString Page;        // record name or "Inteface_Functions"
@@ -146,7 +172,16 @@ protected:
         GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_CAFILE"), tvxtest::TTestCa::Default().CaFile());
         FServer.Handle("POST", "*", [this](const tvxtest::THttpsRequest& r) {
             QMutexLocker lock(&FMutex);
-            if (r.Header("Authorization") != "Basic " + (QByteArray(Felhasznalo) + ":" + Jelszo).toBase64()) {
+            FAuthorizationok << r.Header("Authorization");
+            if (FKihivas) {
+                if (!DigestValasz(r.Header("Authorization"), r.Method, "nav-nonce-7", Felhasznalo, Jelszo)) {
+                    tvxtest::THttpsReply reply = tvxtest::THttpsReply::Text(401, "Unauthorized");
+                    reply.Headers << qMakePair(QByteArray("WWW-Authenticate"),
+                                               QByteArray("Digest realm=\"NAV\", qop=\"auth\", nonce=\"nav-nonce-7\", "
+                                                          "algorithm=MD5"));
+                    return reply;
+                }
+            } else if (r.Header("Authorization") != "Basic " + (QByteArray(Felhasznalo) + ":" + Jelszo).toBase64()) {
                 tvxtest::THttpsReply reply = tvxtest::THttpsReply::Text(401, "Unauthorized");
                 reply.Headers << qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"NAV\""));
                 return reply;
@@ -161,6 +196,9 @@ protected:
             const QByteArray inner = FAnswer(k);
             if (inner.startsWith("FAULT:"))
                 return Fault(QString::fromUtf8(inner.mid(6)));
+            // The answer as it stands, unwrapped.
+            if (inner.startsWith("RAW:"))
+                return tvxtest::THttpsReply::Text(200, inner.mid(4), "text/xml; charset=utf-8");
             const TSoapInterfaceReg& I = Iface(k.Page);
             return tvxtest::THttpsReply::Text(
                 200,
@@ -191,6 +229,10 @@ protected:
     tvxtest::THttpsServer FServer;
     QMutex FMutex;
     QList<TNavKeres> FKeresek;
+    // The challenge of the Digest scheme instead of Basic; the Authorization
+    // headers received, in order.
+    bool FKihivas = false;
+    QList<QByteArray> FAuthorizationok;
     std::function<QByteArray(const TNavKeres&)> FAnswer;
 };
 

@@ -196,6 +196,17 @@ TEST_F(NavKeszlet, QuantityFiltersSumsAndTheLastBatch)
                     || body.contains("<ns1:bookmarkKey/><ns1:setSize>0</ns1:setSize>"));
     }
     EXPECT_TRUE(Naplo().contains(L("    Készlet: .000  Másodlagos készlet: .000  Adagszám: ''")));
+
+    // A quantity that does not convert fails the query, naming the field.
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray {
+        return Lista("<ItemLocation><Key>1</Key><Item_No>P-1</Item_No><Lot_No>B1</Lot_No>"
+                     "<Remaining_Quantity>12,5</Remaining_Quantity></ItemLocation>");
+    };
+    double q = -1, q2 = -1;
+    QString batch;
+    EXPECT_FALSE(NavCikkek::ifTervixNav_GetItemQuantity(QStringLiteral("P-1"), QString(), QStringLiteral("GYARTO"), q,
+                                                        q2, batch));
+    EXPECT_EQ(NavKozos::UtolsoHiba(), L("A(z) Remaining_Quantity mező értéke nem szám: \"12,5\""));
 }
 
 TEST_F(NavKeszlet, StockEntriesGetTheTypeAndLocationNames)

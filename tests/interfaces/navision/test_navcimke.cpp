@@ -20,6 +20,8 @@
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -140,6 +142,37 @@ TEST_F(NavGyartaskoziCimke, ARowsLabelCarriesTheStockNavHasLeftAtItsLocation)
     frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(Kulcs);
 }
 
+
+// Without items the usage form is not shown; Delete on the cost centre
+// clears it; the filter-row button shows and hides the filter row.
+TEST_F(NavGyartaskoziCimke, EmptyItemMasterCostCentreDeleteAndTheFilterRow)
+{
+    Db().Exec(QStringLiteral("insert into taska (szam, taskaszam, cim) values (91, 'T-1', 'Plakát') on conflict do nothing"));
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray { return "FAULT:nem elérhető"; };
+    {
+        TDialogScript s;
+        s.Expect(L("A cikktörzs üres!"), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(NAV_JobMovementForm::UjGyartaskoziFelhasznalas(QStringLiteral("T-1"), 950, QStringLiteral("Teszt Elek")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec(QStringLiteral("insert into navcikk (No, No2, Description, BaseUnitofMeasure, ItemTrackingCode) values "
+                             "('P-100', 'A-100', 'Ofszet 80g', 'IV', 'ADAG')"));
+    std::unique_ptr<TfrmNavGyartaskoziFelhasznalas, TFormDeleter> f(CreateForm<TfrmNavGyartaskoziFelhasznalas>(nullptr));
+    f->Megnyitas(QStringLiteral("T-1"), L("Plakát"), 950, QStringLiteral("Teszt Elek"));
+    f->lcKoltseghely->addItem(QStringLiteral("7 - Nyomda"), 7);
+    f->lcKoltseghely->setCurrentIndex(f->lcKoltseghely->count() - 1);
+    QKeyEvent torles(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f->lcKoltseghely, &torles);
+    EXPECT_EQ(f->lcKoltseghely->currentIndex(), 0);
+    EXPECT_EQ(f->lcKoltseghely->currentText(), QString());
+    const bool elotte = f->tvKorabbi->FilterRow().Visible();
+    f->cxButton4->click();
+    EXPECT_NE(f->tvKorabbi->FilterRow().Visible(), elotte);
+    f->cxButton4->click();
+    EXPECT_EQ(f->tvKorabbi->FilterRow().Visible(), elotte);
+    f.reset();
+    NavCikkek::FreeWSLocation();
+}
 
 // "Nyomtató…" of the usage form: the label printer chosen and stored after
 // OK, and "Címkenyomtatás" prints the current row's label there.

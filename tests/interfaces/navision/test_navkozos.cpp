@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -221,6 +223,59 @@ TEST_F(NavHivas, LoginOnEveryRequestSideFilesBesideTheLogAndNoPasswordAnywhere)
     EXPECT_FALSE(logFile.readAll().contains(pass));
     EXPECT_FALSE(Naplo().contains(QString::fromLatin1(pass)));
     EXPECT_FALSE(Naplo().contains(QString::fromLatin1((QByteArray(navtest::Felhasznalo) + ":" + pass).toBase64())));
+}
+
+// Against a server that challenges, the link set to another scheme answers the
+// challenge with the stored login: the query succeeds after the exchange; a
+// wrong password fails it; no log or side file holds the password. An
+// unknown scheme is refused before any traffic.
+TEST_F(NavHivas, LoginAnswersTheServersChallengeWithTheSetScheme)
+{
+    FKihivas = true;
+    GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_USERPASS"),
+                                  MailSecret::ProtectSecret(QString::fromLatin1(navtest::Jelszo)));
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray {
+        return "<ReadMultiple_Result><ItemLocation><Key>1</Key><Item_No>P-1</Item_No><Lot_No>B1</Lot_No>"
+               "<Remaining_Quantity>4.5</Remaining_Quantity></ItemLocation></ReadMultiple_Result>";
+    };
+    double q = 0, q2 = 0;
+    QString lot;
+    // Basic, sent unasked, does not pass.
+    EXPECT_FALSE(NavCikkek::ifTervixNav_GetItemQuantity(QStringLiteral("P-1"), QString(), QStringLiteral("R1"), q, q2, lot));
+    EXPECT_TRUE(NavKozos::UtolsoHiba().contains(L("HTTP 401"))) << NavKozos::UtolsoHiba().toStdString();
+    for (const char* mod : {"Any", "digest"}) {
+        SCOPED_TRACE(mod);
+        GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_AUTH"), L(mod));
+        FAuthorizationok.clear();
+        ASSERT_TRUE(NavCikkek::ifTervixNav_GetItemQuantity(QStringLiteral("P-1"), QString(), QStringLiteral("R1"), q, q2,
+                                                           lot))
+            << NavKozos::UtolsoHiba().toStdString();
+        EXPECT_DOUBLE_EQ(q, 4.5);
+        // The challenge, then the answer.
+        ASSERT_GE(FAuthorizationok.size(), 2);
+        EXPECT_TRUE(FAuthorizationok.last().startsWith("Digest username=\"NAVWS\""));
+    }
+    GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_USERPASS"), QStringLiteral("rossz"));
+    EXPECT_FALSE(NavCikkek::ifTervixNav_GetItemQuantity(QStringLiteral("P-1"), QString(), QStringLiteral("R1"), q, q2, lot));
+    EXPECT_TRUE(NavKozos::UtolsoHiba().contains(L("HTTP 401"))) << NavKozos::UtolsoHiba().toStdString();
+
+    const QByteArray pass(navtest::Jelszo);
+    EXPECT_FALSE(Naplo().contains(QString::fromLatin1(pass)));
+    for (const QByteArray& a : FAuthorizationok)
+        EXPECT_FALSE(a.contains(pass));
+    QDirIterator it(FLog.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains(pass)) << f.fileName().toStdString();
+    }
+
+    GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_AUTH"), QStringLiteral("Kerberos"));
+    FServer.ClearRequests();
+    EXPECT_FALSE(NavCikkek::ifTervixNav_GetItemQuantity(QStringLiteral("P-1"), QString(), QStringLiteral("R1"), q, q2, lot));
+    EXPECT_EQ(NavKozos::UtolsoHiba(), L("Ismeretlen Navision hitelesítési mód (JGNAV_AUTH): \"Kerberos\""));
+    EXPECT_EQ(FServer.RequestCount(), 0);
+    GlobalOpcioTabla()->WriteText(QStringLiteral("JGNAV_AUTH"), QString());
 }
 
 TEST_F(NavHivas, AWrongPasswordIsAFailureAndNavUnreachableStillOffersTheProducersWarehouse)

@@ -147,6 +147,51 @@ TEST_F(NavPartnerFeladas, BalancesOfAKnownCustomerAndZerosForAnUnknownOneThrough
     EXPECT_EQ(NavAblak::Aktualis(), nullptr);
 }
 
+// An answer cut off in the middle: logged as an XML error with its raw text,
+// no last answer kept, nothing recorded as sent.
+TEST_F(NavPartnerFeladas, AnAnswerThatIsNotWellFormedKeepsNoAnswerAndRecordsNothing)
+{
+    Db().Exec(QStringLiteral("insert into partner (code, company, street, zip, city, adoszam, fizmod, email) values "
+                             "(15, 'Vágott Kft.', 'Fő utca 1.', '1011', 'Budapest', '12345678-2-41', 2, 'a@b.hu')"));
+    const auto eredeti = FAnswer;
+    FAnswer = [eredeti](const navtest::TNavKeres& k) -> QByteArray {
+        if (k.Operation == QLatin1String("Create"))
+            return "RAW:" + navtest::NavEnvelope("<Create_Result><WS_Customer><Key>K-15</Key>").left(70);
+        return eredeti(k);
+    };
+    navtest::TRendbenNyomo rendben;
+    EXPECT_FALSE(NavPartnerek::ifTervixNav_GetPartnerSync(15, nullptr, false));
+    EXPECT_EQ(rendben.Darab(), 1);
+    const QString log = Naplo();
+    const qsizetype at = log.indexOf(L("XML formátum hiba: "));
+    ASSERT_GE(at, 0) << log.toStdString();
+    EXPECT_GT(log.indexOf(L("<Soap:Envelope"), at), at);
+    EXPECT_EQ(NavKozos::UtolsoValasz(), nullptr);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navision_feladas where tervix_kod = 15")), L("0"));
+}
+
+// A decimal that does not convert is refused, naming its field, instead of
+// reading as 0; an absent one reads 0.
+TEST_F(NavPartnerFeladas, BalanceThatDoesNotConvertFailsNamingTheField)
+{
+    FVevok[QStringLiteral("21")] = "<WS_Customer><Key>K</Key><Credit_Limit_LCY>12,5</Credit_Limit_LCY>"
+                                   "<Balance_LCY>3</Balance_LCY></WS_Customer>";
+    FVevok[QStringLiteral("23")] = "<WS_Customer><Key>K</Key><Credit_Limit_LCY>100</Credit_Limit_LCY>"
+                                   "<Balance_LCY>1 234.50</Balance_LCY></WS_Customer>";
+    FVevok[QStringLiteral("24")] = "<WS_Customer><Key>K</Key><Balance_LCY>7.5</Balance_LCY></WS_Customer>";
+    double h = -1, e = -1, n = -1;
+    EXPECT_FALSE(NavPartnerek::ifTervixNav_GetPartnerBalances(21, h, e, n));
+    EXPECT_EQ(NavKozos::UtolsoHiba(), L("A(z) Credit_Limit_LCY mező értéke nem szám: \"12,5\""));
+    EXPECT_DOUBLE_EQ(h + e + n, 0);
+    EXPECT_FALSE(NavPartnerek::ifTervixNav_GetPartnerBalances(23, h, e, n));
+    EXPECT_EQ(NavKozos::UtolsoHiba(), L("A(z) Balance_LCY mező értéke nem szám: \"1 234.50\""));
+    EXPECT_DOUBLE_EQ(h, 0);
+    ASSERT_TRUE(NavPartnerek::ifTervixNav_GetPartnerBalances(24, h, e, n));
+    EXPECT_DOUBLE_EQ(h, 0);
+    EXPECT_DOUBLE_EQ(e, 7.5);
+    EXPECT_DOUBLE_EQ(n, 0);
+}
+
 using NavTaskaFeladas = NavPartnerSuite;
 
 TEST_F(NavTaskaFeladas, CurrencySectorAndCategoryAsNavTakesThem)

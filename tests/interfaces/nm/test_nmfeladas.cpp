@@ -3,6 +3,7 @@
 // items and job-bag links, reversals, all-or-nothing under a failure at
 // every statement, and two workstations posting one invoice.
 
+#include "framework/tervixnaplo.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/nm/dmzupfeladas.h"
 #include "interfaces/nm/nminit.h"
@@ -19,6 +20,7 @@
 #include "tests/support/raised.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <cstdio>
@@ -322,6 +324,64 @@ TEST_F(NMFeladas, InvoiceWithItemsJobBagsPartnerAndLog)
     EXPECT_EQ(tvxtest::RaisedMessage([] { Felad(999); }), L("A számla (kód: 999) nem található!"));
 }
 
+// The schema's step that makes the index of the posted invoices, on a
+// database that already holds an invoice posted twice: it stops naming the
+// invoice and changes no row; once one row is gone it makes the index, which
+// then refuses a second posting.
+TEST_F(NMFeladas, IndexStepOverDoublePostingsStopsNamingThemAndChangesNoRow)
+{
+    QFile f(tvxtest::SourceDir() + L("/schema/business/24_interfaces.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString schema = QString::fromUtf8(f.readAll());
+    const qsizetype eleje = schema.indexOf(L("CREATE OR REPLACE FUNCTION nm_szamla_fej_kettos_feladasok"));
+    const qsizetype index = schema.indexOf(L("CREATE UNIQUE INDEX ux_nm_szamla_fej_sajat"), eleje);
+    ASSERT_GT(eleje, 0);
+    ASSERT_GT(index, eleje);
+    const QString lepes = schema.mid(eleje, schema.indexOf(u';', index) + 1 - eleje);
+
+    Db().Exec(L("drop index ux_nm_szamla_fej_sajat;"
+                "insert into nm_szamla_fej (szamla_fej_id, szamla_tipus, szamla_irany) values"
+                " (901, 1, 1), (901, 1, null), (902, 1, 1), (902, 1, 2), (903, 2, 1), (903, 2, 1)"));
+    const QStringList elotte = Sorok("select _kod, szamla_fej_id, szamla_tipus from nm_szamla_fej order by _kod");
+    std::unique_ptr<TPgConnection> c = Db().Connect();
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { c->ExecSQL(lepes); }),
+              L("Többször feladott számlák az nm_szamla_fej táblában: 901 (1. irány, 2 sor). Számlánként egy sor "
+                "maradhat: törölje azt, amelyik a másik rendszerben nem szerepel, majd futtassa újra a frissítést!"));
+    EXPECT_EQ(Sorok("select _kod, szamla_fej_id, szamla_tipus from nm_szamla_fej order by _kod"), elotte);
+    EXPECT_EQ(Ertek("select count(*) from pg_indexes where indexname = 'ux_nm_szamla_fej_sajat'"), L("0"));
+
+    Db().Exec(L("delete from nm_szamla_fej where szamla_fej_id = 901 and szamla_irany is null"));
+    c->ExecSQL(lepes);
+    EXPECT_EQ(Ertek("select count(*) from pg_indexes where indexname = 'ux_nm_szamla_fej_sajat'"), L("1"));
+    EXPECT_NE(tvxtest::RaisedMessage([&] {
+                  c->ExecSQL(L("insert into nm_szamla_fej (szamla_fej_id, szamla_tipus, szamla_irany) values (902, 3, 2)"));
+              }),
+              QString());
+    EXPECT_EQ(Db0("nm_szamla_fej"), 5);
+}
+
+// A head table of the other system without the columns of the invoice image
+// and number: the posting goes through without making an image, the other
+// head columns written.
+TEST_F(NMFeladas, HeadTableWithoutTheImageColumnsTakesThePostingWithoutAnImage)
+{
+    Db().Exec(L("alter table nm_szamla_fej drop column tvpx_szamlakep, drop column tvpx_szamlaszam"));
+    struct TVissza {
+        ~TVissza()
+        {
+            Db().Exec(L("alter table nm_szamla_fej add column tvpx_szamlaszam varchar(30), add column tvpx_szamlakep bytea"));
+        }
+    } vissza;
+    Felad(901);
+    EXPECT_EQ(Sorok("select _beszuro_user_kod, partner_id, szamla_fej_id, szamla_tipus, deviza, szamla_datum, felelos_nev"
+                    " from nm_szamla_fej"),
+              QStringList{L("7|1201|901|1|HUF|2026-03-02|Kiss Anna")});
+    EXPECT_EQ(Db0("nm_szamla_tetel"), 3);
+    const QString naplo = Ertek("select naplo from nm_szamla_naplo where szamla_kod = 901");
+    EXPECT_FALSE(naplo.contains(L("Számlakép"))) << naplo.toStdString();
+    EXPECT_TRUE(naplo.contains(L("\rSzámla fej feladva.")));
+}
+
 TEST_F(NMFeladas, ReversalsCorrectionsAndRejectionOnlyHeads)
 {
     Szamla(902, "storno, kapcsoltszamla, cegkod", "true, 'Z/2026/0001', 2");
@@ -447,8 +507,17 @@ TEST_F(NMFeladas, TheInvoiceQueueStepPostsAndKeepsAFailureVisible)
     EXPECT_EQ(Db0("nm_szamla_fej"), 0);
     EXPECT_TRUE(Ertek("select hiba from szamla_utomunka where kesz is null").contains(L("A VTSZ/Jogcím mező")));
     Db().Exec(L("update szamal set vtsz = '4911' where nev = 'Szállítás'"));
+    TervixNaplo::NaploPufferbeIs(true, true);
     TervixSzamlaMentes::UtomunkaFeldolgozas();
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
     EXPECT_EQ(Db0("nm_szamla_fej"), 1);
+    // The posting between the editor's two lines.
+    const qsizetype feladas = naplo.indexOf(L("ZUP számla feladás.")), vege = naplo.indexOf(L("ZUP számla feladás vége."));
+    ASSERT_GE(feladas, 0) << naplo.toStdString();
+    EXPECT_LT(feladas, naplo.indexOf(L("ZUP számla feladás kezdete.")));
+    EXPECT_GT(vege, feladas);
+    EXPECT_GT(naplo.indexOf(L("ZUP Auto esemény.")), vege);
     EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where kesz is null"), L("0"));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/utf8.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/childtest.h"
 #include "platform/gui/forms.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/httpsserver.h"
@@ -162,6 +163,17 @@ TEST_F(QELT, LoginAnswersAndTheSessionItGives)
             EXPECT_EQ(x.Message(), L("Bejelentkezési hiba:\r") + L(e.Hiba));
         }
     }
+    // The session id authorises further calls: the log shows the status only.
+    TervixNaplo::NaploPufferbeIs(true, true);
+    FLogin = L("OK:sess-77:extra");
+    const qelt_kozos::TQELTBeallitasok b = qelt_kozos::Beallitasok();
+    qelt_kozos::TQELTRIO rio(b);
+    EXPECT_EQ(qelt_kozos::QELTBejelentkezes(rio, b), L("sess-77"));
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_TRUE(naplo.contains(L("Eredmény: OK:********:extra"))) << naplo.toStdString();
+    EXPECT_FALSE(naplo.contains(L("sess-77"))) << naplo.toStdString();
+
     const THivas h = Hivasok().value(0);
     EXPECT_EQ(h.Parameterek.value(L("username")), L("nyomda"));
     EXPECT_EQ(h.Parameterek.value(L("password")), L(Jelszo));
@@ -274,6 +286,28 @@ TEST_F(QELT, TheLinkIsOnAtItsInstallationWithItsSwitch)
     GlobalOpcioTabla()->WriteBool(L("QELT.SOAP.AKTIV"), true);
     tvxtest::TInstallationScope masik{999};
     EXPECT_FALSE(qelt_kozos::QELTInterfeszAktiv());
+}
+
+// The switch of installation 999 read from the program's own command line,
+// in a child run of this program started with and without it.
+TEST_F(QELT, DISABLED_SwitchOfThisRun)
+{
+    tvxtest::TInstallationScope masik{999};
+    EXPECT_EQ(qelt_kozos::QELTInterfeszAktiv(), qEnvironmentVariable("QELT_KAPCSOLO") == L("1"));
+}
+
+TEST(QELTKapcsolo, OnAt999OnlyWhenStartedWithTheSwitchInAnyCase)
+{
+    for (const char* kapcsolo : {"", "\\QELT_interfesz", "/qelt_INTERFESZ", "qelt_interfesz"}) {
+        SCOPED_TRACE(kapcsolo);
+        const bool be = QByteArray(kapcsolo).size() > 0 && (kapcsolo[0] == '\\' || kapcsolo[0] == '/');
+        tvxtest::TChildTest t(L("QELT.DISABLED_SwitchOfThisRun"));
+        t.Env(L("QELT_KAPCSOLO"), be ? L("1") : L("0"));
+        if (*kapcsolo)
+            t.Args({L(kapcsolo)});
+        const tvxtest::TChildResult r = t.Run();
+        EXPECT_TRUE(r.Ok()) << r.Output.constData() << r.Errors.constData();
+    }
 }
 
 TEST_F(QELT, ThePickerAsksForAnIdNotInTheList)

@@ -13,16 +13,21 @@
 #include "communication/mail/mailsecret.h"
 #include "hooks/interfaceshooks.h"
 #include "partners/kvdodezpartnerkereses.h"
+#include "partners/partner.h"
 #include "platform/gui/dialogs.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "base/kxdstools.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "tests/interfaces/sap/dodeztestserver.h"
+#include "tests/support/childtest.h"
 #include "tests/support/golden.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDirIterator>
 #include <QFile>
 #include <QCheckBox>
@@ -392,6 +397,37 @@ TEST_F(DodezKapcsolat, PackageFilesMaskThePasswordsAndFailedOpeningsDumpTheLastA
     }
 }
 
+// A list above the platform's 8 MiB arrives whole under the link's own limit
+// (256 MiB unless the option sets it); an answer above the set limit is
+// refused with the transport's message.
+TEST_F(DodezKapcsolat, ListDownloadsHaveTheLinksOwnAnswerLimit)
+{
+    for (int i = 0; i < 45000; ++i)
+        FServer.Ugyfelek.insert(QStringLiteral("U%1").arg(i, 6, 10, QLatin1Char('0')) + QString(33, u'x'),
+                                QString::number(1000 + i));
+    const auto Lekeres = [this](TClientDataSet& ds) {
+        TDodez_Kapcsolat k;
+        k.Kapcsolat_Infok_Betoltese();
+        k.Kapcsolat_Nyitasa();
+        k.UgyfelKapcs()->Partner_Filter(QStringLiteral("KOD"), QStringLiteral("U"), false, &ds);
+    };
+    TClientDataSet ds;
+    Lekeres(ds);
+    EXPECT_EQ(ds.RecordCount(), 45000);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("KV.Dodez.MaxValaszMB"), 5);
+    TRestoreGuard vissza([] {
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("KV.Dodez.MaxValaszMB"), 256);
+        Dodez_AlapKapcsolat::MaxValaszBajt() = 256LL * 1024 * 1024;
+    });
+    try {
+        Lekeres(ds);
+        FAIL();
+    } catch (const Exception& x) {
+        EXPECT_TRUE(x.Message().contains(QStringLiteral("A szolgáltatás válasza nagyobb a megengedett 5242880 bájtnál")))
+            << x.Message().toStdString();
+    }
+}
+
 TEST_F(DodezKapcsolat, SearchesEscapeTheValueAndTakeOnlyKnownFields)
 {
     FServer.Ugyfelek = {{QStringLiteral("ABC"), QStringLiteral("41")}, {QStringLiteral("ABCD"), QStringLiteral("42")}};
@@ -627,6 +663,165 @@ TEST_F(DodezFeladas, VoucherWhoseAnswerIsLostIsBookedOnce)
     EXPECT_EQ(FServer.Konyvelt(), 1);
 }
 
+// The user releases a voucher whose answer was lost, after the question that
+// names it and asks for a look at the Dodez side; it is then posted again and
+// booked once more. A posted voucher is not released; a "no" keeps the record.
+TEST_F(DodezFeladas, LostAnswerReleasedByTheUserIsPostedAgainAndAPostedOneIsNot)
+{
+    Conn()->ExecSQL(QStringLiteral("update bizfo set szam = 'FB-2026/77' where kod = 7001"));
+    Dodez_AlapKapcsolat::OlvasasiIdokorlatMs() = 700;
+    FServer.Kesleltetes[QStringLiteral("InsertKeszletBizonylat")] = 2000;
+    TDodez_KV_BizonylatFeladas_Kezelo h;
+    h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
+    EXPECT_THROW(Feladas(h, 7001), ESoapError);
+    EXPECT_EQ(Allapot(7001), QStringLiteral("kuldes:"));
+    // The stand-in did book it, which the question's look at the Dodez side
+    // is for; the posting after the release books it once more.
+    FServer.Kesleltetes.clear();
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("A(z) FB-2026/77 (7001) bizonylat feladásának válasza nem érkezett meg"),
+                      QStringLiteral("Nem"));
+        EXPECT_FALSE(Dodez_KV_Feladasok::FeladasFeloldasa(7001));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Allapot(7001), QStringLiteral("kuldes:"));
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("ellenőrizze a Dodez oldalon"), QStringLiteral("Igen"));
+        EXPECT_TRUE(Dodez_KV_Feladasok::FeladasFeloldasa(7001));
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Allapot(7001), QStringLiteral("nincs"));
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    EXPECT_TRUE(naplo.contains(QRegularExpression(QStringLiteral(
+        "Dodez feladás feloldva: bizonylat FB-2026/77 \\(7001\\), felhasználó: Teszt Dóra \\(951\\), időpont: "
+        "\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d"))))
+        << naplo.toStdString();
+    const int konyvelt = FServer.Konyvelt();
+    const TEredmeny e = Feladas(h, 7001);
+    EXPECT_EQ(e.ID, 5000 + konyvelt + 1);
+    EXPECT_EQ(FServer.Konyvelt(), konyvelt + 1);
+    EXPECT_EQ(Allapot(7001), QStringLiteral("feladva:%1").arg(e.ID));
+    // Posted: refused without a question; the record stays.
+    TDialogScript none;
+    try {
+        Dodez_KV_Feladasok::FeladasFeloldasa(7001);
+        FAIL();
+    } catch (const Exception& x) {
+        EXPECT_EQ(x.Message(), QStringLiteral("A(z) FB-2026/77 (7001) bizonylat fel lett adva a Dodez rendszerbe (Dodez "
+                                              "azonosító: %1), a feladása nem oldható fel!")
+                                   .arg(e.ID));
+    }
+    EXPECT_TRUE(none.Ok()) << none.Report().toStdString();
+    EXPECT_EQ(Allapot(7001), QStringLiteral("feladva:%1").arg(e.ID));
+    EXPECT_THROW(Dodez_KV_Feladasok::FeladasFeloldasa(7999), Exception);
+}
+
+// Identifiers of Dodez's answers that are no number are refused naming their
+// field; an unknown customer code and a unit Dodez does not have end the
+// posting before anything is sent; a voucher id that is no number raises the
+// conversion error with the record kept as posted.
+TEST_F(DodezFeladas, AnswersThatDoNotConvertAndUnknownCustomersAndUnits)
+{
+    Bizonylat(7010, 12, 0, 61, QStringLiteral("SZL-10"));
+    Conn()->ExecSQL(QStringLiteral("insert into bizal (kod, cikk, mennyiseg, ertek) values (7010, 502, 4, 12.5)"));
+    TDodez_KV_BizonylatFeladas_Kezelo h;
+    h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
+    const auto Hibaja = [&](int Kod) {
+        try {
+            Feladas(h, Kod);
+        } catch (const Exception& x) {
+            return x.Message();
+        }
+        return QString();
+    };
+    FServer.Cikkek[QStringLiteral("DZ-200")].ID = QStringLiteral("X78");
+    EXPECT_EQ(Hibaja(7010), QStringLiteral("A(z) ID mező értéke nem szám: \"X78\""));
+    FServer.Cikkek[QStringLiteral("DZ-200")] = {QStringLiteral("78"), QStringLiteral("Doboz"), {QStringLiteral("5x")}};
+    EXPECT_EQ(Hibaja(7010), QStringLiteral("A(z) Mert_ID mező értéke nem szám: \"5x\""));
+    FServer.Cikkek[QStringLiteral("DZ-200")] = {QStringLiteral("78"), QStringLiteral("Doboz"), {QStringLiteral("6")}};
+    EXPECT_EQ(Hibaja(7010),
+              QStringLiteral("A Tervix cikk (\"P-200\") mértékegysége (\"db\") nem található a Dodez oldalon!"));
+    EXPECT_EQ(Allapot(7010), QStringLiteral("nincs"));
+    FServer.Cikkek[QStringLiteral("DZ-200")] = {QStringLiteral("78"), QStringLiteral("Doboz"), {QStringLiteral("5")}};
+
+    FServer.Ugyfelek.clear();
+    FServer.Torles();
+    TEredmeny e = Feladas(h, 7010);
+    EXPECT_EQ(e.ID, -1);
+    EXPECT_EQ(e.Hiba, QStringLiteral("A Dodez ügyfél nem található a megadott kód alapján!"));
+    EXPECT_FALSE(FServer.Muveletek().contains(QStringLiteral("InsertKeszletBizonylat")));
+    EXPECT_EQ(Allapot(7010), QStringLiteral("nincs"));
+    FServer.Ugyfelek = {{QStringLiteral("ABCD"), QStringLiteral("4x2")}};
+    EXPECT_EQ(Hibaja(7010), QStringLiteral("A(z) ID mező értéke nem szám: \"4x2\""));
+    FServer.Ugyfelek = {{QStringLiteral("ABCD"), QStringLiteral("42")}};
+
+    FServer.Valaszok[QStringLiteral("InsertKeszletBizonylat")] =
+        dodeztest::Mezok({{"Msg", QString()}})
+        + dodeztest::Lista(QStringLiteral("TKeszletBizonylatIDRemotable"), {dodeztest::Mezok({{"id", QStringLiteral("A-17")}})});
+    EXPECT_THROW(Feladas(h, 7010), EConvertError);
+    EXPECT_EQ(Allapot(7010), QStringLiteral("feladva:"));
+}
+
+// One workstation's posting, in a child run on the parent's database.
+TEST_F(DodezFeladas, DISABLED_PostOnAnotherWorkstation)
+{
+    if (!tvxtest::InChildTest())
+        GTEST_SKIP();
+    auto c = std::make_unique<TPgConnection>();
+    c->SetDatabase(qEnvironmentVariable("DODEZ_DB"));
+    c->Connect();
+    UseGlobalConnection(c.get());
+    QString eredmeny;
+    try {
+        TDodez_KV_BizonylatFeladas_Kezelo h;
+        h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
+        const TEredmeny e = Feladas(h, 7001);
+        eredmeny = e.ID > 0 ? QStringLiteral("OK %1").arg(e.ID) : e.Hiba;
+    } catch (const std::exception& e) {
+        eredmeny = QString::fromUtf8(e.what());
+    }
+    std::printf("EREDMENY:%s\n", eredmeny.toUtf8().constData());
+    UseGlobalConnection(Conn());
+}
+
+// Two workstations past the first check wait at the record's table; the one
+// that comes second finds the first one's record and sends nothing.
+TEST_F(DodezFeladas, TwoWorkstationsPostingOneVoucherGiveOneSuccess)
+{
+    std::unique_ptr<TPgConnection> zar = Db().Connect();
+    zar->StartTransaction();
+    zar->ExecSQL(QStringLiteral("lock table dodez_bizonylat_feladas in share mode"));
+    std::unique_ptr<tvxtest::TChildTest> a[2];
+    for (auto& g : a) {
+        g = std::make_unique<tvxtest::TChildTest>(QStringLiteral("DodezFeladas.DISABLED_PostOnAnotherWorkstation"));
+        g->Env(QStringLiteral("DODEZ_DB"), Db().Name()).Start();
+    }
+    QElapsedTimer t;
+    t.start();
+    while (zar->QueryValue(QStringLiteral("select count(*) from pg_locks l join pg_class c on c.oid = l.relation"
+                                          " where c.relname = 'dodez_bizonylat_feladas' and not l.granted"))
+                   .toInt()
+               < 2
+           && t.elapsed() < 90000)
+        QThread::msleep(50);
+    zar->Commit();
+    QStringList eredmenyek;
+    for (auto& g : a) {
+        const tvxtest::TChildResult r = g->Wait();
+        ASSERT_TRUE(r.Ok()) << r.Output.constData() << r.Errors.constData();
+        const int i = r.Output.indexOf("EREDMENY:");
+        ASSERT_GE(i, 0) << r.Output.constData();
+        eredmenyek << QString::fromUtf8(r.Output.mid(i + 9)).section(QLatin1Char('\n'), 0, 0);
+    }
+    eredmenyek.sort();
+    ASSERT_EQ(eredmenyek.size(), 2);
+    EXPECT_EQ(eredmenyek[0], QStringLiteral("A bizonylat feladása egy másik munkahelyen már folyamatban van!"));
+    EXPECT_TRUE(eredmenyek[1].startsWith(QStringLiteral("OK "))) << eredmenyek[1].toStdString();
+    EXPECT_EQ(Allapot(7001), QStringLiteral("feladva:") + eredmenyek[1].mid(3));
+}
+
 TEST_F(DodezFeladas, RefusalsAndVouchersThatAreNotSent)
 {
     Bizonylat(7002, 13, 9001, 0, QString());   // direction 0
@@ -770,6 +965,75 @@ TEST_F(DodezKapcsolat, SettingsWindowShowsAndSavesTheStockPostingSettings)
     g->cxButton1Click();
     i.LoadFromDB();
     EXPECT_EQ(i.KeszletMozgasok, QString());
+}
+
+// "Módosítás" picks the partner of the item numbers in the partner register,
+// and the save keeps its code; the two launchers open their windows; the
+// voucher download only leaves the head rows read-only at the first.
+TEST_F(DodezKapcsolat, PartnerPickerLaunchersAndTheVoucherDownload)
+{
+    TPgConnection* c = Conn();
+    c->ExecSQL(QStringLiteral("delete from partner where code in (63, 64)"));
+    c->ExecSQL(QStringLiteral("insert into partner (code, company) values (63, 'Koravex Zrt.'), (64, 'Partner Dodez Kft.')"));
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("KV.Dodez.PartnerKod"), 63);
+    std::unique_ptr<Tfrm_KVDodezOpciok> f(CreateForm<Tfrm_KVDodezOpciok>(nullptr));
+    f->Prepare();
+    {
+        TDialogScript s;
+        int latott = 0;
+        s.ExpectForm(QStringLiteral("TPartnerForm"), [&latott](TForm* d) {
+            auto* p = qobject_cast<TPartnerForm*>(d);
+            latott = p->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger();
+            EXPECT_TRUE(p->PartnerLista->Locate(QStringLiteral("code"), 64));
+            p->BitBtn1Click();
+            return p->ModalResult();
+        });
+        f->cxButton4Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(latott, 63) << "opened at the current partner";
+    }
+    EXPECT_EQ(f->e_Partner->text(), QStringLiteral("Partner Dodez Kft."));
+    f->cxButton1Click();
+    TDodez_Kapcsolodasi_Info i;
+    i.LoadFromDB();
+    EXPECT_EQ(i.KVDodezPartnerKod, 64);
+
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_KVDodezOpciok"), [](TForm* d) {
+            EXPECT_EQ(static_cast<Tfrm_KVDodezOpciok*>(d)->e_Partner->text(), QStringLiteral("Partner Dodez Kft."));
+            return mrCancel;
+        });
+        s.ExpectForm(QStringLiteral("Tfrm_KVDodezCikkszamValaszto"), [](TForm* d) {
+            auto* v = static_cast<Tfrm_KVDodezCikkszamValaszto*>(d);
+            EXPECT_EQ(v->e_dodez_cikkszam->text(), QStringLiteral("DZ-1"));
+            v->e_dodez_cikkszam->setText(QStringLiteral("DZ-100"));
+            return mrOk;
+        });
+        frmKVDodezOpciok::DodezOpciokMegnyitasa();
+        QString cikkszam = QStringLiteral("DZ-1");
+        EXPECT_TRUE(frmKVDodezCikkszamValaszto::DodezCikkszamValasztas(cikkszam));
+        EXPECT_EQ(cikkszam, QStringLiteral("DZ-100"));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+
+    TDodez_Kapcsolat k;
+    k.Kapcsolat_Infok_Betoltese();
+    k.Kapcsolat_Nyitasa();
+    TClientDataSet fej;
+    fej.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    fej.CreateDataSet();
+    for (int n = 1; n <= 3; ++n) {
+        fej.Append();
+        fej.FieldByName(QStringLiteral("kod"))->SetAsInteger(n);
+        fej.Post();
+    }
+    FServer.Torles();
+    k.KeszletKapcs()->KeszletBizonylatok_Letoltese(QStringLiteral("R1"), QStringLiteral("BEM"), &fej, nullptr);
+    EXPECT_TRUE(fej.ReadOnly());
+    EXPECT_EQ(fej.FieldByName(QStringLiteral("kod"))->AsInteger(), 1);
+    EXPECT_EQ(fej.RecordCount(), 3);
+    EXPECT_TRUE(FServer.Hivasok().isEmpty());
 }
 
 TEST_F(DodezKapcsolat, ItemPickerSearchesInAFreshSessionEachTime)

@@ -160,6 +160,38 @@ TEST_F(SapCikkLetoltes, TypedNumbersHoldingQuotesTravelAsData)
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(matnr, ',') from kvsap_cikkek")).toString(), furcsa);
 }
 
+// The customer's whole material master in one answer through the transport:
+// 12 000 materials of about 0.9 KB each are all stored; an answer above the
+// link's set size is refused and changes no row.
+TEST_F(SapCikkLetoltes, WholeMaterialMasterThroughTheTransportAndAnAnswerAboveTheLimit)
+{
+    QList<TAnyag> anyagok;
+    for (int i = 0; i < 12000; ++i)
+        anyagok << TAnyag{QByteArray::number(100000000000000000LL + i),
+                          "Anyag " + QByteArray::number(i) + " nyomópapír 130g<!--" + QByteArray(620, ' ')
+                              + "-->",
+                          "1.250"};
+    const QByteArray body = MaterialAnswer(anyagok);
+    ASSERT_GT(body.size(), 10'700'000);
+    FAnswer = [body](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, body, "text/xml; charset=utf-8");
+    };
+    int darab = 0;
+    QString hiba;
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    EXPECT_EQ(darab, 12000);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from kvsap_cikkek")).toInt(), 12000);
+
+    Conn()->ExecSQL(QStringLiteral("update kvsap_cikkek set maktx = 'régi'"));
+    const QString elotte = Tabla();
+    KVS_Kozos::SAPBeallitasok().MaxValaszBajt = 10'000'000;
+    EXPECT_FALSE(Letolt({}, darab, hiba));
+    EXPECT_EQ(hiba, QStringLiteral("SAP WS IF hiba: A szolgáltatás válasza nagyobb a megengedett 10000000 bájtnál; a "
+                                   "hívás megszakadt."));
+    EXPECT_EQ(darab, 0);
+    EXPECT_EQ(Tabla(), elotte);
+}
+
 // Without a caller's progress the notification window shows the call and
 // then each material; its cancel button stops the download.
 TEST_F(SapCikkLetoltes, NotificationWindowShowsTheProgressAndItsCancelStops)

@@ -184,6 +184,44 @@ TEST_F(SoapRegistryCalls, GenericRecordsCarryWhateverTheReleaseSends)
     EXPECT_EQ(h[0].Members(), (QStringList{QStringLiteral("DOC_NUMBER"), QStringLiteral("SALES_ORG")}));
 }
 
+// A generic record of many members keeps the answer's order, and a member
+// sent again replaces the earlier value in its place.
+TEST_F(SoapRegistryCalls, GenericRecordOfManyMembersKeepsItsOrderAndTheLastOfARepeat)
+{
+    QByteArray item;
+    QStringList order;
+    for (int i = 0; i < 40; ++i) {
+        item += "<F" + QByteArray::number(i) + ">" + QByteArray::number(i) + "</F" + QByteArray::number(i) + ">";
+        order << QStringLiteral("F%1").arg(i);
+    }
+    // Repeats: one among the first members, one from far behind.
+    item += "<F3>harmadik</F3><F30>harmincadik</F30><UJ>x</UJ>";
+    order << QStringLiteral("UJ");
+    FReply = tvxtest::THttpsReply::Text(
+        200,
+        Envelope("<n0:ZSD_GET_SALES_ORDResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\">"
+                 "<ES_SALES_ORD_DATA><HEADERS><item>"
+                 + item + "</item></HEADERS></ES_SALES_ORD_DATA></n0:ZSD_GET_SALES_ORDResponse>"),
+        "text/xml");
+    const QList<TSoapRecord> h = Call(sapregisztraciok::ZSD_GET_SO_SERV(), QStringLiteral("ZSD_GET_SALES_ORD"), TSoapRecord())
+                                     .Record(QStringLiteral("ES_SALES_ORD_DATA"))
+                                     .List(QStringLiteral("HEADERS"));
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0].Members(), order);
+    EXPECT_EQ(h[0].Text(QStringLiteral("F3")), QStringLiteral("harmadik"));
+    EXPECT_EQ(h[0].Text(QStringLiteral("F30")), QStringLiteral("harmincadik"));
+    EXPECT_EQ(h[0].Text(QStringLiteral("F39")), QStringLiteral("39"));
+    EXPECT_FALSE(h[0].Has(QStringLiteral("F40")));
+    // A copy looks its members up as the original, and sets its own.
+    TSoapRecord copy = h[0];
+    copy.Set(QStringLiteral("F0"), QStringLiteral("új")).SetTexts(QStringLiteral("F20"), {QStringLiteral("a")});
+    EXPECT_EQ(copy.Members(), order);
+    EXPECT_EQ(copy.Text(QStringLiteral("F0")), QStringLiteral("új"));
+    EXPECT_EQ(copy.Texts(QStringLiteral("F20")), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(copy.Text(QStringLiteral("F20")), QString());
+    EXPECT_EQ(h[0].Text(QStringLiteral("F0")), QStringLiteral("0"));
+}
+
 TEST_F(SoapRegistryCalls, FaultsOfARegisteredClassAndOthers)
 {
     FReply = tvxtest::THttpsReply::Text(

@@ -199,7 +199,8 @@ TEST_F(PapyrusClient, PlaceOrderCutsTheNotesAndReturnsLinesFeesAndCuts)
     EXPECT_EQ(soapxml::Text(soapxml::Child(soapxml::Child(line1, "CuttingInstructions"), "Packaging")),
               QStringLiteral("REAMED_IN_FOIL"));
     EXPECT_FALSE(soapxml::Child(line2, "CuttingInstructions"));
-    EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("PlaceOrder\t2\t")});
+    // No reference; the delivery address the client was set to.
+    EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("PlaceOrder\t2\t\t10")});
 }
 
 TEST_F(PapyrusClient, PlaceOrderWithARejectedLineOrWithoutAnOrderIdFails)

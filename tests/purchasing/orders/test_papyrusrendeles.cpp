@@ -201,14 +201,21 @@ protected:
             return mrClose;
         });
     }
+    // The orders and order questions the merchant took since the last call
+    // (their delivery addresses into FCimek).
     QStringList Rendelesek()
     {
         QStringList r;
+        FCimek.clear();
         for (const QString& j : Server->TakeJournal())
-            if (j.startsWith("PlaceOrder") || j.startsWith("GetOrder"))
-                r << QString(j).replace(QString::number(Fej) + '-', "F-");
+            if (j.startsWith("PlaceOrder") || j.startsWith("GetOrder")) {
+                r << j.section('\t', 0, 2).replace(QString::number(Fej) + '-', "F-");
+                if (j.startsWith("PlaceOrder"))
+                    FCimek << j.section('\t', 3);
+            }
         return r;
     }
+    QStringList FCimek;
     QString Allapotok()
     {
         return Db().QueryValue("select string_agg(cikk || ':' || allapot || ':' || coalesce(kod::text, '-')"
@@ -361,6 +368,143 @@ TEST_F(PapyrusFutas, ATimeOutAfterTheMerchantTookTheOrderIsAskedAboutNotSentTwic
     EXPECT_TRUE(j.at(0).startsWith("GetOrder\t0\t")) << j.at(0).toStdString();
     EXPECT_EQ(Db().QueryValue("select count(*) from rendal where allapot = 2 and kod = " + QString::number(Fej)), "2");
     EXPECT_TRUE(FForm->Rendal->IsEmpty());
+}
+
+// A sub-order is on record before it goes out: when its outcome cannot be
+// written after a time-out its rows stay without one and the next run asks
+// the merchant; when the record itself cannot be written nothing goes out.
+TEST_F(PapyrusFutas, ASubOrderIsOnRecordBeforeItIsSent)
+{
+    Db().Exec("create or replace function papyrus_csapda() returns trigger language plpgsql as"
+              " $$ begin raise exception 'napló csapda'; end $$");
+    Sor(915, 40, 2);   // taken, answered after the read time-out
+    Ablak();
+    Db().Exec("create trigger papyrus_csapda before update on papyrusv3_log for each row execute function papyrus_csapda()");
+    {
+        TDialogScript s;
+        Folyamat(s);
+        s.Expect("Papyrus termék rendelési hiba", "OK");
+        s.Expect("A Papyrus rendelés nem sikerült!", "OK", TDialogScript::Exact);
+        EXPECT_FALSE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec("drop trigger papyrus_csapda on papyrusv3_log");
+    EXPECT_EQ(Rendelesek(), (QStringList{"PlaceOrder\t1\tF-1"}));
+    EXPECT_EQ(Naplo(), "915:F-1:true:-:-:40");
+    const QString elso = QString::number(Fej);
+    FForm.reset();
+    Ablak();
+    {
+        TDialogScript s;
+        Folyamat(s);
+        s.Expect("A teljes Papyrus rendelés sikerült!", "OK", TDialogScript::Exact);
+        s.ExpectForm("Tfrm_ShowAnyMemo", TDialogScript::CloseBox);
+        EXPECT_TRUE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Rendelesek(), (QStringList{"GetOrder\t0\t" + elso + "-1"}));
+    EXPECT_EQ(Allapotok(), "915:2:" + QString::number(Fej) + ":40");
+
+    // The record of the attempt cannot be written: nothing is sent.
+    Db().Exec("truncate rendal, papyrusv3_log restart identity");
+    Sor(911, 500, 2);
+    FForm.reset();
+    Ablak();
+    Db().Exec("create trigger papyrus_csapda before insert on papyrusv3_log for each row execute function papyrus_csapda()");
+    {
+        TDialogScript s;
+        Folyamat(s);
+        s.Expect("A rendelés naplózása nem sikerült, ezért az almegrendelés nem lett elküldve:", "OK");
+        s.Expect("A Papyrus rendelés nem sikerült!", "OK", TDialogScript::Exact);
+        EXPECT_FALSE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec("drop trigger papyrus_csapda on papyrusv3_log");
+    EXPECT_EQ(Rendelesek(), QStringList());
+    EXPECT_EQ(Allapotok(), "911:1:-:500");
+}
+
+// An answer the messages cannot read (an order status they do not know, a
+// confirmed date that is no date) counts as no answer: the error is shown,
+// the line stays orderable, its log row has no outcome, and the next run
+// asks the merchant, which holds the order, before sending anything.
+TEST_F(PapyrusFutas, AnAnswerWithAnUnknownStatusOrABrokenDateIsAskedAboutNotSentAgain)
+{
+    Db().Exec("delete from cikk where kod in (917, 918);"
+              "insert into cikk (kod, cikkszam, nev, me, x, y, szalirany) values (917, 'S-7', 'Állapot', 'ív', 1, 1, ''),"
+              " (918, 'S-8', 'Dátum', 'ív', 1, 1, '');"
+              "insert into idegencikk (cikk, partner, cikkszam) values (917, 601, 'BADSTAT1'), (918, 601, 'BADDATE1')");
+    const struct {
+        int Cikk;
+        const char* Hiba;
+    } esetek[] = {{917, "Ismeretlen"}, {918, "Érvénytelen dátum a válaszban"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Cikk);
+        Db().Exec("truncate rendal, papyrusv3_log restart identity");
+        Sor(e.Cikk, 10, 2);
+        FForm.reset();
+        Ablak();
+        {
+            TDialogScript s;
+            Folyamat(s);
+            s.Expect(e.Hiba, "OK");
+            s.Expect("A Papyrus rendelés nem sikerült!", "OK", TDialogScript::Exact);
+            EXPECT_FALSE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Rendelesek(), (QStringList{"PlaceOrder\t1\tF-1"}));
+        EXPECT_EQ(Allapotok(), QString::number(e.Cikk) + ":1:-:10");
+        EXPECT_EQ(Db().QueryValue("select string_agg(coalesce(pap_order_id, '-') || ':' || coalesce(pap_allapot::text, '-'),"
+                                  " ' ') from papyrusv3_log"),
+                  "-:-");
+        const QString elso = QString::number(Fej);
+        FForm.reset();
+        Ablak();
+        {
+            TDialogScript s;
+            Folyamat(s);
+            s.Expect("A teljes Papyrus rendelés sikerült!", "OK", TDialogScript::Exact);
+            s.ExpectForm("Tfrm_ShowAnyMemo", TDialogScript::CloseBox);
+            EXPECT_TRUE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Rendelesek(), (QStringList{"GetOrder\t0\t" + elso + "-1"}));
+        EXPECT_EQ(Allapotok(), QString::number(e.Cikk) + ":2:" + QString::number(Fej) + ":10");
+    }
+}
+
+// The delivery address: with two addresses the combo shows with the default
+// preselected, and the second one chosen goes to the merchant and into the
+// log; with one address the combo is hidden and the default goes.
+TEST_F(PapyrusFutas, TheChosenDeliveryAddressGoesToTheMerchant)
+{
+    const struct {
+        const char* Opcio;
+        bool Lathato;
+        int Valasztott;   // 0: left as preselected
+        const char* Kuldott;
+    } esetek[] = {{"10=Raktár\r\n20=Üzem", true, 20, "20"}, {"10=Raktár", false, 0, "10"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Opcio);
+        GlobalOpcioTabla()->WriteText(QStringLiteral("Papyrus.Interface.SzallitasiID"), QString::fromUtf8(e.Opcio));
+        Db().Exec("truncate rendal, papyrusv3_log restart identity");
+        Sor(911, 500, 2);
+        FForm.reset();
+        Ablak();
+        EXPECT_EQ(FForm->cbSzallitasiCim->isVisibleTo(FForm.get()), e.Lathato);
+        EXPECT_EQ(FForm->cbSzallitasiCim->EditValue().toInt(), 10);
+        if (e.Valasztott > 0)
+            FForm->cbSzallitasiCim->SetEditValue(e.Valasztott);
+        TDialogScript s;
+        Folyamat(s);
+        s.Expect("A teljes Papyrus rendelés sikerült!", "OK", TDialogScript::Exact);
+        s.ExpectForm("Tfrm_ShowAnyMemo", TDialogScript::CloseBox);
+        EXPECT_TRUE(PapyrusRendeles::Papyrus_Rendeles(FForm.get()));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Rendelesek(), (QStringList{"PlaceOrder\t1\tF-1"}));
+        EXPECT_EQ(FCimek, QStringList{e.Kuldott});
+        EXPECT_EQ(Db().QueryValue("select string_agg(szallitasi_cim_id::text, ',') from papyrusv3_log"), e.Kuldott);
+    }
 }
 
 TEST_F(PapyrusFutas, WithoutAnAnswerAboutAnEarlierSubOrderNothingIsSent)

@@ -293,6 +293,32 @@ TEST_F(TenyAnyagSuite, TheMenuReturnRefusesBeforeAskingAndAsksTheWeightAndTheCho
     EXPECT_EQ(Ertek(L("select allapot from cikk_csomag where kod = $1"), {cs}).toInt(), 1);
 }
 
+// Without the return movement kind of the stock parameters the menu return
+// stops with its message: no voucher, the package as it was.
+TEST_F(TenyAnyagSuite, TheMenuReturnNeedsTheReturnMovementKind)
+{
+    const int cs = Beszerzes(500);
+    const int bizfo = Kiadasa(cs, 120);
+    Terheles(bizfo, 300, 120);
+    TervixCommonTools::KAdmParam.Csomag_Visszavetelezes_Mozgas_Tekercshez = 0;
+    std::unique_ptr<TTenyanyagForm, TFormDeleter> f(CreateForm<TTenyanyagForm>(nullptr));
+    f->FTaska_Kod = Taska;
+    f->Betoltes();
+    ASSERT_TRUE(f->SQL->Locate(L("mozgas"), Kiadas));
+    const QString elotte = Sor(L("select concat_ws('/', mennyiseg, allapot, (select count(*) from bizfo)) from cikk_csomag"
+                                 " where kod = $1"),
+                               {cs});
+    TDialogScript s;
+    s.Expect(L("Visszavét mozgásnem nincs kitöltve!"), L("OK"), TDialogScript::Exact);
+    EXPECT_FALSE(f->miVisszavetelezesClick());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sor(L("select concat_ws('/', mennyiseg, allapot, (select count(*) from bizfo)) from cikk_csomag"
+                    " where kod = $1"),
+                  {cs}),
+              elotte);
+    TervixCommonTools::KAdmParam.Csomag_Visszavetelezes_Mozgas_Tekercshez = Vissza;
+}
+
 TEST_F(TenyAnyagSuite, TheSimplePackageListShowsTheUsablePackagesOfTheArticle)
 {
     const int a = Beszerzes(500), b = Beszerzes(200);
@@ -523,6 +549,45 @@ TEST_F(TekercsSuite, TheWindowListsThePressChargesAssignsAReelAndRefusesAnIssued
     EXPECT_TRUE(f->btnLeforgatasClick());
     EXPECT_TRUE(r.Ok()) << r.Report().toStdString();
     EXPECT_EQ(Sor(L("select allapot || '/' || mgep_kod from cikk_csomag where kod = $1"), {tekercs}), L("70/11"));
+}
+
+// The requisition deleted or issued while the barcode dialog is open: the
+// assignment reads it again and refuses with the right message, nothing
+// written.
+TEST_F(TekercsSuite, ARequisitionGoneOrClosedMeanwhileIsNotAssigned)
+{
+    const struct {
+        const char* Nev;
+        const char* Valtozas;
+        const char* Uzenet;
+    } esetek[] = {{"deleted", "delete from terhel where kod = $1", "A terhelés már nem található!"},
+                  {"issued", "update terhel set allapot = 3 where kod = $1", "A terhelés állapota megváltozott!"}};
+    Tekercs(600, "ROLL8");
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Exec("delete from terhel_csomag; delete from terhel");
+        const int t = Ertek(L("insert into terhel (taska, tag, cikk, db, dbok, allapot) values (77, 30, 1, 500, 100, 2)"
+                              " returning kod"))
+                          .toInt();
+        std::unique_ptr<Tfrm_TekercsHozzaRendelesIgenyleshez, TFormDeleter> f(
+            CreateForm<Tfrm_TekercsHozzaRendelesIgenyleshez>(nullptr));
+        f->FMGEP_Kod = 11;
+        f->Beallitas();
+        ASSERT_EQ(f->q_nyitott_terhelesek->RecordCount(), 1);
+        TDialogScript s;
+        s.ExpectForm("Tfrm_GetValue", [&](TForm* d) {
+            Conn()->ExecSQL(L(e.Valtozas), {t});
+            auto* g = static_cast<Tfrm_GetValue*>(d);
+            g->e_str->SetText(L("ROLL8"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        s.Expect(L(e.Uzenet), L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(f->btnHozzarendelesClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Sor(L("select count(*) from terhel_csomag")), L("0"));
+        EXPECT_EQ(Sor(L("select count(*) from cikk_csomag where kulso_azo = 'ROLL8' and szamitott_foglalas = 0")), L("1"));
+    }
 }
 
 TEST_F(TekercsSuite, RollingToThePressNeedsAnAssignedReelNotYetAtAPress)

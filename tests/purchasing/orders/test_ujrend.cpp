@@ -7,6 +7,7 @@
 #include "communication/mail/tervixemail.h"
 #include "framework/tervixcommontools.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/rfq/tvxconuzenet.h"
@@ -21,8 +22,12 @@
 #include "platform/editors/editors.h"
 
 #include <QLineEdit>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace test_ujrend {
 
@@ -220,6 +225,114 @@ TEST_F(UjRendLevel, AFailureAtAnyStatementLeavesEveryLineAsItWas)
     EXPECT_EQ(Sorok(), "1/0/0/0/0/f");
 }
 
+// Two clerks on one supplier's lines. The lines are claimed before the
+// composer opens: a second letter (or merchant order) of them is refused at
+// once while the first waits in its composer, and goes through once the
+// first gave up; a claim ends with its client.
+TEST_F(UjRendLevel, TwoLettersOfOneSuppliersLinesAreSentOnce)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    // A wait on the first clerk would fail the second instead of hanging.
+    masik->ExecSQL("set lock_timeout = 3000");
+    const int fejB = Db().QueryValue("insert into rendfo (partner, szotar, megszolit, userkod, nev, kelt)"
+                                     " values (601, '', '', 501, 611, '2026-12-16') returning kod")
+                         .toInt();
+    const QString a = QString::number(FFej), b = QString::number(fejB);
+    const QString foglalt =
+        "A tételt egy másik levél vagy rendelés már rendeli! Tétel kód: " + QString::number(FTetelek[0].Pkod);
+    auto masodik = [&](bool& aOk) {
+        const tvxtest::TGlobalConnectionScope g(masik.get());
+        try {
+            aOk = UjRend::RendelesKuldes(fejB, 601, FTetelek);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    auto zarak = [] {
+        return Db().QueryValue("select count(*) from pg_locks l join pg_database d on d.oid = l.database"
+                               " where l.locktype = 'advisory' and d.datname = current_database()");
+    };
+
+    // B sends while A's composer is open: refused at once, nothing of B's stored.
+    {
+        bool okB = true;
+        QString hibaB, hibaRendeles;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixEmailForm"), [&](TForm*) {
+            hibaB = masodik(okB);
+            const tvxtest::TGlobalConnectionScope g(masik.get());
+            try {
+                UjRend::TTetelFoglalas f({FTetelek[1].Pkod});
+            } catch (const Exception& e) {
+                hibaRendeles = e.Message();
+            }
+            return mrOk;
+        });
+        EXPECT_TRUE(UjRend::RendelesKuldes(FFej, 601, FTetelek));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(hibaB, foglalt);
+        EXPECT_EQ(hibaRendeles.section(": ", -1), QString::number(FTetelek[1].Pkod));
+        EXPECT_EQ(Sorok(), QString("2/%1/0/0/0/f 2/%1/0/0/0/f").arg(a));
+        EXPECT_EQ(Db().QueryValue("select count(*) from autolog"), "2");
+        EXPECT_EQ(Db().QueryValue("select count(*) from tervixlevel where levelkod = " + b), "0");
+        EXPECT_EQ(zarak(), "0");
+    }
+
+    // A gives up in the composer: the lines are free again and B's letter orders them.
+    Db().Exec("update rendal set allapot = 1, kod = null; truncate autolog, tervixlevel");
+    {
+        bool okB = false;
+        QString hibaB;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixEmailForm"), TDialogScript::CloseBox);
+        s.ExpectForm(QStringLiteral("TTervixEmailForm"), [](TForm*) { return mrOk; });
+        EXPECT_FALSE(UjRend::RendelesKuldes(FFej, 601, FTetelek));
+        hibaB = masodik(okB);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(hibaB, "");
+        EXPECT_TRUE(okB);
+        EXPECT_EQ(Sorok(), QString("2/%1/0/0/0/f 2/%1/0/0/0/f").arg(b));
+        EXPECT_EQ(Db().QueryValue("select count(*) from tervixlevel where levelkod = " + a), "0");
+    }
+
+    // A line ordered meanwhile under another head (by a road that claims
+    // nothing) is left as it is when the mail goes.
+    Db().Exec("update rendal set allapot = 1, kod = null; truncate autolog, tervixlevel");
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixEmailForm"), [&](TForm*) {
+            masik->ExecSQL("update rendal set allapot = 2, kod = $1 where pkod = $2", {fejB, FTetelek[1].Pkod});
+            return mrOk;
+        });
+        EXPECT_TRUE(UjRend::RendelesKuldes(FFej, 601, FTetelek));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Sorok(), QString("2/%1/0/0/0/f 2/%2/0/0/0/f").arg(a, b));
+        EXPECT_EQ(Db().QueryValue("select count(*) from autolog"), "1");
+    }
+
+    // A client that ends with its claim leaves the lines free.
+    Db().Exec("update rendal set allapot = 1, kod = null; truncate autolog, tervixlevel");
+    {
+        std::unique_ptr<TPgConnection> harmadik = Db().Connect();
+        std::optional<UjRend::TTetelFoglalas> f;
+        {
+            const tvxtest::TGlobalConnectionScope g(harmadik.get());
+            f.emplace(QList<int>{FTetelek[0].Pkod, FTetelek[1].Pkod});
+        }
+        EXPECT_EQ(zarak(), "2");
+        harmadik.reset();
+        f.reset();
+        for (int i = 0; i < 500 && zarak() != "0"; ++i)
+            QThread::msleep(10);
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixEmailForm"), [](TForm*) { return mrOk; });
+        EXPECT_TRUE(UjRend::RendelesKuldes(FFej, 601, FTetelek));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Sorok(), QString("2/%1/0/0/0/f 2/%1/0/0/0/f").arg(a));
+    }
+}
+
 TEST_F(UjRendLevel, TheStateRoutineWritesOnlyWhatItIsGiven)
 {
     const int p = FTetelek[0].Pkod;
@@ -234,9 +347,11 @@ TEST_F(UjRendLevel, TheStateRoutineWritesOnlyWhatItIsGiven)
     EXPECT_EQ(Db().QueryValue(QString("select concat_ws('/', allapot, coalesce(kod, 0), rnal_vndallapot) from rendal"
                                       " where pkod = %1").arg(p)),
               "3/0/0");
+    // The merchant's close orders only the lines still orderable: the
+    // delivered one keeps its state.
     UjRend::RendelesLezaras(FFej, {FTetelek[0].Pkod, FTetelek[1].Pkod});
     EXPECT_EQ(Db().QueryValue("select string_agg(concat_ws('/', allapot, kod), ' ' order by pkod) from rendal"),
-              QString("2/%1 2/%1").arg(FFej));
+              QString("3 2/%1").arg(FFej));
     try {
         UjRend::Rendeles_Tetel_Allapot_Modositas(nullptr, 999999, 2, FFej, -1, -1, QString());
         ADD_FAILURE() << "no error";

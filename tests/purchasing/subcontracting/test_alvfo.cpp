@@ -25,9 +25,12 @@
 #include "hooks/purchasinghooks.h"
 #include "jobbag/taska.h"
 #include "partners/partner.h"
+#include "partners/partnerlista.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "purchasing/merchant/purchasinginit.h"
@@ -37,6 +40,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -301,6 +306,126 @@ TEST_F(AlvAblakok, GeneralListFilters)
     EXPECT_EQ(f->Alvrend->FieldByName(L("devertek"))->AsFloat(), 3000);
 }
 
+// The general list's job-bag columns (the job bag's material, imposition
+// and approval states among them, three hidden), none of them in job-bag
+// mode; both partner filters start on the register's current partner.
+TEST_F(AlvAblakok, TheGeneralListShowsTheJobBagsStatesAndStartsOnTheCurrentPartner)
+{
+    Db().Exec(L("delete from taskatodo where taska = 900;"
+                "insert into taskatodo (taska, tipus, allapot) values (900, 1, 2), (900, 7, 1), (900, 8, 3)"));
+    PartnerLista::AktualisPartnerBeallitas(6);
+    std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, false));
+    EXPECT_EQ(f->cbMegrendelo->EditValue().toInt(), 6);
+    EXPECT_EQ(f->cbAlvallalkozo->EditValue().toInt(), 6);
+    EXPECT_FALSE(f->chkMegrendelo->isChecked());
+    EXPECT_FALSE(f->chkAlvallalkozo->isChecked());
+    f->SetSQL();
+    ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 30, {}));
+    const struct {
+        const char* Mezo;
+        const char* Felirat;
+        bool Lathato;
+        const char* Ertek;
+    } oszlopok[] = {
+        {"taska_anyagleadasallapot", "Anyagleadás", true, "2"},
+        {"taska_imprimalasallapot", "Imprimálás", true, "1"},
+        {"taska_engedelyallapot", "Engedély", true, "3"},
+        {"atadasido", "Átadás idő", false, nullptr},
+        {"hatarido", "Határidő idő", false, nullptr},
+        {"taskapld", "Táska pld", false, nullptr},
+    };
+    for (const auto& o : oszlopok) {
+        SCOPED_TRACE(o.Mezo);
+        TcxGridDBColumn* c = f->tvAlvrend->GetColumnByFieldName(L(o.Mezo));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Caption(), L(o.Felirat));
+        EXPECT_EQ(c->Visible(), o.Lathato);
+        if (o.Ertek) {
+            EXPECT_EQ(f->Alvrend->FieldByName(L(o.Mezo))->AsString(), L(o.Ertek));
+        }
+    }
+    // The states stand after "Gyekes".
+    const int gyekes = f->tvAlvrend->GetColumnByFieldName(L("keszitette"))->Index();
+    EXPECT_EQ(f->tvAlvrend->GetColumnByFieldName(L("taska_anyagleadasallapot"))->Index(), gyekes + 1);
+
+    std::unique_ptr<TAlvFoForm, TFormDeleter> t(AlvFo::AlvFoFormLetrehozas(nullptr, true));
+    for (const char* m : {"taskaszam", "partnernev", "cim", "allapotnev", "szallitas", "keszitette",
+                          "taska_anyagleadasallapot", "taska_imprimalasallapot", "taska_engedelyallapot", "taskapld"})
+        EXPECT_EQ(t->tvAlvrend->GetColumnByFieldName(L(m)), nullptr) << m;
+
+    // Without partners there is no current one: both filters stay empty.
+    PartnerLista::AktualisPartnerBeallitas(0);
+    Db().Exec(L("delete from nev; delete from partner"));
+    std::unique_ptr<TAlvFoForm, TFormDeleter> u(AlvFo::AlvFoFormLetrehozas(nullptr, false));
+    EXPECT_TRUE(u->cbMegrendelo->EditValue().isNull());
+    EXPECT_TRUE(u->cbAlvallalkozo->EditValue().isNull());
+}
+
+// The list's analysis frame: a layout saved on the list comes back when the
+// list is opened again, and its export holds the list's rows.
+TEST_F(AlvAblakok, TheListsFrameKeepsItsLayoutAndExportsItsRows)
+{
+    QTemporaryDir dir;
+    {
+        std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, false));
+        f->SetSQL();
+        ASSERT_EQ(f->ElemzoGrid1->FrameGrid(), f->AlvRendGrid);
+        f->tvAlvrend->GetColumnByFieldName(L("megnevezes"))->SetWidth(321);
+        f->ElemzoGrid1->dxBarButton7Click();
+        const QString ki = dir.path() + L("/lista.txt");
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), ki);
+        f->ElemzoGrid1->X2Click(5);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        QFile fajl(ki);
+        ASSERT_TRUE(fajl.open(QIODevice::ReadOnly));
+        const QString szoveg = QString::fromUtf8(fajl.readAll());
+        EXPECT_TRUE(szoveg.contains(L("\"Cérnafűzés\""))) << szoveg.toStdString();
+        EXPECT_EQ(szoveg.count(L("\r\n")), 2) << "the heading and the one active order";
+    }
+    std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, false));
+    f->SetSQL();
+    EXPECT_NE(f->tvAlvrend->GetColumnByFieldName(L("megnevezes"))->Width(), 321);
+    ASSERT_TRUE(f->ElemzoGrid1->btnLoadLayout->isEnabled());
+    f->ElemzoGrid1->btnLoadLayoutClick();
+    EXPECT_EQ(f->tvAlvrend->GetColumnByFieldName(L("megnevezes"))->Width(), 321);
+    // The job-bag list keeps its layouts apart.
+    std::unique_ptr<TAlvFoForm, TFormDeleter> t(AlvFo::AlvFoFormLetrehozas(nullptr, true));
+    EXPECT_EQ(t->ElemzoGrid1->FrameGrid(), t->AlvRendGrid);
+    EXPECT_FALSE(t->ElemzoGrid1->btnLoadLayout->isEnabled());
+}
+
+// "Beszállítva" sums per group; the "Adatok" tab shows the order's
+// hand-over and deadline dates, read-only, and the source-quote group.
+TEST_F(AlvAblakok, TheDeliveriesSumPerGroupAndTheDataTabShowsTheOrdersDates)
+{
+    Db().Exec(L("insert into beszallito (szam, partner, kelt, torolt) values (1, 5, '2026-12-20', false),"
+                " (2, 5, '2026-12-21', false);"
+                "insert into beszallital (kod, szam, rendkod, taska, nev, db) values (1, 1, 30, 'T-2026/15', 'első', 20),"
+                " (2, 1, 30, 'T-2026/15', 'második', 15), (3, 2, 30, 'T-2026/15', 'harmadik', 7)"));
+    std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, true));
+    f->SetTaskahoz(900);
+    ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 30, {}));
+    f->pcAlTablak->setCurrentWidget(f->tsBeszallitasok);
+    f->tvBeszallitas->GetColumnByFieldName(L("szam"))->SetGroupIndex(0);
+    TcxDataSummary& o = f->tvBeszallitas->DataController()->Summary();
+    f->tvBeszallitas->ViewData()->RowCount();
+    ASSERT_EQ(o.GroupCount(), 2);
+    EXPECT_EQ(o.GroupSummaryValues(0, 0).toDouble(), 35);
+    EXPECT_EQ(o.GroupSummaryValues(1, 0).toDouble(), 7);
+
+    f->pcAlTablak->setCurrentWidget(f->tsAdatok);
+    EXPECT_EQ(f->edAtadas->Date(), QDate(2026, 12, 12));
+    EXPECT_EQ(f->edHatarido->Date(), QDate(2026, 12, 20));
+    EXPECT_TRUE(f->edAtadas->ReadOnly());
+    EXPECT_TRUE(f->edHatarido->ReadOnly());
+    EXPECT_EQ(f->gbKiinduloAjanlat->title(), L("Kiinduló ajánlat"));
+    EXPECT_TRUE(f->gbKiinduloAjanlat->isAncestorOf(f->btnAjanlatkero));
+    EXPECT_TRUE(f->gbKiinduloAjanlat->isAncestorOf(f->btnAjanlatFajlok));
+    ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 31, {}));
+    EXPECT_TRUE(f->edAtadas->Date().isNull());
+}
+
 TEST_F(AlvAblakok, DeletedDeliveriesNeverShowAndTheDeliveryWindowDeletesOnce)
 {
     Db().Exec(L("insert into beszallito (szam, partner, kelt, torolt) values (1, 5, '2026-12-20', false),"
@@ -561,7 +686,9 @@ TEST_F(AlvDiszpok, TheDispatchTabsAreTheInstructionListsOfTheOrderAndOfItsJobBag
     ASSERT_NE(taska, nullptr);
     EXPECT_EQ(taska->SQL, f->FTaskaDiszpolista);
     EXPECT_EQ(sorok(taska), (QStringList{L("4/Teljes//0"), L("5/Alv./Saját autó/75"), L("6/Alv.//0")}));
-    EXPECT_FALSE(taska->btnModositas->isEnabled()) << "not the full editor";
+    // Not the full editor: "Módosítás" opens the quick edit.
+    EXPECT_FALSE(taska->TeljesModositas);
+    EXPECT_TRUE(taska->btnModositas->isEnabled());
 }
 
 // ------------------------------------------------------------ pallet sheets

@@ -52,6 +52,9 @@ protected:
             " values (30, 'K-30', 'ALT-30', 'Doboz', 300, 200, 12.5, 'db', 42);"
             "insert into karucsomag (kod, cikk, csomagszam, mennyiseg, mrraktar, mrrakhelynev)"
             " values (31, 30, 'KCS31', 40, 1, 'A01');"
+            // New packages take keys above the fixture's, however many an
+            // operation tried and rolled back before.
+            "select setval(pg_get_serial_sequence('karucsomag', 'kod'), 1000);"
             // Elements: the article, the pallet and the finished-goods article.
             "insert into mrcikk (kod, cikktipus, cikk, rakodasimod, forgasisebesseg, kategoria, bontott, napiforgo)"
             " values (100, 1, 1, 3, 2, 0, false, false), (200, 2, 20, 1, 2, 0, false, false),"

@@ -3,6 +3,8 @@
 // and a failure at every statement of a generation.
 
 #include "stock/highbay/magasraktarblokk.h"
+#include "stock/highbay/magasraktardata.h"
+#include "stock/highbay/magasraktardatamodule.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 
@@ -92,6 +94,45 @@ TEST_F(MagasRaktarBlokkok, LocationsGeneratedFromRowsAndColumns)
     // Generated again: the names exist in the store, nothing more is made.
     EXPECT_THROW(MRB::RakhelyekGeneralasa(b), std::exception);
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mrrakhely where mrblokk = %1").arg(b)), L("12"));
+}
+
+// Generated locations keep their column's minimum width, which the location
+// search then applies: with a minimum of 900 mm every one refuses an 800 mm
+// square pallet; without a minimum the same pallet is taken.
+TEST_F(MagasRaktarBlokkok, GeneratedLocationsKeepTheColumnsMinimumWidth)
+{
+    const int b = Kitoltott();
+    Db().Exec(QStringLiteral("delete from mrrakhely;"
+                             "update mrblokksor set maxpaletta = 3, bontott = false, napiforgo = false, tiltott = false,"
+                             " kategoria = null where mrblokk = %1;"
+                             "update mrblokkoszlop set minszelesseg = 900 where mrblokk = %1")
+                  .arg(b));
+    ASSERT_EQ(MRB::RakhelyekGeneralasa(b), 12);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(distinct minszelesseg::text, ',') from mrrakhely"
+                                             " where mrblokk = %1")
+                                  .arg(b)),
+              L("900"));
+    TRakhelyIgeny i;
+    i.CikkTipus = MagasRaktarDatamodule::etAlapanyag;
+    i.Cikkszam = L("P-100");
+    i.PalettaX = 800;
+    i.PalettaY = 800;
+    i.Magassag = 1000;
+    i.Teher = 200;
+    i.RakodasiMod = MagasRaktarDatamodule::rmBarmire;
+    i.Sebesseg = 3;
+    i.RaktarKod = 1;
+    const auto talalatok = [&i] {
+        try {
+            TMagasRaktarData dm;
+            return int(dm.getMRRakhelyLista(i, false).size());
+        } catch (const std::exception&) {
+            return 0;   // none found
+        }
+    };
+    EXPECT_EQ(talalatok(), 0);
+    Db().Exec(QStringLiteral("update mrrakhely set minszelesseg = null where mrblokk = %1").arg(b));
+    EXPECT_EQ(talalatok(), 12);
 }
 
 // Each refusal names what is missing and writes nothing.

@@ -6,12 +6,22 @@
 #include "tests/stock/highbay/magasraktarfixture.h"
 
 #include "framework/tervixquery.h"
+#include "hooks/finishedgoodshooks.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "stock/highbay/mrbetarolasitem.h"
+#include "ui/frmtervixsqlfuttatas.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
+#include <functional>
 #include <memory>
 
 namespace test_magasraktar_keszlet {
@@ -102,9 +112,16 @@ TEST_F(MagasRaktarKeszletek, StoredPackagesOfAnArticle)
 }
 
 // "Cikk adatok...": a raw material opens the stock-items register, a
-// semi-finished pallet is refused, finished goods do nothing.
+// semi-finished pallet is refused, finished goods open their card through
+// the finished goods' hook (the list read again when it was saved).
 TEST_F(MagasRaktarKeszletek, ArticleDetailsByElementType)
 {
+    QList<int> kartyak;
+    const auto regi = FinishedGoodsHooks.KaruCikkKartyaProc;
+    FinishedGoodsHooks.KaruCikkKartyaProc = [&kartyak](int aKaruCikk, QObject*) {
+        kartyak << aKaruCikk;
+        return true;
+    };
     const auto sor = [](int aTipus) {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select 1 as cikk, :tipus as cikktipus")));
         q->ParamByName(L("tipus"))->SetValue(aTipus);
@@ -120,8 +137,66 @@ TEST_F(MagasRaktarKeszletek, ArticleDetailsByElementType)
     auto keszaru = sor(3);
     MRK::_mrCikkReszletek(keszaru.get());
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(kartyak, QList<int>{1});
+    FinishedGoodsHooks.KaruCikkKartyaProc = regi;
     auto felkesz = sor(2);
     EXPECT_EQ(HibaUzenet([&] { MRK::_mrCikkReszletek(felkesz.get()); }), L("Félkésztermék nincs implementálva"));
+}
+
+// "Betárolási listához ad" of the outside-store list: the putaway entry
+// with nothing preset; after its OK the package has one open putaway plan,
+// the message is shown and the package leaves the list; a cancel changes
+// nothing.
+TEST_F(MagasRaktarKeszletek, AnOutsidePackageGoesOntoThePutawayList)
+{
+    const auto tervek = [] { return Db().QueryValue(L("select count(*) from mrmozgasterv where aktiv and betarolas"
+                                                       " and csomagkod = 12")); };
+    const auto ablak = [](std::function<TModalResult(TfrmMRBetarolas_Item*)> aBejegyzes, int& aSorok) {
+        return [aBejegyzes, &aSorok](TForm* d) {
+            auto* f = qobject_cast<TTervixSQLFuttatasForm*>(d);
+            EXPECT_EQ(f->InfoGomb1->text(), L("Betárolási listához ad"));
+            EXPECT_FALSE(f->TableView1->OptionsSelection.MultiSelect);
+            TDataSet* q = f->SQLSource->DataSet();
+            EXPECT_TRUE(q->Locate(L("csomagkod"), 12, {}));
+            f->InfoGomb1->click();
+            aSorok = q->Locate(L("csomagkod"), 12, {}) ? 1 : 0;
+            return TModalResult(mrCancel);
+        };
+    };
+    int sorok = -1;
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), ablak({}, sorok));
+        s.ExpectForm(QStringLiteral("TfrmMRBetarolas_Item"), [](TForm* d) {
+            auto* b = qobject_cast<TfrmMRBetarolas_Item*>(d);
+            EXPECT_EQ(b->lCsomagszam->text(), L("CS12"));
+            EXPECT_EQ(b->Raktar(), 0) << "no store preset";
+            b->btnMegsem->click();
+            return b->ModalResult();
+        });
+        s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"), TDialogScript::Exact);
+        MRK::mrRaktaronKivuliCsomagLista(nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(sorok, 1);
+    EXPECT_EQ(tervek(), L("0"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), ablak({}, sorok));
+    s.ExpectForm(QStringLiteral("TfrmMRBetarolas_Item"), [](TForm* d) {
+        auto* b = qobject_cast<TfrmMRBetarolas_Item*>(d);
+        b->SetRaktar(1);
+        b->seMeretX->SetValue(800);
+        b->seMeretY->SetValue(1200);
+        b->seMagassag->SetValue(500);
+        b->ceTomeg->SetValue(120);
+        b->btnOk->click();
+        return b->ModalResult();
+    });
+    s.Expect(L("A csomag felkerült a betárolási listára."), L("OK"), TDialogScript::Exact);
+    MRK::mrRaktaronKivuliCsomagLista(nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(tervek(), L("1"));
+    EXPECT_EQ(sorok, 0);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The putaway and retrieval list windows on the test server: their columns,
 // the operations on several selected rows, the row styles.
 
+#include "framework/alkalmazasakciok.h"
+#include "stock/highbay/magasraktarakciok.h"
 #include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/magasraktarlistak.h"
 #include "stock/highbay/mrbetarolas.h"
 #include "stock/highbay/mrkateglista.h"
@@ -10,14 +13,20 @@
 #include "tests/stock/highbay/magasraktarfixture.h"
 
 #include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QColor>
 #include <QMenu>
 
@@ -291,6 +300,58 @@ TEST_F(MagasRaktarListaAblakok, LocationEditorKeepsAUsedLocationsSizes)
 
 // The test putaway of a described pallet: the fitting locations offered,
 // the chosen one takes a marked test row.
+// The candidate list's two buttons: "Rakhely..." edits the current
+// candidate and the list is refreshed after OK; "Egyéb rakhely..." edits a
+// location named in a dialog (trimmed, any case), an unknown name is said
+// and opens nothing.
+TEST_F(MagasRaktarListaAblakok, TheCandidateListEditsItsOrANamedLocation)
+{
+    Db().Exec(L("update mrmozgasterv set mrraktar = 1, meret_x = 800, meret_y = 1200, magassag = 500, tomeg = 100"
+                " where kod = 4"));
+    std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, L("select 'CS12' as csomagszam")));
+    lista->Open();
+    const auto nev = [](const char* aNev) {
+        return [aNev](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            EXPECT_EQ(g->Caption(), L("Rakhely módosításához adja meg a rakhely nevét"));
+            g->e_str->SetText(QString::fromUtf8(aNev));
+            g->b_OK->click();
+            return g->ModalResult();
+        };
+    };
+    int maxpaletta = 0;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* d) {
+        auto* f = qobject_cast<TTervixSQLFuttatasForm*>(d);
+        EXPECT_EQ(f->InfoGomb1->text(), L("Rakhely..."));
+        EXPECT_EQ(f->InfoGomb2->text(), L("Egyéb rakhely..."));
+        EXPECT_TRUE(f->InfoGomb1->isVisibleTo(f));
+        EXPECT_TRUE(f->InfoGomb2->isVisibleTo(f));
+        TDataSet* q = f->SQLSource->DataSet();
+        EXPECT_EQ(q->FieldByName(L("rakhelynev"))->AsString(), L("A01"));
+        f->InfoGomb1->click();
+        maxpaletta = q->FieldByName(L("maxpaletta"))->AsInteger();
+        f->InfoGomb2->click();
+        f->InfoGomb2->click();
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(L("TfrmMRBetarolas"), [](TForm* f) {
+        EXPECT_TRUE(f->Caption().startsWith(L("A01 rakhely tulajdonságok"))) << f->Caption().toStdString();
+        Db().Exec(L("update mrrakhely set maxpaletta = 5 where kod = 1"));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), nev("  zz9 "));
+    s.Expect(L("A keresett \"ZZ9\" nevű rakhely nem található!"), L("OK"), TDialogScript::Exact);
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), nev("b01"));
+    s.ExpectForm(L("TfrmMRBetarolas"), [](TForm* f) {
+        EXPECT_TRUE(f->Caption().startsWith(L("B01 rakhely tulajdonságok"))) << f->Caption().toStdString();
+        return TModalResult(mrCancel);
+    });
+    MRL::_ProbaBetarolasLista(lista.get());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(maxpaletta, 5) << "the list is read again after the editor's OK";
+}
+
 TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
 {
     std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
@@ -499,6 +560,101 @@ TEST_F(MagasRaktarListaAblakok, CategoriesCopyRecolourAndDeleteWhenUnused)
     f->btnTorol->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Sorok(L("select string_agg(nev, ' ' order by nev) from mrkateg")), "Hűtött másolata Új");
+}
+
+// The category list's analysis frame keeps a saved layout for the next
+// opening; the hidden filter group's settings button opens the saved
+// filter-settings dialog on the form's class name and its group.
+TEST_F(MagasRaktarListaAblakok, TheCategoryListKeepsItsLayoutAndOpensTheFilterSettings)
+{
+    {
+        std::unique_ptr<TfrmMRKateg_Lista, TFormDeleter> f(CreateForm<TfrmMRKateg_Lista>(nullptr));
+        f->Init();
+        ASSERT_EQ(f->ElemzoGrid1->FrameGrid(), f->cxGrid1);
+        f->tvData->GetColumnByFieldName(L("nev"))->SetWidth(234);
+        f->ElemzoGrid1->dxBarButton7Click();
+    }
+    std::unique_ptr<TfrmMRKateg_Lista, TFormDeleter> f(CreateForm<TfrmMRKateg_Lista>(nullptr));
+    f->Init();
+    EXPECT_NE(f->tvData->GetColumnByFieldName(L("nev"))->Width(), 234);
+    ASSERT_TRUE(f->ElemzoGrid1->btnLoadLayout->isEnabled());
+    f->ElemzoGrid1->btnLoadLayoutClick();
+    EXPECT_EQ(f->tvData->GetColumnByFieldName(L("nev"))->Width(), 234);
+
+    EXPECT_FALSE(f->gbSzures->isVisibleTo(f.get()));
+    EXPECT_EQ(f->gbSzures->title(), L("Szűrési beállítások"));
+    EXPECT_EQ(f->btnSzuroBeallitasok->toolTip(), L("Beállítások"));
+    f->btnSzuroBeallitasok->click();
+    auto* d = f->findChild<Tfrm_LekerdParamKezeles*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->FTeljesSzekcioNev, Tervix_Lekerdezes_Parameter_Kezelo::SzekcioNev(
+                                        QCoreApplication::applicationFilePath(), f.get(), L("TfrmMRKateg_Lista")));
+    d->close();
+}
+
+// On a batch-level installation the start-up publishes the six actions as
+// visible "hldr_" copies into the application-wide list, with the module's
+// captions, hints, category, image and tag; each opens its window (by
+// layout name). The module's own actions stay hidden; elsewhere nothing is
+// published.
+TEST_F(MagasRaktarListaAblakok, TheSixActionsArePublishedOnBatchLevelInstallations)
+{
+    AlkalmazasAkciok::Torles();
+    {
+        const tvxtest::TInstallationScope masik{7};
+        MagasRaktarInit::Initialization();
+        EXPECT_TRUE(AlkalmazasAkciok::Lista().isEmpty());
+    }
+    MagasRaktarInit::Initialization();   // installation 1 lists batches
+    const struct {
+        const char* Nev;
+        const char* Felirat;
+        const char* Tipp;
+        const char* Ablak;   // the list's layout name, or the window's class
+    } akciok[] = {
+        {"actMRBetarolasiLista", "Betárolási lista", "Betárolásra jelölt csomagok", "mrBetarolasiLista"},
+        {"actMRKitarolasiLista", "Kitárolási lista", "Kitárolásra jelölt csomagok", "mrKietarolasiLista"},
+        {"actMRRaktaronKivuliCsomagok", "Automata raktáron kívüli csomagok", "Raktárban nem szereplő csomagok",
+         "mrRaktaronKivuliCsomagLista"},
+        {"actMRFeltoltendoCikkek", "Feltöltendő cikkek", "Minimum készlet alatti csomagok", "mrFeltoltendoCikkekLista"},
+        {"actMRKeszlet", "Készlet", "Aktuális raktárkészlet", "mrRaktarKeszletLista"},
+        {"actMRBlokkok", "Raktári blokkok", "Automata raktári blokkok karbantartása", "TfrmMagasRaktarBlokk_Lista"},
+    };
+    ASSERT_EQ(AlkalmazasAkciok::Lista().size(), 6);
+    for (QAction* a : MagasRaktarAkciok::Akciok())
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    for (const auto& e : akciok) {
+        SCOPED_TRACE(e.Nev);
+        QAction* a = AlkalmazasAkciok::Keres(L("hldr_") + QString::fromUtf8(e.Nev));
+        ASSERT_NE(a, nullptr);
+        const AlkalmazasAkciok::TAkcioLeiras l = AlkalmazasAkciok::Leiras(a);
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(l.Felirat, QString::fromUtf8(e.Felirat));
+        EXPECT_EQ(l.Tipp, QString::fromUtf8(e.Tipp));
+        EXPECT_EQ(l.Kategoria, L("Automata Raktár"));
+        EXPECT_EQ(l.Kep, 89);
+        EXPECT_EQ(l.Tag, 80);
+        QString megnyitott;
+        TDialogScript s;
+        if (QString::fromUtf8(e.Ablak).startsWith(u'T'))
+            s.ExpectForm(QString::fromUtf8(e.Ablak), [&megnyitott](TForm* f) {
+                megnyitott = QString::fromLatin1(f->metaObject()->className());
+                return TModalResult(mrCancel);
+            });
+        else
+            s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&megnyitott](TForm* d) {
+                megnyitott = qobject_cast<TTervixSQLFuttatasForm*>(d)->ElemzoGrid1->GridNev();
+                return TModalResult(mrCancel);
+            });
+        a->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(megnyitott, QString::fromUtf8(e.Ablak));
+    }
+    // Started again: still one copy of each.
+    MagasRaktarInit::Initialization();
+    EXPECT_EQ(AlkalmazasAkciok::Lista().size(), 6);
+    AlkalmazasAkciok::Torles();
 }
 
 }  // namespace

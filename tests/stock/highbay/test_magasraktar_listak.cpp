@@ -14,6 +14,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "framework/tervixquery.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
@@ -32,6 +33,16 @@ namespace test_magasraktar_listak {
 namespace {
 
 namespace MR = MagasRaktarDatamodule;
+
+// A retrieval-list entry in a transaction of its own, committed.
+bool KitarolasiListara(int aTipus, int aCsomag, bool aSurgos, TDateTime aDatum, int aAttarol, bool aCsendes, int& vTerv)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const bool r =
+        MagasRaktarDatamodule::mrCsomagKitarolasiListahozAd(tr, aTipus, aCsomag, aSurgos, aDatum, aAttarol, aCsendes, vTerv);
+    tr.Commit();
+    return r;
+}
 
 class MagasRaktarListak : public tvxtest::MagasRaktarSuite {
 protected:
@@ -192,6 +203,26 @@ TEST_F(MagasRaktarListak, ElementOfAPackageAndItsSplitRule)
     EXPECT_EQ(MR::mrCikkBonthato(1, 2), 0);
 }
 
+// The retrieval entry joins the caller's transaction: the caller's
+// rollback takes it back, and a refusal undoes only its own part.
+TEST_F(MagasRaktarListak, ARetrievalInsideACallersTransactionIsTheCallers)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        int terv = 0;
+        ASSERT_TRUE(MR::mrCsomagKitarolasiListahozAd(tr, 1, 10, false, Now(), 0, false, terv));
+        EXPECT_GT(terv, 0);
+        TDialogScript s;
+        s.Expect(L("Hibás függványhívás: mrCsomagKitarolasiListahozAd"), L("OK"));
+        EXPECT_FALSE(MR::mrCsomagKitarolasiListahozAd(tr, 0, 10, false, Now(), 0, false, terv));
+        EXPECT_TRUE(tr.Active());
+        EXPECT_TRUE(MR::mrCsomagKitarolasiListanVan(1, 10)) << "the caller's work goes on after a refusal";
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
 // Stored, then on the retrieval list once however often it is asked for,
 // then off it: the plan copies the putaway's data and the contents row.
 TEST_F(MagasRaktarListak, RetrievalOfAStoredPackage)
@@ -208,7 +239,7 @@ TEST_F(MagasRaktarListak, RetrievalOfAStoredPackage)
 
     int terv = 0;
     const TDateTime ido = EncodeDateTime(2026, 3, 4, 5, 6, 7, 0);
-    ASSERT_TRUE(MR::mrCsomagKitarolasiListahozAd(1, 10, true, ido, true, 0, false, terv));
+    ASSERT_TRUE(KitarolasiListara(1, 10, true, ido, 0, false, terv));
     EXPECT_GT(terv, 0);
     EXPECT_TRUE(MR::mrCsomagKitarolasiListanVan(1, 10));
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
@@ -221,7 +252,7 @@ TEST_F(MagasRaktarListak, RetrievalOfAStoredPackage)
     // Asked again: the same plan, nothing written.
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
     int masodik = 0;
-    EXPECT_TRUE(MR::mrCsomagKitarolasiListahozAd(1, 10, false, ido, true, 0, false, masodik));
+    EXPECT_TRUE(KitarolasiListara(1, 10, false, ido, 0, false, masodik));
     EXPECT_EQ(masodik, terv);
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
 
@@ -239,9 +270,9 @@ TEST_F(MagasRaktarListak, RetrievalOfAPackageNotStored)
 {
     // A package of a manual store without contents is taken out at once.
     int terv = 0;
-    EXPECT_FALSE(MR::mrCsomagKitarolasiListahozAd(1, 11, false, Now(), true, 0, true, terv));
+    EXPECT_FALSE(KitarolasiListara(1, 11, false, Now(), 0, true, terv));
     EXPECT_EQ(Hely(11), L("2|-"));
-    EXPECT_TRUE(MR::mrCsomagKitarolasiListahozAd(1, 11, false, Now(), true, 0, false, terv));
+    EXPECT_TRUE(KitarolasiListara(1, 11, false, Now(), 0, false, terv));
     EXPECT_EQ(terv, 0);
     EXPECT_EQ(Hely(11), L("0|<Kitárolva>"));
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv")), L("0"));
@@ -253,7 +284,7 @@ TEST_F(MagasRaktarListak, RetrievalOfAPackageNotStored)
         const auto elotte = keszletinvariansok::Ujjlenyomat(true);
         TDialogScript s;
         s.Expect(QString::fromUtf8(uzenet), L("OK"), TDialogScript::Exact);
-        EXPECT_FALSE(MR::mrCsomagKitarolasiListahozAd(tipus, csomag, false, Now(), true, 0, false, terv));
+        EXPECT_FALSE(KitarolasiListara(tipus, csomag, false, Now(), 0, false, terv));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
     }
@@ -261,7 +292,7 @@ TEST_F(MagasRaktarListak, RetrievalOfAPackageNotStored)
     Db().Exec(L("insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus) values (2, 300, 31, 3)"));
     TDialogScript s;
     s.Expect(L("A kitárolandó elem betárolási előzménye nem található!"), L("OK"), TDialogScript::Exact);
-    EXPECT_FALSE(MR::mrCsomagKitarolasiListahozAd(3, 31, false, Now(), true, 0, false, terv));
+    EXPECT_FALSE(KitarolasiListara(3, 31, false, Now(), 0, false, terv));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv")), L("0"));
 }
@@ -298,7 +329,7 @@ TEST_F(MagasRaktarListak, RetrievalPlanOpenedMeanwhileIsTaken)
         }
     });
     int terv = 0;
-    const bool ok = MR::mrCsomagKitarolasiListahozAd(1, 10, false, Now(), true, 0, false, terv);
+    const bool ok = KitarolasiListara(1, 10, false, Now(), 0, false, terv);
     SetStatementHook(Conn(), nullptr);
     EXPECT_TRUE(egyszer);
     EXPECT_TRUE(ok);
@@ -437,7 +468,7 @@ TEST(MagasRaktarKliens, DISABLED_Muveletek)
             int terv = 0;
             switch (rnd() % 4) {
             case 0:
-                sikeres += MR::mrCsomagKitarolasiListahozAd(tipus, csomag, rnd() % 2 == 0, Now(), true, 0, true, terv);
+                sikeres += KitarolasiListara(tipus, csomag, rnd() % 2 == 0, Now(), 0, true, terv);
                 break;
             case 1:
                 sikeres += MR::mrCsomagKitarolasiListabolTorol(tipus, csomag, L("Kliens"));

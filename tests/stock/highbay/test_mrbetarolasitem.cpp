@@ -6,8 +6,10 @@
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixtekercsek.h"
 #include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
@@ -96,6 +98,19 @@ protected:
         return s;
     }
 };
+
+// The putaway saved inside a caller's transaction is the caller's: its
+// rollback leaves nothing of it.
+TEST_F(BetarolasMentes, APutawayInsideACallersTransactionRollsBackWithIt)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        EXPECT_GT(MRI::SaveData(Sor(1, 12, 100, 1)), 0);
+        EXPECT_TRUE(tr.Active());
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
 
 TEST_F(BetarolasMentes, AutomaticStoreListsThePackageOnce)
 {
@@ -235,6 +250,37 @@ TEST_F(BetarolasMentes, SingleEntryChecksBeforeItSaves)
 // The dialog on a finished-goods package: a base too weak for it is
 // marked, the pallet option takes the base's footprint, five stacks colour
 // the count; "Mégsem" asks first.
+// On a roll-label installation whose stock parameter binds the scrap stores,
+// the scrap stores of the option leave the store choice (an entry that is no
+// number is ignored); without the parameter, or elsewhere, they are offered.
+TEST_F(BetarolasMentes, TheScrapStoresLeaveTheStoreChoiceOnRollLabelInstallations)
+{
+    Db().Exec(L("insert into mrraktar (kod, nev, raktartipus) values (7, 'Selejt hét', 2), (9, 'Selejt kilenc', 2)"));
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({L("7"), L(" x"), L("9")});
+    const bool regi = TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak;
+    const struct {
+        const char* Nev;
+        int Nyomda;
+        bool Parameter;
+        bool Kimarad;
+    } esetek[] = {{"roll-label with the parameter", 431, true, true},
+                  {"roll-label without it", 431, false, false},
+                  {"another installation", 7, true, false}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const tvxtest::TInstallationScope ny{e.Nyomda};
+        TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak = e.Parameter;
+        std::unique_ptr<TfrmMRBetarolas_Item, TFormDeleter> d(CreateForm<TfrmMRBetarolas_Item>(nullptr));
+        ASSERT_TRUE(d->Init(3, 31, 0));
+        const QStringList raktarak = d->cbRaktar->Items();
+        EXPECT_TRUE(raktarak.contains(L("Automata")));
+        EXPECT_EQ(raktarak.contains(L("Selejt hét")), !e.Kimarad);
+        EXPECT_EQ(raktarak.contains(L("Selejt kilenc")), !e.Kimarad);
+    }
+    TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak = regi;
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({});
+}
+
 TEST_F(BetarolasMentes, DialogFiguresFollowItsControls)
 {
     Db().Exec(L("insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, tomeg_g, teherbiras_kg)"

@@ -14,12 +14,19 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dbcheckbox.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
 #include <functional>
+#include <memory>
 
 namespace test_mrraktarlista {
 
@@ -141,6 +148,29 @@ TEST_F(MagasRaktarRaktarak, ManualLocationsKeptInTheGrid)
     } catch (const EAbort&) {
     }
     EXPECT_NE(f->qData->State(), dsEdit);
+}
+
+// Opened read only (second key -1): every editor refuses typing and "OK"
+// closes without writing.
+TEST_F(MagasRaktarRaktarak, AStoreOpenedReadOnlyRefusesTypingAndOkWritesNothing)
+{
+    const std::string elotte = Sorok(L("select concat_ws('|', nev, megjegyzes, fifo_sorrend, varos) from mrraktar where kod = 1"));
+    std::unique_ptr<TfrmMagasRaktar_Item, TFormDeleter> f(CreateForm<TfrmMagasRaktar_Item>(nullptr));
+    f->Init(1, -1);
+    const QString nev = f->eNev->Text();
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{f->eNev, f->cbTipus, f->cbFifo, f->eIrsz, f->eVaros,
+                                                                   f->eUtcaHsz, f->eGps, f->cbCimke, f->eMegjegyzes})
+        EXPECT_TRUE(e->ReadOnly()) << e->objectName().toStdString();
+    auto* le = qobject_cast<QLineEdit*>(f->eNev->InnerControl());
+    ASSERT_NE(le, nullptr);
+    QTest::keyClicks(le, QStringLiteral("XY"));
+    EXPECT_EQ(f->eNev->Text(), nev);
+    TDialogScript s;   // no message: nothing to check, nothing saved
+    f->btnOk->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_NE(f->qData->State(), dsEdit);
+    EXPECT_EQ(Sorok(L("select concat_ws('|', nev, megjegyzes, fifo_sorrend, varos) from mrraktar where kod = 1")), elotte);
 }
 
 // The store editor: a new manual store is saved with its location "01";

@@ -19,12 +19,16 @@ taken as a merchant would: the order gets an id "PAP-<n>", its reference is
 echoed, every line is confirmed for its requested day, a line whose article
 number starts with "REJ" is rejected, and an order holding an article that
 starts with "SLOW" is kept but answered only after 5 seconds (a time-out
-after acceptance). GetOrder answers such an order by its id or by its
+after acceptance). An order holding an article that starts with "BADSTAT"
+is kept and answered with an order status the messages do not know, one
+with "BADDATE" with a confirmed delivery date that is no date. GetOrder
+answers such an order by its id or by its
 reference, and a Client fault "Unknown order" for one it never took.
 Queries of articles without a fixture answer the article available today.
 
 Each request appends "<interaction>\t<lines>" to the journal file, orders
-and GetOrder also "\t<reference or order id>".
+and GetOrder also "\t<reference or order id>", orders then
+"\t<delivery address id>".
 Prints "PORT <n>" once it listens.
 
 Environment: PAPYRUS_TEST_USER, PAPYRUS_TEST_PASSWORD.
@@ -234,7 +238,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         key, lines = key_of(x, request)
         if x == "PlaceOrder":
             ref = request.find("{%s}OrderReferenceId" % R(x))
-            self.journal(x, lines, ref.text or "" if ref is not None else "")
+            cim = request.find("{%s}DeliveryAddressId" % R(x))
+            self.journal(x, lines, (ref.text or "" if ref is not None else "") + "\t"
+                         + (cim.text or "" if cim is not None else ""))
         elif x == "GetOrder":
             self.journal(x, lines, key)
         else:
@@ -312,11 +318,13 @@ def taken(x, request, key):
                         '<p:OrderStatus>Rejected</p:OrderStatus><p:RejectReason>Nincs készleten</p:RejectReason>'
                         '</p:OrderLine>' % (esc(art), qty))
             else:
+                confirmed = "2026-02-31x" if art.startswith("BADDATE") else day[:10]
+                status = "Shipped" if art.startswith("BADSTAT") else "Confirmed"
                 out += ('<p:OrderLine><p:ArticleNumber>%s</p:ArticleNumber><p:Quantity>%s</p:Quantity>'
                         '<p:Price><p:Price>10</p:Price><p:Currency>HUF</p:Currency></p:Price>'
                         '<p:RequestedDeliveryDate>%s</p:RequestedDeliveryDate>'
                         '<p:ConfirmedDeliveryDate>%s</p:ConfirmedDeliveryDate>'
-                        '<p:OrderStatus>Confirmed</p:OrderStatus></p:OrderLine>' % (esc(art), qty, day, day[:10]))
+                        '<p:OrderStatus>%s</p:OrderStatus></p:OrderLine>' % (esc(art), qty, day, confirmed, status))
         return ("slow", out) if slow else out
     if x == "GetOrder":
         with LOCK:
