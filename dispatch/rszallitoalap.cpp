@@ -469,14 +469,14 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     TQRSubDetail* rfej = AlapHurok(R, "GroupHeaderBand1", 16);
     AlapSzoveg(rfej, 0, 0, w * 0.5, [] { return L("Megnevezés/Name"); }, 8, true);
     AlapSzoveg(rfej, w * 0.5, 0, w * 0.25, [] { return L("Kiszállítva/Delivered"); }, 8, true);
-    AlapSzoveg(rfej, w * 0.75, 0, w * 0.25, [] { return L("Csere/Change:"); }, 8, true);
+    AlapSzoveg(rfej, w * 0.78, 0, w * 0.22, [] { return L("Csere/Change:"); }, 8, true);
     rfej->BeforePrint = [this](TQRBand*, bool& P) { P = dsRaklapok->Active() && !dsRaklapok->IsEmpty(); };
     TQRSubDetail* rsor = R->CreateSubDetail(L("QRSubDetail2"));
     rsor->Height = 15;
     rsor->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "nev", 0, 0, w * 0.5)->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "oda", w * 0.5, 0, w * 0.25)->SetDataSet(dsRaklapok);
-    AlapAdat(rsor, 0, "vissza", w * 0.75, 0, w * 0.25)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "vissza", w * 0.78, 0, w * 0.22)->SetDataSet(dsRaklapok);
     rsor->BeforePrint = [this](TQRBand*, bool&) {
         raklapoksuly += AlapSzam(dsRaklapok, "oda") * AlapSzam(dsRaklapok, "tomeg_g") / 1000;
     };

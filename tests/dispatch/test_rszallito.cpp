@@ -335,6 +335,11 @@ TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
     for (const int ny : nyomdak) {
         SCOPED_TRACE(ny);
         tvxtest::TInstallationScope n{ny};
+        // 114 on its four copies
+        if (ny == 114)
+            GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
+        else
+            GlobalOpcioTabla()->WriteOption(L("SzallitoPld"), L("2"));
         RSzallito::Felszabaditas();
         const QString pdf = FDir.filePath(QStringLiteral("szallito%1.pdf").arg(ny));
         ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
