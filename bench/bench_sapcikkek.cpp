@@ -17,6 +17,7 @@
 #include "interfaces/soap/sapregisztraciok.h"
 #include "interfaces/soap/soapregistry.h"
 #include "framework/tervixnaplo.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,8 @@ int main(int argc, char** argv)
         TervixNaplo::NaploBeallitasok().NaploUtvonal = QDir::tempPath() + QStringLiteral("/bench_sapcikkek_naplo");
         const QByteArray valasz = Valasz(n);
         std::printf("bench_sapcikkek: %d materials, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
+        // The installation of the SAP link.
+        tvxtest::TInstallationScope nyomda(10364);
         tvxtest::THttpsServer server;
         server.Handle("POST", "*", [&valasz](const tvxtest::THttpsRequest&) {
             return tvxtest::THttpsReply::Text(200, valasz, "text/xml; charset=utf-8");

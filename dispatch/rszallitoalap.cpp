@@ -4,6 +4,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
@@ -303,11 +304,11 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return FAtveteliMod ? L("Átvevő") : Ruketta ? L("Szállítási cím/Delivery Address:") : L("Szállítási cím/Consignee:");
     }, 8, true);
     Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [this] {
-        return Ruketta ? FKiallitoNev : KelmDrax ? QString() : TervixCommonTools::Nyomda.nev;
+        return Ruketta ? FKiallitoNev : KelmDrax ? QString() : FKiallito.Nev;
     })
-             << AlapSzoveg(Fejlec, 0, 94, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; })
-             << AlapSzoveg(Fejlec, 0, 110, d - 4, [] { return TervixCommonTools::Nyomda.Cim2; })
-             << AlapSzoveg(Fejlec, 0, 126, d - 4, [] { return L("Tel.: ") + TervixCommonTools::Nyomda.tel; });
+             << AlapSzoveg(Fejlec, 0, 94, d - 4, [this] { return FKiallito.Cim1; })
+             << AlapSzoveg(Fejlec, 0, 110, d - 4, [this] { return FKiallito.Cim2; })
+             << AlapSzoveg(Fejlec, 0, 126, d - 4, [this] { return L("Tel.: ") + FKiallito.Tel; });
     MegrendeloDoboz << lMegrendelo << AlapSzoveg(Fejlec, d, 78, d - 4, [this] { return FPartner.value(L("company")); })
                     << AlapSzoveg(Fejlec, d, 94, d - 4, [this] { return FPartner.value(L("orszag")); })
                     << AlapSzoveg(Fejlec, d, 110, d - 4, [this] {
@@ -623,6 +624,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
             FPartner[L(n)] = Mezo(p.get(), n);
     if (Ruketta || KelmDrax)
         FPartner.remove(L("orszag"));
+    FKiallito = RSzallito::Kiallito(Mezo(Fo, "cegkod").toInt());
     FKiallitoNev = GlobalOpcioTabla()->ReadOption(Mezo(Fo, "cegkod").toInt() == 1 ? L("Szallito.Cegnev1")
                                                                                    : L("Szallito.Cegnev2"),
                                                   TervixCommonTools::Nyomda.nev);
@@ -655,6 +657,45 @@ void TRSzallitoAlapForm::Igenyles(bool& Tobb)
     }
     --Kell;
 }
+
+namespace RSzallito {
+
+TKiallito Kiallito(int Cegkod)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    TKiallito k{ny.nev, ny.Cim1, ny.Cim2, ny.tel};
+    if (TervixCommonTools::IsNyomda(5005)) {
+        auto q = std::unique_ptr<TTervixQuery>(
+            CreateTervixQuery(nullptr, L("select nev, cimsor1, cimsor2, tel from cegadat where kod = :k")));
+        q->ParamByName(L("k"))->SetAsInteger(Cegkod);
+        q->Open();
+        if (!q->Eof())
+            k = {q->Fields()[0]->AsString(), q->Fields()[1]->AsString(), q->Fields()[2]->AsString(),
+                 q->Fields()[3]->AsString()};
+        return k;
+    }
+    int nyomda = 0;
+    for (int n : {300, 438, 325, 129})
+        if (TervixCommonTools::IsNyomda(n))
+            nyomda = n;
+    if (TNyomdaProfil::Aktualis().Csalad431())
+        nyomda = 431;
+    if (nyomda == 0)
+        return k;
+    const QString elotag = L("Szallito.Kiallito.") + QString::number(nyomda) + L(".");
+    auto szoveg = [&](const char* Mezo, const QString& Alap) {
+        const QString m = L(".") + L(Mezo);
+        return GlobalOpcioTabla()->ReadOption(elotag + QString::number(Cegkod) + m,
+                                              GlobalOpcioTabla()->ReadOption(elotag + L("*") + m, Alap));
+    };
+    k.Nev = szoveg("Nev", k.Nev);
+    k.Cim1 = szoveg("Cim1", k.Cim1);
+    k.Cim2 = szoveg("Cim2", k.Cim2);
+    k.Tel = szoveg("Tel", k.Tel);
+    return k;
+}
+
+}  // namespace RSzallito
 
 namespace {
 

@@ -20,6 +20,21 @@ class TQRPrintable;
 class TQRShape;
 class TQRSubDetail;
 
+namespace RSzallito {
+
+// The issuer printed in the supplier box: name, two address lines, phone.
+struct TKiallito {
+    QString Nev, Cim1, Cim2, Tel;
+};
+// The issuer of a note of company Cegkod: the installation record's
+// firm; at 5005 the company's own from the company list (cegadat); at 300,
+// 431/5060, 438, 325 and 129 the configuration rows
+// "Szallito.Kiallito.<installation>.<company>.<Nev|Cim1|Cim2|Tel>" ("*" for
+// any other company; 431 also stands for 5060) replace the texts they name.
+TKiallito Kiallito(int Cegkod);
+
+}  // namespace RSzallito
+
 class TRSzallitoAlapForm : public TRSzallitoBaseForm {
     Q_OBJECT
 public:
@@ -86,6 +101,7 @@ private:
     QMap<QString, QString> FPartner;
     QString FFelhasznalo;
     QString FKiallitoNev;
+    RSzallito::TKiallito FKiallito;
     TQRSubDetail* FSorok = nullptr;
     TTervixQuery* FTaska = nullptr;
     QString FOsszesites;

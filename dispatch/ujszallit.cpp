@@ -8,6 +8,7 @@
 #include "dispatch/raklapkeszlet.h"
 #include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
+#include "dispatch/szallitomentes.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/tobbletpld.h"
 #include "dispatch/ujszallittekercs.h"
@@ -50,6 +51,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -60,10 +62,6 @@
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
 using TervixNaplo::Naploz;
-
-namespace UjSzallit {
-std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
-}
 
 namespace {
 
@@ -89,16 +87,6 @@ void Beir(TDataSet* D, const char* Nev, const QVariant& V)
     }
 }
 
-// A field's value as a statement parameter.
-QVariant Parameter(TField* f)
-{
-    if (f == nullptr || f->IsNull())
-        return QVariant();
-    if (dynamic_cast<TDateTimeField*>(f) != nullptr || dynamic_cast<TDateField*>(f) != nullptr)
-        return DateTimeToQDateTime(f->AsDateTime());
-    return f->AsVariant();
-}
-
 std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& P = {})
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
@@ -112,41 +100,6 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& P = {}
 QString Hozzafuz(const QString& Memo, const QString& Elvalaszto, const QString& Darab)
 {
     return (Memo + Elvalaszto + Darab).trimmed();
-}
-
-// Inserts the fields of D that the table also has (not those in Kihagy) and
-// the fixed values, returning the new key.
-QVariant Beszuras(TPgTransaction& Tr, const QString& Tabla, TDataSet* D, const QStringList& Kihagy,
-                  const QList<QPair<QString, QVariant>>& Fix, const QString& Kulcs)
-{
-    TPgTransaction tr(Tr, TPgNesting::Join);
-    const QStringList oszlopok = tr.Connection()->PublicTableColumns(Tabla);
-    QStringList nevek, helyek;
-    QVariantList p;
-    auto add = [&](const QString& n, const QVariant& v) {
-        nevek << TPgConnection::QuoteIdent(n);
-        p << v;
-        helyek << QStringLiteral("$%1").arg(p.size());
-    };
-    for (const QString& o : oszlopok) {
-        if (Kihagy.contains(o, Qt::CaseInsensitive))
-            continue;
-        bool fix = false;
-        for (const auto& f : Fix)
-            fix = fix || f.first.compare(o, Qt::CaseInsensitive) == 0;
-        if (fix)
-            continue;
-        TField* f = D->FindField(o);
-        // Columns the editor left empty take the table's defaults.
-        if (f != nullptr && !f->IsNull())
-            add(o, Parameter(f));
-    }
-    for (const auto& f : Fix)
-        add(f.first, f.second);
-    return tr.Connection()->QueryValue(QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-                                           .arg(TPgConnection::QuoteIdent(Tabla), nevek.join(QLatin1Char(',')),
-                                                helyek.join(QLatin1Char(',')), TPgConnection::QuoteIdent(Kulcs)),  // sql-from-code: the table's own column names
-                                       p);
 }
 
 bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
@@ -178,7 +131,313 @@ QString FscSzoveg(const QString& Tipus, int Cegkod)
     return Tipus.contains(QLatin1String("PEFC")) ? csere(ny.PEFCSzoveg) : csere(ny.FSCSzoveg);
 }
 
+// A stamp order's line at installation 107: the instruction's stamp code,
+// net price and VAT; on a stamp note (type 6) the order's article in the
+// name, its numbers in the text and its freight added to the head's postage.
+void BelyegzoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, SzallitoMentes::TTetel& T, QString& Nev, QString& Memo)
+{
+    const auto pontos = [D](const char* n) {
+        TField* f = Van(D, n);
+        return f == nullptr || f->IsNull() ? TBcd() : f->AsBCD();
+    };
+    T.Belyegzokod = Van(D, "belyegzokod") ? I(D, "belyegzokod") : 0;
+    T.Netto = pontos("netto");
+    T.Afa = pontos("afa");
+    if (Fej.Tipus != 6 || T.Belyegzokod <= 0)
+        return;
+    auto r = Nyit(L("select cikk.cikkszam, cikk.nev, rendeles.rendszam2, rendeles.fuvarktg, rendeles.oskavi,"
+                    " rendeles.oskaviszam from rendeles inner join stampcikk cikk on cikk.kod = rendeles.cikk where"
+                    " rendeles.kod = :kod"),
+                  {{QStringLiteral("kod"), T.Belyegzokod}});
+    if (r->Eof())
+        return;
+    Nev = S(r.get(), "cikkszam") + L(". ") + S(r.get(), "nev");
+    Memo = Hozzafuz(Memo, QString(), L(" Rendelési szám: ") + S(r.get(), "rendszam2"));
+    if (B(r.get(), "oskavi"))
+        Memo = Hozzafuz(Memo, QString(), L(" Oskavi szám: ") + S(r.get(), "oskaviszam"));
+    Fej.Postaktg = Fej.Postaktg + Fd(r.get(), "fuvarktg")->AsBCD();
+}
+
 }  // namespace
+
+namespace UjSzallit {
+
+void TaskaListaBeallitas(TTervixQuery* Q, TDataSet* D, int Partner)
+{
+    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0) {
+        Naploz(L("3-as típus rendeléssel."));
+        Q->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, alvrend.partner\n"
+                        "from taska\n"
+                        "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok and szallit.tipus=3\n"
+                        "inner join alvrend on szallit.rendkod=alvrend.kod\n"
+                        "and alvrend.partner=(select partner from alvrend where alvrend.kod=:rendkod)\n"
+                        "order by taska.taskaszam"));
+        Q->ParamByName(QStringLiteral("rendkod"))->SetAsInteger(I(D, "rendkod"));
+    } else {
+        Naploz(L("Minden más típus."));
+        Q->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, taska.partner\n"
+                        "from taska\n"
+                        "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok\n"
+                        "where taska.partner=:partner\n"
+                        "order by taska.taskaszam"));
+        Q->ParamByName(QStringLiteral("partner"))->SetAsInteger(Partner);
+    }
+}
+
+TFejKezdet DiszpoFej(TDataSet* D, int Partner, int AlapSablon)
+{
+    TFejKezdet k;
+    SzallitoMentes::TFej& f = k.Fej;
+    const auto& ny = TervixCommonTools::Nyomda;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(D, "taskaszam"));
+    f.Userkod = TervixCommonTools::AktUserKod;
+    f.Kelt = Date();
+    f.Tipus = 1;
+    f.Vege = ny.SzallitoVege;
+    f.IndulasiHely = ny.Szallitoindulasi_hely;
+    Naploz(L("Alapadatok."));
+    if (ny.SzallitoTobbCeg)
+        f.Cegkod = t->daCegKod();
+    f.Taska = t->daTaskaszam();
+    f.Partner = Partner;
+    Naploz(L("További adatok."));
+    f.Ceg = S(D, "ceg");
+    f.Isz = S(D, "isz");
+    f.Varos = S(D, "varos");
+    f.Utca = S(D, "utca");
+    f.Adoszam = S(D, "adoszam");
+    f.Sajat = B(D, "sajat");
+    // An EDI partner's GLN code: its own when its first delivery address has
+    // none, then the instruction's when it carries one.
+    if (PartCimek::EDIHasznalatban()) {
+        auto c = Nyit(L("select coalesce(partc_edi_glnkod, '') gln from partcimek where partner = :p order by kod"
+                        " limit 1"),
+                      {{QStringLiteral("p"), f.Partner}});
+        if (c->Eof() || S(c.get(), "gln").isEmpty()) {
+            auto p = Nyit(L("select coalesce(par_edi_glnkod, '') gln from partner where code = :p"),
+                          {{QStringLiteral("p"), f.Partner}});
+            f.EdiGln = p->Eof() ? QString() : S(p.get(), "gln");
+        }
+        if (Van(D, "szall_EDI_GLNkod") && !S(D, "szall_EDI_GLNkod").isEmpty())
+            f.EdiGln = S(D, "szall_EDI_GLNkod");
+    }
+    f.Tipus = I(D, "tipus");
+    if (TervixCommonTools::IsNyomdaIn({369, 5055}) && t->FindField(QStringLiteral("fizmod")) &&
+        t->FieldByName(QStringLiteral("fizmod"))->AsString().contains(L("észpénz")))
+        f.Megjegyzes = L("Készpénz");
+    Naploz(L("Altételek."));
+    if (Nyomda(107) && f.Tipus == 6) {
+        k.BelyegzoPartner = I(D, "belyegzopartner");
+        f.Partner = k.BelyegzoPartner;
+    }
+    // The partner's template when it names one, else the default one.
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner);
+    k.Sablon = AlapSablon;
+    if (p->Letezik() && p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger() > 0) {
+        auto s = Nyit(L("select id from levelsablon where tipus = 5 and id = :id"),
+                      {{QStringLiteral("id"), p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger()}});
+        if (!s->Eof())
+            k.Sablon = s->Fields()[0]->AsInteger();
+    }
+    if (k.Sablon > 0) {
+        auto s = Nyit(L("select levend, szotar from levelsablon where id = :id"), {{QStringLiteral("id"), k.Sablon}});
+        if (!s->Eof()) {
+            if (!S(s.get(), "levend").isEmpty())
+                f.Vege = S(s.get(), "levend");
+            f.Szotar = S(s.get(), "szotar");
+            k.Szotar = f.Szotar.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+        }
+    }
+    if (p->Letezik() && !p->FieldByName(QStringLiteral("par_szallitora"))->AsString().isEmpty())
+        f.Vege = (p->FieldByName(QStringLiteral("par_szallitora"))->AsString() + CR + f.Vege).trimmed();
+    return k;
+}
+
+int AlapSablon()
+{
+    auto s = Nyit(L("select id from levelsablon where tipus = 5 order by default_ desc, id limit 1"));
+    return s->Eof() ? 0 : s->Fields()[0]->AsInteger();
+}
+
+double RegiEgysegsuly(int Taska, double Db)
+{
+    if (Csalad1())
+        return 0;
+    auto m = Nyit(L("select pld, suly from munka where taska=:szam"), {{QStringLiteral("szam"), Taska}});
+    if (m->Eof())
+        return 0;
+    const double pld = F(m.get(), "pld"), suly = F(m.get(), "suly");
+    if (pld >= 1 && std::ceil(suly / pld * Db) > 0)
+        return TervixUtils::KerekitTizFelettEgeszre(suly / pld);
+    return 0;
+}
+
+bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szotar, SzallitoMentes::TTetel& T,
+                 const TTetelOpciok& O)
+{
+    const auto angolul = [&Szotar](const QString& Felirat) { return SzallitoMentes::Angolul(Felirat, Szotar); };
+    const int taskaKod = I(D, "taskaszam");
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taskaKod, true);
+    if (!t->Letezik() || t->daSzam() == 0) {
+        TervixShowMessage(L("Ismeretlen táska!"));
+        return false;
+    }
+    if (S(D, "ki") == Ford("BE"))
+        TervixShowMessage(L("Vigyázat, beszállítás!"));
+    if (Fej.Tipus < 3) {
+        const int engedely = TodoLezaras::TaskaTodoAllapot(taskaKod, 9);
+        if (engedely >= 0 && engedely < 3)
+            TervixShowMessage(L("A szállítási engedély hiányzik!"));
+        else if (engedely == -1 && t->daEngedely() > 0)
+            TervixShowMessage(L("A megrendelő szállítása engedélyköteles!"));
+    }
+    if (TervixCommonTools::Nyomda.SzallitoTobbCeg && t->daCegKod() != Fej.Cegkod) {
+        TervixShowMessage(L("Figyelem! Másik cég táskája!"));
+        return false;
+    }
+    const int kod = I(D, "kod");
+    if (O.MarSzerepel && O.MarSzerepel(kod)) {
+        TervixShowMessage(L("A diszpó már szerepel a szállítón!"));
+        return false;
+    }
+    const double pld = F(D, "pld"), okdb = F(D, "okdb");
+    double q = pld - okdb;
+    int p = 0;
+    const bool palettabol = static_cast<bool>(O.Palettak);
+    if (palettabol) {
+        if (!O.Palettak(kod, q, p))
+            return false;
+    } else {
+        const double n = F(D, "koteg") * F(D, "alap") * F(D, "raklapsor");
+        p = n < 1 ? 0 : static_cast<int>(std::ceil(std::max(pld - okdb, 0.0) / n));
+    }
+    T = SzallitoMentes::TTetel();
+    if (pld - okdb < 0)
+        TervixShowMessage(L("Figyelem, negatív mennyiség! Visszaszállítás?"));
+    T.Db = TBcd::FromDouble(q);
+    T.Kertdb = static_cast<qint64>(q);
+    T.Raklapdb = p;
+    QString nev = t->daTaskaszamCim();
+    T.Kruda = Csalad431() && B(D, "pelmos_kruda");
+    if (Nyomda(5088))
+        if (TField* f = t->FindField(QStringLiteral("tas_grafikaszam")); f && !f->AsString().isEmpty())
+            nev = f->AsString() + QLatin1Char('/') + nev;
+    T.Me = S(D, "me");
+    T.Diszpo = kod;
+    T.Hatarido = Fd(D, "datum")->IsNull() ? TDateTime(0) : Fd(D, "datum")->AsDateTime();
+    T.Forgatas = I(D, "forgatas");
+    T.Koteg = I(D, "koteg");
+    T.Raklapkod = I(D, "raklapkod");
+    T.Taska = t->daTaskaszam();
+    T.Taskakod = taskaKod;
+    T.Raklapos = palettabol;
+    // The unit weight from the job bag's first job.
+    double munkaPld = 0, munkaSuly = 0;
+    {
+        auto m = Nyit(L("select pld, suly from munka where taska=:szam order by kod limit 1"),
+                      {{QStringLiteral("szam"), taskaKod}});
+        if (!m->Eof()) {
+            munkaPld = F(m.get(), "pld");
+            munkaSuly = F(m.get(), "suly");
+        }
+    }
+    const double tdsuly = t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
+    double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
+    if (Csalad427() && Fej.Tipus == 3)
+        esuly = 0;
+    T.EkaerSuly = esuly;
+    T.EkaerErtek = F(D, "ekaer_ertek");
+    T.Vtsz = S(D, "vtsz");
+    T.Ekaeres = B(D, "ekaeres");
+    T.RegiEsuly = RegiEgysegsuly(taskaKod, q);
+    if (Nyomda(331))
+        T.Ear = TBcd::FromDouble(t->FieldByName(QStringLiteral("ear"))->AsFloat());
+    T.Taskacikk = I(D, "taskacikk");
+
+    auto tf = [t](const char* n) {
+        TField* f = t->FindField(QString::fromLatin1(n));
+        return f ? f->AsString() : QString();
+    };
+    QString memo;
+    if (!S(D, "kontakt").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Kontakt") + L(": ") + S(D, "kontakt"));
+    if (!S(D, "tel").isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Telefon") + L(": ") + S(D, "tel"));
+    memo = Hozzafuz(memo, CR, S(D, "memo"));
+    if (Csalad431())
+        memo = Hozzafuz(memo, CR, RaklapKeszlet::DiszpoInzertLista(kod));
+    if (!Csalad251())
+        memo = Hozzafuz(memo, CR, S(D, "megjegyzes"));
+    const QString rendszam = tf("rendszam");
+    if (!rendszam.isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("Rendelési szám")) + L(": ") + rendszam);
+    if (!tf("wbcikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Cikkszám") + L(": ") + tf("wbcikkszam"));
+    if (!tf("cikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("Cikkszám")) + L(": ") + tf("cikkszam"));
+    if (!tf("isbn").isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("ISBN/ISSN")) + L(": ") + tf("isbn"));
+    if (!S(D, "raklapjel").trimmed().isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
+    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
+        memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
+    if (Nyomda(237)) {
+        if (!rendszam.isEmpty())
+            nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
+        if (!tf("cikkszam").isEmpty())
+            nev += L(" KM.:") + tf("cikkszam");
+        if (t->FindField(QStringLiteral("sorozat")) && t->FieldByName(QStringLiteral("sorozat"))->AsInteger() > 0)
+            memo = Hozzafuz(memo, CR, L("Kiadás: ") + tf("sorozat"));
+    }
+    if (Csalad251()) {
+        nev = t->daCim();
+        memo = Hozzafuz(memo, CR, (L("Gyártási szám:  ") + t->daTaskaszam()).trimmed());
+        if (t->FindField(QStringLiteral("vr")) && t->FieldByName(QStringLiteral("vr"))->AsBoolean() &&
+            !S(D, "megjegyzes").isEmpty())
+            nev = S(D, "megjegyzes");
+        if (Fd(D, "sorszamtol")->AsLargeInt() > 0) {
+            const int h = std::max(I(D, "sorhossz"), 0);
+            QString maszk = QString(h % 3, QLatin1Char('0'));
+            for (int i = 0; i < h / 3; ++i)
+                maszk += QStringLiteral(",000");
+            if (maszk.isEmpty())
+                maszk = QStringLiteral("0");
+            if (maszk.startsWith(QLatin1Char(',')))
+                maszk.remove(0, 1);
+            memo = Hozzafuz(memo, CR,
+                            L("Sorszám: ") + tf("sorszamjel") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamtol")->AsLargeInt())) + L("-") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamig")->AsLargeInt())));
+        }
+    }
+    if (Csalad114())
+        memo = Hozzafuz(memo, QString(), L(" Ügyintéző: ") + t->daGyekesNev());
+    if (I(D, "taskacikk") > 0) {
+        auto c = Nyit(L("select rendszam, cikkszam, nev from taskacikkek where kod = :kod"),
+                      {{QStringLiteral("kod"), I(D, "taskacikk")}});
+        if (!c->Eof()) {
+            if (!S(c.get(), "rendszam").isEmpty() && S(c.get(), "rendszam") != rendszam)
+                memo = Hozzafuz(memo, CR, angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
+            if (!S(c.get(), "cikkszam").isEmpty())
+                memo = Hozzafuz(memo, CR, angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
+            if (Nyomda(102))
+                nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
+        }
+    }
+    if (Nyomda(107))
+        BelyegzoTetel(D, Fej, T, nev, memo);
+    if (t->FindField(QStringLiteral("fsc")) && t->FieldByName(QStringLiteral("fsc"))->AsBoolean())
+        memo = Hozzafuz(memo, CR + CR, FscSzoveg(tf("fsctipus"), Fej.Cegkod));
+    T.Memo = memo;
+    if (Csalad431())
+        nev += L(" #") + S(D, "sor");
+    T.Nev = nev.left(150);
+    if (B(D, "atveteli"))
+        Fej.Atveteli = true;
+    return true;
+}
+
+}  // namespace UjSzallit
 
 TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
@@ -374,8 +633,7 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                        static_cast<QWidget*>(edVisszaraklap)})
         w->setVisible(raklapMezok);
     // The templates of delivery notes; the default one first.
-    auto sablon = Nyit(L("select id from levelsablon where tipus = 5 order by default_ desc, id limit 1"));
-    FSablon = sablon->Eof() ? 0 : sablon->Fields()[0]->AsInteger();
+    FSablon = UjSzallit::AlapSablon();
     cbSablon->SetEditValue(FSablon);
 }
 
@@ -530,24 +788,7 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaska, true);
     Naploz(L("Táska kód: ") + QString::number(FTaska));
     SQL->Close();
-    if (I(d.get(), "tipus") == 3 && I(d.get(), "rendkod") > 0) {
-        Naploz(L("3-as típus rendeléssel."));
-        SQL->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, alvrend.partner\n"
-                          "from taska\n"
-                          "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok and szallit.tipus=3\n"
-                          "inner join alvrend on szallit.rendkod=alvrend.kod\n"
-                          "and alvrend.partner=(select partner from alvrend where alvrend.kod=:rendkod)\n"
-                          "order by taska.taskaszam"));
-        SQL->ParamByName(QStringLiteral("rendkod"))->SetAsInteger(I(d.get(), "rendkod"));
-    } else {
-        Naploz(L("Minden más típus."));
-        SQL->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, taska.partner\n"
-                          "from taska\n"
-                          "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok\n"
-                          "where taska.partner=:partner\n"
-                          "order by taska.taskaszam"));
-        SQL->ParamByName(QStringLiteral("partner"))->SetAsInteger(t->daPartnerKod());
-    }
+    UjSzallit::TaskaListaBeallitas(SQL, d.get(), t->daPartnerKod());
     Naploz(L("Az SQL megnyitása."));
     SQL->Open();
     if (!t->Letezik() || t->daSzam() == 0) {
@@ -559,51 +800,13 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
         Szallito->Cancel();
     Szallito->EmptyDataSet();
     Szallito->Append();
-    const auto& ny = TervixCommonTools::Nyomda;
-    Beir(Szallito, "userkod", TervixCommonTools::AktUserKod);
-    Beir(Szallito, "kelt", DateTimeToQDateTime(Date()));
-    for (const char* n : {"torolt", "sajat", "resz", "vissza"})
-        Beir(Szallito, n, false);
-    Beir(Szallito, "fuvar", 0);
-    Beir(Szallito, "tipus", 1);
-    Beir(Szallito, "vege", ny.SzallitoVege);
-    Beir(Szallito, "indulasi_hely", ny.Szallitoindulasi_hely);
-    Naploz(L("Alapadatok."));
-    if (ny.SzallitoTobbCeg)
-        Beir(Szallito, "cegkod", t->daCegKod());
-    Beir(Szallito, "taska", t->daTaskaszam());
-    FPartner = SQL->Eof() ? t->daPartnerKod() : I(SQL, "partner");
-    Beir(Szallito, "partner", FPartner);
-    FillAtvettenevek();
-    Naploz(L("További adatok."));
-    for (const char* n : {"ceg", "isz", "varos", "utca", "adoszam", "sajat"})
-        Beir(Szallito, n, Fd(d.get(), n)->AsVariant());
-    // An EDI partner's GLN code: its own when its first delivery address has
-    // none, then the instruction's when it carries one.
-    if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod")) {
-        auto c = Nyit(L("select coalesce(partc_edi_glnkod, '') gln from partcimek where partner = :p order by kod"
-                        " limit 1"),
-                      {{QStringLiteral("p"), FPartner}});
-        if (c->Eof() || S(c.get(), "gln").isEmpty()) {
-            auto p = Nyit(L("select coalesce(par_edi_glnkod, '') gln from partner where code = :p"),
-                          {{QStringLiteral("p"), FPartner}});
-            Beir(Szallito, "szallf_EDI_GLNkod", p->Eof() ? QString() : S(p.get(), "gln"));
-        }
-        if (Van(d.get(), "szall_EDI_GLNkod") && !S(d.get(), "szall_EDI_GLNkod").isEmpty())
-            Beir(Szallito, "szallf_EDI_GLNkod", S(d.get(), "szall_EDI_GLNkod"));
-    }
-    Beir(Szallito, "tipus", I(d.get(), "tipus"));
-    if (TervixCommonTools::IsNyomdaIn({369, 5055}) && SQL->Locate(QStringLiteral("szam"), FTaska) &&
-        S(SQL, "fizmod").contains(L("észpénz")))
-        Beir(Szallito, "megjegyzes", L("Készpénz"));
-    Naploz(L("Altételek."));
+    const UjSzallit::TFejKezdet k =
+        UjSzallit::DiszpoFej(d.get(), SQL->Eof() ? t->daPartnerKod() : I(SQL, "partner"), FSablon);
+    SzallitoMentes::FejAdatba(k.Fej, Szallito);
+    FPartner = k.Fej.Partner;
+    FBelyegzoPartner = k.BelyegzoPartner;
     T_Szallital->EmptyDataSet();
-    FBelyegzoPartner = 0;
-    if (Nyomda(107) && I(d.get(), "tipus") == 6) {
-        FBelyegzoPartner = I(d.get(), "belyegzopartner");
-        Beir(Szallito, "partner", FBelyegzoPartner);
-        FillAtvettenevek();
-    }
+    FillAtvettenevek();
     Naploz(L("Táskaszám alapján való keresés."));
     SQL->Locate(QStringLiteral("szam"), FTaska);
     cbTaska->SetEditValue(t->daTaskaszam());
@@ -611,233 +814,72 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
     Diszpo2Nyitas();
     SetSzallMemotext();
     Naploz(L("Partner és sablonok."));
-    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(FPartner);
-    int sablon = FSablon;
-    if (p->Letezik() && p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger() > 0) {
-        auto s = Nyit(L("select id from levelsablon where tipus = 5 and id = :id"),
-                      {{QStringLiteral("id"), p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger()}});
-        if (!s->Eof())
-            sablon = s->Fields()[0]->AsInteger();
-    }
-    FSablon = sablon;
-    cbSablon->SetEditValue(sablon);
-    SzotarSL.clear();
-    if (sablon > 0) {
-        auto s = Nyit(L("select levend, szotar from levelsablon where id = :id"), {{QStringLiteral("id"), sablon}});
-        if (!s->Eof()) {
-            if (!S(s.get(), "levend").isEmpty())
-                Beir(Szallito, "vege", S(s.get(), "levend"));
-            SzotarSL = S(s.get(), "szotar").split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
-        }
-    }
-    if (p->Letezik() && !p->FieldByName(QStringLiteral("par_szallitora"))->AsString().isEmpty())
-        Beir(Szallito, "vege", (p->FieldByName(QStringLiteral("par_szallitora"))->AsString() + CR + S(Szallito, "vege")).trimmed());
+    FSablon = k.Sablon;
+    cbSablon->SetEditValue(k.Sablon);
+    SzotarSL = k.Szotar;
     Naploz(L("Szállító indítás funkció vége."));
 }
 
 QString TUjSzallitForm::Angolul(const QString& Felirat) const
 {
-    if (Csalad1()) {
-        static const QList<QPair<const char*, const char*>> angol = {{"Rendelési szám", "\\Order No."},
-                                                                      {"Nettó terméksúly", "\\Net weight"},
-                                                                      {"Bruttó terméksúly", "\\Gross weight"},
-                                                                      {"Cikkszám", "\\Article No."}};
-        for (const auto& a : angol)
-            if (Felirat == Ford(a.first))
-                return Felirat + QString::fromUtf8(a.second);
-        return Felirat;
-    }
-    const QString v = UjSzallit::SzotarErtek(Felirat, SzotarSL);
-    return v == Felirat ? Felirat : Felirat + QLatin1Char('\\') + v;
+    return SzallitoMentes::Angolul(Felirat, SzotarSL);
 }
 
 void TUjSzallitForm::RegiEgysegsulyBeallitas(int Taska)
 {
-    if (Csalad1())
-        return;
-    auto m = Nyit(L("select pld, suly from munka where taska=:szam"), {{QStringLiteral("szam"), Taska}});
-    if (m->Eof())
-        return;
-    const double pld = F(m.get(), "pld"), suly = F(m.get(), "suly");
-    if (pld >= 1 && std::ceil(suly / pld * F(T_Szallital, "DB")) > 0)
-        Beir(T_Szallital, "regi_esuly", TervixUtils::KerekitTizFelettEgeszre(suly / pld));
+    const double e = UjSzallit::RegiEgysegsuly(Taska, F(T_Szallital, "DB"));
+    if (e > 0)
+        Beir(T_Szallital, "regi_esuly", e);
 }
 
 void TUjSzallitForm::AddTDiszpo(TDataSet* D, bool Palettabol)
 {
     Naploz(L("TDiszpo hozzáadás kezdete."));
-    const int taskaKod = I(D, "taskaszam");
-    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taskaKod, true);
-    if (!t->Letezik() || t->daSzam() == 0) {
-        TervixShowMessage(L("Ismeretlen táska!"));
+    SzallitoMentes::TFej fej = SzallitoMentes::FejAdatbol(Szallito);
+    const bool atveteli = fej.Atveteli;
+    const TBcd postaktg = fej.Postaktg;
+    UjSzallit::TTetelOpciok o;
+    o.MarSzerepel = [this](int Kod) {
+        for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
+            if (I(T_Szallital, "kod") == Kod)
+                return true;
+        return false;
+    };
+    if (Palettabol)
+        o.Palettak = [this](int Kod, double& Db, int& Raklap) {
+            int pldDb = 0, raklapDb = 0;
+            if (!GetPalettak::PalettakValasztasa(Kod, pldDb, raklapDb, mdPalettak))
+                return false;
+            Db = pldDb;
+            Raklap = raklapDb;
+            if (Db == 0) {
+                TervixShowMessage(L("Nincs palettázott mennyiség!"));
+                return false;
+            }
+            return true;
+        };
+    SzallitoMentes::TTetel t;
+    if (!UjSzallit::DiszpoTetel(D, fej, SzotarSL, t, o))
         return;
-    }
-    if (S(D, "ki") == Ford("BE"))
-        TervixShowMessage(L("Vigyázat, beszállítás!"));
-    if (I(Szallito, "tipus") < 3) {
-        const int engedely = TodoLezaras::TaskaTodoAllapot(taskaKod, 9);
-        if (engedely >= 0 && engedely < 3)
-            TervixShowMessage(L("A szállítási engedély hiányzik!"));
-        else if (engedely == -1 && t->daEngedely() > 0)
-            TervixShowMessage(L("A megrendelő szállítása engedélyköteles!"));
-    }
-    if (TervixCommonTools::Nyomda.SzallitoTobbCeg && t->daCegKod() != I(Szallito, "cegkod")) {
-        TervixShowMessage(L("Figyelem! Másik cég táskája!"));
-        return;
-    }
-    const int kod = I(D, "kod");
-    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
-        if (I(T_Szallital, "kod") == kod) {
-            TervixShowMessage(L("A diszpó már szerepel a szállítón!"));
-            return;
-        }
-    const double pld = F(D, "pld"), okdb = F(D, "okdb");
-    double q = pld - okdb;
-    int p = 0;
-    if (Palettabol) {
-        int pldDb = 0, raklapDb = 0;
-        if (!GetPalettak::PalettakValasztasa(kod, pldDb, raklapDb, mdPalettak))
-            return;
-        q = pldDb;
-        p = raklapDb;
-        if (q == 0) {
-            TervixShowMessage(L("Nincs palettázott mennyiség!"));
-            return;
-        }
-    } else {
-        const double n = F(D, "koteg") * F(D, "alap") * F(D, "raklapsor");
-        p = n < 1 ? 0 : static_cast<int>(std::ceil(std::max(pld - okdb, 0.0) / n));
-    }
     T_Szallital->Append();
     Beir(T_Szallital, "ok", false);
-    Beir(T_Szallital, "raklapos", false);
-    if (pld - okdb < 0)
-        TervixShowMessage(L("Figyelem, negatív mennyiség! Visszaszállítás?"));
-    Beir(T_Szallital, "DB", q);
-    Beir(T_Szallital, "kertdb", static_cast<int>(q));
-    Beir(T_Szallital, "raklapdb", p);
-    QString nev = t->daTaskaszamCim();
-    Beir(T_Szallital, "kruda", Csalad431() && B(D, "pelmos_kruda"));
-    if (Nyomda(5088))
-        if (TField* f = t->FindField(QStringLiteral("tas_grafikaszam")); f && !f->AsString().isEmpty())
-            nev = f->AsString() + QLatin1Char('/') + nev;
-    Beir(T_Szallital, "ME", S(D, "me"));
-    Beir(T_Szallital, "kod", kod);
-    Beir(T_Szallital, "hatarido", Fd(D, "datum")->IsNull() ? QVariant() : Parameter(Fd(D, "datum")));
-    Beir(T_Szallital, "forgatas", Fd(D, "forgatas")->AsVariant());
-    Beir(T_Szallital, "koteg", Fd(D, "koteg")->AsVariant());
-    Beir(T_Szallital, "raklapkod", Fd(D, "raklapkod")->AsVariant());
-    Beir(T_Szallital, "taska", t->daTaskaszam());
-    Beir(T_Szallital, "taskakod", taskaKod);
-    Beir(T_Szallital, "raklapos", Palettabol);
-    // The unit weight from the job bag's first job.
-    double munkaPld = 0, munkaSuly = 0;
-    {
-        auto m = Nyit(L("select pld, suly from munka where taska=:szam order by kod limit 1"),
-                      {{QStringLiteral("szam"), taskaKod}});
-        if (!m->Eof()) {
-            munkaPld = F(m.get(), "pld");
-            munkaSuly = F(m.get(), "suly");
-        }
-    }
-    const double tdsuly = t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
-    double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
-    if (Csalad427() && I(Szallito, "tipus") == 3)
-        esuly = 0;
-    Beir(T_Szallital, "ekaer_suly", esuly);
-    Beir(T_Szallital, "ekaer_ertek", Fd(D, "ekaer_ertek")->AsVariant());
-    Beir(T_Szallital, "vtsz", S(D, "vtsz"));
-    Beir(T_Szallital, "ekaeres", B(D, "ekaeres"));
-    RegiEgysegsulyBeallitas(taskaKod);
-    if (Nyomda(331))
-        Beir(T_Szallital, "ear", t->FieldByName(QStringLiteral("ear"))->AsVariant());
-    Beir(T_Szallital, "taskacikk", I(D, "taskacikk"));
-
-    auto tf = [t](const char* n) {
-        TField* f = t->FindField(QString::fromLatin1(n));
-        return f ? f->AsString() : QString();
-    };
-    QString memo;
-    if (!S(D, "kontakt").isEmpty())
-        memo = Hozzafuz(memo, CR, Ford("Kontakt") + L(": ") + S(D, "kontakt"));
-    if (!S(D, "tel").isEmpty())
-        memo = Hozzafuz(memo, L(" "), Ford("Telefon") + L(": ") + S(D, "tel"));
-    memo = Hozzafuz(memo, CR, S(D, "memo"));
-    if (Csalad431())
-        memo = Hozzafuz(memo, CR, RaklapKeszlet::DiszpoInzertLista(kod));
-    if (!Csalad251())
-        memo = Hozzafuz(memo, CR, S(D, "megjegyzes"));
-    const QString rendszam = tf("rendszam");
-    if (!rendszam.isEmpty())
-        memo = Hozzafuz(memo, CR, Angolul(Ford("Rendelési szám")) + L(": ") + rendszam);
-    if (!tf("wbcikkszam").isEmpty())
-        memo = Hozzafuz(memo, CR, Ford("Cikkszám") + L(": ") + tf("wbcikkszam"));
-    if (!tf("cikkszam").isEmpty())
-        memo = Hozzafuz(memo, CR, Angolul(Ford("Cikkszám")) + L(": ") + tf("cikkszam"));
-    if (!tf("isbn").isEmpty())
-        memo = Hozzafuz(memo, CR, Angolul(Ford("ISBN/ISSN")) + L(": ") + tf("isbn"));
-    if (!S(D, "raklapjel").trimmed().isEmpty())
-        memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
-    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
-        memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
-    if (Nyomda(237)) {
-        if (!rendszam.isEmpty())
-            nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
-        if (!tf("cikkszam").isEmpty())
-            nev += L(" KM.:") + tf("cikkszam");
-        if (t->FindField(QStringLiteral("sorozat")) && t->FieldByName(QStringLiteral("sorozat"))->AsInteger() > 0)
-            memo = Hozzafuz(memo, CR, L("Kiadás: ") + tf("sorozat"));
-    }
-    if (Csalad251()) {
-        nev = t->daCim();
-        memo = Hozzafuz(memo, CR, (L("Gyártási szám:  ") + t->daTaskaszam()).trimmed());
-        if (t->FindField(QStringLiteral("vr")) && t->FieldByName(QStringLiteral("vr"))->AsBoolean() &&
-            !S(D, "megjegyzes").isEmpty())
-            nev = S(D, "megjegyzes");
-        if (Fd(D, "sorszamtol")->AsLargeInt() > 0) {
-            const int h = std::max(I(D, "sorhossz"), 0);
-            QString maszk = QString(h % 3, QLatin1Char('0'));
-            for (int i = 0; i < h / 3; ++i)
-                maszk += QStringLiteral(",000");
-            if (maszk.isEmpty())
-                maszk = QStringLiteral("0");
-            if (maszk.startsWith(QLatin1Char(',')))
-                maszk.remove(0, 1);
-            memo = Hozzafuz(memo, CR,
-                            L("Sorszám: ") + tf("sorszamjel") +
-                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamtol")->AsLargeInt())) + L("-") +
-                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamig")->AsLargeInt())));
-        }
-    }
-    if (Csalad114())
-        memo = Hozzafuz(memo, QString(), L(" Ügyintéző: ") + t->daGyekesNev());
-    if (I(D, "taskacikk") > 0) {
-        auto c = Nyit(L("select rendszam, cikkszam, nev from taskacikkek where kod = :kod"),
-                      {{QStringLiteral("kod"), I(D, "taskacikk")}});
-        if (!c->Eof()) {
-            if (!S(c.get(), "rendszam").isEmpty() && S(c.get(), "rendszam") != rendszam)
-                memo = Hozzafuz(memo, CR, Angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
-            if (!S(c.get(), "cikkszam").isEmpty())
-                memo = Hozzafuz(memo, CR, Angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
-            if (Nyomda(102))
-                nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
-        }
-    }
-    if (t->FindField(QStringLiteral("fsc")) && t->FieldByName(QStringLiteral("fsc"))->AsBoolean())
-        memo = Hozzafuz(memo, CR + CR, FscSzoveg(tf("fsctipus"), I(Szallito, "cegkod")));
-    Beir(T_Szallital, "memo", memo);
-    edDB->setEnabled(!Palettabol);
-    if (Csalad431())
-        nev += L(" #") + S(D, "sor");
-    Beir(T_Szallital, "NEV", nev.left(150));
-    Beir(T_Szallital, "osszsuly", TSzallitData::TetelSulyKg(esuly, q));
+    SzallitoMentes::TetelAdatba(t, T_Szallital);
+    Beir(T_Szallital, "osszsuly", TSzallitData::TetelSulyKg(t.EkaerSuly, t.Db.ToDouble()));
     T_Szallital->Post();
-    if (B(D, "atveteli")) {
+    edDB->setEnabled(!Palettabol);
+    if (fej.Atveteli != atveteli || fej.Postaktg != postaktg) {
         if (Szallito->State() == dsBrowse)
             Szallito->Edit();
-        Beir(Szallito, "atveteli", true);
+        Beir(Szallito, "atveteli", fej.Atveteli);
+        if (TField* f = Van(Szallito, "postaktg")) {
+            if (f->DataType() == ftFMTBcd || f->DataType() == ftBCD)
+                f->SetAsBCD(fej.Postaktg);
+            else
+                f->SetAsFloat(fej.Postaktg.ToDouble());
+        }
     }
-    if (_Csendes || !TervixCommonTools::Nyomda.TobbletKezeles || TobbletPld::TobbletEllenorzes(taskaKod, I(D, "tipus"))) {
+    const int kod = t.Diszpo;
+    if (_Csendes || !TervixCommonTools::Nyomda.TobbletKezeles || TobbletPld::TobbletEllenorzes(t.Taskakod, I(D, "tipus"))) {
         if (D == Diszpo2) {
             Diszpo2->Close();
             Diszpo2->Open();
@@ -990,58 +1032,19 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
     }
     if (!_Csendes && UjSzallit::LezarasRakerdez() && !TervixQuestion(L("Valóban lezárja a szállítót?")))
         return false;
-    const int tipus = I(Szallito, "tipus");
-    const int partner = I(Szallito, "partner");
-    // The job bags whose last open customer delivery this note completes,
-    // asked about before anything is written (not at installation 389).
-    QSet<int> allapotTaskak;
-    if (tipus < 3 && ny.SzallitoAllapot > 0) {
-        QMap<int, double> szallit;
-        QSet<int> taskak;
-        for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
-            szallit[I(T_Szallital, "kod")] += F(T_Szallital, "DB");
-            if (I(T_Szallital, "taskakod") > 0)
-                taskak << I(T_Szallital, "taskakod");
-        }
-        for (int taska : taskak) {
-            bool nyitott = false;
-            for (auto q = Nyit(L("select kod, coalesce(pld, 0) as pld, okdb from szallit where tipus < 3 and not ok"
-                                 " and taskaszam = :t"),
-                               {{QStringLiteral("t"), taska}});
-                 !q->Eof(); q->Next())
-                nyitott = nyitott || F(q.get(), "pld") > F(q.get(), "okdb") + szallit.value(I(q.get(), "kod"));
-            TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska, true);
-            if (nyitott || !t->Letezik() || t->daAllapotKod() >= ny.SzallitoAllapot)
-                continue;
-            if (_Csendes || Nyomda(389) ||
-                TervixQuestion(Ford("Valóban átállítja a táska állapotát?") + CR + Ford("Cím:") + L(" ") +
-                               t->daTaskaszamCim()))
-                allapotTaskak << taska;
-        }
-    }
     if (Van(Szallito, "szotar") && FSablon > 0) {
         auto s = Nyit(L("select szotar from levelsablon where id = :id"), {{QStringLiteral("id"), FSablon}});
         if (!s->Eof())
             Beir(Szallito, "szotar", S(s.get(), "szotar"));
     }
-    QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") +
-                S(Szallito, "ceg") + CR + S(Szallito, "isz") + L(" ") + S(Szallito, "varos") + CR + S(Szallito, "utca") +
-                CR + CR + Ford("Tételek") + L(": ");
-    // Who delivers without permission and which lines come from a web shop,
-    // read before the writes.
-    bool engedelyNelkul = false, webshop = false;
-    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
-        const int taska = I(T_Szallital, "taskakod");
-        if (taska <= 0)
-            continue;
-        if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(taska, 9) < 3)
-            engedelyNelkul = true;
-        if (Csalad1()) {
-            TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska);
-            webshop = webshop || (t->FindField(QStringLiteral("tirvalesk")) &&
-                                  t->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
-        }
-    }
+    SzallitoMentes::TSzallito sz = SzallitoErtek();
+    // The job bags whose last open customer delivery this note completes,
+    // asked about before anything is written (not at installation 389).
+    for (int taska : SzallitoMentes::AllapotJeloltek(sz))
+        if (_Csendes || Nyomda(389) ||
+            TervixQuestion(Ford("Valóban átállítja a táska állapotát?") + CR + Ford("Cím:") + L(" ") +
+                           TervixCommonTools::GetTaskaData(taska)->daTaskaszamCim()))
+            sz.AllapotTaskak << taska;
     // The place of departure is remembered for the next note.
     if (Van(Szallito, "indulasi_hely") && S(Szallito, "indulasi_hely") != ny.Szallitoindulasi_hely) {
         TervixCommonTools::Nyomda.Szallitoindulasi_hely = S(Szallito, "indulasi_hely");
@@ -1052,146 +1055,26 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
     if (Szallito->State() != dsBrowse)
         Szallito->Post();
 
-    int szam = 0;
+    SzallitoMentes::TMentett m;
     {
         TervixCommonTools::ScreenCursorBeallitas(-11);
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        TPgConnection* c = tr.Connection();
-        szam = UjSzallit::SzallitoFejIras(tr, Szallito);
-        for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
-            const double db = F(T_Szallital, "DB");
-            const int diszpo = I(T_Szallital, "kod");
-            m += CR + S(T_Szallital, "NEV") + L("\t\t") + TervixUtils::EzresTagoltEgesz(db) + L(" ") + S(T_Szallital, "ME");
-            QString memo = S(T_Szallital, "memo");
-            const double e = F(T_Szallital, "ekaer_suly") > 0 ? F(T_Szallital, "ekaer_suly") : F(T_Szallital, "regi_esuly");
-            if (!Csalad1() && e > 0)
-                memo = (memo + CR + Angolul(Ford("Nettó terméksúly")) + L(": ")).trimmed() + L(" ") +
-                       TSzallitData::TetelSulyKgSzoveg(e, db) + L(" kg");
-            if (Csalad431() && B(T_Szallital, "kruda") && I(T_Szallital, "koteg") > 0)
-                memo = (memo + CR + L("+ ") +
-                        TervixUtils::EzresTagoltEgesz(2 * std::ceil(db / I(T_Szallital, "koteg"))) + L(" db deszka"))
-                           .trimmed();
-            UjSzallit::SzallitoTetelIras(tr, T_Szallital, szam, memo, diszpo);
-            // Relative: another workstation's delivery on the same
-            // instruction is added to, never overwritten.
-            std::unique_ptr<TTervixQuery> d(CreateTervixQuery(
-                nullptr, L("update szallit s set okdb = s.okdb + :db, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + :db"
-                           " from (select kod, ok from szallit where kod = :kod for update) v where s.kod = v.kod"
-                           " returning v.ok as volt, s.ok, s.rendkod")));
-            d->ParamByName(QStringLiteral("db"))->SetAsFloat(db);
-            d->ParamByName(QStringLiteral("kod"))->SetAsInteger(diszpo);
-            d->Open();
-            if (!d->Eof()) {
-                if (!B(d.get(), "volt") && B(d.get(), "ok"))
-                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Diszpo, diszpo,
-                                                            SzallitAutolog::DiszpoTeljesitve);
-                if (tipus == 3 && I(d.get(), "rendkod") > 0) {
-                    const int rend = I(d.get(), "rendkod");
-                    const QVariant uj = c->QueryValue(
-                        QStringLiteral("update alvrend set tenyatadott = tenyatadott + $2, allapot = case when allapot"
-                                       " < 20 and tenyatadott + $2 >= atadott then 20 else allapot end from (select"
-                                       " kod, allapot as volt from alvrend where kod = $1 for update) v where"
-                                       " alvrend.kod = v.kod returning v.volt < 20 and alvrend.allapot = 20"),
-                        {rend, static_cast<qint64>(std::trunc(db))});
-                    if (uj.toBool())
-                        TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::AlvrendAllapot, rend, 20);
-                }
-            }
-            if (TervixCommonTools::IsKaruCsomagAktiv() && I(T_Szallital, "taskacikk") > 0) {
-                // The article lines carry no price here: the receipt is booked at 0.
-                auto a = Nyit(L("select keszarucikkkod, 0::float8 as ar, rendszam from taskacikkek where kod = :kod"),
-                              {{QStringLiteral("kod"), I(T_Szallital, "taskacikk")}});
-                if (!a->Eof() && I(a.get(), "keszarucikkkod") > 0) {
-                    QVector<int> palettak;
-                    for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
-                        if (I(mdPalettak, "diszpokod") == diszpo)
-                            palettak << I(mdPalettak, "kod");
-                    const int cikk = I(a.get(), "keszarucikkkod");
-                    const QVariant lad = c->QueryValue(
-                        QStringLiteral("select coalesce((select listaardb from karucikk where kod = $1), 1)"), {cikk});
-                    const double listaardb = lad.toDouble() > 0 ? lad.toDouble() : 1;
-                    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(T_Szallital, "taskakod"));
-                    QString rsz = S(a.get(), "rendszam");
-                    if (rsz.isEmpty() && t->FindField(QStringLiteral("rendszam")))
-                        rsz = t->FieldByName(QStringLiteral("rendszam"))->AsString();
-                    const int beszallito =
-                        GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
-                    // A receipt that fails fails the note: the pallet station
-                    // sees it as a failed closing.
-                    if (keszarudatamodule::KeszaruBeszallitas(
-                            cikk, 0, 0, db, F(a.get(), "ar") / listaardb, palettak, beszallito, rsz, QString(),
-                            QString::number(szam), t->daTaskaszam(),
-                            L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából"), QString(), 0, 0) == 0)
-                        throw Exception(L("A készáru beszállítás nem sikerült!"));
-                }
-            }
-            if (TervixCommonTools::Nyomda.PalettaElSzallitva > 0 && !mdPalettak->IsEmpty())
-                for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
-                    if (I(mdPalettak, "diszpokod") == diszpo) {
-                        c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = $1"),
-                                   {I(mdPalettak, "kod"), ny.PalettaElSzallitva});
-                        TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, I(mdPalettak, "kod"),
-                                                                ny.PalettaElSzallitva);
-                    }
-        }
-        // The job bags move once their last open customer delivery closed,
-        // checked after every line of this note is counted.
-        for (int taska : allapotTaskak) {
-            if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
-                                             " taskaszam = $1)"),
-                              {taska})
-                    .toBool())
-                continue;
-            const QVariant regi = c->QueryValue(
-                QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
-            if (regi.toInt() >= ny.SzallitoAllapot)
-                continue;
-            c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
-            if (!GuiAdatmodul.isNull())
-                GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
-        }
-        // The number last: the company's counter stays locked only for the
-        // rest of the transaction.
-        const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
-        if (ny.Raklapnyilvantartas)
-            RaklapKeszlet::RaklapKeszletModositas(tr, Raklapok, QStringLiteral("SZL"), QString::number(szallitoszam),
-                                                  false, partner, szam);
-        TSzallitData::RaklapMozgasRogzites(tr, partner, I(Szallito, "raklap"), RaklapMozgasAtadva, szam);
-        TSzallitData::RaklapMozgasRogzites(tr, partner, -I(Szallito, "visszaraklap"), RaklapMozgasVisszavetel, szam);
-        TervixCommonTools::TAutoUzenetRekord r;
-        r.Esemeny = 401;
-        r.GyekesKod = -1;
-        r.Partner = partner;
-        r.Feltetel = 0;
-        r.Relacio = QStringLiteral("=");
-        r.Uzenetszoveg = m;
-        r.Cegkod = TervixCommonTools::AktCegKod;
-        if (tipus < 3)
-            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
-        if (webshop) {
-            r.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
-            r.Esemeny = 1121;
-            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
-        }
-        if (engedelyNelkul) {
-            r.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
-            r.Esemeny = 1004;
-            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
-        }
+        auto kurzor = qScopeGuard([] { TervixCommonTools::ScreenCursorBeallitas(0); });
+        TPgTransaction tr(GlobalPgConnection.data());
+        m = SzallitoMentes::Mentes(tr, sz);
         tr.Commit();
-        TervixCommonTools::ScreenCursorBeallitas(0);
     }
-    for (int taska : allapotTaskak)
-        TervixCommonTools::GetTaskaData(taska, true);
+    const int szam = m.Szam;
+    const int tipus = sz.Fej.Tipus;
+    const int partner = sz.Fej.Partner;
     // After the commit: the print, the attachment folder.
     if (Pdf) {
         TSaveDialog s;
         s.Title = Ford("Szállító mentése");
         s.FileName = QStringLiteral("szallito%1.pdf").arg(szam);
-        if (s.Execute() && UjSzallit::SzallitoNyomtatasProc)
-            UjSzallit::SzallitoNyomtatasProc(szam, s.FileName);
-    } else if (UjSzallit::SzallitoNyomtatasProc) {
-        UjSzallit::SzallitoNyomtatasProc(szam, QString());
+        const bool fajl = s.Execute();
+        m.Utomuveletek(fajl ? s.FileName : QString(), fajl);
+    } else {
+        m.Utomuveletek(QString());
     }
     // The partner's quality-certificate form for every job bag on the note,
     // opened for editing (a form not saved is removed again).
@@ -1213,12 +1096,29 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
                 }
             }
     }
-    if (!B(Szallito, "sajat") && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
+    if (!sz.Fej.Sajat && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
         Szallitovissza::SzallitoVisszavetel(szam, true);
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), szam);
     _lastSzam = szam;
     SetModalResult(mrOk);
     return true;
+}
+
+SzallitoMentes::TSzallito TUjSzallitForm::SzallitoErtek()
+{
+    if (T_Szallital->State() != dsBrowse)
+        T_Szallital->Post();
+    SzallitoMentes::TSzallito sz;
+    sz.Fej = SzallitoMentes::FejAdatbol(Szallito);
+    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
+        sz.Tetelek.push_back(SzallitoMentes::TetelAdatbol(T_Szallital));
+    for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
+        sz.Palettak.push_back({I(mdPalettak, "kod"), I(mdPalettak, "raklapkod"), I(mdPalettak, "diszpokod"),
+                               TBcd::FromDouble(F(mdPalettak, "raklaponDB"))});
+    for (Raklapok->First(); !Raklapok->Eof(); Raklapok->Next())
+        sz.Raklapok.push_back({I(Raklapok, "kod"), S(Raklapok, "nev"), I(Raklapok, "cikk"), I(Raklapok, "oda"),
+                               I(Raklapok, "vissza")});
+    sz.Szotar = SzotarSL;
+    return sz;
 }
 
 namespace UjSzallit {
@@ -1269,12 +1169,7 @@ TClientDataSet* SzallitoFej(QObject* Owner)
 
 int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej)
 {
-    TPgTransaction tr(Tr, TPgNesting::Join);
-    const int szam = Beszuras(tr, QStringLiteral("szallito"), Fej, {QStringLiteral("szam"), QStringLiteral("szallitoszam")},
-                              {}, QStringLiteral("szam"))
-                         .toInt();
-    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
-    return szam;
+    return SzallitoMentes::FejIras(Tr, SzallitoMentes::FejAdatbol(Fej));
 }
 
 int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod)
@@ -1287,49 +1182,150 @@ int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod)
 
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo)
 {
-    QList<QPair<QString, QVariant>> fix = {{QStringLiteral("szam"), Szam}, {QStringLiteral("memo"), Memo}};
-    if (Diszpo != 0)
-        fix << qMakePair(QStringLiteral("diszpokod"), QVariant(Diszpo));
-    Beszuras(Tr, QStringLiteral("szallital"), Tetel, {QStringLiteral("kod"), QStringLiteral("diszpokod")}, fix,
-             QStringLiteral("kod"));
+    SzallitoMentes::TTetel t = SzallitoMentes::TetelAdatbol(Tetel);
+    t.Memo = Memo;
+    t.Diszpo = Diszpo;
+    SzallitoMentes::TetelIras(Tr, Szam, t);
+}
+
+bool SzallitoDiszpobol(int Diszpo, SzallitoMentes::TSzallito& Sz)
+{
+    auto d = Nyit(L("select * from szallit where kod = :kod"), {{QStringLiteral("kod"), Diszpo}});
+    if (d->Eof()) {
+        TervixShowMessage(L("A diszpo nem található!"));
+        return false;
+    }
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(d.get(), "taskaszam"), true);
+    int partner = t->daPartnerKod();
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        TaskaListaBeallitas(q.get(), d.get(), partner);
+        q->Open();
+        if (!q->Eof())
+            partner = I(q.get(), "partner");
+    }
+    if (!t->Letezik() || t->daSzam() == 0) {
+        TervixShowMessage(L("Ismeretlen táska!"));
+        return false;
+    }
+    const TFejKezdet k = DiszpoFej(d.get(), partner, AlapSablon());
+    Sz = SzallitoMentes::TSzallito();
+    Sz.Fej = k.Fej;
+    Sz.Szotar = k.Szotar;
+    return true;
+}
+
+bool CsendesLezaras(SzallitoMentes::TSzallito& Sz, int& Szam)
+{
+    if (Sz.Tetelek.empty())
+        return false;
+    if (Nyomda(325) && Sz.Fej.Raklap == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?")))
+        return false;
+    Sz.AllapotTaskak = SzallitoMentes::AllapotJeloltek(Sz);
+    SzallitoMentes::TMentett m;
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        m = SzallitoMentes::Mentes(tr, Sz);
+        tr.Commit();
+    }
+    m.Utomuveletek(QString());
+    Szam = m.Szam;
+    return true;
 }
 
 bool UjSzallitoDiszpobol(int Diszpo, bool Csendes)
 {
     Naploz(L("Új szállító diszpóból funkció kezdete."));
-    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
-    f->StartSzallito(Diszpo, Csendes);
-    Naploz(L("Diszpó tétel újranyitása."));
-    if (f->Diszpo2->Active()) {
-        Naploz(L("Keresés. Kód: ") + QString::number(Diszpo));
-        if (f->Diszpo2->Locate(QStringLiteral("kod"), Diszpo))
-            f->AddTDiszpo(f->Diszpo2, false);
-    }
-    f->lblIndulasiHely->setVisible(f->Szallito->FindField(QStringLiteral("indulasi_hely")) != nullptr);
-    Naploz(L("Lezárás vagy dialógus mutatása."));
     bool r = false;
     if (Csendes) {
-        // The closing's own result: a failed receipt or booking is a failure.
+        // Built as the editor builds it, closed without questions; the
+        // closing's own result: a failed receipt or booking is a failure.
         try {
-            r = f->SzallitoLezaras(false);
+            SzallitoMentes::TSzallito sz;
+            if (SzallitoDiszpobol(Diszpo, sz)) {
+                Naploz(L("Diszpó tétel újranyitása."));
+                auto d = Nyit(L("select * from szallit where kod = :kod and not ok and adattipus = 0"),
+                              {{QStringLiteral("kod"), Diszpo}});
+                SzallitoMentes::TTetel t;
+                if (!d->Eof() && DiszpoTetel(d.get(), sz.Fej, sz.Szotar, t))
+                    sz.Tetelek.push_back(t);
+                Naploz(L("Lezárás vagy dialógus mutatása."));
+                int szam = 0;
+                r = CsendesLezaras(sz, szam);
+            }
         } catch (const std::exception& e) {
             TervixNaplo::NaplozHiba(L("Új szállító diszpóból: ") + ExceptionMessage(e));
             r = false;
         }
     } else {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(Diszpo, false);
+        Naploz(L("Diszpó tétel újranyitása."));
+        if (f->Diszpo2->Active()) {
+            Naploz(L("Keresés. Kód: ") + QString::number(Diszpo));
+            if (f->Diszpo2->Locate(QStringLiteral("kod"), Diszpo))
+                f->AddTDiszpo(f->Diszpo2, false);
+        }
+        f->lblIndulasiHely->setVisible(f->Szallito->FindField(QStringLiteral("indulasi_hely")) != nullptr);
+        Naploz(L("Lezárás vagy dialógus mutatása."));
         r = f->ShowModal() == mrOk;
     }
     Naploz(L("Új szállító diszpóból funkció vége."));
     return r;
 }
 
+bool SzallitoPalettakbol(TDataSet* Palettak, SzallitoMentes::TSzallito& Sz)
+{
+    if (Palettak == nullptr || Palettak->IsEmpty())
+        return false;
+    Palettak->First();
+    if (!SzallitoDiszpobol(I(Palettak, "diszpokod"), Sz))
+        return false;
+    for (; !Palettak->Eof(); Palettak->Next()) {
+        const int diszpo = I(Palettak, "diszpokod");
+        const TBcd db = TBcd::FromDouble(F(Palettak, "raklapondb"));
+        auto sor = std::find_if(Sz.Tetelek.begin(), Sz.Tetelek.end(),
+                                [diszpo](const SzallitoMentes::TTetel& t) { return t.Diszpo == diszpo; });
+        if (sor != Sz.Tetelek.end()) {
+            sor->Raklapdb += 1;
+            sor->Db = sor->Db + db;
+        } else {
+            auto d = Nyit(L("select * from szallit where kod=:kod"), {{QStringLiteral("kod"), diszpo}});
+            if (d->Eof())
+                continue;
+            SzallitoMentes::TTetel t;
+            if (!DiszpoTetel(d.get(), Sz.Fej, Sz.Szotar, t))
+                continue;
+            t.Raklapos = false;
+            t.Db = db;
+            t.Raklapdb = 1;
+            Sz.Tetelek.push_back(t);
+        }
+        Sz.Palettak.push_back({I(Palettak, "kod"), I(Palettak, "raklapkod"), diszpo, db});
+    }
+    return true;
+}
+
 bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
 {
     if (Palettak == nullptr || Palettak->IsEmpty())
         return false;
+    if (Csendes) {
+        try {
+            SzallitoMentes::TSzallito sz;
+            int szam = 0;
+            if (!SzallitoPalettakbol(Palettak, sz) || !CsendesLezaras(sz, szam))
+                return false;
+            Szam = szam;
+            return true;
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(L("Új szállító palettákból: ") + ExceptionMessage(e));
+            return false;
+        }
+    }
     std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
     Palettak->First();
-    f->StartSzallito(I(Palettak, "diszpokod"), Csendes);
+    f->StartSzallito(I(Palettak, "diszpokod"), false);
     f->mdPalettak->EmptyDataSet();
     TDataSet* t = f->T_Szallital;
     for (; !Palettak->Eof(); Palettak->Next()) {
@@ -1367,17 +1363,7 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
     f->edDB->setEnabled(false);
     f->btnFelvesz->setEnabled(false);
     f->btnMindet->setEnabled(false);
-    bool r = false;
-    if (Csendes) {
-        try {
-            r = f->SzallitoLezaras(false);
-        } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(L("Új szállító palettákból: ") + ExceptionMessage(e));
-            r = false;
-        }
-    } else {
-        r = f->ShowModal() == mrOk;
-    }
+    const bool r = f->ShowModal() == mrOk;
     if (r)
         Szam = f->_lastSzam;
     return r;

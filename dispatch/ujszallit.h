@@ -9,6 +9,7 @@
 // print, the attachment folder and the rest follow the commit. Silent mode
 // shows nothing and answers with the closing's real result.
 
+#include "dispatch/szallitomentes.h"
 #include "framework/tervixformdevexunit.h"
 #include "ui_ujszallit.h"
 
@@ -45,9 +46,13 @@ public:
     QString Angolul(const QString& Felirat) const;
     // The fallback unit weight of the current line from the job bag's job.
     void RegiEgysegsulyBeallitas(int Taska);
-    // The closing; Pdf asks for a PDF file in place of the print. True when
-    // the note was stored.
+    // The closing: the questions, then the note saved by the delivery-note
+    // save in one transaction, then the print (Pdf: a PDF file in its
+    // place), the quality forms and the return. True when the note was
+    // stored; a failed save raises with its message.
     bool SzallitoLezaras(bool Pdf);
+    // The note as the editor holds it: head, lines, pallets, pallet kinds.
+    SzallitoMentes::TSzallito SzallitoErtek();
 
     void btnFelveszClick();
     void btnMindetClick();
@@ -113,6 +118,50 @@ private:
 
 namespace UjSzallit {
 
+// What a line made of an instruction asks its caller: whether the
+// instruction is on the note already (refused), and the pallets picked for
+// it (their quantity and count; false: no line). Unset: neither.
+struct TTetelOpciok {
+    std::function<bool(int Diszpo)> MarSzerepel;
+    std::function<bool(int Diszpo, double& Db, int& Raklap)> Palettak;
+};
+// The line of instruction row D (a szallit row) for head Fej: its quantity,
+// pallets, name and text by the installation's customs; the head takes the
+// instruction's receipt mark and, on a stamp note at 107, the order's
+// freight. False after a message: no line.
+bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szotar, SzallitoMentes::TTetel& T,
+                 const TTetelOpciok& O = {});
+// The fallback unit weight of a line of Db pieces from job bag Taska's job
+// (0: none).
+double RegiEgysegsuly(int Taska, double Db);
+
+// The head a note of instruction row D starts with, for the partner the
+// job-bag list gives; its template (the partner's, else AlapSablon) with
+// the template's dictionary, and the stamp partner of a type-6 note at 107.
+struct TFejKezdet {
+    SzallitoMentes::TFej Fej;
+    QStringList Szotar;
+    int Sablon = 0;
+    int BelyegzoPartner = 0;
+};
+TFejKezdet DiszpoFej(TDataSet* D, int Partner, int AlapSablon);
+// The default delivery-note template (0: none).
+int AlapSablon();
+// The job bags that can deliver on a note of instruction row D: the
+// subcontractor's for a type-3 instruction with an order, else the
+// partner's.
+void TaskaListaBeallitas(TTervixQuery* Q, TDataSet* D, int Partner);
+// The head of a note of instruction Diszpo, as the editor starts it; false
+// after a message.
+bool SzallitoDiszpobol(int Diszpo, SzallitoMentes::TSzallito& Sz);
+// One note of pallet rows (the columns of palettak and raklapondb), as the
+// editor makes it: one line per instruction; false for none.
+bool SzallitoPalettakbol(TDataSet* Palettak, SzallitoMentes::TSzallito& Sz);
+// Closes a note built without the editor: the job bags it completes move,
+// the save in a transaction of its own, then the print and the folder.
+// False when it has no line; a failed save raises.
+bool CsendesLezaras(SzallitoMentes::TSzallito& Sz, int& Szam);
+
 // The note of instruction Diszpo: the editor, or silently the closing.
 // Silent: true when the note was stored; otherwise true when the editor
 // was closed by a successful closing.
@@ -148,8 +197,7 @@ bool LezarasRakerdez();
 // The value of Nev in name=value lines (case ignored); Nev itself when absent.
 QString SzotarErtek(const QString& Nev, const QStringList& Szotar);
 
-// The print of a stored note (Pdf: into the file named); unassigned,
-// nothing is printed.
-extern std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
+// The print of a stored note (the delivery-note save's).
+using SzallitoMentes::SzallitoNyomtatasProc;
 
 }  // namespace UjSzallit

@@ -322,6 +322,11 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     lista(cbPartner, dsLookupPartner);
     lista(cbTaskateg, dsLookupTaskateg);
+    // The item's state by its name.
+    auto* dsStatuszok = new TDataSource(this);
+    dsStatuszok->SetDataSet(keszarudatamodule::KodlistaAdatok(this, QStringLiteral("mdKarucikkstatusz"),
+                                                              keszarudatamodule::KarucikkStatuszok()));
+    lista(edCikkstatusz, dsStatuszok);
     cbMeegyseg->SetItems({L("pld"), L("ív")});
 
     tvKeszlet = CreateGridView(gridKeszlet, QStringLiteral("tvKeszlet"), dsKeszlet,

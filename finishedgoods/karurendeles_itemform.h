@@ -152,6 +152,8 @@ public:
 
     TTervixQuery* qData = nullptr;
     TTervixQuery* qTetelek = nullptr;
+    // The partners, for the partner's name.
+    TTervixQuery* qLookupPartner = nullptr;
     TDataSource* dsData = nullptr;
     TDataSource* dsTetelek = nullptr;
     TcxGridDBTableView* cxgListaDBTableView1 = nullptr;

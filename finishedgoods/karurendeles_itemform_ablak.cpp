@@ -117,8 +117,24 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
          {"keszlet", "Aktuális készlet", "colKeszlet", 0, true, true, ",0.##"},
          {"megjegyzes", "Megjegyzés", "colMegjegyzes", 0, true, false}},
         {.Appending = false, .Inserting = false, .Deleting = false});
-    for (TcxDBTextEdit* e : {edPartner, edMegrendelesszam, edStatusz, edTaskaszam, edXInsUser, edXModUser, edXCnfUser})
+    for (TcxDBTextEdit* e : {edMegrendelesszam, edTaskaszam, edXInsUser, edXModUser, edXCnfUser})
         e->SetReadOnly(true);
+    // The partner and the state by their names.
+    qLookupPartner = CreateTervixQuery(this, L("select code kod, company nev from partner order by company, code"));
+    qLookupPartner->Open();
+    auto* dsPartnerek = new TDataSource(this);
+    dsPartnerek->SetDataSet(qLookupPartner);
+    auto* dsStatuszok = new TDataSource(this);
+    dsStatuszok->SetDataSet(keszarudatamodule::KodlistaAdatok(this, QStringLiteral("mdRendelesStatusz"),
+                                                              keszarudatamodule::RendelesStatuszok()));
+    for (auto [c, s] : {std::pair{edPartner, dsPartnerek}, std::pair{edStatusz, dsStatuszok}}) {
+        c->SetListSource(s);
+        c->SetKeyFieldNames(QStringLiteral("kod"));
+        c->SetListColumns({{QStringLiteral("nev"), QString()}});
+        c->SetDropDownListStyle(lsFixedList);
+        c->SetShowHeader(false);
+        c->SetReadOnly(true);
+    }
     edEredeti->SetReadOnly(true);
     btnNyomtatas->setVisible(false);
     btnNyomtatas->setEnabled(false);

@@ -284,6 +284,15 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
               fej.end());
     tvData = CreateGridView(cxGrid1, QStringLiteral("tvData"), dsData, fej,
                             {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // The state by its name from the order-state list.
+    auto* dsStatuszok = new TDataSource(this);
+    dsStatuszok->SetDataSet(keszarudatamodule::KodlistaAdatok(this, QStringLiteral("mdRendelesStatusz"),
+                                                              keszarudatamodule::RendelesStatuszok()));
+    TcxGridDBColumn* statusz = tvData->GetColumnByFieldName(QStringLiteral("statusz"));
+    statusz->Properties.Kind = epkLookupCombo;
+    statusz->Properties.ListSource = dsStatuszok;
+    statusz->Properties.KeyFieldNames = QStringLiteral("kod");
+    statusz->Properties.ListFieldNames = QStringLiteral("nev");
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     auto* idoszakok = new QMenu(cxButton1);
     const std::pair<const char*, ::TIdoszak> elemek[] = {

@@ -101,17 +101,11 @@ TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
          L("</TervixMultiStringList>")});
 
     using S = std::tuple<int, QString, QString>;
-    mdRendelesStatusz = Kodlista(QStringLiteral("mdRendelesStatusz"),
-                                 {S{2, L("Ajánlat"), L("styleHalvanyLila")}, S{5, L("Tervezett"), L("styleKisKitty")},
-                                  S{8, L("Engedélyezett"), L("styleNarancs")}, S{10, L("Jóváhagyott"), L("styleKek")},
-                                  S{20, L("Függő"), L("styleSarga")}, S{30, L("Leszallitott"), L("styleZold")},
-                                  S{40, L("Törölt"), L("styleKozepKitty")}});
+    mdRendelesStatusz = Kodlista(QStringLiteral("mdRendelesStatusz"), keszarudatamodule::RendelesStatuszok());
     mdLeltarFejStatus = Kodlista(QStringLiteral("mdLeltarFejStatus"),
                                  {S{1, L("Nyitott"), L("styleSarga")}, S{2, L("Lezárt"), L("styleZold")},
                                   S{3, L("Törölt"), L("styleKozepKitty")}});
-    mdKarucikkstatusz = Kodlista(QStringLiteral("mdKarucikkstatusz"),
-                                 {S{1, L("Új áru"), L("styleKek")}, S{2, L("Rendelhető"), L("styleZold")},
-                                  S{3, L("Kivonás alatt"), L("styleKisKitty")}, S{4, L("Megszűnt"), L("styleKozepKitty")}});
+    mdKarucikkstatusz = Kodlista(QStringLiteral("mdKarucikkstatusz"), keszarudatamodule::KarucikkStatuszok());
     dmKaruSzallitoTipus = Kodlista(QStringLiteral("dmKaruSzallitoTipus"),
                                    {S{1, L("Készáru szállító"), L("styleZold")},
                                     S{2, L("Raktárközi szállító"), L("styleKek")}});
@@ -138,22 +132,7 @@ TKeszaruData::~TKeszaruData() = default;
 
 TClientDataSet* TKeszaruData::Kodlista(const QString& Nev, const QVector<std::tuple<int, QString, QString>>& Sorok)
 {
-    auto* ds = new TTervixClientDataSet(this);
-    ds->setObjectName(Nev);
-    ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger, 0, true);
-    ds->FieldDefs().Add(QStringLiteral("nev"), ftString, 100, false);
-    ds->FieldDefs().Add(QStringLiteral("stilus"), ftString, 50, false);
-    ds->CreateDataSet();
-    for (const auto& [kod, nev, stilus] : Sorok) {
-        ds->Append();
-        ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
-        ds->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
-        if (!stilus.isEmpty())
-            ds->FieldByName(QStringLiteral("stilus"))->SetAsString(stilus);
-        ds->Post();
-    }
-    ds->First();
-    return ds;
+    return keszarudatamodule::KodlistaAdatok(this, Nev, Sorok);
 }
 
 void TKeszaruData::DataModuleCreate()
@@ -206,6 +185,45 @@ int TKeszaruData::_AlapertelmezettRakhely() const
 }
 
 namespace keszarudatamodule {
+
+const TKodlistaSorok& RendelesStatuszok()
+{
+    using S = std::tuple<int, QString, QString>;
+    static const TKodlistaSorok sorok{S{2, L("Ajánlat"), L("styleHalvanyLila")}, S{5, L("Tervezett"), L("styleKisKitty")},
+                                      S{8, L("Engedélyezett"), L("styleNarancs")}, S{10, L("Jóváhagyott"), L("styleKek")},
+                                      S{20, L("Függő"), L("styleSarga")}, S{30, L("Leszallitott"), L("styleZold")},
+                                      S{40, L("Törölt"), L("styleKozepKitty")}};
+    return sorok;
+}
+
+const TKodlistaSorok& KarucikkStatuszok()
+{
+    using S = std::tuple<int, QString, QString>;
+    static const TKodlistaSorok sorok{S{1, L("Új áru"), L("styleKek")}, S{2, L("Rendelhető"), L("styleZold")},
+                                      S{3, L("Kivonás alatt"), L("styleKisKitty")},
+                                      S{4, L("Megszűnt"), L("styleKozepKitty")}};
+    return sorok;
+}
+
+TClientDataSet* KodlistaAdatok(QObject* Owner, const QString& Nev, const TKodlistaSorok& Sorok)
+{
+    auto* ds = new TTervixClientDataSet(Owner);
+    ds->setObjectName(Nev);
+    ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger, 0, true);
+    ds->FieldDefs().Add(QStringLiteral("nev"), ftString, 100, false);
+    ds->FieldDefs().Add(QStringLiteral("stilus"), ftString, 50, false);
+    ds->CreateDataSet();
+    for (const auto& [kod, nev, stilus] : Sorok) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        ds->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+        if (!stilus.isEmpty())
+            ds->FieldByName(QStringLiteral("stilus"))->SetAsString(stilus);
+        ds->Post();
+    }
+    ds->First();
+    return ds;
+}
 
 TKeszaruData* KeszaruData_Peldany()
 {

@@ -72,6 +72,15 @@ private:
 
 namespace keszarudatamodule {
 
+// A code list's rows: code, name, style.
+using TKodlistaSorok = QVector<std::tuple<int, QString, QString>>;
+// The order states and the item states of the finished goods.
+const TKodlistaSorok& RendelesStatuszok();
+const TKodlistaSorok& KarucikkStatuszok();
+// A code list as a data set (kod, nev, stilus) owned by the owner, for a
+// window that shows codes by their names without the data module.
+TClientDataSet* KodlistaAdatok(QObject* Owner, const QString& Nev, const TKodlistaSorok& Sorok);
+
 // The shared data module, created on the first call.
 TKeszaruData* KeszaruData_Peldany();
 // Frees the shared instance (end of the program, tests).

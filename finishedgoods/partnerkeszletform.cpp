@@ -308,7 +308,8 @@ bool TStampBizonylatForm::eventFilter(QObject* o, QEvent* e)
             }
             // Digits, Backspace and Enter only.
             const QString t = k->text();
-            if (k->key() != Qt::Key_Backspace && !t.isEmpty() && !t.at(0).isDigit())
+            const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+            if (k->key() != Qt::Key_Backspace && !tab && !t.isEmpty() && !t.at(0).isDigit())
                 return true;
         }
     }

@@ -24,6 +24,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TervixTelepito {
 
 using TervixNaplo::AktualisNaploFajlNev;
@@ -54,6 +60,50 @@ QImage ProgramIkon()
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 256, 256), Qt::AlignCenter, QStringLiteral("T"));
     return img;
+}
+
+// The system's reason, in the user's language where it is a usual one.
+QString OkSzovege(int Kod)
+{
+    switch (Kod) {
+    case EACCES: return QStringLiteral("Engedély megtagadva");
+    case EPERM: return QStringLiteral("A művelet nem engedélyezett");
+    case ENOENT: return QStringLiteral("Nincs ilyen fájl vagy könyvtár");
+    case EROFS: return QStringLiteral("Csak olvasható fájlrendszer");
+    case ENOSPC: return QStringLiteral("Nincs több hely az eszközön");
+    case ENOTDIR: return QStringLiteral("Nem könyvtár");
+    case EEXIST: return QStringLiteral("A fájl már létezik");
+    case EDQUOT: return QStringLiteral("A lemezkvóta túllépve");
+    default: break;
+    }
+    const char* t = strerrordesc_np(Kod);
+    return t ? QString::fromLocal8Bit(t) : QStringLiteral("Ismeretlen hiba (%1)").arg(Kod);
+}
+
+// Why no folder can be made where the module folder goes: a folder is
+// tried there and removed again ("/proc/Vendor: Engedély megtagadva").
+QString MappaHibaOka(const QString& Mappa)
+{
+    const QFileInfo mi(Mappa);
+    QString szulo = mi.absolutePath();
+    while (!QFileInfo(szulo).isDir() && QFileInfo(szulo).absolutePath() != szulo)
+        szulo = QFileInfo(szulo).absolutePath();
+    const QByteArray proba = QFile::encodeName(szulo + QStringLiteral("/.") + mi.fileName()
+                                                + QStringLiteral(".proba-") + QString::number(QCoreApplication::applicationPid()));
+    if (::mkdir(proba.constData(), 0700) == 0) {
+        ::rmdir(proba.constData());
+        return Mappa;
+    }
+    return Mappa + QStringLiteral(": ") + OkSzovege(errno);
+}
+
+// The wipe's failure: the Part's words, the folder and the reason under
+// them, and both in the log.
+void TisztitasiHiba(const QString& Mappa, TfrmTervixTelepitoValaszto* Form)
+{
+    const QString ok = MappaHibaOka(Mappa);
+    NaplozHiba(QStringLiteral("Nem sikerült kitakarítani a cél mappát: ") + ok);
+    frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült kitakarítani a cél mappát!\r") + ok, -1, Form);
 }
 
 // A folder of its own beside the module folder, where the build is
@@ -112,7 +162,7 @@ bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervix
     if (elokeszito.isEmpty() || !TelepitoCelMappaTisztitas(elokeszito)) {
         if (!elokeszito.isEmpty())
             filetree::DeleteTree(elokeszito);
-        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült kitakarítani a cél mappát!"), -1, Form);
+        TisztitasiHiba(mappa, Form);
         return false;
     }
     const QString elokeszitettProgram = IncludeTrailingPathDelimiter(elokeszito) + ExtractFileName(ProgramUtvonal);
@@ -132,7 +182,7 @@ bool TelepitoFolyamat(TupdModul Modul, const QString& ProgramUtvonal, TfrmTervix
     }
     if (!Athelyezes(elokeszito, mappa)) {
         filetree::DeleteTree(elokeszito);
-        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Nem sikerült kitakarítani a cél mappát!"), -1, Form);
+        TisztitasiHiba(mappa, Form);
         return false;
     }
     Naploz(QStringLiteral("Telepítve: ") + ProgramUtvonal);

@@ -12,12 +12,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStyleOptionButton>
 
@@ -185,6 +187,8 @@ TfrmTervixTelepitoValaszto::TfrmTervixTelepitoValaszto(QObject* AOwner)
     cxTextEdit1->setText(TervixTelepitoValaszto::AlapCelMappa());
     dxLayoutItem9->setVisible(false);
     cxLabel1->setText(TervixTelepitoValaszto::AdatvedelmiCim());
+    // The link takes the focus; Enter or Space opens it as a click does.
+    cxLabel1->setFocusPolicy(Qt::StrongFocus);
     cxLabel1->installEventFilter(this);
     btnCancel->SetModalResult(mrCancel);
 
@@ -299,6 +303,20 @@ void TfrmTervixTelepitoValaszto::btnOkClick(QObject*)
     const QString program = cel + bejegyzes.Almappa + QLatin1Char('/') + bejegyzes.Program;
     {
         TBemenetElnyelo elnyelo(this);
+        // The chooser takes nothing while the run goes, and shows it.
+        QList<QPointer<QWidget>> tiltott;
+        const QList<QWidget*> vezerlok{cxTextEdit1, cxButton1, cxComboBox1, cbShortcut, cbRun, cbAdatvedelmi, cxLabel1,
+                                       btnCancel};
+        for (QWidget* w : vezerlok)
+            if (w->isEnabled()) {
+                w->setEnabled(false);
+                tiltott << w;
+            }
+        const auto engedes = qScopeGuard([&tiltott] {
+            for (const QPointer<QWidget>& w : tiltott)
+                if (w)
+                    w->setEnabled(true);
+        });
         TelepitesSikertelen = !TervixTelepito::TelepitoFolyamat(modul, program, this);
         // What came meanwhile is delivered now, to the filter.
         QCoreApplication::processEvents();
@@ -312,6 +330,13 @@ bool TfrmTervixTelepitoValaszto::eventFilter(QObject* watched, QEvent* e)
         && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         cxLabel1Click(cxLabel1);
         return true;
+    }
+    if (watched == cxLabel1 && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cxLabel1Click(cxLabel1);
+            return true;
+        }
     }
     return TForm::eventFilter(watched, e);
 }

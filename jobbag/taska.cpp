@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -905,6 +906,25 @@ void TTaskaForm::btnKilepesClick()
     else
         Close();
     Naploz(L("Táska bezárás gombra kattintás vége."));
+}
+
+void TTaskaForm::keyPressEvent(QKeyEvent* e)
+{
+    if (isWindow() && e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        if (!VanFuggoModositas() || TervixQuestion(L("A módosítások mentésre kerülnek. Bezárja az ablakot?")))
+            btnKilepes->click();
+        return;
+    }
+    TTervixDevExForm::keyPressEvent(e);
+}
+
+bool TTaskaForm::VanFuggoModositas() const
+{
+    for (const TDataSet* d : {static_cast<TDataSet*>(Taska), static_cast<TDataSet*>(Munka)})
+        if (d->Active() && (d->State() == dsEdit || d->State() == dsInsert))
+            return true;
+    return false;
 }
 
 bool TTaskaForm::CloseQuery()

@@ -453,8 +453,13 @@ protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
     void DoShow() override;
+    // Esc closes as "Bezárás" does; the close saves a change, so on a changed
+    // editor it asks first.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // A job bag or job field changed and not yet posted.
+    bool VanFuggoModositas() const;
     void TaskaBeforePost(TDataSet* d);
     void TaskaFeladatSor(const QString& Szoveg, const QColor& Szin, bool Felkover);
     void TodoAllapotKijelzes(const QString& NodeNev, int Tipus, TButton* Gomb);

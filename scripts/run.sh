@@ -8,7 +8,9 @@
 # there is no display). The cluster runs while the installer is open.
 #
 #   scripts/run.sh            TERVIX_RUN_PGPORT=N picks the server's port,
-#                             TERVIX_JOBS=N the build jobs (default: the cores)
+#                             TERVIX_JOBS=N the build jobs (default: the cores);
+#                             TERVIX_WERROR and TERVIX_DEBUG_INFO as for
+#                             scripts/test.sh
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -39,7 +41,12 @@ if [ "$(id -u)" -eq 0 ] && ! (cd / && runuser -u postgres -- test -x "$VAR"); th
 fi
 
 echo "== build ($JOBS jobs)"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured once, with the test script's options (one compiler cache serves
+# both); the build tool configures again when a build file changes.
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  # shellcheck disable=SC2046
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja $(tervix_build_options) >/dev/null
+fi
 cmake --build "$BUILD_DIR" -j "$JOBS" --target TervixTelepito tervix_demo_build
 INSTALLER=$BUILD_DIR/app/TervixTelepito
 DEMO=$BUILD_DIR/app/tervix_demo_build

@@ -20,7 +20,6 @@ JOBS=${TERVIX_JOBS:-$(nproc)}
 [[ $JOBS =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: TERVIX_JOBS must be a positive number" >&2; exit 2; }
 WERROR=${TERVIX_WERROR:-OFF}
 [ "${CI:-}" = true ] && WERROR=ON
-DEBUG_INFO=${TERVIX_DEBUG_INFO:-none}
 
 echo "== include direction"
 python3 "$ROOT/scripts/check-includes.py" "$ROOT"
@@ -28,8 +27,8 @@ echo "== conventions"
 python3 "$ROOT/scripts/check-conventions.py" "$ROOT"
 
 echo "== configure (warnings as errors: $WERROR)"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" \
-  "-DTERVIX_DEBUG_INFO=$DEBUG_INFO" >/dev/null
+# shellcheck disable=SC2046
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja $(tervix_build_options) >/dev/null
 echo "== build ($JOBS jobs)"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

@@ -51,7 +51,6 @@
 #include <QLabel>
 #include <QColor>
 #include <QImage>
-#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -1403,7 +1402,7 @@ void TFlexoTagForm::Szarmaztatottak()
     if (!t->Active() || t->IsEmpty())
         return;
     const FlexoGeometria::TFlexoSzarmaztatott d = FSz->Szarmaztatott();
-    lblGap->setText(QLocale().toString(d.Gap, 'f', 3));
+    lblGap->setText(FormatFloat(QStringLiteral("0.000"), d.Gap));
     lblFutasprod->setText(QString::number(d.Futasprod));
     lblPalyaszam->setText(QString::number(d.Palyaszam));
     lblTekercsszel->setText(QString::number(d.Tekercsszel));

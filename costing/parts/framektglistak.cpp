@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -74,6 +76,11 @@ TKtgListaFrame::~TKtgListaFrame()
 void TKtgListaFrame::Init()
 {
     setupUi(this);
+    // However narrow the frame, a button keeps room for its caption.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (!b->text().isEmpty())
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'))
+                               + 2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 2));
 
     // The tree: the name (shown; first, as it carries the branches), the
     // item code, the hint and the template flag.

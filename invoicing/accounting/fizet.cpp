@@ -75,6 +75,7 @@ TFizetForm::TFizetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edDatum->SetDate(DateTimeToQDate(Date()));
     mMemo->SetReadOnly(true);
     OsszegFormatumok(FSzamla->dsFizetesek(), {"dertek"});
+    OsszegFormatumok(FSzamla, {"dnetto", "dafa", "dbrutto", "dfizetett", "dtartozik"});
     tvFizetesek = CreateGridView(gFizetesek, QStringLiteral("tvFizetesek"), dsFizetesek,
                                  {{"dertek", Ford("Érték"), {}, 0, true, false, QString::fromLatin1(OsszegFormatum)},
                                   {"datum", Ford("Dátum")},

@@ -261,7 +261,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         s << QStringLiteral("RFF+ON:") + Ertek(rendszam);
     auto szallito = Lekerdezes(
         QStringLiteral("select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
-                       " s.szallf_edi_glnkod from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
+                       " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
                        " where x.szamla_kod = :kod order by s.szam limit 1"),
         {QStringLiteral("kod")}, {aSzamlaKod});
     const bool vanSzallito = !szallito->IsEmpty();
@@ -294,7 +294,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
                                       Mezo(partner.get(), "isz"), orszag);
     bool ideSzamlaz = false;
     if (vanSzallito) {
-        QString szallGLN = Mezo(szallito.get(), "szallf_edi_glnkod").trimmed();
+        QString szallGLN = Mezo(szallito.get(), "szallf_EDI_GLNkod").trimmed();
         QVariant v;
         TervixQuery::GetSQLValue(QStringLiteral("select partc_edi_glnkod from partcimek where partc_edi_glnkod is not null"
                                                 " and partc_edi_glnkod <> '' and partner = :p limit 1"),

@@ -490,7 +490,9 @@ bool TcxCustomEdit::eventFilter(QObject* watched, QEvent* event)
                 if (key == 0)
                     return true;
             }
-            if (OnKeyPress && !ke->text().isEmpty()) {
+            // Tab moves between the controls: it is no character typed.
+            const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+            if (OnKeyPress && !ke->text().isEmpty() && !tab) {
                 QChar c = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ? QChar(13) : ke->text().at(0);
                 OnKeyPress(this, c);
                 if (c.isNull())
@@ -1375,7 +1377,7 @@ void TcxDBLabel::UpdateDisplay()
         return;
     TDataSet* ds = FLink->DataSet();
     TField* f = ds && ds->Active() && !FDataField.isEmpty() && !ds->IsEmpty() ? ds->FindField(FDataField) : nullptr;
-    setText(f ? f->AsString() : QString());
+    setText(f ? f->DisplayText() : QString());
 }
 
 bool TcxDBLabel::event(QEvent* event)

@@ -588,7 +588,7 @@ public:
     void SetDataSourceName(const QString& name);
     QString DataField() const { return FDataField; }
     void SetDataField(const QString& name);
-    // Reads the field into the label.
+    // Shows the field's display text (its display format applied).
     void UpdateDisplay();
 
 protected:

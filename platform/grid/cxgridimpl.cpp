@@ -57,10 +57,30 @@ bool IsDateField(const TField* f)
         || f->DataType() == ftTimeStamp;
 }
 
+// A lookup column shows the list's text for the key (the key itself when
+// the list has no row for it).
+QString LookupDisplayText(const TcxGridDBColumn* c, const TField* f)
+{
+    const auto& p = c->Properties;
+    TDataSet* list = p.ListSource ? p.ListSource->DataSet() : nullptr;
+    if (f->IsNull() || !list || !list->Active() || p.KeyFieldNames.isEmpty() || p.ListFieldNames.isEmpty())
+        return f->DisplayText();
+    try {
+        const QVariant v = list->Lookup(p.KeyFieldNames, f->AsVariant(), p.ListFieldNames.section(u';', 0, 0));
+        if (!VarIsNull(v) && v.isValid())
+            return VarToStr(v);
+    } catch (const Exception&) {
+        // a list without the named fields shows the key
+    }
+    return f->DisplayText();
+}
+
 QString ColumnDisplayText(const TcxGridDBColumn* c, const TField* f)
 {
+    if (c->Properties.Kind == epkLookupCombo)
+        return LookupDisplayText(c, f);
     const QString& fmt = c->Properties.DisplayFormat;
-    if (fmt.isEmpty() || c->Properties.Kind == epkLookupCombo || f->IsNull())
+    if (fmt.isEmpty() || f->IsNull())
         return f->DisplayText();
     if (IsDateField(f))
         return FormatDateTime(fmt, f->AsDateTime());
@@ -631,11 +651,16 @@ void TcxGridDBTableView::TImpl::AutoSize()
     InUpdate = true;
     for (size_t i = 0; i < Visible.size(); ++i) {
         TcxGridDBColumn* c = Visible[i];
-        if (c->FWidthFixed || c->FAutoSized)
+        if (c->FWidthFixed)
             continue;
-        c->FWidth = std::max(gridintern::AutoWidth(HeaderNeed(c), ContentNeed(c, first, count), TcxGridDBColumn::AutoWidthCap),
-                             h->minimumSectionSize());
-        c->FAutoSized = hasRows;
+        const int need = std::max(
+            gridintern::AutoWidth(HeaderNeed(c), ContentNeed(c, first, count), TcxGridDBColumn::AutoWidthCap),
+            h->minimumSectionSize());
+        // Sized once already: after a refill it grows to the rows shown, never shrinks.
+        if (c->FAutoSized && (!hasRows || need <= c->FWidth))
+            continue;
+        c->FWidth = need;
+        c->FAutoSized = c->FAutoSized || hasRows;
         h->resizeSection(int(i), c->FWidth);
         changed = true;
     }

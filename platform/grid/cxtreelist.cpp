@@ -305,7 +305,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         const QString t = e->text();
-        if (!t.isEmpty() && T->OnKeyPress) {
+        const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+        if (!t.isEmpty() && !tab && T->OnKeyPress) {
             QChar key = t.at(0);
             T->OnKeyPress(T, key);
             if (key.isNull())

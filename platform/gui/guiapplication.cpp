@@ -4,6 +4,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/editlocale.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/tabkeys.h"
 
 #include <cstdio>
 
@@ -19,7 +20,11 @@ void WriteError(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal
 
 }  // namespace
 
-TGuiApplication::TGuiApplication(int& argc, char** argv) : QApplication(argc, argv) { editlocale::Install(); }
+TGuiApplication::TGuiApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    editlocale::Install();
+    tabkeys::Install();
+}
 
 bool TGuiApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -696,3 +696,42 @@ CREATE TABLE taskawambrel (
     rgnyelv     varchar(20) GENERATED ALWAYS AS (wbnyelv) STORED,
     rgverzio    varchar(50) GENERATED ALWAYS AS (wbverzio) STORED
 );
+
+-- A stamp order's Oskavi number, which a stamp note's line names when the
+-- order has one (installation 107).
+ALTER TABLE rendeles ADD COLUMN IF NOT EXISTS oskavi boolean NOT NULL DEFAULT false;
+ALTER TABLE rendeles ADD COLUMN IF NOT EXISTS oskaviszam varchar(50);
+
+-- The delivery note's issuer at the installations that print a firm of
+-- their own per company in place of the installation record's: one row per
+-- text replaced, by installation and company ("*": any other company; 431
+-- also stands for 5060). Shipped as placeholders for the installation to
+-- fill in; a text with no row stays the installation record's.
+INSERT INTO tervixparams (opcionev, ertek) VALUES
+    ('Szallito.Kiallito.300.0.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.300.0.Cim2', '{{Kiállító címe}}'),
+    ('Szallito.Kiallito.300.1.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.300.1.Cim2', '{{Kiállító címe}}'),
+    ('Szallito.Kiallito.431.1.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.431.1.Cim1', '{{Kiállító címe 1}}'),
+    ('Szallito.Kiallito.431.1.Cim2', '{{Kiállító címe 2}}'),
+    ('Szallito.Kiallito.431.1.Tel', '{{Kiállító telefonszáma}}'),
+    ('Szallito.Kiallito.438.1.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.438.*.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.0.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.1.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.2.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.3.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.4.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.325.4.Cim1', '{{Kiállító címe 1}}'),
+    ('Szallito.Kiallito.325.4.Cim2', '{{Kiállító címe 2}}'),
+    ('Szallito.Kiallito.325.4.Tel', ''),
+    ('Szallito.Kiallito.129.0.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.129.0.Cim1', '{{Kiállító címe 1}}'),
+    ('Szallito.Kiallito.129.0.Cim2', '{{Kiállító címe 2}}'),
+    ('Szallito.Kiallito.129.0.Tel', '{{Kiállító telefonszáma}}'),
+    ('Szallito.Kiallito.129.*.Nev', '{{Kiállító neve}}'),
+    ('Szallito.Kiallito.129.*.Cim1', '{{Kiállító címe 1}}'),
+    ('Szallito.Kiallito.129.*.Cim2', '{{Kiállító címe 2}}'),
+    ('Szallito.Kiallito.129.*.Tel', '{{Kiállító telefonszáma}}')
+ON CONFLICT DO NOTHING;

@@ -172,7 +172,11 @@ CREATE TABLE cegadat (
     lepcsohaz       varchar(20),
     emelet          varchar(20),
     ajto            varchar(20),
-    kisadozo        boolean NOT NULL DEFAULT false
+    kisadozo        boolean NOT NULL DEFAULT false,
+    -- the company as a delivery note names its issuer (installation 5005)
+    cimsor1         varchar(200),
+    cimsor2         varchar(200),
+    tel             varchar(50)
 );
 ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
 
@@ -488,7 +492,17 @@ ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_koz varchar(50);
 ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_kozkiv varchar(50);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_glnkod varchar(20);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_ideszamlaz boolean NOT NULL DEFAULT false;
-ALTER TABLE szallito ADD COLUMN IF NOT EXISTS szallf_edi_glnkod varchar(20);
+-- A delivery note's GLN code is the one column "szallf_EDI_GLNkod" (dispatch);
+-- a lower-case twin left by an earlier schema gives its values to it and goes.
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()
+               AND table_name = 'szallito' AND column_name = 'szallf_edi_glnkod') THEN
+        UPDATE szallito SET "szallf_EDI_GLNkod" = szallf_edi_glnkod
+        WHERE coalesce("szallf_EDI_GLNkod", '') = '' AND coalesce(szallf_edi_glnkod, '') <> '';
+        ALTER TABLE szallito DROP COLUMN szallf_edi_glnkod;
+    END IF;
+END $$;
 -- The printed invoice: the item categories' VAT accounts of the postings on
 -- copies (domestic, EU, outside the EU; their revenue accounts are above) and
 -- the issuing user's identity card.

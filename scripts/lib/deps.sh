@@ -44,3 +44,13 @@ tervix_configure_ccache() {
   export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 }
+
+# The options the build is configured with, one list for the test and the run
+# scripts, so that a clone built by either finds the other's objects in the
+# compiler cache: warnings as errors when TERVIX_WERROR=ON or CI=true, debug
+# information as TERVIX_DEBUG_INFO says (default none).
+tervix_build_options() {
+  local werror=${TERVIX_WERROR:-OFF}
+  [ "${CI:-}" = true ] && werror=ON
+  echo "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVIX_WERROR=$werror -DTERVIX_DEBUG_INFO=${TERVIX_DEBUG_INFO:-none}"
+}

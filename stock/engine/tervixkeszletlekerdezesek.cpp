@@ -243,6 +243,21 @@ int Felirattal_Szelesseg(const QString& aFelirat, int aSzelesseg)
     return std::max(aSzelesseg, QApplication::style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize()).width());
 }
 
+namespace {
+
+// A package identifier has 12 digits: its column is never narrower than one
+// in the grid's font, with the cell's margins, whatever width the list names.
+int Tartalommal_Szelesseg(const QString& aMezo, int aSzelesseg)
+{
+    if (aMezo.compare(QLatin1String("csomag_azonosito"), Qt::CaseInsensitive) != 0)
+        return aSzelesseg;
+    const int kitoltes = 2 * QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    return std::max(aSzelesseg,
+                    QFontMetrics(QApplication::font("QTableView")).horizontalAdvance(QStringLiteral("000000000000")) + kitoltes);
+}
+
+}  // namespace
+
 void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFeliratok,
                                const QStringList& aSzelessegek, const QStringList& aLathatoMezok)
 {
@@ -258,7 +273,7 @@ void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFe
             continue;
         for (const QString& sz : aSzelessegek)
             if (sz.section(u'=', 0, 0).compare(c.FieldName, Qt::CaseInsensitive) == 0) {
-                c.Width = Felirattal_Szelesseg(c.Caption, sz.section(u'=', 1).toInt());
+                c.Width = Tartalommal_Szelesseg(c.FieldName, Felirattal_Szelesseg(c.Caption, sz.section(u'=', 1).toInt()));
                 break;
             }
         c.Visible = aLathatoMezok.isEmpty() || aLathatoMezok.contains(c.FieldName, Qt::CaseInsensitive);

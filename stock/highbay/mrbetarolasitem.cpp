@@ -5,6 +5,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -433,7 +434,7 @@ bool TfrmMRBetarolas_Item::Init(int aTipus, int aCsomagKod, int aKulcs)
     lNapiForgo->setText(IgenNem(e->FieldByName(L("napiforgo"))->AsBoolean()));
     lBontott->setText(IgenNem(e->FieldByName(L("bontott"))->AsBoolean()));
     const double cikkMagassag = e->FieldByName(L("cikkmagassag"))->AsFloat();
-    lCikkMagassag->setText(QString::number(cikkMagassag));
+    lCikkMagassag->setText(FloatToStr(cikkMagassag));
     int raktar = Raktar_Kod > 0 ? Raktar_Kod : e->FieldByName(L("raktar"))->AsInteger();
     // The package and its pallet.
     FRaklap = 0;

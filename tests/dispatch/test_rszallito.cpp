@@ -232,6 +232,64 @@ TEST_F(RSzallitoSuite, RukettaContinuesALongCopyAndNamesTheIssuerByCompany)
         GlobalOpcioTabla()->RemoveKey(L(k));
 }
 
+// The supplier box names the issuing company: at 5005 from the company
+// list, the installation's firm for a company not in it; at 431 and the
+// other installations of fixed texts from their configuration rows, a text
+// without a row staying the installation's.
+TEST_F(RSzallitoSuite, TheIssuerFollowsTheInstallationAndTheCompany)
+{
+    TervixCommonTools::Nyomda.Cim1 = L("Nyomda utca 1.");
+    TervixCommonTools::Nyomda.Cim2 = L("1000 Budapest");
+    TervixCommonTools::Nyomda.tel = L("+36 1 000");
+    Db().Exec(L("delete from tervixparams where opcionev like 'Szallito.Kiallito.%';"
+                "delete from cegadat; insert into cegadat (kod, nev, cimsor1, cimsor2, tel) values"
+                " (2, 'Második Cég Zrt.', 'Gyár utca 2.', '9000 Győr', '+36 96 222')"));
+    FreeGlobalOpcioTabla();
+    {
+        tvxtest::TInstallationScope n{5005};
+        RSzallito::Felszabaditas();
+        Db().Exec(L("update szallito set cegkod = 2 where szam = 40"));
+        const QString t = Szoveg(40);
+        for (const char* v : {"Második Cég Zrt.", "Gyár utca 2.", "9000 Győr", "Tel.: +36 96 222"})
+            EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+        EXPECT_FALSE(t.contains(L("Tervix Nyomda Kft.")));
+        Db().Exec(L("update szallito set cegkod = 3 where szam = 40"));
+        RSzallito::Felszabaditas();
+        const QString m = Szoveg(40);
+        for (const char* v : {"Tervix Nyomda Kft.", "Nyomda utca 1.", "1000 Budapest", "Tel.: +36 1 000"})
+            EXPECT_TRUE(m.contains(L(v))) << v << "\n" << m.toStdString();
+    }
+    auto kiallito = [](int Cegkod) {
+        const RSzallito::TKiallito k = RSzallito::Kiallito(Cegkod);
+        return k.Nev + L("|") + k.Cim1 + L("|") + k.Cim2 + L("|") + k.Tel;
+    };
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Kiallito.431.1.Nev"), L("Első Cég Kft."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Kiallito.431.1.Tel"), L("+36 1 111"));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Kiallito.129.*.Nev"), L("Bármely Cég"));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Kiallito.325.4.Tel"), QString());
+    struct {
+        int Nyomda, Ceg;
+        const char* Vart;
+    } esetek[] = {
+        {431, 1, "Első Cég Kft.|Nyomda utca 1.|1000 Budapest|+36 1 111"},
+        {5060, 1, "Első Cég Kft.|Nyomda utca 1.|1000 Budapest|+36 1 111"},
+        {431, 0, "Tervix Nyomda Kft.|Nyomda utca 1.|1000 Budapest|+36 1 000"},
+        {129, 7, "Bármely Cég|Nyomda utca 1.|1000 Budapest|+36 1 000"},
+        {325, 4, "Tervix Nyomda Kft.|Nyomda utca 1.|1000 Budapest|"},
+        {100, 1, "Tervix Nyomda Kft.|Nyomda utca 1.|1000 Budapest|+36 1 000"},
+    };
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope n{e.Nyomda};
+        EXPECT_EQ(kiallito(e.Ceg), L(e.Vart)) << e.Nyomda << "/" << e.Ceg;
+    }
+    for (const char* k : {"Szallito.Kiallito.431.1.Nev", "Szallito.Kiallito.431.1.Tel", "Szallito.Kiallito.129.*.Nev",
+                          "Szallito.Kiallito.325.4.Tel"})
+        GlobalOpcioTabla()->RemoveKey(L(k));
+    TervixCommonTools::Nyomda.Cim1.clear();
+    TervixCommonTools::Nyomda.Cim2.clear();
+    TervixCommonTools::Nyomda.tel.clear();
+}
+
 // 415 and its family: a line of 20 pieces of 750 g without bundles shows
 // its weight as the packages, bundles read "+1x"; no receipts, totals or
 // pallet list, and the title keeps both languages.

@@ -20,9 +20,13 @@
 
 #include "tests/support/printlayout.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/support/bcdtext.h"
+#include "tests/support/raised.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformunit.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
@@ -31,7 +35,9 @@
 #include "platform/core/inifile.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
@@ -43,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 #include "platform/core/utf8.h"
@@ -110,25 +117,69 @@ protected:
     }
     void TearDown() override
     {
+        if (FKaru) {
+            Db().Exec(L("delete from tervixparams"));
+            FreeGlobalOpcioTabla();
+            TervixCommonTools::ModulJelzok.KaruCsomagAktiv = FKaruRegi;
+        }
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }
     static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
-
-    // A note of Db pieces of instruction Diszpo, closed silently; its szam or 0.
-    static int Lezaras(int Diszpo, double Db)
+    // Finished goods in use: item 5 (price unit 10), article line 90 of job
+    // bag 500 at 500 on instruction 1, the default store 1 / location 11,
+    // and two pallets of instruction 1 of 400 and 600 pieces.
+    void KaruBeszallitas()
     {
-        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
-        f->StartSzallito(Diszpo, true);
+        FKaruRegi = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
+        FKaru = true;
+        Db().Exec(L("delete from karuszalltet; delete from karubizhist; delete from karubiztet; delete from karubizfej;"
+                    " delete from karucsomag; delete from karucikkkeszlet; delete from karucikk; delete from"
+                    " karurakhely; delete from karuraktar; delete from taskacikkek; delete from tervixparams;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+                    "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1);"
+                    "insert into karucikk (kod, cikkszam, nev, listaardb) values (5, 'N-5', 'Naptár', 10);"
+                    "insert into taskacikkek (kod, taska, nev, keszarucikkkod, ar, rendszam) values (90, 500,"
+                    " 'Naptár A4', 5, 500, 'R-90');"
+                    "update szallit set taskacikk = 90 where kod = 1;"
+                    "insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (81, 1, 0, 0, 0, 0,"
+                    " 400), (82, 1, 0, 0, 0, 0, 600)"));
+        FreeGlobalOpcioTabla();
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 1);
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
+    }
+    bool FKaru = false, FKaruRegi = false;
+
+    // A note of Db pieces of instruction Diszpo, built as the editor builds
+    // it and saved by the delivery-note save; its szam or 0.
+    static SzallitoMentes::TSzallito Ertek(int Diszpo, double Db)
+    {
+        SzallitoMentes::TSzallito sz;
+        EXPECT_TRUE(UjSzallit::SzallitoDiszpobol(Diszpo, sz));
         std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
         d->ParamByName(QStringLiteral("kod"))->SetAsInteger(Diszpo);
         d->Open();
-        f->AddTDiszpo(d.get(), false);
-        f->T_Szallital->Edit();
-        f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(Db);
-        f->T_Szallital->Post();
-        return f->SzallitoLezaras(false) ? f->_lastSzam : 0;
+        SzallitoMentes::TTetel t;
+        EXPECT_TRUE(UjSzallit::DiszpoTetel(d.get(), sz.Fej, sz.Szotar, t));
+        t.Db = TBcd::FromDouble(Db);
+        sz.Tetelek.push_back(t);
+        return sz;
+    }
+    static int Lezaras(int Diszpo, double Db)
+    {
+        SzallitoMentes::TSzallito sz = Ertek(Diszpo, Db);
+        int szam = 0;
+        return UjSzallit::CsendesLezaras(sz, szam) ? szam : 0;
+    }
+    // The save in a transaction of its own.
+    static SzallitoMentes::TMentett Mentes(const SzallitoMentes::TSzallito& Sz)
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        SzallitoMentes::TMentett m = SzallitoMentes::Mentes(tr, Sz);
+        tr.Commit();
+        return m;
     }
 
     // D1: okdb of an instruction on a note is the sum of its delivered lines
@@ -336,6 +387,10 @@ TEST_F(UjSzallitSuite, EdiGlnCodeAndThePlaceOfDeparture)
     ASSERT_TRUE(f->SzallitoLezaras(false));
     EXPECT_EQ(TervixCommonTools::Nyomda.Szallitoindulasi_hely, L("Győr, II. telep"));
     EXPECT_EQ(E(L("select indulasi_hely from szallito")), L("Győr, II. telep"));
+    // The note's GLN code is one column, the one the EDI invoice reads.
+    EXPECT_EQ(E(L("select count(*) from information_schema.columns where table_name = 'szallito' and"
+                  " lower(column_name) = 'szallf_edi_glnkod'")),
+              L("1"));
 }
 
 TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)
@@ -377,19 +432,65 @@ TEST_F(UjSzallitSuite, SilentClosingAnswersWithTheReceiptsResult)
     EXPECT_EQ(E(L("select okdb::integer from szallit where kod = 1")), L("1000"));
 }
 
+// A closing of pallets takes the finished goods in at the article line's
+// price over the item's price unit (500 / 10), with the line's order
+// number, one package per pallet of the instruction.
+TEST_F(UjSzallitSuite, TheClosingsReceiptTakesTheArticleLinesPrice)
+{
+    KaruBeszallitas();
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+        nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
+    p->Open();
+    int szam = 0;
+    ASSERT_TRUE(UjSzallit::UjSzallitoPalettakbol(p.get(), szam, true));
+    EXPECT_EQ(E(L("select string_agg(paletta || ':' || mennyiseg || ':' || cikkbeszarnetto || ':' || kulsomegrszam ||"
+                  " ':' || raktar || '/' || rakhely, ',' order by paletta) from karucsomag")),
+              L("81:400:50:R-90:1/11,82:600:50:R-90:1/11"));
+    EXPECT_EQ(E(L("select count(*) from karubizfej where szallito = '") + QString::number(szam) + L("'")), L("1"));
+}
+
+// A receipt the closing cannot make stops it with the receipt's own
+// message, and nothing is written.
+TEST_F(UjSzallitSuite, AFailedReceiptStopsTheClosingWithItsOwnMessage)
+{
+    KaruBeszallitas();
+    struct {
+        const char* Eset;
+        const char* Elokeszites;
+        const char* Uzenet;
+    } esetek[] = {
+        {"a pallet already received", "insert into karucsomag (csomagszam, cikk, raktar, rakhely, mennyiseg, paletta)"
+                                      " values ('K-81', 5, 1, 11, 400, 81)",
+         "Az alábbi palettákból már készült készáru csomag:\r81"},
+        {"a missing item", "update taskacikkek set keszarucikkkod = 99 where kod = 90", "Ismeretlen Cikk!"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Eset);
+        Db().Exec(L(e.Elokeszites));
+        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+            nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
+        p->Open();
+        SzallitoMentes::TSzallito sz;
+        ASSERT_TRUE(UjSzallit::SzallitoPalettakbol(p.get(), sz));
+        ASSERT_EQ(sz.Palettak.size(), 2u);
+        const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L(e.Uzenet));
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+        Db().Exec(L("delete from karucsomag; update taskacikkek set keszarucikkkod = 5"));
+    }
+}
+
 TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAClosingLeavesNothing)
 {
     ASSERT_GT(Lezaras(1, 600), 0);
-    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
-        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
-        f->StartSzallito(1, true);
-        if (!f->Diszpo2->Active() || !f->Diszpo2->Locate(QStringLiteral("kod"), 1))
-            return false;
-        f->AddTDiszpo(f->Diszpo2, false);
-        f->Szallito->Edit();
-        f->Szallito->FieldByName(QStringLiteral("raklap"))->SetAsInteger(2);
-        f->Szallito->FieldByName(QStringLiteral("visszaraklap"))->SetAsInteger(1);
-        return f->SzallitoLezaras(false);
+    SzallitoMentes::TSzallito sz = Ertek(1, 400);
+    sz.Fej.Raklap = 2;
+    sz.Fej.Visszaraklap = 1;
+    sz.AllapotTaskak = SzallitoMentes::AllapotJeloltek(sz);
+    ASSERT_EQ(sz.AllapotTaskak, QList<int>{500});
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&sz] {
+        Mentes(sz);
+        return true;
     });
     EXPECT_GT(n, 10);
     EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("1000/true"));
@@ -398,6 +499,118 @@ TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAClosingLeavesNothing)
         << "the failed runs drew no number";
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("1"));
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// A note written by hand as values: exact quantities, the caller's
+// transaction joined (its rollback leaves nothing) and a savepoint nested.
+TEST_F(UjSzallitSuite, TheSaveTakesValuesAndJoinsTheCallersTransaction)
+{
+    SzallitoMentes::TSzallito sz;
+    sz.Fej.Cegkod = 1;
+    sz.Fej.Partner = 7;
+    sz.Fej.Taska = L("2026/502");
+    sz.Fej.Ceg = L("Vevő Kft");
+    sz.Fej.Raklap = 3;
+    for (int diszpo : {11, 12}) {
+        SzallitoMentes::TTetel t;
+        t.Diszpo = diszpo;
+        t.Taska = L("2026/502");
+        t.Taskakod = 502;
+        t.Nev = L("Plakát");
+        t.Db = tvxtest::Bcd("4.25");
+        t.Me = L("db");
+        sz.Tetelek.push_back(t);
+    }
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        SzallitoMentes::Mentes(tr, sz);
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty())
+        << "the caller's rollback takes the note back";
+    SzallitoMentes::TMentett m;
+    {
+        TPgTransaction tr(GlobalPgConnection.data());
+        {
+            TPgTransaction resz(tr, TPgNesting::Savepoint);
+            SzallitoMentes::Mentes(resz, sz);
+        }
+        m = SzallitoMentes::Mentes(tr, sz);
+        tr.Commit();
+    }
+    EXPECT_EQ(E(L("select count(*) || ':' || max(szallitoszam) || ':' || sum(raklap) from szallito")), L("1:1:3"));
+    EXPECT_EQ(m.Szallitoszam, 1);
+    EXPECT_EQ(E(L("select string_agg(diszpokod || ':' || db, ',' order by diszpokod) from szallital where szam = ") +
+                QString::number(m.Szam)),
+              L("11:4.25,12:4.25"));
+    EXPECT_EQ(E(L("select string_agg(okdb::text || '/' || ok, ',' order by kod) from szallit where kod in (11, 12)")),
+              L("4.25/false,4.25/false"));
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("3"));
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// A pallet count the integer columns cannot hold is refused in the
+// program's words before anything is written.
+TEST_F(UjSzallitSuite, APalletCountBeyondTheColumnsIsRefusedBeforeAnyWrite)
+{
+    const qint64 tul = qint64(1) << 31;
+    struct {
+        const char* Mi;
+        std::function<void(SzallitoMentes::TSzallito&)> Allit;
+    } esetek[] = {
+        {"EUR raklap", [tul](SzallitoMentes::TSzallito& s) { s.Fej.Raklap = tul; }},
+        {"kapott csere EUR", [tul](SzallitoMentes::TSzallito& s) { s.Fej.Visszaraklap = tul; }},
+        {"egyutas raklap", [tul](SzallitoMentes::TSzallito& s) { s.Fej.Raklap2 = -tul; }},
+        {"sor", [tul](SzallitoMentes::TSzallito& s) { s.Tetelek[0].Raklapdb = tul; }},
+    };
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Mi);
+        SzallitoMentes::TSzallito sz = Ertek(1, 600);
+        e.Allit(sz);
+        const auto uzenet = tvxtest::RaisedMessage([&] { Mentes(sz); });
+        ASSERT_TRUE(uzenet);
+        EXPECT_TRUE(uzenet->startsWith(L("Érvénytelen raklapszám"))) << uzenet->toStdString();
+        EXPECT_TRUE(uzenet->contains(L("Legfeljebb 2147483647 raklap rögzíthető."))) << uzenet->toStdString();
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    }
+    SzallitoMentes::TSzallito sz = Ertek(1, 600);
+    sz.Fej.Raklap = SzallitoMentes::MaxRaklap;
+    Mentes(sz);
+    EXPECT_EQ(E(L("select raklap from szallito")), L("2147483647")) << "the bound itself is booked";
+    // A quantity the line cannot hold, an instruction or a pallet that does
+    // not exist: refused before any write.
+    const auto utana = keszletinvariansok::Ujjlenyomat(true);
+    sz.Tetelek[0].Db = TBcd::NaN();
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }).value_or(QString()).left(22), L("Érvénytelen mennyiség!"));
+    sz.Tetelek[0].Db = tvxtest::Bcd("1e13");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }).value_or(QString()).left(22), L("Érvénytelen mennyiség!"));
+    sz.Tetelek[0].Db = 5;
+    sz.Tetelek[0].Diszpo = 999;
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L("A diszpo nem található! (999)"));
+    sz.Tetelek[0].Diszpo = 1;
+    sz.Palettak.push_back({777, 0, 1, 5});
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Mentes(sz); }), L("Ismeretlen paletta! (777)"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(utana, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+// The pallet station's intake makes and saves its note with no window.
+TEST_F(UjSzallitSuite, ThePalletStationsIntakeOpensNoWindow)
+{
+    Db().Exec(L("insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (71, 1, 0, 0, 0, 0, 480)"));
+    int utasitas = 0;
+    bool ablak = false;
+    SetStatementHook(Conn(), [&](const QString&) {
+        ++utasitas;
+        for (TTervixBaseForm* f : TervixFormUnit::GlobalFormManager()->Forms())
+            ablak = ablak || qobject_cast<TUjSzallitForm*>(f) != nullptr;
+    });
+    const bool r = UjSzallit::UjKeszaruBeszalitasPalettabol(71);
+    SetStatementHook(Conn(), nullptr);
+    EXPECT_TRUE(r);
+    EXPECT_GT(utasitas, 5);
+    EXPECT_FALSE(ablak) << "no delivery-note editor was created";
+    EXPECT_EQ(E(L("select count(*) || ':' || min(db)::integer || ':' || min(raklapdb) from szallital")), L("1:480:1"));
 }
 
 // A child process's closing on the parent's database.
@@ -733,6 +946,58 @@ TEST_F(UjSzallitSuite, AStampNoteAt107OffersTheStampPartnersInstructions)
             r += L(" ") + f->Diszpo2->FieldByName(L("kod"))->AsString();
         EXPECT_EQ(r, L(e.Vart)) << e.Nyomda;
     }
+}
+
+// A stamp note (type 6) at 107: its line carries the instruction's stamp
+// code, net price and VAT, the stamp article in its name and the order's
+// numbers in its text; the order's freight raises the head's postage.
+TEST_F(UjSzallitSuite, AStampNoteAt107CarriesTheStampOrdersLine)
+{
+    tvxtest::TInstallationScope n{107};
+    Db().Exec(L("delete from rendeles; delete from stampcikk;"
+                "insert into stampcikk (kod, cikkszam, nev) values (3, 'B-3', 'Bélyegző 40x20');"
+                "insert into rendeles (kod, rendszam2, cikk, fuvarktg, oskavi, oskaviszam) values"
+                " (40, 'RS-2', 3, 500, true, 'OSK-1'), (41, 'RS-3', 3, 250.5, false, null);"
+                "insert into szallit (kod, taskaszam, tipus, pld, ceg, ki, belyegzopartner, belyegzokod, netto, afa)"
+                " values (21, 500, 6, 5, 'Bélyegző', 'KI', 8, 40, 1200, 27), (22, 500, 6, 2, 'Bélyegző', 'KI', 8,"
+                " 41, 800, 5)"));
+    SzallitoMentes::TSzallito sz;
+    ASSERT_TRUE(UjSzallit::SzallitoDiszpobol(21, sz));
+    for (int diszpo : {21, 22}) {
+        std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+        d->ParamByName(QStringLiteral("kod"))->SetAsInteger(diszpo);
+        d->Open();
+        SzallitoMentes::TTetel t;
+        ASSERT_TRUE(UjSzallit::DiszpoTetel(d.get(), sz.Fej, sz.Szotar, t));
+        sz.Tetelek.push_back(t);
+    }
+    EXPECT_EQ(sz.Fej.Postaktg, tvxtest::Bcd("750.5"));
+    const SzallitoMentes::TMentett m = Mentes(sz);
+    EXPECT_EQ(Db().QueryRows(L("select nev || '|' || memo || '|' || belyegzokod || '|' || netto || '|' || afa from"
+                               " szallital where szam = ") +
+                             QString::number(m.Szam) + L(" order by diszpokod")),
+              (QStringList{L("B-3. Bélyegző 40x20|Rendelési szám: R-77 Rendelési szám: RS-2 Oskavi szám: OSK-1|40|"
+                             "1200.00|27.00"),
+                           L("B-3. Bélyegző 40x20|Rendelési szám: R-77 Rendelési szám: RS-3|41|800.00|5.00")}));
+    EXPECT_EQ(E(L("select partner || ':' || postaktg from szallito")), L("8:750.50"));
+    // The editor's head takes the freight as each such line is added.
+    Db().Exec(L("update szallit set ok = false, okdb = 0 where kod = 21"));
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(21, true);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 21));
+    f->AddTDiszpo(f->Diszpo2, false);
+    EXPECT_EQ(f->Szallito->FieldByName(L("postaktg"))->AsFloat(), 500);
+    // Elsewhere a type-6 line is the job bag's, with no stamp fields.
+    tvxtest::TInstallationScope masik{100};
+    SzallitoMentes::TSzallito sz2;
+    ASSERT_TRUE(UjSzallit::SzallitoDiszpobol(21, sz2));
+    std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = 21")));
+    d->Open();
+    SzallitoMentes::TTetel t;
+    ASSERT_TRUE(UjSzallit::DiszpoTetel(d.get(), sz2.Fej, sz2.Szotar, t));
+    EXPECT_EQ(t.Nev.left(8), L("2026/500"));
+    EXPECT_EQ(t.Belyegzokod, 0);
+    EXPECT_TRUE(sz2.Fej.Postaktg.IsZero());
 }
 
 // With the user's switch on, a closing asks first and "Nem" writes

@@ -247,6 +247,21 @@ TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
     EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
 }
 
+// The card shows the item's state by its name from the item-state list.
+TEST_F(KaruCikk, TheCardShowsTheStateByItsName)
+{
+    Db().Exec(L("update karucikk set cikkstatusz = 1 where kod = 56"));
+    QString statusz;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        statusz = static_cast<TfrmKaruCikk_Item*>(f)->edCikkstatusz->Text();
+        return mrCancel;
+    });
+    KaruCikk_Megnyitas(56, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(statusz, L("Új áru"));
+}
+
 // A new item from the opener takes the partner and product owner handed
 // over and gives its key on OK; cancelled, nothing is saved and the key is -1.
 TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)

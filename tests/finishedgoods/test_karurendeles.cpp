@@ -41,6 +41,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <QAbstractItemModel>
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -421,6 +424,41 @@ TEST_F(KaruRendeles, TheFormEditsTheOrderUnderItsRecordLock)
         ASSERT_TRUE(hiba.has_value());
         EXPECT_TRUE(hiba->contains(L("Kovács Béla"))) << hiba->toStdString();
     }
+}
+
+// The form shows the order's state and partner by their names, and the list
+// its orders' states by name.
+TEST_F(KaruRendeles, TheFormAndTheListShowTheStateAndThePartnerByName)
+{
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        EXPECT_EQ(r->edStatusz->Text(), L("Jóváhagyott"));
+        EXPECT_EQ(r->edPartner->Text(), L("Vevő Kft."));
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    Rendeles(5, {{1, 1, 5}});
+    Rendeles(30, {{1, 1, 30}});
+    std::unique_ptr<TfrmKaruRendeles_Lista, TFormDeleter> l(CreateForm<TfrmKaruRendeles_Lista>(nullptr));
+    l->qData->Close();
+    l->qData->SetSQLText(L("select * from karurendelfej order by kod"));
+    l->qData->Open();
+    QStringList nevek;
+    auto* v = l->cxGrid1->findChild<QTableView*>();
+    ASSERT_NE(v, nullptr);
+    QAbstractItemModel* m = v->model();
+    int oszlop = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == L("Státusz"))
+            oszlop = c;
+    ASSERT_GE(oszlop, 0);
+    for (int r = 0; r < m->rowCount(); ++r)
+        nevek << m->index(r, oszlop).data().toString();
+    EXPECT_EQ(nevek.mid(nevek.size() - 3), QStringList({L("Jóváhagyott"), L("Tervezett"), L("Leszallitott")}));
 }
 
 // A line added on the form: a new line, or the quantity added to the line of

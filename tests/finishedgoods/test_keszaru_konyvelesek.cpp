@@ -265,7 +265,7 @@ protected:
                     return false;
                 if (T.FFigyelo
                         ->QueryValue(QStringLiteral("select count(*) from pg_stat_activity where application_name = $1"
-                                                    " and wait_event_type = 'Lock'"),
+                                                    " and datname = current_database() and wait_event_type = 'Lock'"),
                                      {CMasikNeve})
                         .toInt() > 0)
                     return true;

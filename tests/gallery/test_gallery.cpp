@@ -365,8 +365,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QDateTimeEdit>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -459,6 +467,15 @@ TGalleryData& Data()
     return data;
 }
 
+// The part editors' presenters the gallery's windows work on. Freed when
+// the suite ends, while the application object that their editors' fonts
+// need still exists.
+std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>>& Presenterek()
+{
+    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    return presenterek;
+}
+
 // A sheet-like part editor's window on a fixture part of its technology.
 template <class TAblak>
 QWidget* LaposTag(int Techkod)
@@ -478,7 +495,7 @@ QWidget* LaposTag(int Techkod)
             "830, 500, 700 where not exists (select 1 from szitatag where tag=830)"));
     TagSzerkeszto::TTagSzerkesztoLeiras l = Techkod == 30 ? TablaPlotterSzerkesztok::SzitaLeiras() : TagSzerkeszto::TTagSzerkesztoLeiras{};
     l.TechKod = Techkod;
-    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    auto& presenterek = Presenterek();
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(l));
     presenterek.back()->TagBetoltes(kod);
     auto* f = new TAblak(*presenterek.back());
@@ -516,7 +533,7 @@ QWidget* NFTagAblak()
                        " papirnev, papirar, vagottx, vagotty, megj, formavaltaskell) values (824, 801, 24, 1, 2, 4, 0,"
                        " 1000, 700, 1, 10, 'Molinó 440', 1.2, 1370, 700, 'Vinyl nyomat', true)"
                        " on conflict (kod) do nothing"));
-    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    auto& presenterek = Presenterek();
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(NFTag::NFLeiras()));
     presenterek.back()->TagBetoltes(824);
     auto* f = new TNFTagForm(*presenterek.back());
@@ -535,7 +552,7 @@ QWidget* OntesTagAblak()
                        " papirsuly, papirar, penev, pear, pefelfutes, pebeallas, peatallas, pesuly, raallaskell)"
                        " values (851, 801, 51, 1, 1, 480, 12000, 'Öntött fólia', 'Kraft 60', 500, 60, 0.35,"
                        " 'LDPE 20', 600, 40, 15, 8, 20, true) on conflict (kod) do nothing"));
-    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    auto& presenterek = Presenterek();
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(OntesTag::OntesLeiras()));
     presenterek.back()->TagBetoltes(851);
     auto* f = new TOntesTagForm(*presenterek.back());
@@ -555,7 +572,7 @@ QWidget* DFlexoTagAblak()
         " tekmennypalya, plushoz) values (842, 801, 42, 842, 2, 4, 10000, 50, 40, 3, 220, 'PP fehér', 60, 4,"
         " 'Címke', true, true, 'A1', 'A1', 'B', 1, 1000, 1, 20) on conflict (kod) do nothing;"
         "insert into tekfeltag (tag, gep) select 842, 862 where not exists (select 1 from tekfeltag where tag=842)"));
-    static std::vector<std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap>> presenterek;
+    auto& presenterek = Presenterek();
     presenterek.push_back(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(DFlexoTag::DFlexoLeiras()));
     auto* f = new TDFlexoTagForm(*presenterek.back());
     presenterek.back()->TagBetoltes(842);
@@ -2049,6 +2066,7 @@ public:
     }
     static void TearDownTestSuite()
     {
+        Presenterek().clear();
         Config.reset();
         Home.reset();
         FUser.reset();
@@ -2133,12 +2151,157 @@ QStringList BooleanTexts(QWidget* window)
     return r;
 }
 
+// A control's name for a message: its own, or its class and its nearest
+// named parent's.
+QString ControlName(const QWidget* c)
+{
+    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+        return c->objectName();
+    return QString::fromLatin1(c->metaObject()->className()) + u'@' + GridName(c);
+}
+
+// The controls Tab must reach: those Qt's focus chain takes.
+QList<QWidget*> TabStops(QWidget* window)
+{
+    QList<QWidget*> r;
+    for (QWidget* c : window->findChildren<QWidget*>())
+        if (c->window() == window && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy()
+            && c->isVisibleTo(window) && c->isEnabled())
+            r << c;
+    return r;
+}
+
+QString Caption(const QAbstractButton* b) { return b->text().remove(u'&').trimmed(); }
+
+// What Enter may press from a one-line field: a button that only confirms
+// or closes, or one whose window's description makes it the default.
+const QSet<QString> CEnterCaptions{
+    QStringLiteral("OK"),        QStringLiteral("Ok"),        QStringLiteral("Rendben"),  QStringLiteral("Bezárás"),
+    QStringLiteral("Bezár"),     QStringLiteral("Kiválaszt"), QStringLiteral("Választ"),  QStringLiteral("Mehet"),
+    QStringLiteral("Képernyő"),  QStringLiteral("Keresés"),   QStringLiteral("Felvesz"),  QStringLiteral("Előre"),
+    QStringLiteral("Telepítés"), QStringLiteral("Bontás"),
+};
+
+// Windows whose Tab walk the gallery cannot drive, and why: leaving one of
+// their controls does what asks or fails on the gallery's fixture.
+const QHash<QString, QString> CTabNotDriven{
+    {QStringLiteral("TIvesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TTekercsesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TFlexoTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TDFlexoTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TTablaTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TPTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TNFTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TOntesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TDigitTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TScreenTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TSzitaTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TVqkarNyomottTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
+    {QStringLiteral("TMunkaKitForm"), QStringLiteral("leaving the quantity reads the job's \"pld\", which its query lacks")},
+    {QStringLiteral("TNewPartnerForm"), QStringLiteral("leaving a field reads the partner's \"city\", which its query lacks")},
+    {QStringLiteral("TBelyegzoCikkekForm"), QStringLiteral("leaving a price tells the group prices it corrected")},
+    {QStringLiteral("TVQNXKotTagForm"), QStringLiteral("its embedded cost tree keeps the focus on Tab")},
+};
+
+// The key faults of a shown window: Tab that stops in a control or misses
+// one, Enter that presses a button which finishes something, Esc that
+// presses nothing beside "Mégsem" or "Bezárás".
+QStringList KeyFaults(QWidget* window)
+{
+    QStringList r;
+    auto* form = qobject_cast<TForm*>(window);
+    QList<QPushButton*> buttons;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->window() == window && b->isVisibleTo(window) && b->isEnabled())
+            buttons << b;
+    bool oneLine = false;
+    for (QWidget* c : TabStops(window))
+        oneLine = oneLine || qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractSpinBox*>(c);
+    if (form && oneLine)
+        for (QPushButton* b : buttons)
+            if (b->isDefault() && !CEnterCaptions.contains(Caption(b)))
+                r << QStringLiteral("Enter in a field presses \"%1\"").arg(Caption(b));
+    if (form && !form->CancelButton())
+        for (QPushButton* b : buttons)
+            if (Caption(b) == QLatin1String("Mégsem") || Caption(b) == QLatin1String("Bezárás")) {
+                r << QStringLiteral("Esc does not press \"%1\"").arg(Caption(b));
+                break;
+            }
+
+    const QList<QWidget*> stops = TabStops(window);
+    if (stops.size() < 2 || CTabNotDriven.contains(Name(QString::fromLatin1(window->metaObject()->className()))))
+        return r;
+    QWidget* start = window->focusWidget();
+    if (!start || !stops.contains(start)) {
+        stops.first()->setFocus(Qt::TabFocusReason);
+        start = window->focusWidget();
+    }
+    if (!start)
+        return r << QStringLiteral("no control takes the focus");
+    QSet<QWidget*> reached{start};
+    QWidget* cur = start;
+    bool round = false;
+    // Tab walks the sections of a date or time editor before it leaves it.
+    int sections = 0;
+    for (QWidget* c : stops)
+        if (auto* d = qobject_cast<QDateTimeEdit*>(c))
+            sections += d->sectionCount();
+    int inside = 0;
+    for (qsizetype i = 0; i <= stops.size() + sections + 2 && !round; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(cur, &tab);
+        QWidget* next = window->focusWidget();
+        auto* date = qobject_cast<QDateTimeEdit*>(cur);
+        if (next == cur && date && ++inside < date->sectionCount())
+            continue;
+        const bool holds = qobject_cast<QAbstractItemView*>(cur) || qobject_cast<QPlainTextEdit*>(cur)
+                        || qobject_cast<QTextEdit*>(cur);
+        if (!next || next == cur || (holds && cur->isAncestorOf(next)))
+            return r << QStringLiteral("Tab stays in %1").arg(ControlName(cur));
+        inside = 0;
+        round = next == start;
+        reached.insert(next);
+        cur = next;
+    }
+    if (!round)
+        r << QStringLiteral("Tab does not come round to %1").arg(ControlName(start));
+    QStringList missed;
+    for (QWidget* c : TabStops(window))
+        if (!reached.contains(c))
+            missed << ControlName(c);
+    if (!missed.isEmpty())
+        r << QStringLiteral("Tab never reaches %1").arg(missed.mid(0, 8).join(QStringLiteral(", ")));
+    return r;
+}
+
+// The visible buttons narrower than their caption and icon with the style's
+// margins.
+QStringList CutButtons(QWidget* window)
+{
+    QStringList r;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->window() != window || !b->isVisibleTo(window) || b->text().isEmpty())
+            continue;
+        const QString text = b->text().remove(u'&');
+        // the label's room: the button less its frame and a small inner margin
+        int need = b->fontMetrics().horizontalAdvance(text)
+                 + 2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 2);
+        if (!b->icon().isNull())
+            need += b->iconSize().width() + 4;
+        if (b->menu())
+            need += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
+        if (b->width() < need)
+            r << QStringLiteral("\"%1\" %2 < %3 px").arg(text).arg(b->width()).arg(need);
+    }
+    return r;
+}
+
 struct TSeen {
     QString Class, Caption;
     QImage Image;
     QSize Size;
     bool Maximized = false, Scrolls = false;
-    QStringList Clipped, Booleans;
+    QStringList Clipped, Booleans, Keys, Buttons;
 
     void Take(QWidget* w)
     {
@@ -2154,6 +2317,8 @@ struct TSeen {
         Clipped.removeDuplicates();
         Booleans = BooleanTexts(w);
         Booleans.removeDuplicates();
+        Buttons = CutButtons(w);
+        Keys = KeyFaults(w);
     }
 };
 
@@ -2210,6 +2375,8 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
         << seen.Size.height() << ", larger than " << limit.width() << "x" << limit.height();
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Buttons.isEmpty()) << "cut button captions: " << seen.Buttons.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),

@@ -4,16 +4,21 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/layoutcontrol.h"
+#include "tests/installer/installertest.h"
+#include "tests/support/envscope.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +284,70 @@ TEST(TelepitoValaszto, TheFolderPickerOpensInTheChosenPath)
     f->cxButton1->click();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(f->cxTextEdit1->text(), dir.filePath(QStringLiteral("TervixPRO/")));
+}
+
+// The privacy link is a stop of Tab, and Space or Enter on it opens the
+// page as a click does (through the desktop's opener, here a script that
+// writes down what it was given).
+TEST(TelepitoValaszto, TheLinkIsReachedByTabAndOpensBySpace)
+{
+    QTemporaryDir dir;
+    const QString megnyitott = dir.filePath(QStringLiteral("megnyitott.txt"));
+    {
+        QFile s(dir.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(megnyitott).toUtf8());
+        s.close();
+        s.setPermissions(s.permissions() | QFileDevice::ExeOwner);
+    }
+    tvxtest::TEnvScope path("PATH", dir.path().toLocal8Bit() + ':' + qgetenv("PATH"));
+    TChooser f = Chooser({suVendor});
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->cbAdatvedelmi->setFocus();
+    bool reached = false;
+    for (int i = 0; i < 12 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = QApplication::focusWidget() == f->cxLabel1;
+    }
+    ASSERT_TRUE(reached) << "Tab never reaches the link";
+    QTest::keyClick(f->cxLabel1, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(megnyitott).size() > 0; }, 5000));
+    QFile m(megnyitott);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(m.readAll()), f->cxLabel1->text());
+    f->hide();
+}
+
+// A module folder that cannot be made: the box keeps its words and names the
+// folder and the system's reason under them, the log holds both, and the
+// chooser's controls are disabled while the run goes.
+TEST(TelepitoValaszto, AFolderThatCannotBeMadeIsNamedWithItsReasonWhileTheChooserWaits)
+{
+    TChooser f = Chooser({suVendor});
+    f->cxTextEdit1->setText(QStringLiteral("/proc/"));
+    f->cbAdatvedelmi->click();
+    installertest::TNaploFigyelo naplo;
+    QStringList elerheto;
+    TDialogScript script;
+    script.Expect(QStringLiteral("célmappa minden tartalma"), QStringLiteral("Igen"))
+        .Expect(QStringLiteral("Nem sikerült kitakarítani a cél mappát!\n/proc/Vendor: "), QStringLiteral("OK"))
+        .Inspect([&](const TDialogRequest&) {
+            const QList<QWidget*> vezerlok{f->cxTextEdit1, f->cxButton1, f->cbShortcut, f->cbRun,
+                                           f->cbAdatvedelmi, f->cxLabel1, f->btnCancel, f->btnOk};
+            for (QWidget* w : vezerlok)
+                if (w->isEnabled())
+                    elerheto << w->objectName();
+        });
+    f->btnOk->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_TRUE(elerheto.isEmpty()) << elerheto.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(f->ModalResult(), mrOk) << "the chooser closes whatever the run reported";
+    const int sor = naplo.Hol(QStringLiteral("Nem sikerült kitakarítani a cél mappát: /proc/Vendor: "));
+    ASSERT_GE(sor, 0) << naplo.Szoveg().toStdString();
+    EXPECT_GT(naplo.Sorok().at(sor).section(QStringLiteral("/proc/Vendor: "), 1).trimmed().size(), 3)
+        << "the reason is named";
 }
 
 }  // namespace test_telepitovalaszto

@@ -911,29 +911,39 @@ TEST_F(JobBag, TheEditorShowsTheItemsOfItsInstallation)
     EXPECT_EQ(f->UtanCombo->itemText(5), L("Grafikai"));
 }
 
-// Esc on the editor: it has no cancel button, so a change is neither
-// dropped nor saved by the key, and nothing is asked.
-TEST_F(JobBag, EscOnAChangedEditorNeitherClosesNorSavesIt)
+// Esc on the editor closes it as "Bezárás" does. The close saves a change,
+// so on a changed editor Esc asks first, and "Nem" keeps the editor open
+// with the change, saving nothing.
+TEST_F(JobBag, EscClosesAnUnchangedEditorAndAsksFirstOnAChangedOne)
 {
-    TTaskaForm* f = Szerkeszto();
-    ASSERT_TRUE(f->GetTaska(L("T-10")));
-    f->show();
-    f->Taska->FieldByName(L("cim"))->SetAsString(L("Módosított"));
-    auto* fa = f->findChild<QTreeWidget*>();
-    ASSERT_NE(fa, nullptr);
-    for (QWidget* w : {static_cast<QWidget*>(fa), static_cast<QWidget*>(f)}) {
-        SCOPED_TRACE(w->objectName().toStdString());
+    {
         TDialogScript s;
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_Escape);
-        QApplication::processEvents();
+        s.ExpectForm(L("TTaskaForm"), [](TForm* d) {
+            auto* f = static_cast<TTaskaForm*>(d);
+            f->Taska->FieldByName(L("cim"))->SetAsString(L("Módosított"));
+            {
+                TDialogScript kerdes;
+                kerdes.Expect(L("A módosítások mentésre kerülnek. Bezárja az ablakot?"), L("Nem"), TDialogScript::Exact);
+                QTest::keyClick(f, Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_TRUE(kerdes.Ok()) << kerdes.Report().toStdString();
+            }
+            EXPECT_EQ(f->ModalResult(), mrNone);
+            EXPECT_EQ(f->Taska->State(), dsEdit);
+            EXPECT_EQ(f->Taska->FieldByName(L("cim"))->AsString(), L("Módosított"));
+            EXPECT_EQ(Db().QueryValue(L("select cim from taska where szam=10")), L("Alap"));
+            f->Taska->Cancel();
+            // unchanged now: Esc presses "Bezárás" at once, which closes it
+            QTest::keyClick(f, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(f->isVisible());
+            return mrOk;
+        });
+        EXPECT_TRUE(Taska::TaskaSzerkesztoMegnyitas(L("T-10")));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->Taska->State(), dsEdit);
-    EXPECT_EQ(f->Taska->FieldByName(L("cim"))->AsString(), L("Módosított"));
     EXPECT_EQ(Db().QueryValue(L("select cim from taska where szam=10")), L("Alap"));
-    f->hide();
+    EXPECT_EQ(Zarak(), QString()) << "closed and released";
 }
 
 // On a 1920 x 1080 screen a new editor without a size saved by the user

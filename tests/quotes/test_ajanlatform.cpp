@@ -140,6 +140,16 @@ TEST_F(AjanlatAblak, OpensRepairedLockedCostsAndClosesReleased)
     EXPECT_EQ(Ertek("select verzio from ajanlat where szam=1234"), "6");
 }
 
+// Esc on an unchanged quote closes it as "Bezárás" does.
+TEST_F(AjanlatAblak, EscClosesAnUnchangedQuote)
+{
+    Megnyitas([&](TAjanlatForm* a) {
+        QTest::keyClick(a, Qt::Key_Escape);
+        EXPECT_EQ(a->ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Ajanlat::NyitottAjanlatSzam(), -1);
+}
+
 TEST_F(AjanlatAblak, ClosedVersionRefusesCostingAndDeleteAndDeleteErrorsShow)
 {
     Megnyitas([&](TAjanlatForm* a) {
@@ -770,6 +780,15 @@ TEST_F(AjanlatAblak, SimpleModeEmbedsThePartEditorAndModifySavesAndRecosts)
         s.Expect("Elmenti a módosításokat?", "Nem", TDialogScript::Exact);
         EXPECT_FALSE(a->FormCloseQuery());
         EXPECT_TRUE(s.Ok());
+        // Esc presses "Bezárás"; the close query its modal loop then runs asks
+        // the same question, and the editor stays open
+        QTest::keyClick(a, Qt::Key_Escape);
+        EXPECT_EQ(a->ModalResult(), mrOk);
+        s.Expect("Elmenti a módosításokat?", "Nem", TDialogScript::Exact);
+        EXPECT_FALSE(a->CloseQuery());
+        EXPECT_TRUE(s.Ok());
+        EXPECT_TRUE(a->TagModositasvan);
+        a->SetModalResult(mrNone);
 
         k->dTag->FieldByName("meretx")->SetAsInteger(333);
         a->btnModositas->click();

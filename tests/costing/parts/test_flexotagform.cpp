@@ -411,6 +411,8 @@ TEST_F(FlexoSzerkeszto, TheWindowShowsItsTechnologysItemsOnTheGoldenPart)
             EXPECT_DOUBLE_EQ(f.Presenter().Szam(QStringLiteral("palyakoz")), 4.5);
             f.Presenter().Tag()->FieldByName(QStringLiteral("gep"))->SetAsInteger(41);
             EXPECT_EQ(static_cast<QLabel*>(elem("lblPalyaszam"))->text(), QStringLiteral("4")) << "3 mm lane gap on 250 mm";
+            EXPECT_TRUE(static_cast<QLabel*>(elem("lblGap"))->text().contains(u','))
+                << "the program's number format, whatever the system's";
             static_cast<QPushButton*>(elem("btnTekercsszel"))->click();
             EXPECT_EQ(f.Presenter().Egesz(QStringLiteral("vagottx")), 3 * 50 + 3 * 3) << "with press 41's lane gap";
             f.Presenter().Tag()->FieldByName(QStringLiteral("henger"))->SetAsFloat(0);

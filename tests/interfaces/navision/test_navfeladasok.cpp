@@ -2,9 +2,11 @@
 // fail a line the first time: an invoice and a batch of material usage sent
 // again after a stop arrive with each line once and one posting, the update
 // and create split of material requests, the entry types, the job entries.
+#include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navcikkek.h"
+#include "interfaces/navision/navcimke.h"
 #include "interfaces/navision/navfeladasok.h"
 #include "interfaces/navision/navgyartaskoziform.h"
 #include "interfaces/navision/navkozos.h"
@@ -17,6 +19,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "tests/support/pdfpreview.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -411,6 +414,44 @@ TEST_F(NavGyartaskoziForm, UsageWithBrokenSheetsIsStoredSentAndPostedOnceAndEach
                               + QString::number(cimkek.value(0)) + QLatin1Char(',') + QString::number(cimkek.value(1))
                               + QLatin1Char(',') + QString::number(cimkek.value(2)) + QLatin1Char(')')),
               QStringLiteral("3"));
+}
+
+// "Yes" to the label question after the posting: one label for each kept
+// package, here into the preview.
+TEST_F(NavGyartaskoziForm, YesToTheLabelQuestionPrintsOneLabelPerKeptPackage)
+{
+    TTervixEgyediTalcaInfoRec cel;
+    cel.TalcaKod = 0;
+    const QString kulcs = QString::fromLatin1(NavCimkeNyomtatasiCel);
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(kulcs, cel);
+    // The broken sheets' items as NAV's item master has them.
+    Db().Exec(QStringLiteral("insert into navcikk (No, No2, Description, BaseUnitofMeasure, UnitCost, ItemTrackingCode, Width,"
+                             " Length) values ('P100-L', 'L2', 'Karton L', 'T', 1, '', 700, 500),"
+                             " ('P100-S', 'S2', 'Karton S', 'T', 1, '', 350, 500)"));
+    QList<int> cimkek;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmNavGyartaskoziFelhasznalas"), [&](TForm* f) {
+        TfrmNavGyartaskoziFelhasznalas* u = Urlap(f);
+        u->eVonalkod->setText(QStringLiteral("p100-a"));
+        u->ceHasznos->setValue(40);
+        u->ceSelejt->setValue(2);
+        u->cxTablaBontas->setChecked(true);
+        u->ceMeretL->setValue(3);
+        u->ceMeretS->setValue(1);
+        u->lcKoltseghely->setCurrentIndex(1);
+        u->cxElonezettel->setChecked(true);
+        u->b_MentesFeladas->click();
+        cimkek = u->fKodok;
+        return u->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [](TForm*) { return mrOk; });
+    s.Expect(L("Indulhat a cimkenyomtatás?"), QStringLiteral("Igen"));
+    tvxtest::TPdfElonezet e;
+    EXPECT_TRUE(NAV_JobMovementForm::UjGyartaskoziFelhasznalas(QStringLiteral("T-9"), 950, QStringLiteral("Teszt Elek")));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(cimkek.size(), 3);
+    EXPECT_EQ(e.Futasok.size(), 3);
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(kulcs);
 }
 
 TEST_F(NavGyartaskoziForm, BarcodeChecksAgainstTheItemMasterAndItsBatchTracking)

@@ -66,6 +66,10 @@ TEST_F(FizetesAblakok, ThePaymentFormRecordsWhatIsOwedAndPaintsASettledInvoice)
     Fizet(5000, 10);
     EXPECT_EQ(Form->edErtek->Value(), 8750) << "the amount shows what is still owed";
     EXPECT_EQ(Form->dlTartozik->text().remove(QLatin1Char(' ')).left(4), L("8750"));
+    // the head's amounts in the amount format, as the payments' grid shows them
+    EXPECT_EQ(Form->dlTartozik->text(), L("8 750,00"));
+    EXPECT_EQ(Form->dlBrutto->text(), L("13 750,00"));
+    EXPECT_EQ(Form->dlFizetett->text(), L("5 000,00"));
     Fizet(0, 11);
     EXPECT_EQ(Fizetesek(), "5000.00 2021-03-10 B-10 true") << "a zero amount records nothing";
     Fizet(8750, 12, false);

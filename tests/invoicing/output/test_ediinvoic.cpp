@@ -266,7 +266,7 @@ TEST_F(EDIInvoic, AnInvoiceFromADeliveryNoteNamesItAndItsDeliveryPoint)
 {
     const int kod = Ment(Szamla());
     Db().Exec(QStringLiteral(
-        "insert into szallito (szam, partner, kelt, ceg, isz, varos, utca, szallf_edi_glnkod) values"
+        "insert into szallito (szam, partner, kelt, ceg, isz, varos, utca, \"szallf_EDI_GLNkod\") values"
         " (7001, 5, '2021-02-26', 'Lánc+Bolt: raktár', '9027', 'Győr', 'Raktár u. 3', '5990000000031');"
         "insert into szamlaszallit values (%1, 7001)").arg(kod));
     const ediinvoic::TEDIEredmeny r = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));

@@ -325,8 +325,9 @@ QList<TFormButton> FormButtons(const QString& path)
 }  // namespace
 
 // Enter and Esc press only marked buttons: a form with "OK" marks a default
-// (the OK or the button its window names), and every "Mégsem" is marked to
-// cancel.
+// (the OK or the button its window names), no default finishes a document
+// (closes, saves, prints, sends, creates or starts one), and every "Mégsem"
+// and "Bezárás" is marked to cancel.
 TEST(FormBinding, EveryFormMarksADefaultBesideItsOkAndItsMegsemToCancel)
 {
     const QString root = qEnvironmentVariable("TERVIX_SOURCE_DIR");
@@ -346,8 +347,19 @@ TEST(FormBinding, EveryFormMarksADefaultBesideItsOkAndItsMegsemToCancel)
                 ++oks;
                 EXPECT_TRUE(hasDefault) << rel.toStdString() << ": " << b.Name.toStdString() << " and no default";
             }
-            if (text == QStringLiteral("Mégsem") || text == QStringLiteral("Mégse")) {
+            if (text == QStringLiteral("Mégsem") || text == QStringLiteral("Mégse") || text == QStringLiteral("Bezárás")) {
                 EXPECT_TRUE(b.Cancel) << rel.toStdString() << ": " << b.Name.toStdString() << " not marked to cancel";
+            }
+            // What Enter may press: a button that confirms, chooses, searches,
+            // previews or closes, or the installer's "Telepítés", which asks first.
+            static const QStringList enter{
+                QStringLiteral("OK"),        QStringLiteral("Rendben"), QStringLiteral("Bezárás"),  QStringLiteral("Bezár"),
+                QStringLiteral("Kiválaszt"), QStringLiteral("Választ"), QStringLiteral("Mehet"),    QStringLiteral("Képernyő"),
+                QStringLiteral("Keresés"),   QStringLiteral("Felvesz"), QStringLiteral("Előre"),    QStringLiteral("Telepítés"),
+            };
+            if (b.Default) {
+                EXPECT_TRUE(enter.contains(text, Qt::CaseInsensitive))
+                    << rel.toStdString() << ": \"" << text.toStdString() << "\" takes Enter";
             }
         }
     }

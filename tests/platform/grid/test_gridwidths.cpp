@@ -209,6 +209,31 @@ TEST(GridWidths, ColumnsOfDataOpenedAfterTheShowAreSizedThen)
     EXPECT_GE(c->Width(), g.TextWidth(QStringLiteral("Árvíztűrő tükörfúrógép és társai")) + 6);
 }
 
+// A list refilled with longer texts than it first showed (dates with their
+// time after dates alone): its columns grow to the rows now shown, within the
+// cap, and a column the user sized stays.
+TEST(GridWidths, ARefillWithLongerTextsWidensTheColumnsSizedOnShorterOnes)
+{
+    auto data = Texts(QStringLiteral("Kelt"), {QStringLiteral("2026.02.01."), QStringLiteral("2026.02.02.")});
+    TClientDataSet* ds = data.get();
+    TCxGrid g(std::move(data));
+    TcxGridDBColumn* c = g.View->GetColumnByFieldName(QStringLiteral("szoveg"));
+    const int rovid = c->Width();
+    const QString hosszu = QStringLiteral("2026.12.29. 12:25:00");
+    ASSERT_LT(rovid, g.TextWidth(hosszu));
+    ds->DisableControls();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ds->Edit();
+        ds->FieldByName(QStringLiteral("szoveg"))->SetAsString(hosszu);
+        ds->Post();
+    }
+    ds->First();
+    ds->EnableControls();
+    QApplication::processEvents();
+    EXPECT_GE(c->Width(), g.TextWidth(hosszu) + 6);
+    EXPECT_GE(g.Header()->sectionSize(0), g.TextWidth(hosszu) + 6);
+}
+
 // A row appended to an empty list after the show (a voucher's first line):
 // the column is sized once the row is posted, not on the still empty row.
 TEST(GridWidths, ColumnsOfAFirstRowAppendedAfterTheShowAreSizedOnItsPost)

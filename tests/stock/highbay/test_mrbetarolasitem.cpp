@@ -285,10 +285,12 @@ TEST_F(BetarolasMentes, DialogFiguresFollowItsControls)
 {
     Db().Exec(L("insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, tomeg_g, teherbiras_kg)"
                 " values (4, 'EUR', 800, 1200, 144, 25000, 0.2), (5, 'Erős', 1000, 1200, 150, 20000, 900)"));
+    Db().Exec(L("update mrcikk set cikkmagassag = 1.2"));
     std::unique_ptr<TfrmMRBetarolas_Item, TFormDeleter> d(CreateForm<TfrmMRBetarolas_Item>(nullptr));
     d->BecsultSzelesseg = 0;
     ASSERT_TRUE(d->Init(3, 31, 0));
     EXPECT_EQ(d->lCikkszam->text(), L("K-30"));
+    EXPECT_EQ(d->lCikkMagassag->text(), L("1,2")) << "the program's number format, whatever the system's";
     EXPECT_EQ(d->lCsomagszam->text(), L("KCS31"));
     EXPECT_DOUBLE_EQ(d->ceNettoTomeg->Value(), 0.5);
     EXPECT_FALSE(d->cbRakhely->isVisibleTo(d.get()));

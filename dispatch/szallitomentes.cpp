@@ -1,0 +1,684 @@
+#include "dispatch/szallitomentes.h"
+
+#include "communication/followup/todolezaras.h"
+#include "dispatch/raklapkeszlet.h"
+#include "dispatch/szallitdata.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
+#include "framework/tervixtaskadata.h"
+#include "framework/tervixutils.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
+#include "platform/db/pgtransaction.h"
+#include "stock/engine/tervixkeszlethibak.h"
+#include "ui/guidatamodule.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include "platform/core/utf8.h"
+
+namespace SzallitoMentes {
+
+std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
+
+namespace {
+
+using TervixRovid::CR;
+using TervixRovid::Ford;
+using TervixRovid::Nyit;
+
+QVariant Bcd(const TBcd& b) { return QVariant::fromValue(b); }
+QVariant Kulcs(int k) { return k == 0 ? QVariant() : QVariant(k); }
+QVariant Datum(TDateTime d) { return d == 0 ? QVariant() : QVariant(DateTimeToQDateTime(d)); }
+
+bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
+bool Csalad431() { return TNyomdaProfil::Aktualis().Csalad431(); }
+
+// A count stored in an integer column.
+void RaklapSzam(qint64 Db, const QString& Mi)
+{
+    if (Db > MaxRaklap || Db < -MaxRaklap)
+        throw Exception(L("Érvénytelen raklapszám (") + Mi + L(": ") + QString::number(Db) +
+                        L(")! Legfeljebb ") + QString::number(MaxRaklap) + L(" raklap rögzíthető."));
+}
+
+// The quantity of a line: numeric(15,2), so below 10^13 in size.
+void Mennyiseg(const TBcd& Db, const QString& Nev)
+{
+    static const TBcd hatar = TBcd::FromInt64(10000000000000LL);
+    if (!Db.IsFinite() || Db >= hatar || -Db >= hatar)
+        throw Exception(L("Érvénytelen mennyiség! (") + Nev + L(": ") + QString::fromLatin1(Db.Text()) + L(")"));
+}
+
+void Ellenorzes(const TSzallito& Sz)
+{
+    if (Sz.Tetelek.empty())
+        throw Exception(L("A szállítólevélnek nincs tétele!"));
+    RaklapSzam(Sz.Fej.Raklap, L("EUR raklap"));
+    RaklapSzam(Sz.Fej.Raklap2, L("egyutas raklap"));
+    RaklapSzam(Sz.Fej.Visszaraklap, L("kapott csere EUR"));
+    for (const TTetel& t : Sz.Tetelek) {
+        Mennyiseg(t.Db, t.Nev);
+        RaklapSzam(t.Raklapdb, t.Nev);
+        RaklapSzam(t.Kertdb, t.Nev);
+    }
+    for (const TPaletta& p : Sz.Palettak)
+        Mennyiseg(p.RaklaponDb, QString::number(p.Kod));
+    for (const TRaklapTipus& r : Sz.Raklapok) {
+        RaklapSzam(r.Oda, r.Nev);
+        RaklapSzam(r.Vissza, r.Nev);
+    }
+}
+
+// The finished-goods receipt of a line made of article line A: unit price
+// its price over the item's price unit, the pallets of the line's
+// instruction. Its refusal is the closing's, with the receipt's own message.
+void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T, int Szam)
+{
+    TPgConnection* c = Tr.Connection();
+    auto a = Nyit(L("select coalesce(keszarucikkkod, 0), ar, rendszam from taskacikkek where kod = :kod"),
+                  {{QStringLiteral("kod"), T.Taskacikk}});
+    if (a->Eof() || a->Fields()[0]->AsInteger() <= 0)
+        return;
+    const int cikk = a->Fields()[0]->AsInteger();
+    QVector<int> palettak;
+    for (const TPaletta& p : Sz.Palettak)
+        if (p.Diszpo == T.Diszpo)
+            palettak << p.Kod;
+    // Price unit 1 when the item has none; price 0 when the line has none.
+    const QVariant lad = c->QueryValue(QStringLiteral("select (select listaardb from karucikk where kod = $1)"), {cikk});
+    const double listaardb = lad.toDouble() > 0 ? lad.toDouble() : 1;
+    const double ar = a->Fields()[1]->IsNull() || !std::isfinite(a->Fields()[1]->AsFloat())
+                          ? 0
+                          : a->Fields()[1]->AsFloat() / listaardb;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(T.Taskakod);
+    QString rsz = a->Fields()[2]->AsString();
+    if (rsz.isEmpty() && t->FindField(QStringLiteral("rendszam")))
+        rsz = t->FieldByName(QStringLiteral("rendszam"))->AsString();
+    keszarudatamodule::TBeszallitas b;
+    b.Cikk = cikk;
+    b.Mennyiseg = T.Db.ToDouble();
+    b.Beszar = ar;
+    b.Palettak = palettak;
+    b.BeszallitoPartner = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
+    b.KulsoMegrendelesszam = rsz;
+    b.Szallito = QString::number(Szam);
+    b.Taskaszam = t->daTaskaszam();
+    b.Megjegyzes = L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából");
+    keszarudatamodule::Beszallitas(Tr, b);
+}
+
+TPgRowValues FejSor(const TFej& f)
+{
+    return {
+        {QStringLiteral("cegkod"), Kulcs(f.Cegkod)},
+        {QStringLiteral("taska"), f.Taska},
+        {QStringLiteral("partner"), Kulcs(f.Partner)},
+        {QStringLiteral("kelt"), Datum(f.Kelt)},
+        {QStringLiteral("tipus"), f.Tipus},
+        {QStringLiteral("ceg"), f.Ceg},
+        {QStringLiteral("isz"), f.Isz},
+        {QStringLiteral("varos"), f.Varos},
+        {QStringLiteral("utca"), f.Utca},
+        {QStringLiteral("adoszam"), f.Adoszam},
+        {QStringLiteral("szallf_orszag"), f.SzallfOrszag},
+        {QStringLiteral("szallf_EDI_GLNkod"), f.EdiGln},
+        {QStringLiteral("szallito"), f.Szallito},
+        {QStringLiteral("fuvarozonev"), f.Fuvarozonev},
+        {QStringLiteral("atvette"), f.Atvette},
+        {QStringLiteral("userkod"), Kulcs(f.Userkod)},
+        {QStringLiteral("sajat"), f.Sajat},
+        {QStringLiteral("atveteli"), f.Atveteli},
+        {QStringLiteral("megjegyzes"), f.Megjegyzes},
+        {QStringLiteral("memo"), f.Memo},
+        {QStringLiteral("vege"), f.Vege},
+        {QStringLiteral("bmargo"), f.Bmargo},
+        {QStringLiteral("raklap"), f.Raklap},
+        {QStringLiteral("raklap2"), f.Raklap2},
+        {QStringLiteral("visszaraklap"), f.Visszaraklap},
+        {QStringLiteral("csomag"), Kulcs(f.Csomag)},
+        {QStringLiteral("fuvar"), Bcd(f.Fuvar)},
+        {QStringLiteral("fuvarkod"), Kulcs(f.Fuvarkod)},
+        {QStringLiteral("km"), f.Km.IsZero() ? QVariant() : Bcd(f.Km)},
+        {QStringLiteral("postaktg"), f.Postaktg.IsZero() ? QVariant() : Bcd(f.Postaktg)},
+        {QStringLiteral("torolt"), f.Torolt},
+        {QStringLiteral("resz"), f.Resz},
+        {QStringLiteral("vissza"), f.Vissza},
+        {QStringLiteral("indulasi_hely"), f.IndulasiHely},
+        {QStringLiteral("szotar"), f.Szotar},
+        {QStringLiteral("karuszallfejkod"), Kulcs(f.Karuszallfejkod)},
+        {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
+    };
+}
+
+TPgRowValues TetelSor(int Szam, const TTetel& t, const QString& Memo)
+{
+    return {
+        {QStringLiteral("szam"), Szam},
+        {QStringLiteral("diszpokod"), Kulcs(t.Diszpo)},
+        {QStringLiteral("taska"), t.Taska},
+        {QStringLiteral("taskakod"), Kulcs(t.Taskakod)},
+        {QStringLiteral("nev"), t.Nev},
+        {QStringLiteral("db"), Bcd(t.Db)},
+        {QStringLiteral("me"), t.Me},
+        {QStringLiteral("memo"), Memo},
+        {QStringLiteral("hatarido"), Datum(t.Hatarido)},
+        {QStringLiteral("forgatas"), t.Forgatas},
+        {QStringLiteral("koteg"), t.Koteg},
+        {QStringLiteral("raklapdb"), t.Raklapdb},
+        {QStringLiteral("raklapkod"), Kulcs(t.Raklapkod)},
+        {QStringLiteral("raklapos"), t.Raklapos},
+        {QStringLiteral("kertdb"), t.Kertdb},
+        {QStringLiteral("taskacikk"), Kulcs(t.Taskacikk)},
+        {QStringLiteral("ekaer_suly"), t.EkaerSuly},
+        {QStringLiteral("regi_esuly"), t.RegiEsuly},
+        {QStringLiteral("ekaer_ertek"), t.EkaerErtek},
+        {QStringLiteral("ekaeres"), t.Ekaeres},
+        {QStringLiteral("vtsz"), t.Vtsz},
+        {QStringLiteral("kruda"), t.Kruda},
+        {QStringLiteral("ear"), t.Ear.IsZero() ? QVariant() : Bcd(t.Ear)},
+        {QStringLiteral("netto"), t.Netto.IsZero() ? QVariant() : Bcd(t.Netto)},
+        {QStringLiteral("afa"), t.Afa.IsZero() ? QVariant() : Bcd(t.Afa)},
+        {QStringLiteral("belyegzokod"), Kulcs(t.Belyegzokod)},
+    };
+}
+
+// The stored text of a line: its weight and, for board frames, the boards.
+QString TetelMemo(const TSzallito& Sz, const TTetel& t)
+{
+    QString memo = t.Memo;
+    const double db = t.Db.ToDouble();
+    const double e = t.EkaerSuly > 0 ? t.EkaerSuly : t.RegiEsuly;
+    if (!Csalad1() && e > 0)
+        memo = (memo + CR + Angolul(Ford("Nettó terméksúly"), Sz.Szotar) + L(": ")).trimmed() + L(" ") +
+               TSzallitData::TetelSulyKgSzoveg(e, db) + L(" kg");
+    if (Csalad431() && t.Kruda && t.Koteg > 0)
+        memo = (memo + CR + L("+ ") + TervixUtils::EzresTagoltEgesz(2 * std::ceil(db / t.Koteg)) + L(" db deszka"))
+                   .trimmed();
+    return memo;
+}
+
+}  // namespace
+
+QString Angolul(const QString& Felirat, const QStringList& Szotar)
+{
+    if (Csalad1()) {
+        static const QList<QPair<const char*, const char*>> angol = {{"Rendelési szám", "\\Order No."},
+                                                                      {"Nettó terméksúly", "\\Net weight"},
+                                                                      {"Bruttó terméksúly", "\\Gross weight"},
+                                                                      {"Cikkszám", "\\Article No."}};
+        for (const auto& a : angol)
+            if (Felirat == Ford(a.first))
+                return Felirat + QString::fromUtf8(a.second);
+        return Felirat;
+    }
+    for (const QString& s : Szotar) {
+        const int i = s.indexOf(QLatin1Char('='));
+        if (i >= 0 && s.left(i).compare(Felirat, Qt::CaseInsensitive) == 0)
+            return s.mid(i + 1) == Felirat ? Felirat : Felirat + QLatin1Char('\\') + s.mid(i + 1);
+    }
+    return Felirat;
+}
+
+void TMentett::Utomuveletek(const QString& PdfFajl, bool Nyomtatas) const
+{
+    for (int taska : AllapotTaskak)
+        TervixCommonTools::GetTaskaData(taska, true);
+    if (Nyomtatas && SzallitoNyomtatasProc)
+        SzallitoNyomtatasProc(Szam, PdfFajl);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), Szam);
+}
+
+QList<int> AllapotJeloltek(const TSzallito& Sz)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    QList<int> r;
+    if (Sz.Fej.Tipus >= 3 || ny.SzallitoAllapot <= 0)
+        return r;
+    QMap<int, double> szallit;
+    QList<int> taskak;
+    for (const TTetel& t : Sz.Tetelek) {
+        szallit[t.Diszpo] += t.Db.ToDouble();
+        if (t.Taskakod > 0 && !taskak.contains(t.Taskakod))
+            taskak << t.Taskakod;
+    }
+    for (int taska : taskak) {
+        bool nyitott = false;
+        for (auto q = Nyit(L("select kod, coalesce(pld, 0) as pld, okdb from szallit where tipus < 3 and not ok and"
+                             " taskaszam = :t"),
+                           {{QStringLiteral("t"), taska}});
+             !q->Eof(); q->Next())
+            nyitott = nyitott || q->Fields()[1]->AsFloat() > q->Fields()[2]->AsFloat() +
+                                                                szallit.value(q->Fields()[0]->AsInteger());
+        TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska, true);
+        if (!nyitott && t->Letezik() && t->daAllapotKod() < ny.SzallitoAllapot)
+            r << taska;
+    }
+    return r;
+}
+
+int FejIras(TPgTransaction& Tr, const TFej& Fej)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const int szam = PgInsertRow(tr.Connection(), QStringLiteral("szallito"), FejSor(Fej), QStringLiteral("szam")).toInt();
+    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
+    return szam;
+}
+
+void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    PgInsertRows(tr.Connection(), QStringLiteral("szallital"), {TetelSor(Szam, T, T.Memo)});
+}
+
+namespace {
+
+// The rows the note books, locked in one order (the instructions by key,
+// the job bags by key; the company's number counter last) after checking
+// that every instruction and pallet the values name exists.
+void Zarolas(const TSzallito& Sz)
+{
+    QVector<int> diszpok, palettak;
+    for (const TTetel& t : Sz.Tetelek)
+        if (t.Diszpo > 0 && !diszpok.contains(t.Diszpo))
+            diszpok << t.Diszpo;
+    for (const TPaletta& p : Sz.Palettak)
+        if (!palettak.contains(p.Kod))
+            palettak << p.Kod;
+    std::sort(diszpok.begin(), diszpok.end());
+    QSet<int> vannak;
+    for (auto q = Nyit(L("select kod from szallit where kod = any(cast(:l as integer[])) order by kod for update"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(diszpok)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int d : diszpok)
+        if (!vannak.contains(d))
+            throw Exception(L("A diszpo nem található! (") + QString::number(d) + L(")"));
+    vannak.clear();
+    for (auto q = Nyit(L("select kod from palettak where kod = any(cast(:l as integer[]))"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(palettak)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int p : palettak)
+        if (!vannak.contains(p))
+            throw Exception(L("Ismeretlen paletta! (") + QString::number(p) + L(")"));
+}
+
+TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    const auto& ny = TervixCommonTools::Nyomda;
+    const TFej& f = Sz.Fej;
+    Ellenorzes(Sz);
+    Zarolas(Sz);
+    const int tipus = f.Tipus;
+    const int partner = f.Partner;
+    // Who delivers without permission and which lines come from a web shop,
+    // read before the writes.
+    bool engedelyNelkul = false, webshop = false;
+    for (const TTetel& t : Sz.Tetelek) {
+        if (t.Taskakod <= 0)
+            continue;
+        if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(t.Taskakod, 9) < 3)
+            engedelyNelkul = true;
+        if (Csalad1()) {
+            TTervixTaskaData* d = TervixCommonTools::GetTaskaData(t.Taskakod);
+            webshop = webshop ||
+                      (d->FindField(QStringLiteral("tirvalesk")) && d->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
+        }
+    }
+    QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") + f.Ceg + CR +
+                f.Isz + L(" ") + f.Varos + CR + f.Utca + CR + CR + Ford("Tételek") + L(": ");
+
+    TMentett r;
+    r.Szam = FejIras(tr, f);
+    std::vector<TPgRowValues> sorok;
+    for (const TTetel& t : Sz.Tetelek) {
+        m += CR + t.Nev + L("\t\t") + TervixUtils::EzresTagoltEgesz(t.Db.ToDouble()) + L(" ") + t.Me;
+        sorok.push_back(TetelSor(r.Szam, t, TetelMemo(Sz, t)));
+    }
+    PgInsertRows(c, QStringLiteral("szallital"), sorok);
+    for (const TTetel& t : Sz.Tetelek) {
+        // Relative: another workstation's delivery on the same instruction
+        // is added to, never overwritten.
+        std::unique_ptr<TTervixQuery> d(CreateTervixQuery(
+            nullptr, L("update szallit s set okdb = s.okdb + :db, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + :db"
+                       " from (select kod, ok from szallit where kod = :kod for update) v where s.kod = v.kod"
+                       " returning v.ok as volt, s.ok, s.rendkod")));
+        d->ParamByName(QStringLiteral("db"))->SetAsFMTBCD(t.Db);
+        d->ParamByName(QStringLiteral("kod"))->SetAsInteger(t.Diszpo);
+        d->Open();
+        if (!d->Eof()) {
+            if (!d->Fields()[0]->AsBoolean() && d->Fields()[1]->AsBoolean())
+                TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Diszpo, t.Diszpo, SzallitAutolog::DiszpoTeljesitve);
+            const int rend = d->Fields()[2]->AsInteger();
+            if (tipus == 3 && rend > 0) {
+                const QVariant uj = c->QueryValue(
+                    QStringLiteral("update alvrend set tenyatadott = tenyatadott + $2, allapot = case when allapot"
+                                   " < 20 and tenyatadott + $2 >= atadott then 20 else allapot end from (select"
+                                   " kod, allapot as volt from alvrend where kod = $1 for update) v where"
+                                   " alvrend.kod = v.kod returning v.volt < 20 and alvrend.allapot = 20"),
+                    {rend, static_cast<qint64>(std::trunc(t.Db.ToDouble()))});
+                if (uj.toBool())
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::AlvrendAllapot, rend, 20);
+            }
+        }
+        if (TervixCommonTools::IsKaruCsomagAktiv() && t.Taskacikk > 0)
+            KeszaruBeszallitas(tr, Sz, t, r.Szam);
+        if (ny.PalettaElSzallitva > 0)
+            for (const TPaletta& p : Sz.Palettak)
+                if (p.Diszpo == t.Diszpo) {
+                    c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = $1"),
+                               {p.Kod, ny.PalettaElSzallitva});
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva);
+                }
+    }
+    // The job bags move once their last open customer delivery closed,
+    // checked after every line of this note is counted.
+    QList<int> allapotTaskak = Sz.AllapotTaskak;
+    std::sort(allapotTaskak.begin(), allapotTaskak.end());
+    for (int taska : allapotTaskak) {
+        if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
+                                         " taskaszam = $1)"),
+                          {taska})
+                .toBool())
+            continue;
+        const QVariant regi = c->QueryValue(
+            QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
+        if (regi.toInt() >= ny.SzallitoAllapot)
+            continue;
+        c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
+        if (!GuiAdatmodul.isNull())
+            GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
+        r.AllapotTaskak << taska;
+    }
+    // The number last: the company's counter stays locked only for the
+    // rest of the transaction.
+    r.Szallitoszam = TSzallitData::SzallitoszamKiosztas(tr, r.Szam, f.Cegkod);
+    c->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {r.Szam, r.Szallitoszam});
+    if (ny.Raklapnyilvantartas && !Sz.Raklapok.empty()) {
+        TClientDataSet k;
+        k.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+        k.FieldDefs().Add(QStringLiteral("oda"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("cikk"), ftInteger);
+        k.CreateDataSet();
+        for (const TRaklapTipus& t : Sz.Raklapok) {
+            k.Append();
+            k.FieldByName(QStringLiteral("kod"))->SetAsInteger(t.Kod);
+            k.FieldByName(QStringLiteral("nev"))->SetAsString(t.Nev);
+            k.FieldByName(QStringLiteral("oda"))->SetAsInteger(static_cast<int>(t.Oda));
+            k.FieldByName(QStringLiteral("vissza"))->SetAsInteger(static_cast<int>(t.Vissza));
+            k.FieldByName(QStringLiteral("cikk"))->SetAsInteger(t.Cikk);
+            k.Post();
+        }
+        RaklapKeszlet::RaklapKeszletModositas(tr, &k, QStringLiteral("SZL"), QString::number(r.Szallitoszam), false,
+                                              partner, r.Szam);
+    }
+    TSzallitData::RaklapMozgasRogzites(tr, partner, static_cast<int>(f.Raklap), RaklapMozgasAtadva, r.Szam);
+    TSzallitData::RaklapMozgasRogzites(tr, partner, -static_cast<int>(f.Visszaraklap), RaklapMozgasVisszavetel, r.Szam);
+    TervixCommonTools::TAutoUzenetRekord u;
+    u.Esemeny = 401;
+    u.GyekesKod = -1;
+    u.Partner = partner;
+    u.Feltetel = 0;
+    u.Relacio = QStringLiteral("=");
+    u.Uzenetszoveg = m;
+    u.Cegkod = TervixCommonTools::AktCegKod;
+    if (tipus < 3)
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    if (webshop) {
+        u.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
+        u.Esemeny = 1121;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+    if (engedelyNelkul) {
+        u.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
+        u.Esemeny = 1004;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+    return r;
+}
+
+}  // namespace
+
+TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    try {
+        return Iras(Tr, Sz);
+    } catch (const EPgError& e) {
+        // Another workstation's booking of the same rows: the program's
+        // words, never the server's.
+        if (TervixKeszletHibak::Utkozes(e))
+            throw Exception(TervixKeszletHibak::Uzenet(e));
+        throw;
+    }
+}
+
+namespace {
+
+QString Sz(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    return f ? f->AsString() : QString();
+}
+qint64 Egesz(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    return f && !f->IsNull() ? f->AsLargeInt() : 0;
+}
+double Tort(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+bool Log(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    return f && !f->IsNull() && f->AsBoolean();
+}
+TDateTime Ido(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+}
+// Exact for the decimal kinds; a float by its shortest text.
+TBcd Pontos(TDataSet* D, const char* N)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    if (!f || f->IsNull())
+        return TBcd();
+    if (f->DataType() == ftFMTBcd || f->DataType() == ftBCD)
+        return f->AsBCD();
+    return TBcd::FromDouble(f->AsFloat());
+}
+
+void Ir(TDataSet* D, const char* N, const QVariant& V)
+{
+    TField* f = D->FindField(QString::fromLatin1(N));
+    if (f == nullptr)
+        return;
+    if (V.isNull())
+        f->Clear();
+    else
+        f->SetAsVariant(V);
+}
+void IrIdo(TDataSet* D, const char* N, TDateTime V)
+{
+    if (TField* f = D->FindField(QString::fromLatin1(N))) {
+        if (V == 0)
+            f->Clear();
+        else
+            f->SetAsDateTime(V);
+    }
+}
+void IrBcd(TDataSet* D, const char* N, const TBcd& V)
+{
+    if (TField* f = D->FindField(QString::fromLatin1(N))) {
+        if (f->DataType() == ftFMTBcd || f->DataType() == ftBCD)
+            f->SetAsBCD(V);
+        else
+            f->SetAsFloat(V.ToDouble());
+    }
+}
+
+}  // namespace
+
+TFej FejAdatbol(TDataSet* D)
+{
+    TFej f;
+    f.Cegkod = static_cast<int>(Egesz(D, "cegkod"));
+    f.Taska = Sz(D, "taska");
+    f.Partner = static_cast<int>(Egesz(D, "partner"));
+    f.Kelt = Ido(D, "kelt");
+    f.Tipus = static_cast<int>(Egesz(D, "tipus"));
+    f.Ceg = Sz(D, "ceg");
+    f.Isz = Sz(D, "isz");
+    f.Varos = Sz(D, "varos");
+    f.Utca = Sz(D, "utca");
+    f.Adoszam = Sz(D, "adoszam");
+    f.SzallfOrszag = Sz(D, "szallf_orszag");
+    f.EdiGln = Sz(D, "szallf_EDI_GLNkod");
+    f.Szallito = Sz(D, "szallito");
+    f.Fuvarozonev = Sz(D, "fuvarozonev");
+    f.Atvette = Sz(D, "atvette");
+    f.Userkod = static_cast<int>(Egesz(D, "userkod"));
+    f.Sajat = Log(D, "sajat");
+    f.Atveteli = Log(D, "atveteli");
+    f.Megjegyzes = Sz(D, "megjegyzes");
+    f.Memo = Sz(D, "memo");
+    f.Vege = Sz(D, "vege");
+    f.Bmargo = Sz(D, "bmargo");
+    f.Raklap = Egesz(D, "raklap");
+    f.Raklap2 = Egesz(D, "raklap2");
+    f.Visszaraklap = Egesz(D, "visszaraklap");
+    f.Csomag = static_cast<int>(Egesz(D, "csomag"));
+    f.Fuvar = Pontos(D, "fuvar");
+    f.Fuvarkod = static_cast<int>(Egesz(D, "fuvarkod"));
+    f.Km = Pontos(D, "km");
+    f.Postaktg = Pontos(D, "postaktg");
+    f.Torolt = Log(D, "torolt");
+    f.Resz = Log(D, "resz");
+    f.Vissza = Log(D, "vissza");
+    f.IndulasiHely = Sz(D, "indulasi_hely");
+    f.Szotar = Sz(D, "szotar");
+    f.Karuszallfejkod = static_cast<int>(Egesz(D, "karuszallfejkod"));
+    return f;
+}
+
+TTetel TetelAdatbol(TDataSet* D)
+{
+    TTetel t;
+    // The editor's line keeps its instruction in kod; a stored line in diszpokod.
+    t.Diszpo = static_cast<int>(D->FindField(QStringLiteral("diszpokod")) ? Egesz(D, "diszpokod") : Egesz(D, "kod"));
+    t.Taska = Sz(D, "taska");
+    t.Taskakod = static_cast<int>(Egesz(D, "taskakod"));
+    t.Nev = Sz(D, "nev");
+    t.Db = Pontos(D, "db");
+    t.Me = Sz(D, "me");
+    t.Memo = Sz(D, "memo");
+    t.Hatarido = Ido(D, "hatarido");
+    t.Forgatas = static_cast<int>(Egesz(D, "forgatas"));
+    t.Koteg = static_cast<int>(Egesz(D, "koteg"));
+    t.Raklapdb = Egesz(D, "raklapdb");
+    t.Raklapkod = static_cast<int>(Egesz(D, "raklapkod"));
+    t.Raklapos = Log(D, "raklapos");
+    t.Kertdb = Egesz(D, "kertdb");
+    t.Taskacikk = static_cast<int>(Egesz(D, "taskacikk"));
+    t.EkaerSuly = Tort(D, "ekaer_suly");
+    t.RegiEsuly = Tort(D, "regi_esuly");
+    t.EkaerErtek = Tort(D, "ekaer_ertek");
+    t.Ekaeres = Log(D, "ekaeres");
+    t.Vtsz = Sz(D, "vtsz");
+    t.Kruda = Log(D, "kruda");
+    t.Ear = Pontos(D, "ear");
+    t.Netto = Pontos(D, "netto");
+    t.Afa = Pontos(D, "afa");
+    t.Belyegzokod = static_cast<int>(Egesz(D, "belyegzokod"));
+    return t;
+}
+
+void FejAdatba(const TFej& f, TDataSet* D)
+{
+    Ir(D, "cegkod", Kulcs(f.Cegkod));
+    Ir(D, "taska", f.Taska);
+    Ir(D, "partner", Kulcs(f.Partner));
+    IrIdo(D, "kelt", f.Kelt);
+    Ir(D, "tipus", f.Tipus);
+    Ir(D, "ceg", f.Ceg);
+    Ir(D, "isz", f.Isz);
+    Ir(D, "varos", f.Varos);
+    Ir(D, "utca", f.Utca);
+    Ir(D, "adoszam", f.Adoszam);
+    Ir(D, "szallf_orszag", f.SzallfOrszag);
+    Ir(D, "szallf_EDI_GLNkod", f.EdiGln);
+    Ir(D, "szallito", f.Szallito);
+    Ir(D, "fuvarozonev", f.Fuvarozonev);
+    Ir(D, "atvette", f.Atvette);
+    Ir(D, "userkod", Kulcs(f.Userkod));
+    Ir(D, "sajat", f.Sajat);
+    Ir(D, "atveteli", f.Atveteli);
+    Ir(D, "megjegyzes", f.Megjegyzes);
+    Ir(D, "memo", f.Memo);
+    Ir(D, "vege", f.Vege);
+    Ir(D, "bmargo", f.Bmargo);
+    Ir(D, "raklap", f.Raklap);
+    Ir(D, "raklap2", f.Raklap2);
+    Ir(D, "visszaraklap", f.Visszaraklap);
+    Ir(D, "csomag", Kulcs(f.Csomag));
+    IrBcd(D, "fuvar", f.Fuvar);
+    Ir(D, "fuvarkod", Kulcs(f.Fuvarkod));
+    IrBcd(D, "km", f.Km);
+    IrBcd(D, "postaktg", f.Postaktg);
+    Ir(D, "torolt", f.Torolt);
+    Ir(D, "resz", f.Resz);
+    Ir(D, "vissza", f.Vissza);
+    Ir(D, "indulasi_hely", f.IndulasiHely);
+    Ir(D, "szotar", f.Szotar);
+    Ir(D, "karuszallfejkod", Kulcs(f.Karuszallfejkod));
+}
+
+void TetelAdatba(const TTetel& t, TDataSet* D)
+{
+    Ir(D, "kod", t.Diszpo);
+    Ir(D, "taska", t.Taska);
+    Ir(D, "taskakod", t.Taskakod);
+    Ir(D, "nev", t.Nev);
+    IrBcd(D, "db", t.Db);
+    Ir(D, "me", t.Me);
+    Ir(D, "memo", t.Memo);
+    IrIdo(D, "hatarido", t.Hatarido);
+    Ir(D, "forgatas", t.Forgatas);
+    Ir(D, "koteg", t.Koteg);
+    Ir(D, "raklapdb", t.Raklapdb);
+    Ir(D, "raklapkod", t.Raklapkod);
+    Ir(D, "raklapos", t.Raklapos);
+    Ir(D, "kertdb", t.Kertdb);
+    Ir(D, "taskacikk", t.Taskacikk);
+    Ir(D, "ekaer_suly", t.EkaerSuly);
+    Ir(D, "regi_esuly", t.RegiEsuly);
+    Ir(D, "ekaer_ertek", t.EkaerErtek);
+    Ir(D, "ekaeres", t.Ekaeres);
+    Ir(D, "vtsz", t.Vtsz);
+    Ir(D, "kruda", t.Kruda);
+    IrBcd(D, "ear", t.Ear);
+    IrBcd(D, "netto", t.Netto);
+    IrBcd(D, "afa", t.Afa);
+    Ir(D, "belyegzokod", Kulcs(t.Belyegzokod));
+}
+
+}  // namespace SzallitoMentes
