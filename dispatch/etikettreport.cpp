@@ -345,7 +345,8 @@ void TEtikettReportForm::CellaLetrehozas(const TEtikettCella& Cella, double X, d
     v->VerticalAlignment = Qt::AlignBottom;
     v->WordWrap = true;
     v->AutoStretch = Cella.adattipus == 135;
-    const double vh = std::max(h - felirat - 2, 1.0);
+    // at least as tall as its line (standing up into the cell)
+    const double vh = std::max(h - felirat - 2, v->Font.PointSize * 96.0 / 72.0 * 1.25);
     v->SetBounds(X + 1, Y + h - 1 - vh, Szel - 2, vh);
     v->Caption = Cella.text;
     v->Tag = Cella.adattipus;

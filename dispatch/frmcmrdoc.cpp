@@ -37,6 +37,15 @@ QString Oszlop(TDataSet* d, const char* Nev, int Legfeljebb = 1000)
     return r.join(QLatin1Char('\n'));
 }
 
+// The filled parts, a comma between two.
+QString Felsorolas(QStringList Reszek)
+{
+    for (QString& r : Reszek)
+        r = r.trimmed();
+    Reszek.removeAll(QString());
+    return Reszek.join(L(", "));
+}
+
 std::unique_ptr<TQuickRep> GReport;
 std::unique_ptr<TCMRDocform> GDoc;
 int GUtolsoPld = 5;
@@ -104,12 +113,16 @@ void TCMRDocform::Elokeszites()
     auto* lap = Report->CreateBand(rbDetail, L("DetailBand1"));
     lap->Height = 910;
     TDataSet* f = Fej;
+    // A box's title takes as many lines as it wraps to; its value starts below.
     auto doboz = [&](double X, double Y, double W, double H, const QString& Cim, std::function<QString()> Szoveg) {
         auto* k = lap->Add<TQRShape>();
         k->SetBounds(X, Y, W, H);
-        felirat(lap, Cim, X + 3, Y + 2, W - 6, 22, 6, false);
+        auto* c = felirat(lap, Cim, X + 3, Y + 2, W - 6, 1, 6, false);
+        c->AutoStretch = true;
+        c->Height = c->NeededHeight();
+        c->AutoStretch = false;
         if (Szoveg)
-            szamitott(lap, X + 3, Y + 24, W - 6, H - 26, 8, Szoveg);
+            szamitott(lap, X + 3, Y + 3 + c->Height, W - 6, H - 5 - c->Height, 8, Szoveg);
     };
     auto m = [f](const char* n) { return [f, n] { return Mezo(f, n); }; };
     auto cimzett = [f](const char* Elo) {
@@ -134,14 +147,16 @@ void TCMRDocform::Elokeszites()
     doboz(fel, 80, fel, 80, L("17. További fuvarozók / Successive carriers / Nachfolgende Frachtführer"), m("tov_fuv"));
     doboz(0, 160, fel, 50, L("3. Az áru kiszolgáltatási helye / Place of delivery of the goods / Auslieferungsort des"
                              " Gutes"),
-          [f] { return (Mezo(f, "arukisz_helyseg") + L(", ") + Mezo(f, "arukisz_orszag")); });
+          [f] { return Felsorolas({Mezo(f, "arukisz_helyseg"), Mezo(f, "arukisz_orszag")}); });
     doboz(fel, 160, fel, 100, L("18. A fuvarozó fenntartásai és észrevételei / Carrier's reservations and observations /"
                                 " Vorbehalte und Bemerkungen der Frachtführer"),
           m("fuv_fennt"));
     doboz(0, 210, fel, 50, L("4. Az áru átvételének helye és kelte / Place and date of taking over the goods / Ort und"
                              " Tag der Übernahme des Gutes"),
           [f] {
-              return Mezo(f, "aruatv_helyseg") + L(", ") + Mezo(f, "aruatv_orszag") + L(" ") + Mezo(f, "aruatv_datum");
+              return (Felsorolas({Mezo(f, "aruatv_helyseg"), Mezo(f, "aruatv_orszag")}) + L(" ") +
+                      Mezo(f, "aruatv_datum"))
+                  .trimmed();
           });
     doboz(0, 260, w, 45, L("5. Mellékelt okmányok / Documents attached / Beigefügte Dokumente"), m("mellokm"));
     // 6-12: the consignment lines in columns.
@@ -187,7 +202,7 @@ void TCMRDocform::Elokeszites()
     doboz(0, 640, w, 45, L("20. Különleges megállapodások / Special agreements / Besondere Vereinbarungen"),
           m("kul_megall"));
     doboz(0, 685, fel, 55, L("21. Kiállítás helye és ideje / Established in / Ausgefertigt in"),
-          [f] { return Mezo(f, "kiall_helye") + L(", ") + Mezo(f, "kiall_ideje"); });
+          [f] { return Felsorolas({Mezo(f, "kiall_helye"), Mezo(f, "kiall_ideje")}); });
     TDataSet* j = Jarmu;
     doboz(fel, 685, fel, 55, L("25. Jármű / Vehicle / Fahrzeug"), [j] {
         // Only the first two vehicles fit the box.

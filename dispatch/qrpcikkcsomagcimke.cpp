@@ -491,8 +491,10 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         selejt->Frame.SetAll(true);
         y += 11 * mm;
     }
+    // Every text keeps 1 mm from the dotted frame.
+    const double bal = 1 * mm, belso = w - 2 * mm;
     const double azoH = (kicsi ? 8 : tekercs ? 18 : 16) * mm;
-    Ertek(b, c, "azo", 0, y, w, azoH, kicsi ? 16 : tekercs ? 40 : 32, true, Qt::AlignHCenter);
+    Ertek(b, c, "azo", bal, y, belso, azoH, kicsi ? 16 : tekercs ? 40 : 32, true, Qt::AlignHCenter);
     y += azoH;
     auto* kod = b->Add<TQRBarcode>(L("QRImage") + QString::number(aTipus + 1));
     kod->Symbology = 20;   // Code 128
@@ -505,15 +507,16 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     y += kodH + 1 * mm;
     FVonalkodok.append(kod);
     const double mennyH = (kicsi ? 6 : tekercs ? 16 : 10) * mm;
-    TQRDBText* menny = Ertek(b, c, "menny", 0, y, w, mennyH, kicsi ? 12 : tekercs ? 36 : 20, true, Qt::AlignHCenter);
+    TQRDBText* menny = Ertek(b, c, "menny", bal, y, belso, mennyH, kicsi ? 12 : tekercs ? 36 : 20, true, Qt::AlignHCenter);
     y += mennyH;
     const double pont = kicsi ? 7 : tekercs ? 14 : 11;
     const double sor = (kicsi ? 3.6 : tekercs ? 7 : 5.5) * mm;
     const double cimW = (kicsi ? 16 : tekercs ? 30 : 22) * mm;
     const auto Sor = [&](const QString& Cim, const char* Mezo, bool Felkover) {
         if (!Cim.isEmpty())
-            Felirat(b, Cim, 0, y, cimW, sor, pont, false);
-        TQRDBText* t = Ertek(b, c, Mezo, Cim.isEmpty() ? 0 : cimW, y, Cim.isEmpty() ? w : w - cimW, sor, pont, Felkover);
+            Felirat(b, Cim, bal, y, cimW - bal, sor, pont, false);
+        TQRDBText* t = Ertek(b, c, Mezo, Cim.isEmpty() ? bal : cimW, y, Cim.isEmpty() ? belso : w - bal - cimW, sor, pont,
+                             Felkover);
         y += sor;
         return t;
     };
@@ -541,7 +544,7 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         };
         Sor(QString(), "rollor_nev", false);
         megkotes = Sor(QString(), "megkotes", false);
-        indokSor = Felirat(b, QString(), 0, y, w, sor, pont, true);
+        indokSor = Felirat(b, QString(), bal, y, belso, sor, pont, true);
         indokSor->OnPrint = [this](TQRPrintable*, QString& v) {
             v = L("Indok: ") + c->FieldByName(L("selejtezes_indoka"))->AsString();
         };
@@ -550,7 +553,7 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         megkotes = Sor(QString(), "megkotes", false);
     }
     if (kicsi) {
-        TQRLabel* ido = Felirat(b, QString(), 0, y, w, sor, 6, false);
+        TQRLabel* ido = Felirat(b, QString(), bal, y, belso, sor, 6, false);
         ido->Font.Italic = true;
         ido->setObjectName(L("qrlNyomtatva"));
         r->BeforePrint = [ido](TQuickRep*, bool&) { ido->Caption = L("Nyomtatva: ") + DateTimeToStr(Now()); };

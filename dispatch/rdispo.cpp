@@ -111,10 +111,10 @@ void TRDispoForm::Init(int Taska)
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     cim->Height = 96;
     Felirat(cim, L("Táskaszám"), 0, 0, 120, 14, 7);
-    Felirat(cim, Mezo(fej, "taskaszam"), 0, 14, 120, 18, 12, true)->Alignment = Qt::AlignRight;
+    Felirat(cim, Mezo(fej, "taskaszam"), 0, 14, 120, 20, 12, true)->Alignment = Qt::AlignRight;   // a 12-point line
     Felirat(cim, L("Megrendelő"), 130, 0, 260, 14, 7);
     Felirat(cim, Mezo(fej, "PartnerNev"), 130, 14, 260, 18, 11, true);
-    auto* fo = Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), 400, 0, w - 560, 20, 13, true);
+    auto* fo = Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), 400, 0, w - 560, 21, 13, true);
     fo->Font.Italic = true;
     fo->Alignment = Qt::AlignHCenter;
     Felirat(cim, L("Termék neve"), 400, 22, 80, 14, 7);

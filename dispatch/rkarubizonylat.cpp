@@ -174,6 +174,8 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     auto* sor = Report->CreateSubDetail(L("TetelBand"));
     sor->SetDataSet(qTetel);
     sor->Height = 24;
+    // A gap of 1 mm keeps a right-aligned figure off the next column's value.
+    const double koz = MMToQRPixels(1) + 0.5;
     double x = 0;
     for (const auto& o : oszlopok) {
         const double sz = w * o.Suly / osszSuly;
@@ -181,7 +183,7 @@ void TfrmBizonylatRiport::Init(int bFejKod)
         h->WordWrap = true;
         const char* mezo = o.Mezo;
         const char* maszk = o.Maszk;
-        auto* c = Szamitott(sor, x, 0, sz - 2, 22,
+        auto* c = Szamitott(sor, x, 0, sz - koz, 22,
                             [tet, mezo, maszk] { return maszk ? Szam(tet, mezo, maszk) : Mezo(tet, mezo); },
                             o.Jobb ? Qt::AlignRight : Qt::AlignLeft, 6);
         c->WordWrap = !o.Jobb;

@@ -123,9 +123,10 @@ TRminBizForm::TRminBizForm(QObject* AOwner) : QObject(AOwner)
     // The test table.
     const double c1 = 62 * Mm, c2 = 52 * Mm, c3 = w - c1 - c2 - 10 * Mm;
     const auto cella = [&](double x, double sz, const QString& Cim, bool Felkover) {
-        auto* l = szoveg(x, y, sz, 8 * Mm, 9, Felkover, [Cim] { return Cim; });
-        l->Frame.DrawTop = l->Frame.DrawBottom = l->Frame.DrawLeft = l->Frame.DrawRight = true;
-        return l;
+        // the cell's frame 1 mm off its text
+        auto* k = b->Add<TQRShape>();
+        k->SetBounds(x, y, sz, 8 * Mm);
+        return szoveg(x + 1 * Mm, y, sz - 2 * Mm, 8 * Mm, 9, Felkover, [Cim] { return Cim; });
     };
     cella(0, c1, L("Vizsgálat"), true);
     cella(c1, c2, L("Követelmény"), true);

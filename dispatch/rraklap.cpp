@@ -244,15 +244,17 @@ void TRRaklapForm::TolvenkFelepites()
     TQRLabel* oldal = f.Felirat(QString(), 160 * Mm, 0, 26 * Mm);
     oldal->Alignment = Qt::AlignRight;
     oldal->OnPrint = [r](TQRPrintable*, QString& s) { s = QString::number(r->PageNumber()) + L("."); };
-    TQRLabel* fsc = f.Felirat(L("FSC"), 0, 0, 20 * Mm, true, 16);
-    fsc->Frame.SetAll(true);
+    // the frame 1 mm off the letters
+    auto* fscKeret = TolvenkFej->Add<TQRShape>();
+    fscKeret->SetBounds(0, 0, 20 * Mm, f.Sor);
+    TQRLabel* fsc = f.Felirat(L("FSC"), 1 * Mm, 0, 18 * Mm, true, 16);
     TQRLabel* taskaba = f.Felirat(L("TÁSKÁBA"), 22 * Mm, 0, 40 * Mm, true, 14);
     TQRLabel* rakd = f.Felirat(L("RAKD BE!"), 22 * Mm, 7 * Mm, 40 * Mm, true, 14);
     qrlNyitott = f.Felirat(L("NYITOTT VÁGÓLAP"), 70 * Mm, 0, 80 * Mm, true, 16);
     qrlNyitott->Enabled = false;
-    TolvenkFej->BeforePrint = [this, fsc, taskaba, rakd](TQRBand*, bool&) {
+    TolvenkFej->BeforePrint = [this, fsc, fscKeret, taskaba, rakd](TQRBand*, bool&) {
         const bool van = !T("fsctipus").isEmpty() && T("fsctipus").compare(L("nem"), Qt::CaseInsensitive) != 0;
-        fsc->Enabled = taskaba->Enabled = rakd->Enabled = van;
+        fsc->Enabled = fscKeret->Enabled = taskaba->Enabled = rakd->Enabled = van;
     };
 
     TQRBand* b = r->CreateBand(rbTitle, L("TitleBand1"));

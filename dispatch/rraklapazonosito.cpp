@@ -106,7 +106,8 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
     y += 12 * Mm;
     Doboz(0, y, bal, 40 * Mm);
     Szoveg(L("Táskaszám:"), 2 * Mm, y + 1 * Mm, 50 * Mm, 9 * Mm, 18);
-    qrlTaskaszam = Mezo(2 * Mm, y + 10 * Mm, bal - 4 * Mm, 29 * Mm, 72, Qt::AlignHCenter, [M] { return M("taskaszam"); });
+    // as tall as its 72-point line
+    qrlTaskaszam = Mezo(2 * Mm, y + 9 * Mm, bal - 4 * Mm, 30 * Mm, 72, Qt::AlignHCenter, [M] { return M("taskaszam"); });
     Doboz(bal, y, jobb, 40 * Mm);
     Vonalkod = b->Add<TQRBarcode>(L("bcTaskaszam"));
     Vonalkod->Symbology = 8;   // Code 39
@@ -168,7 +169,8 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
                 {"Operátor:", 8, false, 9}, {"Dátum/Idő:", 8, false, 9}};
     for (const auto& k : kezi) {
         Doboz(bal, yk, jobb, k.H * Mm);
-        Szoveg(L(k.Felirat), bal + 2 * Mm, yk + 1 * Mm, jobb - 4 * Mm, 7 * Mm, k.Pont, Qt::AlignLeft, k.Felkover);
+        Szoveg(L(k.Felirat), bal + 2 * Mm, yk + 1 * Mm, jobb - 4 * Mm, (k.Pont >= 18 ? 8 : 7) * Mm, k.Pont, Qt::AlignLeft,
+               k.Felkover);
         yk += k.H * Mm;
     }
     b->Height = std::max(y + 42 * Mm, yk);

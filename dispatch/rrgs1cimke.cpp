@@ -169,20 +169,25 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
     ean->Symbology = 13;   // EAN-13
     ean->Angle = 90;       // bottom to top
     ean->SetBounds(x0, y0, 22 * Mm, 40 * Mm);
+    // The stacked symbol: 12 symbol characters a row (6 pairs), stretched
+    // into its frame; its readable line under it, as wide.
     auto* fo = b->Add<TQRBarcode>();
     fo->Symbology = 81;    // GS1 DataBar Expanded Stacked
     fo->ShowText = false;
+    fo->Columns = 6;
+    fo->Stretch = true;
     fo->SetBounds(x0 + 25 * Mm, y0, 74 * Mm, 22 * Mm);
-    Sor(b, x0 + 25 * Mm, y0 + 22.5 * Mm, 74 * Mm, 4 * Mm, 6, false,
+    Sor(b, x0 + 25 * Mm, y0 + 22.3 * Mm, 74 * Mm, 3 * Mm, 6, false,
         [d] { return RRGS1Cimke::GS1OlvashatoSor(SorElemek(d)); });
-    double y = y0 + 27 * Mm;
-    const double x = x0 + 25 * Mm, w = 74 * Mm, h = 4.2 * Mm;
+    // Rows as tall as an 8-point line, the 11-point serial line 5 mm.
+    double y = y0 + 25.7 * Mm;
+    const double x = x0 + 25 * Mm, w = 74 * Mm, h = 3.8 * Mm;
     Sor(b, x, y, w, h, 8, true, [d] { return Mezo(d, "munkacim"); });
     Sor(b, x, y += h, w, h, 8, false, [d] { return Mezo(d, "cikkszam"); });
     Sor(b, x, y += h, w, h, 8, true, [d] { return QStringLiteral("GTIN: ") + RRGS1Cimke::GTIN14(Mezo(d, "csomag_ean")); });
     Sor(b, x, y += h, w, h, 8, false, [d] { return Mezo(d, "taskaszam"); });
     Sor(b, x, y += h, w, h, 8, true, [d] { return QString::fromUtf8("Darabszám: ") + Mezo(d, "csomagban_db"); });
-    Sor(b, x, y += h, w, h, 11, true, [d] {
+    Sor(b, x, y += h, w, 5 * Mm, 11, true, [d] {
         const QString tol = Mezo(d, "sorszamtol"), ig = Mezo(d, "sorszamig");
         if (tol.isEmpty() && ig.isEmpty())
             return QString();
@@ -193,7 +198,7 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
         };
         return QString::fromUtf8("Sorszám: ") + S(tol) + QStringLiteral(" - ") + S(ig);
     });
-    Sor(b, x, y += h + 1 * Mm, w, h, 8, true, [d] { return QString::fromUtf8("Csomagszám: ") + Mezo(d, "csomagszam"); });
+    Sor(b, x, y += 5.5 * Mm, w, h, 8, true, [d] { return QString::fromUtf8("Csomagszám: ") + Mezo(d, "csomagszam"); });
     auto* kilenc = b->Add<TQRBarcode>();
     kilenc->Symbology = 31;   // GS1 DataBar Expanded
     kilenc->ShowText = false;

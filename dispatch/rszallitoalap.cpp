@@ -47,6 +47,16 @@ double AlapSzam(TDataSet* d, const char* Nev)
     return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
 }
 
+// The width a copy's items take: its column, and beside another copy 4 mm
+// less, so that the two copies never meet.
+double PeldanySzelesseg(const TQuickRep* R)
+{
+    const double teljes = R->PrintAreaPx().width();
+    if (R->Page.Columns <= 1)
+        return teljes;
+    return (teljes - MMToQRPixels(R->Page.ColumnSpace)) / 2 - MMToQRPixels(4);
+}
+
 // A text whose value is computed when it prints.
 TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QString()> Ertek, double Pont = 8,
                  bool Felkover = false)
@@ -234,9 +244,10 @@ QString TRSzallitoAlapForm::MennyisegOsszesites()
 
 void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
 {
-    const double teljes = Report->PrintAreaPx().width();
     const int oszlopok = Report->Page.Columns;
-    const double w = oszlopok > 1 ? (teljes - MMToQRPixels(OszlopKoz)) / 2 : teljes;
+    const double oszlop = oszlopok > 1 ? (Report->PrintAreaPx().width() - MMToQRPixels(OszlopKoz)) / 2
+                                       : Report->PrintAreaPx().width();
+    const double w = PeldanySzelesseg(Report);
     TQuickRep* R = Report;
     auto f = [this](const char* H, const char* E, bool Kp = true) {
         return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
@@ -254,6 +265,11 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     }, 12, true);
     labelSzallitoCim->SetName(L("labelSzallitoCim"));
     labelSzallitoCim->Height = 22;
+    // A receipt's title stands in a frame 4 pixels off its letters.
+    FCimKeret = Fejlec->Add<TQRShape>();
+    FCimKeret->SetBounds(0, 0, w * 0.55, 22);
+    labelSzallitoCim->Left = 4;
+    labelSzallitoCim->Width = w * 0.55 - 8;
     AlapSzoveg(Fejlec, w * 0.55, 0, w * 0.45, [this] {
         if (Mezo(Fo, "tipus").isEmpty())
             return QString();
@@ -342,14 +358,16 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
             FKesz[1] = false;
         FOldal = 1;
     };
-    AlapSzoveg(megj, 0, 0, 110, f("Megjegyzés", "Remark"), 8, true);
-    auto* m = AlapAdat(megj, 1, "megjegyzes", 112, 0, w - 112);
+    // Room for the caption in both languages.
+    AlapSzoveg(megj, 0, 0, 132, f("Megjegyzés", "Remark"), 8, true);
+    auto* m = AlapAdat(megj, 1, "megjegyzes", 136, 0, w - 136);
     m->WordWrap = true;
     m->AutoStretch = true;
 
     TQRSubDetail* fejek = AlapHurok(R, "ChildBand5", 18);
     const bool ar = TervixCommonTools::IsNyomda(107);
-    const double wNev = w * (ar ? 0.42 : 0.5), wDb = w * 0.2, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
+    // The quantity column holds "Mennyiség/Quantity".
+    const double wNev = w * (ar ? 0.38 : 0.46), wDb = w * 0.24, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
     AlapSzoveg(fejek, 0, 0, wNev, f("Megnevezés", "Designation", false), 8, true);
     AlapSzoveg(fejek, wNev, 0, wDb, f("Mennyiség", "Quantity", false), 8, true)->Alignment = Qt::AlignRight;
     if (ar)
@@ -452,14 +470,14 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     TQRSubDetail* rfej = AlapHurok(R, "GroupHeaderBand1", 16);
     AlapSzoveg(rfej, 0, 0, w * 0.5, [] { return L("Megnevezés/Name"); }, 8, true);
     AlapSzoveg(rfej, w * 0.5, 0, w * 0.25, [] { return L("Kiszállítva/Delivered"); }, 8, true);
-    AlapSzoveg(rfej, w * 0.75, 0, w * 0.25, [] { return L("Csere/Change:"); }, 8, true);
+    AlapSzoveg(rfej, w * 0.78, 0, w * 0.22, [] { return L("Csere/Change:"); }, 8, true);
     rfej->BeforePrint = [this](TQRBand*, bool& P) { P = dsRaklapok->Active() && !dsRaklapok->IsEmpty(); };
     TQRSubDetail* rsor = R->CreateSubDetail(L("QRSubDetail2"));
     rsor->Height = 15;
     rsor->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "nev", 0, 0, w * 0.5)->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "oda", w * 0.5, 0, w * 0.25)->SetDataSet(dsRaklapok);
-    AlapAdat(rsor, 0, "vissza", w * 0.75, 0, w * 0.25)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "vissza", w * 0.78, 0, w * 0.22)->SetDataSet(dsRaklapok);
     rsor->BeforePrint = [this](TQRBand*, bool&) {
         raklapoksuly += AlapSzam(dsRaklapok, "oda") * AlapSzam(dsRaklapok, "tomeg_g") / 1000;
     };
@@ -482,7 +500,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     TQRBand* lab = R->CreateBand(rbPageFooter, L("GroupFooterBand1"));
     lab->Height = 170;
     for (int i = 0; i < 2; ++i) {
-        const double x = i == 0 ? 0 : w + MMToQRPixels(OszlopKoz);
+        const double x = i == 0 ? 0 : oszlop + MMToQRPixels(OszlopKoz);
         const double hw = w - 84;
         QList<TQRPrintable*>& h = Felek[i];
         h << AlapSzoveg(lab, x, 0, hw, [this] {
@@ -620,7 +638,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FEzAzAtveteli = !KelmDrax && !Ruketta && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
     if (FEzAzAtveteli)
         Kell += 3;
-    labelSzallitoCim->Frame.SetAll(false);
+    FCimKeret->Enabled = false;
     for (TQRPrintable* c : Kiallito)
         c->Enabled = true;
     FOsszesites = KelmDrax || Ruketta ? QString() : MennyisegOsszesites();
@@ -633,7 +651,7 @@ void TRSzallitoAlapForm::Igenyles(bool& Tobb)
         return;
     if (FEzAzAtveteli && Kell == AtveteliPld && !FAtveteliMod) {
         FAtveteliMod = true;
-        labelSzallitoCim->Frame.SetAll(true);
+        FCimKeret->Enabled = true;
         for (TQRPrintable* c : Kiallito)
             c->Enabled = false;
     }
@@ -691,7 +709,7 @@ public:
                              E == RSzallito::seKelmDraxQVR ? 5 : 0)
     {
         KelmDrax = E == RSzallito::seKelmDraxQVR;
-        const double d = Report->PrintAreaPx().width() / 3;
+        const double d = PeldanySzelesseg(Report) / 3;
         auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
         Fejlec->Height += 56;
         auto* logo = Fejlec->Add<TQRImage>();
@@ -729,7 +747,8 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
     // One band per copy holds the whole head; every copy starts a page.
     TQRBand* fej = R->CreateBand(rbDetail, L("QRBand1"));
     fej->Height = 200;
-    AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true);
+    AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true)
+        ->Height = 24;   // as tall as a 14-point line
     AlapSzoveg(fej, w * 0.5, 0, w * 0.5, [this, mezo] {
         const QString t = mezo(Fo, "tipus");
         return t.isEmpty() ? QString() : TervixDiszpoData::DiszpoTipusNev(t.toInt());
@@ -743,7 +762,7 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
             n = n.trimmed() + L(" pld");
         ++FPld;
         return L("Száma: ") + n;
-    }, 10, true);
+    }, 10, true)->Height = 17;
     AlapSzoveg(fej, w * 0.6, 26, w * 0.4, [this] {
         TField* k = AlapMezoje(Fo, "kelt");
         return L("Kelt: ") + (k == nullptr || k->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), k->AsDateTime()));
@@ -916,6 +935,12 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         return Igaz(Fo, "torolt") ? L("TÖRÖLT ") + c : c;
     }, 12, true);
     FCimke->Height = 20;
+    // A receipt's title stands in a frame 4 pixels off its letters.
+    FCimKeret = ph->Add<TQRShape>();
+    FCimKeret->SetBounds(0, 0, w * 0.6, 20);
+    FCimKeret->Enabled = false;
+    FCimke->Left = 4;
+    FCimke->Width = w * 0.6 - 8;
     AlapSzoveg(ph, w * 0.6, 0, w * 0.4, [this] {
         const int t = Mezo(Fo, "tipus").toInt();
         return t == 4 ? L("Műszaki") : t == 5 ? L("Egyéb") : QString();
@@ -960,8 +985,8 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     AlapSzoveg(fej, 2 * d, 28, d, [this] { return Mezo(Fo, "isz") + L(", ") + Mezo(Fo, "varos"); }, 7);
     AlapAdat(fej, 1, "utca", 2 * d, 42, d, 7);
     AlapSzoveg(fej, 2 * d, 56, d, [this] { return L("Adószám: ") + Mezo(Fo, "adoszam"); }, 7);
-    AlapSzoveg(fej, 0, 114, 90, [] { return L("Megjegyzés/Notice:"); }, 7, true);
-    AlapAdat(fej, 1, "megjegyzes", 92, 114, w - 92, 7);
+    AlapSzoveg(fej, 0, 114, 106, [] { return L("Megjegyzés/Notice:"); }, 7, true);
+    AlapAdat(fej, 1, "megjegyzes", 108, 114, w - 108, 7);
     const double wNev = w * 0.5, wDb = w * 0.22;
     AlapSzoveg(fej, 0, 126, wNev, [] { return L("Megnevezés/Name"); }, 7, true);
     AlapSzoveg(fej, wNev, 126, wDb, [] { return L("Mennyiség/Quantity"); }, 7, true)->Alignment = Qt::AlignRight;
@@ -1034,9 +1059,10 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
             << AlapSzoveg(lab, h, 42, h, [] { return L("(nyomtatott betűvel)"); }, 6)
             << AlapSzoveg(lab, h, 56, h, [] { return L("Kelt/Date:"); }, 7)
             << AlapSzoveg(lab, 0, 70, h, [] { return L("Kelt/Date:"); }, 7)
-            << AlapSzoveg(lab, 0, 84, w / 3, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)
-            << AlapSzoveg(lab, w / 3, 84, w / 3, [this] { return L("Csere/Change: ") + Mezo(Fo, "visszaraklap"); }, 7)
-            << AlapSzoveg(lab, 2 * w / 3, 84, w / 3, [this] {
+            // the pallets' row ends before the QR code
+            << AlapSzoveg(lab, 0, 84, w / 4, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)
+            << AlapSzoveg(lab, w / 4, 84, w / 4, [this] { return L("Csere/Change: ") + Mezo(Fo, "visszaraklap"); }, 7)
+            << AlapSzoveg(lab, w / 2, 84, w / 2 - 70, [this] {
                    return L("Egyutas/One way palett: ") + Mezo(Fo, "raklap2");
                }, 7)
             << AlapSzoveg(lab, 0, 98, h, [this] { return L("Csomag/Packages: ") + QString::number(FCsomag); }, 7)
@@ -1084,7 +1110,7 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         FCim = L("Szállítólevél/Delivery note");
         FMegrendeloFelirat = L("Megrendelő/Customer:");
         FSzallitasiFelirat = L("Szállítási cím/Consignee:");
-        FCimke->Frame.SetAll(false);
+        FCimKeret->Enabled = false;
         for (TQRPrintable* c : Kiallito)
             c->Enabled = true;
         FPartner.clear();
@@ -1106,7 +1132,7 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
         FAtveteliMod = true;
         FNevSzamlalo = FElsoPld ? 1 : 0;
         FCim = L("Átvételi elismervény");
-        FCimke->Frame.SetAll(true);
+        FCimKeret->Enabled = true;
         FMegrendeloFelirat = L("Szállító/Sender:");
         FSzallitasiFelirat = L("Átvevő");
         for (TQRPrintable* c : Kiallito)

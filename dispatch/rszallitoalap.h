@@ -17,6 +17,7 @@ class TQRBand;
 class TQRBarcode;
 class TQRLabel;
 class TQRPrintable;
+class TQRShape;
 class TQRSubDetail;
 
 namespace RSzallito {
@@ -80,6 +81,7 @@ public:
 protected:
     TQRBand* Fejlec = nullptr;       // the head of a copy
     TQRLabel* labelSzallitoCim = nullptr;
+    TQRShape* FCimKeret = nullptr;   // the receipt's title frame, off the title's letters
     TQRLabel* lSzallito = nullptr;
     TQRLabel* lMegrendelo = nullptr;
     TQRLabel* lSzallitasiCim = nullptr;
@@ -175,6 +177,7 @@ private:
     QList<TQRPrintable*> Kiallito;   // hidden on receipts
     QList<TQRPrintable*> Dobozok;    // the footer's boxes, shown when the copy has finished
     TQRLabel* FCimke = nullptr;
+    TQRShape* FCimKeret = nullptr;   // the receipt's title frame, off the title's letters
     TQRSubDetail* FSorok = nullptr;
     TQRBarcode* FQR = nullptr;
     int FElsoOldal = 1;   // the report page on which the copy started

@@ -11,7 +11,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -56,29 +59,57 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
         {"tarolas_kezdete", "Tárolás kezdete", 7, false}, {"tarolt_napok", "Tárolt napok", 5, true},
         {"cikknev", "Cikk neve", 12, false},             {"komissiok_szama", "Komissiók száma", 6, true},
         {"raktarmozgas_huf", "Raktármozgási díj", 7, true}, {"komissio_huf", "Komissió díj", 6, true},
-        {"raktarozasi_dij", "Teljes raktári ktsg.", 7, true}, {"napidij_huf", "Napi díj", 5, true},
+        {"raktarozasi_dij", "Teljes raktári ktsg.", 7.4, true}, {"napidij_huf", "Napi díj", 5, true},
         {"szallitolevelszama", "Szállítólevél száma", 8, false},
     };
-    double osszSuly = 0;
-    for (const auto& o : oszlopok)
-        osszSuly += o.Suly;
     auto* fejSor = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
     fejSor->Height = 26;
     auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
     sor->Height = 16;
-    double x = 0, osszegX = 0, osszegW = 0;
+    // The captions wrap at their blanks only: a column is at least as wide as
+    // its caption's longest word; the others share the rest by weight. A gap
+    // of 1 mm keeps a right-aligned figure off the next column's value.
+    const double koz = MMToQRPixels(1) + 0.5;
+    const size_t n = std::size(oszlopok);
+    std::vector<TQRLabel*> cimek;
+    std::vector<double> legalabb, szel(n, 0);
+    std::vector<bool> kotott(n, false);
+    double szabad = w, szabadSuly = 0;
     for (const auto& o : oszlopok) {
-        const double sz = w * o.Suly / osszSuly;
-        Felirat(fejSor, L(o.Cim), x, 0, sz - 2, 24, 5.5, true)->WordWrap = true;
+        TQRLabel* l = Felirat(fejSor, L(o.Cim), 0, 0, 1, 24, 5.5, true);
+        l->WordWrap = true;
+        double m = 0;
+        for (const QString& szo : l->Caption.split(QLatin1Char(' ')))
+            m = std::max(m, l->AutoSizeWidth(szo));
+        cimek.push_back(l);
+        legalabb.push_back(m + 2);
+        szabadSuly += o.Suly;
+    }
+    for (bool ujra = true; ujra;) {
+        ujra = false;
+        for (size_t i = 0; i < n; ++i)
+            if (!kotott[i] && szabad * oszlopok[i].Suly / szabadSuly < legalabb[i]) {
+                kotott[i] = true;
+                szel[i] = legalabb[i];
+                szabad -= legalabb[i];
+                szabadSuly -= oszlopok[i].Suly;
+                ujra = true;
+            }
+    }
+    double x = 0, osszegX = 0, osszegW = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& o = oszlopok[i];
+        const double sz = kotott[i] ? szel[i] : szabad * o.Suly / szabadSuly;
+        cimek[i]->SetBounds(x, 0, sz - 2, 24);
         auto* t = sor->Add<TQRDBText>();
         t->SetDataSet(aAdatok);
         t->DataField = QString::fromLatin1(o.Mezo);
-        t->SetBounds(x, 0, sz - 2, 14);
+        t->SetBounds(x, 0, sz - koz, 14);
         t->Font.PointSize = 6;
         t->Alignment = o.Jobb ? Qt::AlignRight : Qt::AlignLeft;
         if (QLatin1String(o.Mezo) == QLatin1String("raktarozasi_dij")) {
             osszegX = x;
-            osszegW = sz - 2;
+            osszegW = sz - koz;
         }
         x += sz;
     }

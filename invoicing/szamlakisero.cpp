@@ -507,9 +507,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
             {"Mennyiség", 264, 68, [sz, egesz] { return egesz(SzamErtek(sz, "db")); }, true},
             {"Átvett pld", 334, 64, [sz, egesz] { return egesz(SzamErtek(sz, "visszadb")); }, true},
-            {"Határidő", 400, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},
-            {"Átvéve", 466, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
-            {"Raklap EUR", 532, 72, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
+            {"Határidő", 404, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},   // 1 mm after a right-aligned figure
+            {"Átvéve", 470, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
+            {"Raklap EUR", 535, 70, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
             {"Vissza", 606, 40, [sz, egesz] { return egesz(SzamErtek(sz, "visszaraklap")); }, true},
             {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(SzamErtek(sz, "ekaer_suly")); }, true},
         };
@@ -568,7 +568,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             std::function<QString()> Ertek;
         };
         const TOszl oszl[] = {
-            {"Kelt", 56, [r] { return DatumSzoveg(r, "kelt"); }},
+            {"Kelt", 60, [r] { return DatumSzoveg(r, "kelt"); }},
             {"%", 36, [r] { return SzamFormazas(2, SzamErtek(r, "szazalek")); }},
             {"Pld", 40, [r] { return QString::number(I(r, "db")); }},
             {"Anyag", 52, [r, penz] { return penz(SzamErtek(r, "anyag")); }},
@@ -577,15 +577,16 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Összesen", 48, [] { return QString(); }},
             {"Áreltérés", 48, [] { return QString(); }},
             {"N. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
-            {"Részszámla", 50, [sorszam] { return QString::number(*sorszam); }},
+            {"Részszámla", 56, [sorszam] { return QString::number(*sorszam); }},
             {"Művelet", 52, [r, penz] { return penz(SzamErtek(r, "muv")); }},
             {"B. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
             {"Súly", 30, [] { return QString(); }},
-            {"Megrendelő", 82, [r] { return S(r, "megjegyzes"); }},
+            {"Megrendelő", 72, [r] { return S(r, "megjegyzes"); }},
         };
         double x = 0;
         for (const TOszl& o : oszl) {
-            Felirat(fej, x, 2, o.W - 2, Ford(L(o.Fej)), 7, true);
+            // fourteen captions in the width: 6 points
+            Felirat(fej, x, 2, o.W - 2, Ford(L(o.Fej)), 6, true);
             Ertek(resz, x, 0, o.W - 2, o.Ertek, 7, false);
             x += o.W;
         }
@@ -603,8 +604,8 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
             {"Mennyiség", 264, 80, [v, ket] { return ket(SzamErtek(v, "db")); }, true},
             {"Sorszám", 354, 180, [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }, false},
-            {"Nettó egységár", 538, 90, [v, penz] { return penz(SzamErtek(v, "ar")); }, true},
-            {"VTSz", 638, 80, [v] { return S(v, "vtsz"); }, false},
+            {"Nettó egységár", 538, 96, [v, penz] { return penz(SzamErtek(v, "ar")); }, true},
+            {"VTSz", 640, 78, [v] { return S(v, "vtsz"); }, false},
         });
     }
 

@@ -69,8 +69,10 @@ QString TvNev(int Kod)
 void TvSor(TQRBand* b, double x, double y, double wc, double wv, const char* Cim, std::function<QString()> fv,
            double Meret = 9, bool Felkover = true)
 {
-    Illesztes(Felirat(b, x, y, wc, 16, Lt(Cim), Meret - 1));
-    Illesztes(Ertek(b, x + wc, y, wv, 16, std::move(fv), Meret, Felkover));
+    // as tall as the value's line
+    const double h = Meret >= 12 ? 19 : Meret >= 11 ? 18 : 16;
+    Illesztes(Felirat(b, x, y, wc, h, Lt(Cim), Meret - 1));
+    Illesztes(Ertek(b, x + wc, y, wv, h, std::move(fv), Meret, Felkover));
 }
 
 }  // namespace
@@ -221,7 +223,7 @@ void TRTaskatolvenkForm::Cimblokk()
     surgos->SetName(Lt("ChildBand25"));
     surgos->Height = 30;
     surgos->Color = Qt::red;
-    TQRLabel* sl = Ertek(surgos, 0, 4, TvSzel, 24, [T] {
+    TQRLabel* sl = Ertek(surgos, 0, 4, TvSzel, 25, [T] {
         QString s = Log(T, "vip") ? Lt("FONTOS MUNKA!") : QString();
         if (Egesz(T, "utan") == 3)
             s = (s + Lt(" JAVÍTÁS!! Eredeti: ")).trimmed() + Sz(T, "utannyomas");
@@ -234,21 +236,21 @@ void TRTaskatolvenkForm::Cimblokk()
     FTanusitvanyBand = surgos->CreateChild();
     FTanusitvanyBand->SetName(Lt("ChildBand10"));
     FTanusitvanyBand->Height = 30;
-    Ertek(FTanusitvanyBand, 0, 4, TvSzel, 24, [this] { return FTanusitvany + Lt(" munka!"); }, 16, true)->Alignment =
+    Ertek(FTanusitvanyBand, 0, 4, TvSzel, 25, [this] { return FTanusitvany + Lt(" munka!"); }, 16, true)->Alignment =
         Qt::AlignHCenter;
     FTanusitvanyBand->BeforePrint = [T](TQRBand*, bool& p) { p = Log(T, "fsc"); };
 
     TQRBand* web = FTanusitvanyBand->CreateChild();
     web->SetName(Lt("ChildBand23"));
     web->Height = 30;
-    Felirat(web, 0, 4, TvSzel, 24, Lt(TolvenkWebshop) + Lt(" munka"), 16, true)->Alignment = Qt::AlignHCenter;
+    Felirat(web, 0, 4, TvSzel, 25, Lt(TolvenkWebshop) + Lt(" munka"), 16, true)->Alignment = Qt::AlignHCenter;
     web->BeforePrint = [T](TQRBand*, bool& p) { p = Log(T, "tirvalesk"); };
 
     TQRBand* stanc = web->CreateChild();
     stanc->SetName(Lt("ChildBand17"));
     stanc->Height = 30;
     stanc->Color = Vilagossarga;
-    Felirat(stanc, 0, 4, TvSzel, 24, Lt("!!! STANC LAKK KLISÉ !!!"), 16, true)->Alignment = Qt::AlignHCenter;
+    Felirat(stanc, 0, 4, TvSzel, 25, Lt("!!! STANC LAKK KLISÉ !!!"), 16, true)->Alignment = Qt::AlignHCenter;
     TDataSet* S = StancSQL.get();
     stanc->BeforePrint = [S](TQRBand*, bool& p) {
         S->SetFiltered(false);
@@ -434,8 +436,8 @@ void TRTaskatolvenkForm::Memok()
     // Machine start: three red diamonds after the caption.
     auto gepind = [&](const char* Nev, std::function<QString()> fv, std::function<bool()> feltetel) {
         TQRBand* b = ujBand(Nev);
-        Felirat(b, 0, 2, 80, 16, Lt("Gépindulás:"), 9, true);
-        Ertek(b, 82, 2, 500, 16, std::move(fv), 9, true);
+        Felirat(b, 0, 2, 82, 16, Lt("Gépindulás:"), 9, true);
+        Ertek(b, 84, 2, 498, 16, std::move(fv), 9, true);
         TQRLabel* gy = Felirat(b, 590, 1, 60, 18, Lt("◆◆◆"), 11, true);
         gy->Font.Family = Lt("DejaVu Sans");
         gy->Font.Color = Qt::red;
@@ -592,6 +594,7 @@ void TRTaskatolvenkForm::Tagok()
         FSorszam[i]->SetBounds(10 + i * 240, 20, 235, 68);
         FSorszam[i]->Font.PointSize = 9;
         FSorszam[i]->Font.Bold = true;
+        FSorszam[i]->AutoStretch = true;   // every serial prints; the band grows
     }
     szam->BeforePrint = [this, G, T](TQRBand*, bool& p) {
         p = Log(G, "lsorszam");
@@ -845,9 +848,9 @@ void TRTaskatolvenkForm::Oldaljelek()
     TQRBand* o = FReport->CreateBand(rbChild, Lt("Oldaljelek"));
     o->Height = 18;
     FReport->PageOverlay = o;
-    FDarab = Felirat(o, 0, 2, 230, 14, QString(), 8, true);
+    FDarab = Felirat(o, 0, 2, 240, 14, QString(), 8, true);
     FDarab->SetName(Lt("darab"));
-    FDarabSzam = Ertek(o, 232, 2, 40, 14, [this] { return Sz(Hanyadik.get(), "db"); }, 8, true);
+    FDarabSzam = Ertek(o, 242, 2, 40, 14, [this] { return Sz(Hanyadik.get(), "db"); }, 8, true);
     FDarabSzam->SetName(Lt("QRLabel14"));
     FDarabSzam->Transparent = false;
     FDarabSzam->Alignment = Qt::AlignHCenter;

@@ -381,9 +381,9 @@ void TRTaskaVJBForm::Gepterem()
     for (int i = 0; i < 6; ++i)
         Felirat(fej, xk[i], 44, 80, 16, Lv(oszlopok[i]), 8, true);
     Felirat(fej, 600, 28, 70, 16, Lv("Papír"), 8, true);
-    Felirat(fej, 600, 44, 35, 16, Lv("Kiutalt"), 7, true);
-    Felirat(fej, 636, 44, 30, 16, Lv("Beig"), 7, true);
-    Felirat(fej, 664, 44, 54, 16, Lv("Kötészetnek"), 6, true);
+    Felirat(fej, 598, 44, 37, 16, Lv("Kiutalt"), 7, true);
+    Felirat(fej, 637, 44, 24, 16, Lv("Beig"), 7, true);
+    Felirat(fej, 661, 44, 57, 16, Lv("Kötészetnek"), 6, true);
 
     TQRSubDetail* sor = FReport->CreateSubDetail(Lv("QRSubDetail5"));
     sor->SetDataSet(G);

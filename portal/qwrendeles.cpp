@@ -181,7 +181,7 @@ QString RendelesOldal(const TQWRendelesAdatok& A, bool Arral)
         o << L("<B>Megjegyzés:</B> ") + E(A.imprimalasMegjegyzes) + L("<BR>");
     o << L("<BR>");
     o << L("<B>Gépindulás:</B> ") + E(A.GepindulasSzoveg) + L("<BR>") + E(A.Ert.nev) + L("<BR>");
-    o << L("<TABLE width=100%>") << L("<TD></TD><TD></TD><TD><B>Új érték</B></TD></TR>");
+    o << L("<TABLE width=100%>") << L("<TR><TD></TD><TD></TD><TD><B>Új érték</B></TD></TR>");
     for (const TQWRendelesAdatok::TSor& s : A.Sorok) {
         if (s.sorstyle == u"sor_ar" && !Arral)
             continue;

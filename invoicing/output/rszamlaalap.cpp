@@ -527,8 +527,16 @@ void TRSzamlaAlapForm::Epites()
             Allando(fejlec, h.X + belso, 174 + dy, cw, 12, L(h.Doboz.Magyar), 7, true);
             Felirat(fejlec, h.X + belso, 186 + dy, cw, 12, [this, d = h.Doboz] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
         }
-        // A sixth box leaves less room: its values a point smaller.
-        Felirat(fejlec, h.X + belso, 200 + dy, cw, 14, h.Doboz.Ertek, Qt::AlignLeft, helyek.size() > 5 ? 7 : 8, true);
+        // A sixth box leaves less room: its values a point smaller; a value
+        // wider than its box (a payment mode in two languages) smaller still.
+        TQRLabel* ertek =
+            Felirat(fejlec, h.X + belso, 200 + dy, cw, 14, h.Doboz.Ertek, Qt::AlignLeft, helyek.size() > 5 ? 7 : 8, true);
+        ertek->OnPrint = [ertek, cw, alap = ertek->Font.PointSize, f = h.Doboz.Ertek](TQRPrintable*, QString& v) {
+            v = f();
+            ertek->Font.PointSize = alap;
+            while (ertek->Font.PointSize > 5 && ertek->AutoSizeWidth(v) - 1 > cw)
+                ertek->Font.PointSize -= 0.5;
+        };
     }
     Felirat(fejlec, 0, 218 + dy, w, 12, [this] {
         return Fej("megjegyzes").isEmpty() ? QString()
@@ -541,16 +549,16 @@ void TRSzamlaAlapForm::Epites()
         Qt::Alignment A;
     };
     static const TOszlop oszlopok[] = {
-        {"Stat. szám", "Statistical Code", 0, 60, Qt::AlignLeft},  {"Megnevezés", "Description", 62, 196, Qt::AlignLeft},
-        {"Menny.", "Quantity", 260, 56, Qt::AlignRight},           {"M.e.", "Unit", 318, 34, Qt::AlignLeft},
+        {"Stat. szám", "Statistical Code", 0, 66, Qt::AlignLeft},  {"Megnevezés", "Description", 68, 190, Qt::AlignLeft},
+        {"Menny.", "Quantity", 260, 56, Qt::AlignRight},           {"M.e.", "Unit", 322, 30, Qt::AlignLeft},
         {"Egységár", "Unit price", 354, 64, Qt::AlignRight},       {"Nettó érték", "Net", 420, 76, Qt::AlignRight},
         {"ÁFA", "VAT %", 498, 56, Qt::AlignRight},                 {"ÁFA összeg", "Am. of VAT", 556, 74, Qt::AlignRight},
         {"Bruttó érték", "Gross", 632, 86, Qt::AlignRight},
     };
     const bool kontirOszlop = FViselkedes.KontirOszlop();
     if (kontirOszlop && !elore) {
-        Felirat(fejlec, 202, 232 + dy, 56, 9, [] { return L("Kontír"); }, Qt::AlignLeft, 7, true);
-        Felirat(fejlec, 202, 241 + dy, 56, 9, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); }, Qt::AlignLeft, 6);
+        Felirat(fejlec, 202, 230 + dy, 56, 11, [] { return L("Kontír"); }, Qt::AlignLeft, 7, true);
+        Felirat(fejlec, 202, 241 + dy, 56, 9.5, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); }, Qt::AlignLeft, 6);
     }
     for (TOszlop o : oszlopok) {
         const bool vtsz = qstrcmp(o.Magyar, "Stat. szám") == 0;
@@ -558,8 +566,9 @@ void TRSzamlaAlapForm::Epites()
             continue;
         if (kontirOszlop && qstrcmp(o.Magyar, "Megnevezés") == 0)
             o.W -= 60;
-        Felirat(fejlec, o.X, 232 + dy, o.W, 9, [m = o.Magyar] { return L(m); }, o.A, 7, true);
-        Felirat(fejlec, o.X, 241 + dy, o.W, 9, [this, o, vtsz] {
+        // The captions as tall as their lines.
+        Felirat(fejlec, o.X, 230 + dy, o.W, 11, [m = o.Magyar] { return L(m); }, o.A, 7, true);
+        Felirat(fejlec, o.X, 241 + dy, o.W, 9.5, [this, o, vtsz] {
             return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false);
         }, o.A, 6);
     }
@@ -579,15 +588,15 @@ void TRSzamlaAlapForm::Epites()
         return [this, m, Maszk] { return FormatBcd(L(Maszk), TetelSzam(m)); };
     };
     if (FViselkedes.VtszOszlop())
-        Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
+        Felirat(tetelek, 0, 0, 66, 14, t("vtsz"));
     if (FViselkedes.KontirOszlop())
         Felirat(tetelek, 202, 0, 56, 14, t("kontir"));
-    TQRLabel* nev = Felirat(tetelek, 62, 0, FViselkedes.KontirOszlop() ? 136 : 196, 14,
+    TQRLabel* nev = Felirat(tetelek, 68, 0, FViselkedes.KontirOszlop() ? 130 : 190, 14,
                             [this, v = &viselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); });
     nev->WordWrap = true;
     nev->AutoStretch = true;
     Felirat(tetelek, 260, 0, 56, 14, n("db", "#,##0.##"), Qt::AlignRight);
-    Felirat(tetelek, 318, 0, 34, 14, t("me"));
+    Felirat(tetelek, 322, 0, 30, 14, t("me"));   // 1 mm after the right-aligned quantity
     Felirat(tetelek, 354, 0, 64, 14, n("netto", "#,##0.00##"), Qt::AlignRight);
     Felirat(tetelek, 420, 0, 76, 14, n("ntotal", "#,##0.00"), Qt::AlignRight);
     Felirat(tetelek, 498, 0, 56, 14, [this] { return Afakulcs(); }, Qt::AlignRight);

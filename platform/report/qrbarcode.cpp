@@ -16,7 +16,7 @@ struct TSymbol {
     QString Error;
 };
 
-TSymbol EncodeSymbol(int symbology, const QString& text, bool showText, int eci)
+TSymbol EncodeSymbol(int symbology, const QString& text, bool showText, int eci, int columns = 0)
 {
     TSymbol out;
     std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> sym(ZBarcode_Create(), &ZBarcode_Delete);
@@ -28,6 +28,8 @@ TSymbol EncodeSymbol(int symbology, const QString& text, bool showText, int eci)
     sym->input_mode = UNICODE_MODE;
     sym->eci = eci;
     sym->show_hrt = showText ? 1 : 0;
+    if (columns > 0)
+        sym->option_2 = columns;
     const QByteArray utf8 = text.toUtf8();
     const int rc = ZBarcode_Encode_and_Buffer_Vector(
         sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()), 0);
@@ -62,14 +64,14 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
     PaintBackground(page, r);
     const QString text = PrintText();
     if (!text.isEmpty()) {
-        const TSymbol s = EncodeSymbol(Symbology, text, ShowText, Eci);
+        const TSymbol s = EncodeSymbol(Symbology, text, ShowText, Eci, Columns);
         // Laid out upright in a box of the control's size (turned: its sides
         // swapped), then placed on the page.
         const bool fel = Angle == 90;
         const QSizeF area = fel ? r.size().transposed() : r.size();
         QRectF box(QPointF(0, 0), area);
         // Square-ish symbols keep their proportions; linear ones fill the control.
-        if (s.Aspect > 0.5 && s.Aspect < 2) {
+        if (!Stretch && s.Aspect > 0.5 && s.Aspect < 2) {
             const QPointF c = box.center();
             box.setSize(QSizeF(s.Aspect, 1).scaled(area, Qt::KeepAspectRatio));
             box.moveCenter(c);
@@ -78,6 +80,15 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
             return fel ? QRectF(r.left() + l.top(), r.bottom() - l.right(), l.height(), l.width())
                        : l.translated(r.topLeft());
         };
+        QRectF jel;
+        for (const QRectF& b : s.Bars)
+            jel |= Lapra(QRectF(box.left() + b.left() * box.width(), box.top() + b.top() * box.height(),
+                                b.width() * box.width(), b.height() * box.height()));
+        QStringList sajat;
+        for (const TSymbol::TText& t : s.Texts)
+            sajat << t.Text;
+        if (!jel.isEmpty())
+            page.AddSymbol({jel, sajat});
         for (const QRectF& b : s.Bars)
             page.AddRect(Lapra(QRectF(box.left() + b.left() * box.width(), box.top() + b.top() * box.height(),
                                       b.width() * box.width(), b.height() * box.height())),

@@ -263,6 +263,15 @@ bool TQREngine::PrintBand(TQRBand* b)
             op.Text.replace(qrtokens::PageNumber, pageNo);
         FPage->Add(std::move(op));
     }
+    for (TQRTextLoss l : scratch.Losses()) {
+        l.Rect.translate(origin);
+        l.Text.replace(qrtokens::PageNumber, pageNo);
+        FPage->AddLoss(std::move(l));
+    }
+    for (TQRPageImage::TSymbol s : scratch.Symbols()) {
+        s.Box.translate(origin);
+        FPage->AddSymbol(std::move(s));
+    }
     if (b->Frame.Any()) {
         const TQRFrame& f = b->Frame;
         if (f.DrawTop)

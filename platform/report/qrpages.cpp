@@ -32,6 +32,15 @@ void TQRPageImage::AddText(const QRectF& rect, const QString& text, const TQRFon
     op.Font = font;
     op.Flags = flags;
     op.Angle = ((angle % 360) + 360) % 360;
+    if (!text.trimmed().isEmpty()) {
+        const QSizeF box = op.Angle == 90 || op.Angle == 270 ? rect.size().transposed() : rect.size();
+        const double w = qrfonts::TextWidth(font, text.trimmed());
+        if (w > box.width() + 0.5)
+            FLosses.push_back({TQRTextLoss::tlWidth, rect, text, w, box.width(), 0, {}});
+        const double h = qrfonts::LineHeight(font);
+        if (h > box.height() + 0.5)
+            FLosses.push_back({TQRTextLoss::tlHeight, rect, text, h, box.height(), 0, {}});
+    }
     FOps.push_back(std::move(op));
 }
 
@@ -271,6 +280,8 @@ QByteArray TQRPageImage::SaveToBytes() const
 bool TQRPageImage::LoadFromBytes(const QByteArray& bytes)
 {
     FOps.clear();
+    FLosses.clear();
+    FSymbols.clear();
     FPaperSize = QSizeF();
     if (bytes.size() < 8 || !bytes.startsWith("TQRP"))
         return false;

@@ -71,6 +71,22 @@ struct TQRPageOp {
     bool operator==(const TQRPageOp& o) const;
 };
 
+// What the engine could not print of one text: the text came out wider or
+// taller than its box (`Needed` against `Given`: width, or line height),
+// the box dropped lines of a wrapped text (`Lines` of them), or a word
+// wider than its column was broken inside (`Word`). `Rect` is the text's
+// box on the page, `Text` the whole text.
+struct TQRTextLoss {
+    enum TKind : quint8 { tlWidth, tlHeight, tlLines, tlWord };
+    TKind Kind = tlWidth;
+    QRectF Rect;
+    QString Text;
+    double Needed = 0;
+    double Given = 0;
+    int Lines = 0;
+    QString Word;
+};
+
 // A text item of a page as the exports and the text search read it.
 struct TQRPageText {
     QRectF Rect;
@@ -88,6 +104,7 @@ public:
     QSizeF PaperSize() const { return FPaperSize; }
     void SetPaperSize(QSizeF size) { FPaperSize = size; }
 
+    // Notes a loss when the text is wider or its line taller than rect.
     void AddText(const QRectF& rect, const QString& text, const TQRFontSpec& font, int flags, int angle = 0);
     void AddRect(const QRectF& rect, const QColor& pen, double penWidth, const QColor& brush,
                  int penStyle = 1);
@@ -101,6 +118,21 @@ public:
     const std::vector<TQRPageOp>& Ops() const { return FOps; }
     std::vector<TQRPageOp>& Ops() { return FOps; }
     bool IsEmpty() const { return FOps.empty(); }
+
+    // What the texts of the page could not print, in the order laid out.
+    // Kept while the pages are in memory: the stored form and the page
+    // comparison leave them out.
+    const std::vector<TQRTextLoss>& Losses() const { return FLosses; }
+    void AddLoss(TQRTextLoss loss) { FLosses.push_back(std::move(loss)); }
+    // The page's barcode symbols (their bars are plain filled rectangles):
+    // each one's box and the texts it prints as its readable line, kept the
+    // same way.
+    struct TSymbol {
+        QRectF Box;
+        QStringList Texts;
+    };
+    const std::vector<TSymbol>& Symbols() const { return FSymbols; }
+    void AddSymbol(TSymbol symbol) { FSymbols.push_back(std::move(symbol)); }
 
     // Paints the page onto a painter whose device shows the whole paper:
     // the page is scaled so that its paper fills `target` (device
@@ -130,6 +162,8 @@ public:
 private:
     QSizeF FPaperSize;
     std::vector<TQRPageOp> FOps;
+    std::vector<TQRTextLoss> FLosses;
+    std::vector<TSymbol> FSymbols;
 };
 
 // Pages as the outputs read them: one at a time, by 0-based index.

@@ -134,10 +134,11 @@ QString TQRCustomLabel::FinalText()
     return text;
 }
 
-static QStringList LinesOf(const TQRPrintable& c, const QString& text, double width)
+static QStringList LinesOf(const TQRPrintable& c, const QString& text, double width,
+                           QStringList* broken = nullptr)
 {
     if (c.WordWrap)
-        return qrfonts::WrapText(c.Font, text, width);
+        return qrfonts::WrapText(c.Font, text, width, broken);
     QString one = text;
     one.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return {one};
@@ -179,10 +180,13 @@ double TQRCustomLabel::PrintTo(TQRPageImage& page, QPointF origin, double)
             Left += (Width - w) / 2;
         Width = w;
     }
-    const QStringList lines = LinesOf(*this, text, Width);
+    QStringList broken;
+    const QStringList lines = LinesOf(*this, text, Width, &broken);
     const double lh = qrfonts::LineHeight(Font);
     const double height = AutoStretch ? qMax(Height, lines.size() * lh) : Height;
     const QRectF r(origin.x() + Left, origin.y() + Top, Width, height);
+    for (const QString& w : broken)
+        page.AddLoss({TQRTextLoss::tlWord, r, text, qrfonts::TextWidth(Font, w), Width, 0, w});
     PaintBackground(page, r);
     const int hflags = int(Alignment & Qt::AlignHorizontal_Mask);
     if (lines.size() == 1) {
@@ -198,13 +202,17 @@ double TQRCustomLabel::PrintTo(TQRPageImage& page, QPointF origin, double)
             y += qMax(0.0, (height - block) / 2);
         else if (!AutoStretch && (VerticalAlignment & Qt::AlignBottom))
             y += qMax(0.0, height - block);
+        int shown = 0;
         for (const QString& line : lines) {
             if (y + lh > r.bottom() + 0.5)
                 break;   // clipped by the control's height
             if (!line.isEmpty())
                 page.AddText(QRectF(r.left(), y, r.width(), lh), line, Font, hflags | Qt::AlignTop);
             y += lh;
+            ++shown;
         }
+        if (shown < lines.size())
+            page.AddLoss({TQRTextLoss::tlLines, r, text, lines.size() * lh, height, int(lines.size() - shown), {}});
     }
     PaintFrame(page, r);
     return height;
@@ -353,12 +361,17 @@ double TQRRichText::PrintTo(TQRPageImage& page, QPointF origin, double)
     const double height = AutoStretch ? qMax(Height, docHeight) : Height;
     const QRectF r(origin.x() + Left, origin.y() + Top, Width, height);
     PaintBackground(page, r);
+    int dropped = 0;
     for (TQRPageOp& op : ops) {
         op.Rect.translate(r.topLeft());
-        if (op.Rect.bottom() > r.bottom() + 0.5)
+        if (op.Rect.bottom() > r.bottom() + 0.5) {
+            ++dropped;
             continue;
+        }
         page.Add(std::move(op));
     }
+    if (dropped > 0)
+        page.AddLoss({TQRTextLoss::tlLines, r, PrintText(), docHeight, height, dropped, {}});
     PaintFrame(page, r);
     return height;
 }

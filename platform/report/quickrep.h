@@ -335,6 +335,13 @@ public:
     // 0 upright; 90 turned a quarter to the left, read bottom to top.
     int Angle = 0;
     QColor BarColor = Qt::black;
+    // The symbol's columns where the symbology has them (zint's option 2:
+    // for a stacked GS1 DataBar the pairs of symbol characters a row
+    // holds); 0 leaves them to zint.
+    int Columns = 0;
+    // A square-ish symbol keeps its proportions in the control unless
+    // stretched into it, as a linear one always is.
+    bool Stretch = false;
     QString PrintText() const override;
     double PrintTo(TQRPageImage& page, QPointF origin, double bandHeight) override;
     // The symbol's modules as rectangles in a unit box (0..1 both ways) and

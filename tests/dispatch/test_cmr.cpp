@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -154,6 +155,58 @@ TEST_F(CMRSuite, PrintedCopiesToPdf)
     EXPECT_THROW(d.Elokeszites(), Exception);
     EXPECT_EQ(frmCMRDoc::CimSor(QString(), L("Wien"), QString()), L("Wien"));
     EXPECT_EQ(frmCMRDoc::CimSor(L("1010"), QString(), L("Ring 1")), L("1010, Ring 1"));
+}
+
+// Every box of a filled CMR prints its three-language title whole, its
+// value below it; empty places and dates print no lone comma.
+TEST_F(CMRSuite, EveryTitleWholeAndNoLoneCommaForEmptyPlaces)
+{
+    Db().Exec(L("insert into cmr_fej (kod, felado_nev, felado_orszag, felado_irsz, felado_varos, felado_cim, atvevo_nev,"
+                " atvevo_orszag, atvevo_irsz, atvevo_varos, atvevo_cim, fuv_nev, fuv_orszag, fuv_irsz, fuv_varos,"
+                " fuv_cim, tov_fuv, fuv_fennt, arukisz_helyseg, arukisz_orszag, aruatv_helyseg, aruatv_orszag,"
+                " aruatv_datum, mellokm, felado_rend, visszater, fuvdij_bermentve, fuvdij_bermentes_nelkul,"
+                " kul_megall, kiall_helye, kiall_ideje, megjegyzes) values (124, 'Tervix Nyomda Kft.',"
+                " 'Magyarország/Hungary', '7600', 'Pécs', 'Nyomda utca 1.', 'Kunde GmbH', 'Ausztria/Austria', '1010',"
+                " 'Wien', 'Ring 1', 'Gyors Fuvar Kft.', 'Magyarország', '1239', 'Budapest', 'Ócsai út 5.',"
+                " 'Második Fuvar Bt.', 'A raklapok fóliája sérült', 'Wien', 'Ausztria', 'Pécs', 'Magyarország',"
+                " '2026-12-20', 'Szállítólevél 2026/12, számla', 'Fagytól védve szállítandó', 'Nincs',"
+                " 'Feladó', 'Átvevő', 'Hétvégén nincs átvétel', 'Pécs', '2026-12-20', 'Törékeny');"
+                "insert into cmr_kuldemeny (fej_kod, kuld_jel, kuld_db, kuld_csomag, kuld_nev, kuld_statszam,"
+                " kuld_brsuly, kuld_terfogat) values (124, '2026/500', 1500, 'Raklap', 'Naptár 2027, asztali',"
+                " '4910 00 00', 318.5, 1.44);"
+                "insert into cmr_fiz (fej_kod, fiz_fizetendo, fiz_felado, fiz_penznem, fiz_atvevo) values (124,"
+                " 'Fuvardíj', '1 200', 'EUR', '0');"
+                "insert into cmr_jarmu (kod, jarmu_nev, jarmu_rendszam, jarmu_raksuly) values (124, 'Vontató',"
+                " 'ABC-123', '24 t');"
+                "insert into cmr_fej (kod, felado_nev) values (125, 'Tervix Nyomda Kft.')"));
+    TCMRDocform d;
+    d.OsszPld = 1;
+    QTemporaryDir dir;
+    for (const int kod : {124, 125}) {
+        SCOPED_TRACE(kod);
+        d.CMR_Dokumentum_Kod = kod;
+        d.Elokeszites();
+        d.Report->Prepare();
+        const QString pdf = dir.filePath(QStringLiteral("cmr%1.pdf").arg(kod));
+        ASSERT_TRUE(d.Report->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*d.Report).join(u'\n').toStdString(), "");
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+        // the texts in the order laid out: a wrapped title's lines one after the other
+        QStringList szovegek;
+        for (const TQRPageOp& op : d.Report->QRPrinter()->GetPage(1).Ops())
+            if (op.Kind == TQRPageOp::opText)
+                szovegek << op.Text;
+        EXPECT_FALSE(szovegek.contains(L(","))) << "a comma between two filled parts only";
+        for (const char* c : {"7. Darabszám / Number of packages / Anzahl der Packstücke",
+                              "11. Bruttó súly kg / Gross weight in kg / Bruttogewicht in kg",
+                              "Fizetendő / To be paid by / Zu zahlen vom"})
+            EXPECT_TRUE(szovegek.join(L(" ")).contains(L(c))) << c;
+        if (kod == 124) {
+            EXPECT_TRUE(szovegek.contains(L("Wien, Ausztria")));
+            EXPECT_TRUE(szovegek.contains(L("Pécs, Magyarország 2026.12.20.")));
+            tvxtest::SavePrintPictures(pdf, L("cmr"));
+        }
+    }
 }
 
 TEST_F(CMRSuite, JobBagListReachesTheEditor)

@@ -17,6 +17,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/zxingkodok.h"
 
 #include <QProcess>
@@ -166,7 +167,8 @@ QStringList Kodok(const QString& Pdf, const QString& Elotag)
     p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), Elotag + QStringLiteral("-1.png")});
     if (!p.waitForFinished(60000))
         return {};
-    QStringList sorok = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // the group separators between a symbol's elements left out
+    QStringList sorok = QString::fromUtf8(p.readAllStandardOutput()).remove(QChar(0x1d)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     sorok.sort();
     return sorok;
 }
@@ -253,11 +255,18 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
                           "Sorszám: 1 - 10", "GTIN: 05990001234564", "Darabszám: 1", "(91) 11/11", "Jegytömb"})
         EXPECT_TRUE(elso.contains(L(s))) << s << " in " << elso.toStdString();
     EXPECT_FALSE(elso.contains(QStringLiteral("02/11")));
+    // zbar reads the stacked symbols whose data fit one row of 12 characters
+    // (not the last one's, two rows), the (91) symbols and the EAN-13.
     EXPECT_EQ(Kodok(pdf, dir.filePath(QStringLiteral("gs1"))),
-              QStringList({"DataBar-Exp:9101/11", "DataBar-Exp:9103/11", "DataBar-Exp:9105/11", "DataBar-Exp:9107/11",
-                           "DataBar-Exp:9109/11", "DataBar-Exp:9111/11", "EAN-13:5990001234564"}));
-    // The stacked symbols (zbar reads none of them) with their element
-    // strings, (30) on the short last package only; the (91) symbols beside them.
+              QStringList({"DataBar-Exp:010599000123456410000150721125010",
+                           "DataBar-Exp:0105990001234564100001507212125030",
+                           "DataBar-Exp:0105990001234564100001507214125050",
+                           "DataBar-Exp:0105990001234564100001507216125070",
+                           "DataBar-Exp:0105990001234564100001507218125090", "DataBar-Exp:9101/11",
+                           "DataBar-Exp:9103/11", "DataBar-Exp:9105/11", "DataBar-Exp:9107/11", "DataBar-Exp:9109/11",
+                           "DataBar-Exp:9111/11", "EAN-13:5990001234564"}));
+    // The stacked symbols with their element strings, (30) on the short
+    // last package only; the (91) symbols beside them.
     QStringList gs1;
     for (int k = 1; k < 11; k += 2)
         gs1 << QStringLiteral("DataBarExpanded:(01)05990001234564(10)0001507(21)%1(250)%2").arg(10 * k - 9).arg(10 * k)
@@ -269,6 +278,32 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
                                                QStringLiteral("DataBarExpanded"), 2, 4);
     olvasott.sort();
     EXPECT_EQ(olvasott, gs1);
+    // Every text whole (the serial line's 11 points in a row as tall), and
+    // the stacked symbol with 12 characters a row fills its 74 x 22 mm frame.
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+    tvxtest::SavePrintPictures(pdf, QStringLiteral("gs1cimke"));
+    const TQRPageImage& lap = r.Report->QRPrinter()->GetPage(1);
+    const double mm = MMToQRPixels(1);
+    int halmozott = 0;
+    QList<int> sorszamok;
+    for (const TQRPageImage::TSymbol& jel : lap.Symbols()) {
+        if (jel.Box.width() < 50 * mm)
+            continue;   // the EAN-13 and the (91) symbols
+        ++halmozott;
+        EXPECT_NEAR(jel.Box.width(), 74 * mm, 0.5 * mm);
+        EXPECT_NEAR(jel.Box.height(), 22 * mm, 0.5 * mm);
+        // its rows: the bands of bars taller than a separator
+        QList<double> sorok;
+        for (const TQRPageOp& op : lap.Ops())
+            if (op.Kind == TQRPageOp::opRect && jel.Box.contains(op.Rect) && op.Rect.height() > 2 * mm
+                && !sorok.contains(std::round(op.Rect.top())))
+                sorok << std::round(op.Rect.top());
+        sorszamok << int(sorok.size());
+    }
+    EXPECT_EQ(halmozott, 6) << "one stacked symbol a label";
+    std::sort(sorszamok.begin(), sorszamok.end());
+    EXPECT_EQ(sorszamok, QList<int>({1, 1, 1, 1, 1, 2})) << "12 characters a row";
     // The EAN-13 stands on its side, read bottom to top.
     tvxtest::TPdfElonezet nezo;
     tvxtest::TPdfFutas futas;
@@ -281,7 +316,8 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
     r2.Init(rovid.get(), true);
     const QString pdf2 = dir.filePath(QStringLiteral("rovid.pdf"));
     ASSERT_TRUE(r2.Report->ExportToPDF(pdf2));
-    EXPECT_EQ(Kodok(pdf2, dir.filePath(QStringLiteral("rovid"))), QStringList({"DataBar-Exp:911/1"}));
+    EXPECT_EQ(Kodok(pdf2, dir.filePath(QStringLiteral("rovid"))),
+              QStringList({"DataBar-Exp:01059900012345641000015072172507301", "DataBar-Exp:911/1"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ QByteArray Szoveg(int Fej)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(f.Report->ExportToPDF(pdf));
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     const QString exe = QStandardPaths::findExecutable(L("pdftotext"));
     EXPECT_FALSE(exe.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QProcess p;

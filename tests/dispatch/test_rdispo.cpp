@@ -8,7 +8,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QProcess>
@@ -46,7 +46,7 @@ protected:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(L("d.pdf"));
         EXPECT_TRUE(f.Report->ExportToPDF(pdf));
-        EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
         const QString exe = QStandardPaths::findExecutable(L("pdftotext"));
         EXPECT_FALSE(exe.isEmpty()) << "pdftotext (poppler-utils) is needed";
         QProcess p;

@@ -17,6 +17,7 @@
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/zxingkodok.h"
 
 #include <QDir>
@@ -359,6 +360,59 @@ TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
     const QString t2 = Szoveg(40);
     EXPECT_EQ(t2.count(L("Határidőnapló")), 2);
     EXPECT_FALSE(t2.contains(L("Naptár")));
+}
+
+// Every layout of the note on a note whose texts are all filled, with two
+// copies and the receipts: no text is cut, dropped, run into another or
+// printed on a frame line. The pages are kept as pictures.
+TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
+{
+    const QString logo = FDir.filePath(L("logo.png"));
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::darkBlue);
+    ASSERT_TRUE(kep.save(logo));
+    for (const char* k : {"Szallito.Logo", "Szallito.Fejleckep"})
+        GlobalOpcioTabla()->WriteOption(L(k), logo);
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev"), L("MolvTrax Zrt."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Szekhely"), L("1097 Budapest, Gyár u. 1."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Telephely"), L("2040 Budaörs, Ipari út 3."));
+    TervixCommonTools::Nyomda.Cim1 = L("1097 Budapest, Fő utca 120.");
+    TervixCommonTools::Nyomda.Cim2 = L("Adószám: 10000000-2-43");
+    TervixCommonTools::Nyomda.tel = L("+36 1 555 0100");
+    TervixCommonTools::Nyomda.Fax = L("+36 1 555 0101");
+    Db().Exec(L("update szallito set atveteli = true, fuvar = 15000, atvette = 'Kovács Ferencné',"
+                " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál'"
+                " where szam = 40;"
+                "update partner set company = 'Vevő Kereskedelmi Kft.', orszag = 'Magyarország' where code = 7;"
+                "update szallital set nev = 'Naptár 2027, asztali, spirálozott, 13 lapos, dobozban' where nev = 'Naptár';"
+                "update szallital set memo = 'Dobozonként 50 darab, a dobozon a rendelés száma' where nev = 'Papír';"
+                "delete from raklapok where kod = 78; insert into raklapok (kod, megnevezes, tomeg_g) values (78, 'EUR', 25000);"
+                "insert into szallitraklap (tipus, szallito_kod, raklap_kod, nev, oda, vissza) values"
+                " ('SZL', 40, 78, 'EUR raklap', 2, 1)"));
+    const int nyomdak[] = {100, 114, 231, 133, 331, 384, 427, 415, 1};
+    for (const int ny : nyomdak) {
+        SCOPED_TRACE(ny);
+        tvxtest::TInstallationScope n{ny};
+        // 114 on its four copies
+        if (ny == 114)
+            GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
+        else
+            GlobalOpcioTabla()->WriteOption(L("SzallitoPld"), L("2"));
+        RSzallito::Felszabaditas();
+        const QString pdf = FDir.filePath(QStringLiteral("szallito%1.pdf").arg(ny));
+        ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
+        TQuickRep* r = RSzallito::SzallitoFormLetrehozasa()->SzallitoReport();
+        EXPECT_GE(r->PageCount(), 1);
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+        tvxtest::SavePrintPictures(pdf, QStringLiteral("szallitolevel_%1").arg(ny));
+    }
+    for (const char* k : {"Szallito.Logo", "Szallito.Fejleckep", "Szallito.Cegnev", "Szallito.Szekhely", "Szallito.Telephely"})
+        GlobalOpcioTabla()->RemoveKey(L(k));
+    TervixCommonTools::Nyomda.Cim1.clear();
+    TervixCommonTools::Nyomda.Cim2.clear();
+    TervixCommonTools::Nyomda.tel.clear();
+    TervixCommonTools::Nyomda.Fax.clear();
 }
 
 TEST_F(RSzallitoSuite, ReceiptsFollowTheCopies)

@@ -18,6 +18,7 @@
 #include "dispatch/ujszallittekercs.h"
 #include "partners/partner.h"
 
+#include "tests/support/printlayout.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/raised.h"
@@ -752,6 +753,7 @@ TEST_F(UjSzallitSuite, ReturnShowsTheNoteAndItsFiles)
     f->Megjelenites();
     ASSERT_NE(f->Elonezet->QRPrinter(), nullptr);
     EXPECT_GE(f->Elonezet->QRPrinter()->PageCount(), 1);
+    EXPECT_EQ(tvxtest::PageLayoutFaults(f->Elonezet->QRPrinter()->Pages()).join(u'\n').toStdString(), "");
     EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->SzallitoSQL()->ParamByName(QStringLiteral("szam"))->AsInteger(), szam);
     ASSERT_NE(f->FFajlokForm, nullptr);
     EXPECT_EQ(f->FFajlokForm->parentWidget(), f->tsFajlok);

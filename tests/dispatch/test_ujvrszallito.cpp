@@ -259,10 +259,6 @@ TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumbe
 TEST_F(VRSzallito, PreviewAndTheReceiversContacts)
 {
     tvxtest::TPdfElonezet elonezet;
-    // The base layout's two-language captions of the test print overflow
-    // their boxes ("Megjegyzés/Remark:", "Mennyiség/Quantity"): the lines
-    // are what is checked here.
-    elonezet.DobozEllenorzes = false;
     TUjVRSzallitoForm f;
     ASSERT_TRUE(f.Betoltes(600));
     Mennyisegek(&f, {{80, 10}, {81, 0}, {82, 3}});

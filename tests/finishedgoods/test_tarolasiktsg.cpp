@@ -15,6 +15,7 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 
 #include <QDate>
 #include <QDir>
@@ -125,6 +126,32 @@ TEST_F(TarolasiKtsg, PagesFootersAndTotal)
         }
         QFile::remove(fajl);
     }
+}
+
+// The captions wrap between their words only, every figure keeps 1 mm from
+// the next column's text, and nothing else is cut: the layout check over
+// the summary of filled rows.
+TEST_F(TarolasiKtsg, CaptionsWrapBetweenWordsAndColumnsKeepTheirGap)
+{
+    auto d = Adatok(3);
+    for (d->First(); !d->Eof(); d->Next()) {
+        d->Edit();
+        d->FieldByName(L("cikkszam2"))->SetAsString(L("SZ-1"));
+        d->FieldByName(L("szallitolevelszama"))->SetAsString(L("SZL-00123"));
+        d->FieldByName(L("raktarmozgas_huf"))->SetAsFloat(12345.5);
+        d->FieldByName(L("raktarozasi_dij"))->SetAsFloat(987.25);
+        d->Post();
+    }
+    d->First();
+    TfrmTarolasiKtsgReport r(d.get());
+    QString fajl;
+    r.MakePDFRaktariKtsgOsszesito(nullptr, L("KSZ"), fajl);
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(fajl).join(u'\n').toStdString(), "");
+    tvxtest::SavePrintPictures(fajl, L("raktari_koltseg"));
+    const QString t = Szoveg(fajl);
+    EXPECT_TRUE(t.contains(L("Raktármozgási"))) << t.toStdString();
+    QFile::remove(fajl);
 }
 
 TEST_F(TarolasiKtsg, AttachedToTheNewInvoicesList)

@@ -18,7 +18,7 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
 #include "tests/support/pdfpreview.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QRegularExpression>
@@ -127,7 +127,7 @@ protected:
         const QString pdf = dir.filePath(L("k.pdf"));
         EXPECT_TRUE(r.Report->ExportToPDF(pdf));
         EXPECT_EQ(r.Report->PageCount(), 1);
-        EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*r.Report), QStringList());
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
         QString s = tvxtest::FuttatKimenet(L("pdftotext"), {L("-layout"), pdf, L("-")});
         s.replace(QRegularExpression(L("Nyomtatva: \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d")), L("Nyomtatva: <idő>"));
         return s;

@@ -15,6 +15,7 @@
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
+#include "tests/support/printlayout.h"
 #include "tests/jobsheets/lapteszt.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
@@ -49,6 +50,7 @@ public:
     {
         const QString pdf = FDir.filePath(QString::number(Pdfek.size()) + L(".pdf"));
         EXPECT_TRUE(qrexport::ExportToPDF(Printer->Pages(), pdf));
+        EXPECT_EQ(tvxtest::PageLayoutFaults(Printer->Pages()).join(u'\n').toStdString(), "");
         Pdfek << pdf;
     }
     QStringList Pdfek;

@@ -45,6 +45,10 @@
 #include "ui/htmleditor.h"
 #include "ui/tervixtaskabtn.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -883,6 +887,21 @@ TEST_F(PortalAblakok, TheOrderPageIsBuiltFromEscapedValues)
     EXPECT_FALSE(oldal.contains(QStringLiteral("sor_ar")));
     EXPECT_TRUE(qwrendeles::RendelesOldal(a, true).contains(QStringLiteral("sor_ar")));
     EXPECT_TRUE(oldal.contains(QStringLiteral("<TD COLSPAN=3 class=\"szoveg\">")));
+    // The table's rows are well formed: its last row and the text after it
+    // are separate blocks, that text outside the table.
+    QTextDocument doc;
+    doc.setHtml(oldal);
+    QTextBlock utolsoSor, termekdij;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.text().contains(QStringLiteral("Kétoldalas")))
+            utolsoSor = b;
+        if (b.text().contains(QStringLiteral("Termékdíj:")))
+            termekdij = b;
+    }
+    ASSERT_TRUE(utolsoSor.isValid() && termekdij.isValid());
+    EXPECT_NE(utolsoSor.blockNumber(), termekdij.blockNumber());
+    EXPECT_NE(QTextCursor(utolsoSor).currentTable(), nullptr);
+    EXPECT_EQ(QTextCursor(termekdij).currentTable(), nullptr) << termekdij.text().toStdString();
 
     // A missing required element stops the reading with its name.
     struct TEset {

@@ -12,7 +12,7 @@
 
 #include "framework/tervixquery.h"
 #include "tests/support/raised.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -50,7 +50,7 @@ QString PdfSzoveg(TQuickRep* r, QString* Fontok = nullptr)
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(r->ExportToPDF(pdf));
     // No text clipped, run over another or past the paper.
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*r), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
     if (Fontok)
         *Fontok = Futtat("pdffonts", {pdf});
     return Futtat("pdftotext", {L("-layout"), pdf, L("-")});
@@ -77,18 +77,18 @@ TEST(NyomtatasiDobozok, TheCheckReportsClippedOverlappingAndOffPaperTexts)
          {L("page 1: \"4+0+1× lakk\" is wider than its box")}},
         {"run over",
          {{QRectF(290, 40, 200, 20), L("4+0+1× lakk"), bal}, {QRectF(330, 40, 100, 20), L("250g Karton"), bal}},
-         {L("page 1: \"4+0+1× lakk\" and \"250g Karton\" overlap")}},
+         {L("page 1: \"4+0+1× lakk\" overprints \"250g Karton\"")}},
         {"past the edge", {{QRectF(560, 10, 100, 20), L("Összesen"), bal}},
-         {L("page 1: \"Összesen\" runs past the paper's edge")}},
+         {L("page 1: \"Összesen\" runs past the paper")}},
     };
     for (const TEset& e : esetek) {
         TQRPageImage lap(QSizeF(595, 842));
         for (const auto& [r, t, igazitas] : e.Szovegek)
             lap.AddText(r, t, f, igazitas);
-        QStringList hibak = tvxtest::OldalDobozHibak(lap);
-        // The widths in the clipping line depend on the font's metrics.
+        QStringList hibak = tvxtest::PageFaults(lap);
+        // The places and widths in the lines depend on the font's metrics.
         for (QString& h : hibak)
-            h.remove(QRegularExpression(L(" \\(.*\\)$")));
+            h.remove(QRegularExpression(L(" \\([^)]*\\)")));
         EXPECT_EQ(hibak, e.Vart) << e.Nev;
     }
 }

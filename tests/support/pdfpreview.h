@@ -6,7 +6,7 @@
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include <QFile>
 #include <QProcess>
@@ -74,8 +74,8 @@ public:
         }
         const QString pdf = Dir.filePath(QStringLiteral("futas%1.pdf").arg(Futasok.size() + 1));
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
-        for (int o = 1; DobozEllenorzes && o <= p->PageCount(); ++o)
-            EXPECT_EQ(OldalDobozHibak(p->GetPage(o), o), QStringList());
+        for (int o = 1; o <= p->PageCount(); ++o)
+            EXPECT_EQ(PageFaults(p->GetPage(o), o).join(u'\n').toStdString(), "");
         Futasok.append(PdfFutas(pdf));
     }
     // The symbols zbarimg reads on a page, one "KIND:data" a line.
@@ -100,9 +100,6 @@ public:
     }
     QList<TPdfFutas> Futasok;
     QTemporaryDir Dir;
-    // Whether every text must fit its box (a test of another layout's
-    // content may leave that to the layout's own test).
-    bool DobozEllenorzes = true;
 
 private:
     // The page rendered at 300 dpi.

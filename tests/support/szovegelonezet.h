@@ -1,12 +1,12 @@
 #pragma once
 // A preview that keeps every run's pages as plain text, in the order the
-// report lays them out, after checking that no printed text leaves its
-// box, runs into another or off the paper.
+// report lays them out, after checking each page for every way a text can fail
+// to print (tests/support/printlayout.h).
 
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include <QStringList>
 
@@ -28,7 +28,7 @@ public:
     void ShowModal(TQRPrinter* p) override
     {
         for (int o = 1; o <= p->PageCount(); ++o)
-            EXPECT_EQ(OldalDobozHibak(p->GetPage(o), o), QStringList());
+            EXPECT_EQ(PageFaults(p->GetPage(o), o).join(u'\n').toStdString(), "");
         Futasok << qrexport::PlainText(p->Pages()).simplified();
     }
     QStringList Futasok;

@@ -54,9 +54,12 @@ QStringList ZXingKodok(const QString& Png, const QString& Formatok, int Oszlopok
             QStringList cellaban;
             for (int n = 0; n < 16; ++n) {
                 const ZXing::Result e = ZXing::ReadBarcode(Nezet(cella), h);
-                if (!e.isValid() || cellaban.contains(Szoveg(e)))
+                if (!e.isValid())
                     break;
-                cellaban << Szoveg(e);
+                // a symbol read again (read on rows the paint missed) is
+                // painted over again
+                if (!cellaban.contains(Szoveg(e)))
+                    cellaban << Szoveg(e);
                 int x0 = cella.width(), y0 = cella.height(), x1 = 0, y1 = 0;
                 for (const auto& p : e.position()) {
                     x0 = std::min(x0, p.x);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextLayout>
@@ -53,7 +54,22 @@ double LineHeight(const TQRFontSpec& spec)
     return QFontMetricsF(MeasureFont(spec), MeasureDevice()).height() * ToReport;
 }
 
-QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width)
+double Ascent(const TQRFontSpec& spec)
+{
+    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).ascent() * ToReport;
+}
+
+double Descent(const TQRFontSpec& spec)
+{
+    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).descent() * ToReport;
+}
+
+double CapHeight(const TQRFontSpec& spec)
+{
+    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).capHeight() * ToReport;
+}
+
+QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width, QStringList* broken)
 {
     QStringList out;
     const QFont font = MeasureFont(spec);
@@ -75,6 +91,24 @@ QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width)
                 break;
             line.setLineWidth(qMax(1.0, width / ToReport));
             out.append(para.mid(line.textStart(), line.textLength()).trimmed());
+            const int end = line.textStart() + line.textLength();
+            if (broken && end > 0 && end < para.size()) {
+                // a break where the line-breaking rules allow none splits a word
+                QTextBoundaryFinder lines(QTextBoundaryFinder::Line, para);
+                lines.setPosition(end);
+                if (!lines.isAtBoundary()) {
+                    QTextBoundaryFinder words(QTextBoundaryFinder::Line, para);
+                    words.setPosition(end);
+                    const qsizetype from = qMax<qsizetype>(0, words.toPreviousBoundary());
+                    words.setPosition(end);
+                    qsizetype to = words.toNextBoundary();
+                    if (to < 0)
+                        to = para.size();
+                    const QString word = para.mid(from, to - from).trimmed();
+                    if (!broken->contains(word))
+                        broken->append(word);
+                }
+            }
         }
         layout.endLayout();
     }

@@ -18,9 +18,16 @@ QFont PaintFont(const TQRFontSpec& spec, double deviceDpi);
 double TextWidth(const TQRFontSpec& spec, const QString& text);
 // Line height (ascent + descent + leading) in report pixels.
 double LineHeight(const TQRFontSpec& spec);
+// Ascent, descent and capital height in report pixels: where the ink of a
+// line lies about its baseline.
+double Ascent(const TQRFontSpec& spec);
+double Descent(const TQRFontSpec& spec);
+double CapHeight(const TQRFontSpec& spec);
 // The lines of a text broken to fit a width (report pixels); hard line
-// breaks kept; a word longer than the width is broken inside.
-QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width);
+// breaks kept; a word longer than the width is broken inside (and named
+// in `broken`, when given).
+QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width,
+                     QStringList* broken = nullptr);
 // Lays out HTML in a width (report pixels) and returns its texts as page
 // text operations relative to (0, 0), and its height.
 double LayoutHtml(const QString& html, const TQRFontSpec& base, double width,

@@ -68,7 +68,7 @@ TRterhelForm::TRterhelForm(QObject* AOwner) : QObject(AOwner)
     munka->OnPrint = [this](TQRPrintable*, QString& v) {
         v = qTaska->FieldByName(L("partnernev"))->AsString() + L(" - ") + qTaska->FieldByName(L("cim"))->AsString();
     };
-    Felirat(cim, L("Nyomás kezdete:"), 0, 80, 110, 18, true);
+    Felirat(cim, L("Nyomás kezdete:"), 0, 80, 122, 18, true);
     Mezo(cim, qTaska, "nyomasd", 125, 80, 200, 18)->Mask = L("yyyy.mm.dd.");
 
     TQRBand* fej = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));

@@ -187,6 +187,7 @@ TEST_F(ModellAblak, TheOrderSheetPrintsOnlyTheSectionsItHas)
         const QString pdf = dir.filePath(L("modell.pdf"));
         EXPECT_TRUE(r.Report->ExportToPDF(pdf));
         EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
         QProcess p;
         p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
         p.waitForFinished(30000);

@@ -8,6 +8,7 @@
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/accounting/penztarnyomtatas.h"
 #include "platform/report/quickrep.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/golden.h"
 #include "ui/tervixqrprevform.h"
 #include "framework/tervixutils.h"
@@ -162,9 +163,11 @@ TEST_F(Penztarbizonylat, TheVoucherPrintsAsTheGoldenTexts)
     ASSERT_TRUE(r.Megnyitas(be));
     tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/penztarbevetel.txt"),
                           PdfSzoveg(r.Report->ExportToPDFBytes()).toUtf8());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
     ASSERT_TRUE(r.Megnyitas(ki));
     tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/penztarkiadas.txt"),
                           PdfSzoveg(r.Report->ExportToPDFBytes()).toUtf8());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
     EXPECT_FALSE(r.Megnyitas(ki + 100));
 }
 

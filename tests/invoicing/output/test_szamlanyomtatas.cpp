@@ -36,6 +36,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/raised.h"
 #include "ui/tervixqrprevform.h"
 
@@ -220,6 +221,49 @@ TEST_F(SzamlaNyomtatas, FixtureInvoicesPrintTheirGoldenTexts)
             QDir().mkpath(dir);
             EXPECT_TRUE(r->Printer()->GetPage(1).ToImage(96).save(dir + QStringLiteral("/szamla_elonezet.png")));
         }
+    }
+}
+
+// Every payment mode prints whole in its box, and the column captions and
+// every text of each issuer header form fit their boxes: the layout check
+// over one invoice per payment mode and one per header form, with a long
+// buyer, a reference and a line that wraps.
+TEST_F(SzamlaNyomtatas, EveryPaymentModeAndHeaderFormPrintsEveryTextWhole)
+{
+    const auto ellenoriz = [](int Kod, const QString& Kep) {
+        const QByteArray pdf = szamlanyomtatas::SzamlaPDF(Kod, false, 1);
+        TQuickRep* r = szamlanyomtatas::SzamlaFormLetrehozasa()->Report();
+        r->ClearPrepared();
+        r->Prepare();
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
+        if (!Kep.isEmpty()) {
+            QTemporaryDir d;
+            QFile f(d.filePath(QStringLiteral("szamla.pdf")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(pdf);
+            f.close();
+            EXPECT_EQ(tvxtest::PdfLayoutFaults(f.fileName()).join(u'\n').toStdString(), "");
+            tvxtest::SavePrintPictures(f.fileName(), Kep);
+        }
+    };
+    for (int mod = 1; mod <= 9; ++mod) {
+        SCOPED_TRACE(mod);
+        TSzamla sz = Szamla();
+        sz.Fej.Fizmod = mod;
+        sz.Fej.Nev = QStringLiteral("Vevő Kereskedelmi és Szolgáltató Kft.");
+        sz.Fej.Megjegyzes = QStringLiteral("Megrendelés 2021/0042");
+        sz.Sorok = {Sor("Szórólap A5, 4+4 színnel, 135 g fényes műnyomó papíron, hajtogatva, dobozban", "1000",
+                        "12.5", "27"),
+                    Sor("Plakát", "3", "1000", "27")};
+        ellenoriz(Ment(sz), mod == 2 ? QStringLiteral("szamla_atutalas") : QString());
+    }
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    for (const int telepites : {303, 239, 371, 373}) {
+        SCOPED_TRACE(telepites);
+        tvxtest::TInstallationScope ny{telepites};
+        ellenoriz(kod, QString());
     }
 }
 

@@ -5,7 +5,10 @@
 #include "platform/report/quickrep.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/qtprinters.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,73 @@ TEST(ReportControls, WordWrapStretchesTheBandAndClipsWithoutStretch)
         }
         // The next band starts below the stretched text.
         EXPECT_GE(texts.last().Rect.top(), texts.at(texts.size() - 2).Rect.bottom() - 0.01);
+    }
+}
+
+// The one check of printed texts: a small report with one case of each way
+// a text fails to print gives one line per case, naming it; with the boxes
+// made large enough the same texts pass.
+TEST(ReportTextFit, EachWayATextFailsToPrintIsNamedOnceAndRoomyBoxesPass)
+{
+    for (const bool tag : {false, true}) {
+        SCOPED_TRACE(tag ? "roomy boxes" : "tight boxes");
+        TQuickRep rep;
+        TQRBand* b = rep.CreateBand(rbDetail);
+        b->Height = 400;
+        // the paper's right edge in the band
+        const double papir = rep.PaperSizePx().width() - rep.PrintAreaPx().left();
+        const auto cimke = [&](const char* t, double x, double y, double w, double h) {
+            auto* l = b->Add<TQRLabel>();
+            l->Caption = QString::fromUtf8(t);
+            l->SetBounds(x, y, w, h);
+            return l;
+        };
+        cimke("Szállítólevél/Delivery note", 0, 0, tag ? 200 : 60, 18);
+        cimke("Szállítólevél", 0, 30, 160, tag ? 24 : 15)->Font.PointSize = 14;
+        auto* harom = cimke("Darabszám / Number of packages", 0, 60, 70, tag ? 60 : 26);
+        harom->Font.PointSize = 6;
+        harom->WordWrap = true;
+        auto* szo = cimke("Raktármozgási díj", 200, 60, tag ? 140 : 40, 120);
+        szo->WordWrap = true;
+        cimke("Első", 0, 190, 80, 18);
+        cimke("Második", tag ? 100 : 20, 190, 80, 18);
+        auto* osszeg = cimke("31", 200, 190, 40, 18);
+        osszeg->Alignment = Qt::AlignRight;
+        cimke("Doboz", tag ? 250 : 242, 190, 60, 18);
+        auto* keret = b->Add<TQRShape>();
+        keret->SetBounds(0, 220, 100, 24);
+        cimke("Méret:", tag ? 4 : 0, 223, 80, 18);
+        cimke("Összesen", tag ? papir - 120 : papir - 20, 260, 100, 18);
+        auto* kep = b->Add<TQRImage>();
+        QImage qr(20, 20, QImage::Format_RGB32);
+        qr.fill(Qt::black);
+        kep->Picture = qr;
+        kep->Stretch = true;
+        kep->SetBounds(tag ? 150 : 20, 290, 40, 40);
+        cimke("Teljes", 0, 300, 60, 18);
+        rep.Prepare();
+        QStringList hibak = tvxtest::PageLayoutFaults(rep);
+        if (tag) {
+            EXPECT_EQ(hibak.join(u'\n').toStdString(), "");
+            continue;
+        }
+        // the figures depend on the font's metrics
+        for (QString& h : hibak)
+            h.remove(QRegularExpression(QStringLiteral(" \\([^)]*\\)")));
+        EXPECT_EQ(hibak.join(u'\n').toStdString(),
+                  QStringList({
+                      QStringLiteral("page 1: \"Szállítólevél/Delivery note\" is wider than its box"),
+                      QStringLiteral("page 1: \"Szállítólevél\" is taller than its box"),
+                      QStringLiteral("page 1: \"Darabszám / Number of packages\" loses 1 wrapped line(s)"),
+                      QStringLiteral("page 1: \"Raktármozgási díj\" breaks the word \"Raktármozgási\""),
+                      QStringLiteral("page 1: \"Első\" overprints \"Második\""),
+                      QStringLiteral("page 1: \"31\" runs into \"Doboz\""),
+                      QStringLiteral("page 1: \"Méret:\" stands on a frame line"),
+                      QStringLiteral("page 1: \"Összesen\" runs past the paper"),
+                      QStringLiteral("page 1: \"Teljes\" overprints the picture or symbol"),
+                  })
+                      .join(u'\n')
+                      .toStdString());
     }
 }
 

@@ -34,6 +34,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "purchasing/merchant/purchasinginit.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
@@ -719,6 +720,7 @@ TEST_F(AlvAblakok, PalletSheetsToPdf)
         QTemporaryDir dir;
         const QString pdf = dir.filePath(L("p.pdf"));
         ASSERT_TRUE(r.Report->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
         const int oldalak = Futtat(L("pdfinfo"), {pdf}).section(L("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
         EXPECT_EQ(oldalak, e.Oldalak);
         const QString t = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});

@@ -34,7 +34,7 @@
 #include "stock/items/packages/cikkcsomagkereso.h"
 #include "tests/stock/items/cikkfixture.h"
 #include "tests/support/businesssuite.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kontirtorzs.h"
 #include "ui/tervixsqlfuttato.h"
@@ -110,7 +110,7 @@ public:
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
         Oldalak = p->PageCount();
         for (int o = 1; o <= p->PageCount(); ++o)
-            Dobozhibak << tvxtest::OldalDobozHibak(p->GetPage(o), o);
+            Dobozhibak << tvxtest::PageFaults(p->GetPage(o), o);
         Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
         const QString kep = Dir.filePath(QStringLiteral("lap"));
         Futtat(L("pdftoppm"), {L("-png"), L("-r"), L("300"), L("-f"), L("1"), L("-l"), L("1"), L("-singlefile"), pdf, kep});

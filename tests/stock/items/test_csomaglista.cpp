@@ -27,7 +27,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/golden.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/raised.h"
 
 #include <QAction>
@@ -137,7 +137,7 @@ TEST_F(CsomagLista, ThePrintoutMatchesItsGoldenText)
 
     f.Report->Prepare();
     ASSERT_GE(f.Report->Printer()->PageCount(), 1);
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     const QImage oldal = f.Report->Printer()->GetPage(1).ToImage(96);
     EXPECT_TRUE(oldal.save(KepUtvonal("csomaglista.png")));
 }

@@ -26,7 +26,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/golden.h"
 #include "tests/support/raised.h"
 
@@ -526,7 +526,7 @@ TEST_F(Feladas, IdSheetsOfAVoucherCarryADecodableCode128)
     const QString pdf = Fajl("lapok.pdf");
     ASSERT_TRUE(f.Report->ExportToPDF(pdf));
     EXPECT_EQ(f.Report->PageCount(), 4);
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     const QString szoveg = Futtat("pdftotext", {"-layout", pdf, "-"});
     EXPECT_EQ(szoveg.count("RAKTÁRI AZONOSÍTÓ LAP"), 4);
     EXPECT_TRUE(szoveg.contains("70 × 100")) << szoveg.toStdString();

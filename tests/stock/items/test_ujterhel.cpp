@@ -18,7 +18,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/terhelesfixture.h"
 #include "tests/support/golden.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +267,7 @@ TEST_F(Terheles, PrintoutOfTheChargesMatchesItsGoldenText)
     QTemporaryDir d;
     const QString pdf = d.filePath(L("terheles.pdf"));
     ASSERT_TRUE(f.Report->ExportToPDF(pdf));
-    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*f.Report).join(u'\n').toStdString(), "");
     QString t = Futtat("pdftotext", {L("-layout"), pdf, L("-")});
     const QRegularExpression ido(L("Nyomtatva: \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d:\\d\\d"));
     EXPECT_TRUE(t.contains(ido)) << t.toStdString();

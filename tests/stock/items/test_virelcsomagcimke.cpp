@@ -19,7 +19,7 @@
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/globalscopes.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -78,7 +78,7 @@ public:
         f.Oldalak = p->PageCount();
         // No text of a label clipped, run over another or past its edge.
         for (int o = 1; o <= p->PageCount(); ++o)
-            EXPECT_EQ(tvxtest::OldalDobozHibak(p->GetPage(o), o), QStringList());
+            EXPECT_EQ(tvxtest::PageFaults(p->GetPage(o), o).join(u'\n').toStdString(), "");
         f.Szoveg = Futtat(L("pdftotext"), {L("-layout"), f.Pdf, L("-")});
         const auto m = QRegularExpression(L("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(Futtat(L("pdfinfo"), {f.Pdf}));
         EXPECT_TRUE(m.hasMatch());

@@ -16,7 +16,7 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
-#include "tests/support/reportboxes.h"
+#include "tests/support/printlayout.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -304,7 +304,7 @@ TEST_F(CsomagBontas, ReelSheetIsALabelWithADecodableCode128)
         const QString pdf = dir.filePath(QStringLiteral("lap%1.pdf").arg(e.Cikk));
         ASSERT_TRUE(lap.Report->ExportToPDF(pdf));
         EXPECT_EQ(lap.Report->PageCount(), 1);
-        EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*lap.Report), QStringList());
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*lap.Report).join(u'\n').toStdString(), "");
         // 60 x 50 mm in points
         const QString info = Futtat("pdfinfo", {pdf});
         const auto m = QRegularExpression(L("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
