@@ -475,7 +475,7 @@ bool TBodyView::ClickAt(QMouseEvent* e, bool dbl)
     if (TField* f = info.Item->Field())
         I->Peek(r.Ref, [&] {
             info.Value = f->AsVariant();
-            info.Text = cxgridintern::ColumnDisplayText(col, f);
+            info.Text = cxgridintern::ColumnDisplayText(info.Item, f);
         });
     if (!dbl)
         QTableView::mousePressEvent(e);

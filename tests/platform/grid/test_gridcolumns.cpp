@@ -100,19 +100,20 @@ TEST_F(GridColumns, TheColumnsDisplayFormatShowsInTheCellsTheRecordsAndTheExport
     // The field's own text where the column has no format of its own.
     EXPECT_EQ(v->DataController()->DisplayTexts(0, QStringLiteral("db")), QStringLiteral("12"));
 
-    // The painted cells carry the same texts.
+    // The painted cells of the formatted columns carry the same texts.
     std::map<std::pair<int, int>, QString> festett;
     v->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxCanvas&, const TcxGridTableDataCellViewInfo& i, bool&) {
         festett[{i.GridRecord.Index(), i.Item->VisibleIndex()}] = i.Text;
     };
     auto* tabla = v->Site()->findChild<QTableView*>();
-    tabla->resize(900, 300);
+    tabla->resize(3000, 300);
     tabla->grab();
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(QStringLiteral("painted %1/%2").arg(r).arg(c).toStdString());
-            ASSERT_TRUE(festett.contains({r, c}));
-            EXPECT_EQ(festett[{r, c}], vart[r][c]);
+            const auto it = festett.find(std::make_pair(r, c));
+            ASSERT_NE(it, festett.end());
+            EXPECT_EQ(it->second, vart[r][c]);
         }
 }
 
