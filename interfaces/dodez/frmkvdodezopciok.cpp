@@ -3,6 +3,7 @@
 #include "base/kxdstools.h"
 #include "framework/tervixquery.h"
 #include "interfaces/dodez/dodez_kapcsolodasi_info.h"
+#include "interfaces/dodez/dodez_kv_feladasok.h"
 #include "partners/partner.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -33,7 +34,19 @@ Tfrm_KVDodezOpciok::Tfrm_KVDodezOpciok(QObject* AOwner) : TTervixDevExForm(AOwne
                                  {.FieldName = QStringLiteral("raktar_kod"), .Caption = QStringLiteral("Dodez raktár kód")},
                                  {.FieldName = QStringLiteral("ikt_konyv_kod"), .Caption = QStringLiteral("Iktatókönyv kód")}},
                                 {.Appending = false, .Inserting = false, .Deleting = false});
+    q_Megszakadt = CreateTervixQuery(
+        this, QStringLiteral("select f.bizfo_kod, coalesce(b.szam, '') as szam, to_char(f.idopont, 'YYYY.MM.DD HH24:MI:SS')"
+                             " as ido from dodez_bizonylat_feladas f left join bizfo b on b.kod = f.bizfo_kod"
+                             " where f.cel = 'DODEZ' and f.allapot = 'kuldes' order by f.idopont, f.bizfo_kod"));
+    dso_Megszakadt = new TDataSource(this);
+    dso_Megszakadt->SetDataSet(q_Megszakadt);
+    tvMegszakadt = CreateGridView(cxGrid2, QStringLiteral("tvMegszakadt"), dso_Megszakadt,
+                                  {{.FieldName = QStringLiteral("szam"), .Caption = QStringLiteral("Bizonylat"), .ReadOnly = true},
+                                   {.FieldName = QStringLiteral("bizfo_kod"), .Caption = QStringLiteral("Kód"), .ReadOnly = true},
+                                   {.FieldName = QStringLiteral("ido"), .Caption = QStringLiteral("Küldés"), .ReadOnly = true}},
+                                  {.Appending = false, .Inserting = false, .Deleting = false});
     cxButton2->SetModalResult(mrCancel);
+    connect(btnFeloldas, &QPushButton::clicked, this, [this] { btnFeloldasClick(); });
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(cxButton4, &QPushButton::clicked, this, [this] { cxButton4Click(); });
 }
@@ -105,6 +118,9 @@ void Tfrm_KVDodezOpciok::Prepare()
         cds_Mozgasok->Post();
     }
     cds_Mozgasok->First();
+    q_Megszakadt->Close();
+    q_Megszakadt->Open();
+    btnFeloldas->setEnabled(!q_Megszakadt->IsEmpty());
     PartnerMutatasa();
     // The data calls carry the company password: only over https.
     const bool http = !i.AlapURL.trimmed().isEmpty() && !i.AlapURL.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
@@ -130,6 +146,24 @@ void Tfrm_KVDodezOpciok::cxButton4Click()
         FPartnerKod = kod;
         PartnerMutatasa();
     }
+}
+
+void Tfrm_KVDodezOpciok::btnFeloldasClick()
+{
+    if (!q_Megszakadt->Active() || q_Megszakadt->IsEmpty())
+        return;
+    const int kod = q_Megszakadt->FieldByName(QStringLiteral("bizfo_kod"))->AsInteger();
+    // The list is read again also when the record changed meanwhile.
+    struct TFrissites {
+        Tfrm_KVDodezOpciok* F;
+        ~TFrissites()
+        {
+            F->q_Megszakadt->Close();
+            F->q_Megszakadt->Open();
+            F->btnFeloldas->setEnabled(!F->q_Megszakadt->IsEmpty());
+        }
+    } frissites{this};
+    Dodez_KV_Feladasok::FeladasFeloldasa(kod, this);
 }
 
 void Tfrm_KVDodezOpciok::cxButton1Click()

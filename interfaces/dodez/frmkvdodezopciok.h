@@ -1,7 +1,8 @@
 #pragma once
 // The Dodez link's settings window: the partner of the Dodez item numbers,
 // the unit-name substitutions, the movement kinds whose vouchers are
-// posted and the Dodez codes of each posted kind. The connection values
+// posted and the Dodez codes of each posted kind, and the vouchers whose
+// posting answer was lost, for their release. The connection values
 // (addresses, logins, the passwords masked) are carried through hidden;
 // a warning shows when the server's address is not https.
 
@@ -10,6 +11,7 @@
 
 class TClientDataSet;
 class TDataSource;
+class TTervixQuery;
 class TcxGridDBTableView;
 
 class Tfrm_KVDodezOpciok : public TTervixDevExForm, public Ui::Tfrm_KVDodezOpciok {
@@ -21,12 +23,16 @@ public:
     TClientDataSet* cds_Mozgasok;
     TDataSource* dso_Mozgasok;
     TcxGridDBTableView* tvMozgasok;
+    TTervixQuery* q_Megszakadt;
+    TDataSource* dso_Megszakadt;
+    TcxGridDBTableView* tvMegszakadt;
 
     void FormCreate();
     void Prepare();
     void cxButton1Click();   // "Mentés"
     void cxButton2Click();   // "Bezárás"
     void cxButton4Click();   // "Módosítás"
+    void btnFeloldasClick();  // "Feladás feloldása"
     int PartnerKod() const { return FPartnerKod; }
 
 private:

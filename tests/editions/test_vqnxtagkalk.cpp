@@ -8,8 +8,11 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
+#include "costing/engine/tech/tech_ivoffset.h"
+#include "costing/engine/tech/tech_plotter.h"
 #include "framework/tervixcommontools.h"
 #include "hooks/interfaceshooks.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/businesssuite.h"
 
@@ -68,13 +71,19 @@ protected:
         Nyomda = RegiNyomda;
         tvxtest::BusinessSuite::TearDown();
     }
-    static TKalkEredmeny Szamol()
+    // The engine's web-shop amounts after a run: operations|materials|subcontracting.
+    struct TWebshop {
+        QString Osszegek;
+    };
+    static TKalkEredmeny Szamol(TWebshop* Webshop = nullptr)
     {
         TKalkMotor motor;
         motor.SetTechkontroller(GyekDataModule::TechKontroller);
         motor.SetNyomasAlap(true);
         QString uzenet;
         motor.Kalkulacio(2501, uzenet, 1);
+        if (Webshop)
+            Webshop->Osszegek = QStringLiteral("%1|%2|%3").arg(motor.WebShopMuv).arg(motor.WebShopAnyag).arg(motor.WebShopAlv);
         return motor.Eredmeny();
     }
     static QString Sor(const QString& sql) { return Db().QueryRows(sql).join(QLatin1Char('\n')); }
@@ -87,7 +96,8 @@ protected:
 
 TEST_F(VqnxTagKalk, ChainOfAPrintedPartAndACutMatchesTheHandCostedFigures)
 {
-    const TKalkEredmeny e = Szamol();
+    TWebshop w;
+    const TKalkEredmeny e = Szamol(&w);
     ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
     // Head: 1000 sheets, 8 plates; 1035 impressions with 3 % + 0.5 % losses
     // change the plates twice (16 more); set-up 1.5 h + 2 × 0.25 h forms +
@@ -113,6 +123,123 @@ TEST_F(VqnxTagKalk, ChainOfAPrintedPartAndACutMatchesTheHandCostedFigures)
     EXPECT_EQ(Sor(QStringLiteral("select %1, %2, %3, %4, %5, %6 from munka where kod = 2501")
                       .arg(K("elokeszit"), K("nyomas"), K("koteszet"), K("anyag"), K("fixmuv"), K("fixanyag"))),
               QStringLiteral("32800|97000|750|79800|120800|19200"));
+    // Only the head part counts: 16 pages of type 3; 1 × 100 / 1000 × 0.5 ×
+    // 0.7 × 16 / 2 × 1000 copies = 280 kg; 100 × 1000 / 1000 × 16 / 2 × 1 = 800.
+    EXPECT_EQ(Sor(QStringLiteral("select oldal, %1, %2 from munka where kod = 2501").arg(K("suly"), K("vastagsag"))),
+              QStringLiteral("16|280|800"));
+    // Web shop: montage 8 × 500 + plates 8 × 1200 (the changes left out) +
+    // set-up 1.5 + 1 form × 0.25 × 2 sides; plate material 8 × 800; the
+    // cutting-only step on its own machine adds nothing.
+    EXPECT_EQ(w.Osszegek, QStringLiteral("13602|6400|0"));
+}
+
+// A head part printed twice (Db 2): its pages, weight and thickness double;
+// with a fixed copy count (FixPld) the pages and thickness count it once and
+// the weight takes one copy instead of the job's 1000.
+TEST_F(VqnxTagKalk, TheHeadPartsCountersFollowItsCountAndFixedCopies)
+{
+    struct TEset {
+        bool FixPld;
+        const char* Vart;   // oldal|suly|vastagsag
+    } esetek[] = {
+        {false, "32|560|1600"},   // 2 × 0.1 × 0.5 × 0.7 × 8 × 1000
+        {true, "16|0.6|800"},     // 2 × 0.1 × 0.5 × 0.7 × 8 × 1 = 0.56 kg
+    };
+    for (const TEset& c : esetek) {
+        Conn()->ExecSQL(QStringLiteral("update tag set db = 2, fixpld = %1 where kod = 3501")
+                            .arg(c.FixPld ? u"true" : u"false"));
+        const TKalkEredmeny e = Szamol();
+        ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+        EXPECT_EQ(Sor(QStringLiteral("select oldal, %1, %2 from munka where kod = 2501").arg(K("suly"), K("vastagsag"))),
+                  QString::fromUtf8(c.Vart))
+            << c.FixPld;
+    }
+}
+
+// The second production-tool set changes its 4 plates after every 300 of the
+// 1035 impressions a form (3 changes, 12 plates) only on a machine that uses
+// two sets; one set clears the second, none clears both and the first
+// set's changes too.
+TEST_F(VqnxTagKalk, TheSecondToolSetsPlateChangesFollowTheMachinesSetCount)
+{
+    Conn()->ExecSQL(QStringLiteral("update gep set lemezcsere2 = 300 where kod = 951;"
+                                   "update tag set tag_lcs2 = true, tag_vqformaszam2 = 4 where kod = 3501"));
+    struct TEset {
+        int Keszletek;
+        const char* Vart;   // tag_vqformaszam2|tag_lemezcsere2|lemezcsere|lcs|tag_lcs2
+    } esetek[] = {
+        {2, "4|12|16|1|1"},
+        {1, "0|0|16|1|1"},
+        {0, "0|0|0|0|0"},
+    };
+    for (const TEset& c : esetek) {
+        Conn()->ExecSQL(QStringLiteral("update gep set vqnx_gye_szam = %1 where kod = 951;"
+                                       "update tag set tag_lcs2 = true, tag_vqformaszam2 = 4, lcs = true where kod = 3501")
+                            .arg(c.Keszletek));
+        GyekData->RefreshLocalGep();
+        const TKalkEredmeny e = Szamol();
+        ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+        EXPECT_EQ(Sor(QStringLiteral("select tag_vqformaszam2, tag_lemezcsere2, lemezcsere, lcs::int, tag_lcs2::int"
+                                     " from tag where kod = 3501")),
+                  QString::fromUtf8(c.Vart))
+            << c.Keszletek;
+    }
+}
+
+// On a subcontracted press the head part's preparation (32 800) and printing
+// (88 000 + 4000) go to the subcontracting sum, its make-ready to the fixed
+// subcontracting, and its web-shop amounts to the subcontracting's; the
+// cutting step on the own machine keeps its 5000 printing.
+TEST_F(VqnxTagKalk, ASubcontractedPressMovesItsSumsAndWebShopAmounts)
+{
+    Conn()->ExecSQL(QStringLiteral("update gep set alvall = true where kod = 951"));
+    GyekData->RefreshLocalGep();
+    TWebshop w;
+    const TKalkEredmeny e = Szamol(&w);
+    ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+    EXPECT_EQ(Sor(QStringLiteral("select %1, %2, %3, %4, %5, %6, %7 from munka where kod = 2501")
+                      .arg(K("elokeszit"), K("nyomas"), K("alvall"), K("fixmuv"), K("fixalv"), K("anyag"),
+                           K("fixanyag"))),
+              QStringLiteral("0|5000|124800|0|88000|79800|19200"));
+    EXPECT_EQ(w.Osszegek, QStringLiteral("0|6400|13602"));
+}
+
+// Mounting onto board (technology switch 11) on the head part: 1000 sheets
+// mounted on 1000 × 700 boards, 700 m²: make-ready 2000 + 700 × 300 to
+// binding; boards 700 m² at the 500 m² band's 350 and glue 700 × 50 to
+// material; 1000 × 0.7 = 700 kg more weight. Without the switch nothing.
+TEST_F(VqnxTagKalk, MountingOntoBoardAddsItsBindingMaterialAndWeight)
+{
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from kasirgep where kod = 971; delete from kasirfo where kod = 981;"
+        "delete from kasirhoz where kod = 971; delete from kasiral where kod = 981;"
+        "insert into kasirgep (kod, nev, beighoz, beigido, oradij, ragasztoar) values (971, 'Kasírozó', 0, 2000, 300, 50);"
+        "insert into kasirhoz (kod, ivtol, hozzalek) values (971, 0, 0);"
+        "insert into kasirfo (kod, nev, minimumpapir) values (981, 'Karton', 10);"
+        "insert into kasiral (kod, dbtol, ar) values (981, 0, 400), (981, 500, 350), (981, 800, 300);"
+        "insert into kasirtag (tag, kasirgep, kasirmod, kasirx, kasiry, kasirpapir) values (3501, 971, 0, 1000, 700, 981)"));
+    const bool regiKapcsolo = GyekDataModule::TechnologiaKapcsolok[11];
+    const auto regiBeig = KalkMotor::KasirBeigazitasProc;
+    const auto regiKoltseg = KalkMotor::KasirKoltsegProc;
+    TRestoreGuard vissza([=] {
+        GyekDataModule::TechnologiaKapcsolok.Set(11, regiKapcsolo);
+        KalkMotor::KasirBeigazitasProc = regiBeig;
+        KalkMotor::KasirKoltsegProc = regiKoltseg;
+    });
+    KalkMotor::KasirBeigazitasProc = KalkMotor::KasirBeigazitas;
+    KalkMotor::KasirKoltsegProc = KalkMotor::KasirKoltseg;
+    const char* const munka = "select %1, %2, %3, %4 from munka where kod = 2501";
+    for (const bool kapcsolo : {false, true}) {
+        GyekDataModule::TechnologiaKapcsolok.Set(11, kapcsolo);
+        const TKalkEredmeny e = Szamol();
+        ASSERT_TRUE(e.Sikeres()) << e.Hibak.join(u'\n').toStdString();
+        EXPECT_EQ(Sor(QString::fromLatin1(munka).arg(K("koteszet"), K("anyag"), K("suly"), K("fixanyag"))),
+                  kapcsolo ? QStringLiteral("212750|359800|980|19200") : QStringLiteral("750|79800|280|19200"))
+            << kapcsolo;
+    }
+    EXPECT_EQ(Sor(QStringLiteral("select kasiriv, kasirm2, kasirbeig, kasirar, kasirrag, kasirpapirar, minimumpapir,"
+                                 " vagottx, vagotty, kasirvagas from kasirtag where tag = 3501")),
+              QStringLiteral("1000|700|2000|300|50|350|10|1000|700|1"));
 }
 
 TEST_F(VqnxTagKalk, PassesAndPlatesFollowThePrintingUnitsAndTurning)

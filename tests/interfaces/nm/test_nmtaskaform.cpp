@@ -9,8 +9,10 @@
 #include "dispatch/cimkek.h"
 #include "dispatch/sznyom.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
+#include "hooks/dispatchhooks.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/nm/nminit.h"
 #include "interfaces/nm/vjbtaska.h"
@@ -33,6 +35,8 @@
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -250,6 +254,77 @@ TEST_F(NMTaskaForm, TheLabelButtonsOpenTheBoxLabelsAndPrintLoggedBundleLabels)
     EXPECT_EQ(Db().QueryValue(L("select string_agg(tipus || '|' || megjegyzes || '|' || split_part(leiras, chr(13), 1),"
                                 " ';') from naplo where taska = 55 and leiras like 'Kötegcímke%'")),
               L("TSK|Felhasználó: ") + TervixCommonTools::CurUserData.nev + L("|Kötegcímke nyomtatás: 2 db"));
+}
+
+// At the business-system installation "Táska A3" exports the job and prints
+// one job-bag sheet on the printer whose name holds "TaskaNyomtato"; "Táska"
+// asks the print mode: mode 2 exports and prints three sheets on the
+// report's own printer, mode 1 shows the job-bag picture, the others do
+// nothing.
+TEST_F(NMTaskaForm, TheJobBagPrintsOfTheBusinessSystemGoToTheirPrinters)
+{
+    tvxtest::TInstallationScope ny(114);
+    JobSheetsInit::Initialization();
+    tvxtest::TIppPrinter a3(L("Tvx-TaskaA3"));
+    tvxtest::TIppPrinter alap(L("Tvx-Alap"));
+    ASSERT_TRUE(a3.Ready()) << a3.Output().toStdString();
+    ASSERT_TRUE(alap.Ready()) << alap.Output().toStdString();
+    cupsprint::AddDirectPrinter(a3.Name(), a3.Uri());
+    cupsprint::AddDirectPrinter(alap.Name(), alap.Uri());
+    TRestoreGuard ki([&] {
+        cupsprint::RemoveDirectPrinter(a3.Name());
+        cupsprint::RemoveDirectPrinter(alap.Name());
+    });
+    tvxtest::TEnvScope nincsLpdest("LPDEST", QByteArray());
+    tvxtest::TEnvScope alapNyomtato("PRINTER", "Tvx-Alap");
+    const QString iniUt = QCoreApplication::applicationDirPath() + L("/tervix4.ini");
+    QFile ini(iniUt);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[tervix]\r\nTaskaNyomtato=TaskaA3\r\n");
+    ini.close();
+    TRestoreGuard iniTorles([iniUt] { QFile::remove(iniUt); });
+    QTemporaryDir mappa;
+    GlobalOpcioTabla()->WriteText(L("Feladas"), mappa.path());
+    GlobalOpcioTabla()->WriteText(L("FeladasHolding"), mappa.path());
+    const auto regiMod = DispatchHooks.NyomtatasiModKerdes;
+    TRestoreGuard modVissza([regiMod] { DispatchHooks.NyomtatasiModKerdes = regiMod; });
+    int mod = 0;
+    DispatchHooks.NyomtatasiModKerdes = [&mod] { return mod; };
+    const QString tFajl = QDir(mappa.path()).filePath(L("T2026-55.txt"));
+
+    TTaskaForm* f = Betoltes();
+    TButton* taskaA3 = f->Gomb(L("TaskaA3btn"));
+    TButton* taska = f->Gomb(L("btnTaskaNyomtatas"));
+    ASSERT_TRUE(taskaA3 && taska);
+    ASSERT_TRUE(taskaA3->isEnabled());
+    taskaA3->click();
+    a3.Job(1);
+    EXPECT_EQ(a3.Jobs().size(), 1);
+    EXPECT_EQ(alap.Jobs().size(), 0);
+    EXPECT_TRUE(QFile::exists(tFajl)) << "the job export before the sheet";
+    EXPECT_TRUE(a3.Document(a3.Jobs().value(0)).startsWith("%PDF"));
+
+    QFile::remove(tFajl);
+    for (const int m : {0, 3}) {
+        mod = m;
+        taska->click();
+    }
+    {
+        // Mode 1 shows the job-bag picture instead.
+        TDialogScript s;
+        s.ExpectForm(L("TTaskaInfoForm"), [](TForm*) { return mrCancel; });
+        mod = 1;
+        taska->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(a3.Jobs().size() + alap.Jobs().size(), 1);
+    EXPECT_FALSE(QFile::exists(tFajl)) << "no export in the other modes";
+    mod = 2;
+    taska->click();
+    alap.Job(3);
+    EXPECT_EQ(alap.Jobs().size(), 3);
+    EXPECT_EQ(a3.Jobs().size(), 1);
+    EXPECT_TRUE(QFile::exists(tFajl)) << "the job export before the sheets";
 }
 
 // At the accounting link's installation the button beside "Cikkszám:"

@@ -11,6 +11,7 @@
 #include "interfaces/dodez/frmkvdodezopciok.h"
 
 #include "communication/mail/mailsecret.h"
+#include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/partner.h"
@@ -722,6 +723,54 @@ TEST_F(DodezFeladas, LostAnswerReleasedByTheUserIsPostedAgainAndAPostedOneIsNot)
 // field; an unknown customer code and a unit Dodez does not have end the
 // posting before anything is sent; a voucher id that is no number raises the
 // conversion error with the record kept as posted.
+// The settings window lists the vouchers whose answer was lost, not the
+// posted ones; "Feladás feloldása" releases the chosen one after the
+// question, and the voucher is then posted again and booked once.
+TEST_F(DodezFeladas, TheSettingsWindowReleasesAVoucherWhoseAnswerWasLost)
+{
+    Conn()->ExecSQL(QStringLiteral("update bizfo set szam = 'FB-2026/77' where kod = 7001"));
+    Bizonylat(7002, 11, 9001, 0, QString());
+    Conn()->ExecSQL(QStringLiteral("update bizfo set szam = 'FB-2026/78' where kod = 7002"));
+    Conn()->ExecSQL(QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, allapot, dodez_biz_id) values"
+                                   " (7002, 'feladva', 4321), (7001, 'kuldes', null)"));
+    std::unique_ptr<Tfrm_KVDodezOpciok> f(CreateForm<Tfrm_KVDodezOpciok>(nullptr));
+    f->Prepare();
+    const auto lista = [&f] {
+        QStringList l;
+        for (f->q_Megszakadt->First(); !f->q_Megszakadt->Eof(); f->q_Megszakadt->Next())
+            l << f->q_Megszakadt->FieldByName(QStringLiteral("szam"))->AsString();
+        f->q_Megszakadt->First();
+        return l;
+    };
+    EXPECT_EQ(lista(), QStringList{QStringLiteral("FB-2026/77")});
+    ASSERT_TRUE(f->btnFeloldas->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A(z) FB-2026/77 (7001) bizonylat feladásának válasza nem érkezett meg"), QStringLiteral("Nem"));
+        f->btnFeloldas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Allapot(7001), QStringLiteral("kuldes:"));
+    EXPECT_EQ(lista(), QStringList{QStringLiteral("FB-2026/77")});
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("ellenőrizze a Dodez oldalon"), QStringLiteral("Igen"));
+        f->btnFeloldas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Allapot(7001), QStringLiteral("nincs"));
+    EXPECT_EQ(Allapot(7002), QStringLiteral("feladva:4321"));
+    EXPECT_EQ(lista(), QStringList());
+    EXPECT_FALSE(f->btnFeloldas->isEnabled());
+    TDodez_KV_BizonylatFeladas_Kezelo h;
+    h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
+    const int elotte = FServer.Konyvelt();
+    const TEredmeny e = Feladas(h, 7001);
+    EXPECT_GT(e.ID, 0) << e.Hiba.toStdString();
+    EXPECT_EQ(FServer.Konyvelt(), elotte + 1);
+    EXPECT_EQ(Allapot(7001), QStringLiteral("feladva:%1").arg(e.ID));
+}
+
 TEST_F(DodezFeladas, AnswersThatDoNotConvertAndUnknownCustomersAndUnits)
 {
     Bizonylat(7010, 12, 0, 61, QStringLiteral("SZL-10"));
