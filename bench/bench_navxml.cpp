@@ -68,22 +68,23 @@ TDok Dok(int Sorok)
 {
     TDok d;
     TNAV2018SzamlaSummaryObject o;
-    o.vatPercentage = 0.27;
+    o.vatPercentage = TBcd::FromDouble(0.27);
     for (int i = 1; i <= Sorok; ++i) {
         TNAV2018SzamlaTetelObject t;
         t.lineNumber = i;
         t.lineExpressionIndicator = QStringLiteral("true");
         t.lineDescription = QStringLiteral("Szórólap A5, 4+4 szín, %1. tétel").arg(i);
-        t.quantity = 100 + i % 7;
+        const double db = 100 + i % 7, ar = 12.5 + i % 3, netto = db * ar, afa = std::round(netto * 27) / 100;
+        t.quantity = TBcd::FromDouble(db);
         t.unitOfMeasure = QStringLiteral("PIECE");
-        t.unitPrice = t.unitPriceHUF = 12.5 + i % 3;
-        t.lineNetAmount = t.lineNetAmountHUF = t.quantity * t.unitPrice;
-        t.vatPercentage = 0.27;
-        t.lineVatAmount = t.lineVatAmountHUF = std::round(t.lineNetAmount * 27) / 100;
-        t.lineGrossAmount = t.lineGrossAmountHUF = t.lineNetAmount + t.lineVatAmount;
-        o.vatRateNetAmount += t.lineNetAmount;
-        o.vatRateVatAmount += t.lineVatAmount;
-        o.vatRateGrossAmount += t.lineGrossAmount;
+        t.unitPrice = t.unitPriceHUF = TBcd::FromDouble(ar);
+        t.lineNetAmount = t.lineNetAmountHUF = TBcd::FromDouble(netto);
+        t.vatPercentage = TBcd::FromDouble(0.27);
+        t.lineVatAmount = t.lineVatAmountHUF = TBcd::FromDouble(afa);
+        t.lineGrossAmount = t.lineGrossAmountHUF = TBcd::FromDouble(netto + afa);
+        o.vatRateNetAmount = o.vatRateNetAmount + t.lineNetAmount;
+        o.vatRateVatAmount = o.vatRateVatAmount + t.lineVatAmount;
+        o.vatRateGrossAmount = o.vatRateGrossAmount + t.lineGrossAmount;
         d.Sorok.push_back(t);
     }
     o.vatRateNetAmountHUF = o.vatRateNetAmount;

@@ -1047,14 +1047,14 @@ int TaskaElsoMunka(int Szam)
     return VarIsClear(v) ? 0 : v.toInt();
 }
 
-int PartnerHitelkeret(int PartnerKod)
+TBcd PartnerHitelkeret(int PartnerKod)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
         "select partner.hitelkeret, part_mintipus.kintlevoseg from partner  left join part_mintipus on "
         "part_mintipus.kod=partner.partmintip_kod where partner.code=:kod")));
     q->ParamByName(QStringLiteral("kod"))->SetAsInteger(PartnerKod);
     q->Open();
-    return qMax(q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger());
+    return qMax(q->Fields()[0]->AsBCD(), q->Fields()[1]->AsBCD());
 }
 
 bool JogTablaEllenorzes(int UserKod, int JogKod, const QString&, const QString&)

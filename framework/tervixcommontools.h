@@ -5,6 +5,8 @@
 // technology switches built on them, and general text, currency and GUID
 // helpers.
 
+#include "platform/core/fmtbcd.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -339,7 +341,7 @@ QString SzambolTaskaszam(int Szam);
 int TaskaszambolSzam(const QString& Taskaszam);
 int TagTaskaja(int TagKod);
 int TaskaElsoMunka(int Szam);
-int PartnerHitelkeret(int PartnerKod);
+TBcd PartnerHitelkeret(int PartnerKod);
 bool JogTablaEllenorzes(int UserKod, int JogKod, const QString& = QString(), const QString& = QString());
 
 // --- Job-part figures -----------------------------------------------------------------

@@ -31,8 +31,8 @@ public:
     bool daQorVanta() const { return Bool(QStringLiteral("Moltrane_support")); }
     int daCegkod() const { return Int(QStringLiteral("cegkod")); }
     int daEngedely() const { return Int(QStringLiteral("engedely")); }
-    int daHitelkeret() const { return Int(QStringLiteral("Hitelkeret")); }
-    int daTartozas() const { return Int(QStringLiteral("tartozas")); }
+    TBcd daHitelkeret() const { return Bcd(QStringLiteral("Hitelkeret")); }
+    TBcd daTartozas() const { return Bcd(QStringLiteral("tartozas")); }
     QString daFigyelmeztetes() const { return Str(QStringLiteral("szallengmemo")); }
     QString daTobbletinfo() const;
     QString daPenzugyMegjegyzes() const { return Str(QStringLiteral("szamlamemo")); }

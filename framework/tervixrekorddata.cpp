@@ -32,6 +32,12 @@ int TTervixRekordData::Int(const QString& Field) const
     return Letezik() ? f->AsInteger() : 0;
 }
 
+TBcd TTervixRekordData::Bcd(const QString& Field) const
+{
+    TField* f = FBN(Field);
+    return Letezik() ? f->AsBCD() : TBcd();
+}
+
 bool TTervixRekordData::Bool(const QString& Field) const
 {
     TField* f = FBN(Field);

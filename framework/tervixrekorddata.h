@@ -4,6 +4,7 @@
 // key, with accessors of the current row.
 
 #include "framework/tervixquery.h"
+#include "platform/core/fmtbcd.h"
 
 class TTervixRekordData : public TTervixQuery {
     Q_OBJECT
@@ -19,6 +20,8 @@ protected:
     // Accessors of the current row: empty values when there is none.
     QString Str(const QString& Field) const;
     int Int(const QString& Field) const;
+    // An amount, exactly.
+    TBcd Bcd(const QString& Field) const;
     bool Bool(const QString& Field) const;
     // The same for columns that may be missing or unreadable.
     QString OptStr(const QString& Field) const;

@@ -37,8 +37,12 @@ QString TipusTomb(const QStringList& Tipusok)
 }  // namespace
 
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
-                const std::function<void(const QString& Tipus, int Kod)>& Munka)
+                const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites,
+                QStringList* Hibak)
 {
+    const QString sajat = Szukites.Sajat ? QStringLiteral(" and (userkod is null or userkod = cast(:userkod as integer))"
+                                                          " and (munkaallomas is null or munkaallomas = :gep)")
+                                         : QString();
     QList<int> probalt;
     int kesz = 0;
     for (;;) {
@@ -51,10 +55,16 @@ int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
             q.SetSQLText(QStringLiteral("select kod, tipus, %1 from %2"
                                         " where kesz is null and tipus = any(cast(:tipusok as text[]))"
                                         " and kod <> all(cast(:probalt as integer[]))"
+                                        " and (cast(:hivatkozas as integer) = 0 or %1 = cast(:hivatkozas as integer))%4"
                                         " order by %3 limit 1 for update skip locked")
-                             .arg(Sor.Hivatkozas, Sor.Tabla, Sor.Sorrend));  // sql-from-code: caller's constants
+                             .arg(Sor.Hivatkozas, Sor.Tabla, Sor.Sorrend, sajat));  // sql-from-code: caller's constants
             q.ParamByName(QStringLiteral("tipusok"))->SetValue(TipusTomb(Tipusok));
             q.ParamByName(QStringLiteral("probalt"))->SetValue(IntTomb(probalt));
+            q.ParamByName(QStringLiteral("hivatkozas"))->SetAsInteger(qMax(0, Szukites.Hivatkozas));
+            if (Szukites.Sajat) {
+                q.ParamByName(QStringLiteral("userkod"))->SetAsInteger(Szukites.Userkod);
+                q.ParamByName(QStringLiteral("gep"))->SetAsString(Szukites.Munkaallomas);
+            }
             q.Open();
             if (q.Eof())
                 break;
@@ -79,6 +89,8 @@ int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
         // The item's transaction is rolled back; its message is kept beside it.
         TervixNaplo::NaplozHiba(
             QStringLiteral("%1 hiba (%2 / %3): %4").arg(Sor.Naplo, tipus).arg(hivatkozas).arg(hiba));
+        if (Hibak)
+            *Hibak << tipus + QStringLiteral(": ") + hiba;
         try {
             c->ExecSQL(QStringLiteral("update %1 set hiba = $1 where kod = $2 and kesz is null")
                            .arg(Sor.Tabla),  // sql-from-code: caller's constant

@@ -20,12 +20,23 @@ struct TSor {
     QString Naplo;       // the log lines' lead ("Utómunka")
 };
 
+// Which pending items a run takes: those of one saved record (Hivatkozas
+// above 0), and on a queue with the columns userkod and munkaallomas only
+// those queued by this user at this workstation or by no one (Sajat).
+struct TSzukites {
+    int Hivatkozas = 0;
+    bool Sajat = false;
+    int Userkod = 0;
+    QString Munkaallomas;
+};
+
 // Runs the pending items of the kinds Tipusok in the queue's order, each in
 // its own transaction with its row locked (for update skip locked):
 // Munka(kind, key)'s writes and the done mark commit together. A failing
-// item rolls back, its message is kept on it and it stays pending. Returns
-// the number done.
+// item rolls back, its message is kept on it (and added to Hibak) and it
+// stays pending. Returns the number done.
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
-                const std::function<void(const QString& Tipus, int Kod)>& Munka);
+                const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites = {},
+                QStringList* Hibak = nullptr);
 
 }  // namespace UtomunkaSor

@@ -26,6 +26,7 @@
 #include "platform/db/pgquery.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/fields.h"
+#include "platform/os/machineinfo.h"
 #include "ui/guidatamodule.h"
 
 #include <QDate>
@@ -43,7 +44,9 @@ const QStringList UtomunkaTipusok = {
     QStringLiteral("NAVISION"),   QStringLiteral("EDI"),
 };
 
-std::function<void(int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+std::function<void(TPgTransaction& tr, int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+
+QString Munkaallomas() { return machineinfo::ComputerName(); }
 
 namespace {
 
@@ -318,33 +321,32 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
         frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A mennyiségi egységek kitöltése kötelező!"));
         return false;
     }
-    if (!f.Proforma) {
-        const bool b331 = TNyomdaProfil::Aktualis().SzamlaBizonylatSorozat();
-        if (!b331 && !f.Adoszam.trimmed().isEmpty()) {
-            TPgQuery q;
-            q.SetConnection(Kapcsolat());
-            q.SetSQLText(QStringLiteral("select adoszam, par_adoszamnavvalid, csoportadoszam from partner where code = :p"));
-            q.ParamByName(QStringLiteral("p"))->SetAsInteger(f.Partner);
-            q.Open();
-            const bool ervenyes = !q.Eof() && q.FieldByName(QStringLiteral("par_adoszamnavvalid"))->AsBoolean();
-            const QString pAdoszam = q.Eof() ? QString() : q.FieldByName(QStringLiteral("adoszam"))->AsString();
-            const QString pCsoport = q.Eof() ? QString() : q.FieldByName(QStringLiteral("csoportadoszam"))->AsString();
-            q.Close();
-            if ((f.Adoszam != pAdoszam || !ervenyes)
-                && (!AdoszamVizsgalat(f.Adoszam, f.Partner, Naplo) || !AdoszamForma(f.Adoszam, f.Partner, QString())))
-                return false;
-            if (!f.CsoportAdoszam.trimmed().isEmpty() && (f.CsoportAdoszam != pCsoport || !ervenyes)
-                && (!AdoszamVizsgalat(f.CsoportAdoszam, f.Partner, Naplo)
-                    || !AdoszamForma(f.CsoportAdoszam, f.Partner, QStringLiteral("Csoportadószám: \r\n"))))
-                return false;
-        }
-        if (!CsoportAdoszamRendben(f.Adoszam, f.CsoportAdoszam, f.Partner)
-            && !frmTervixMsgDialog::TervixQuestion(
-                QStringLiteral("Az adószám 4-es adókódú. Nincs megadva az 5-ös adókódú csoport adószám! Kitöltése"
-                               " kötelező! Mégis folytatja?"),
-                1))
+    // A proforma's numbers too: the invoice made from it meets the same checks.
+    if (!TNyomdaProfil::Aktualis().SzamlaBizonylatSorozat()) {
+        TPgQuery q;
+        q.SetConnection(Kapcsolat());
+        q.SetSQLText(QStringLiteral("select adoszam, par_adoszamnavvalid, csoportadoszam from partner where code = :p"));
+        q.ParamByName(QStringLiteral("p"))->SetAsInteger(f.Partner);
+        q.Open();
+        const bool ervenyes = !q.Eof() && q.FieldByName(QStringLiteral("par_adoszamnavvalid"))->AsBoolean();
+        const QString pAdoszam = q.Eof() ? QString() : q.FieldByName(QStringLiteral("adoszam"))->AsString();
+        const QString pCsoport = q.Eof() ? QString() : q.FieldByName(QStringLiteral("csoportadoszam"))->AsString();
+        q.Close();
+        if (!f.Adoszam.trimmed().isEmpty() && (f.Adoszam != pAdoszam || !ervenyes)
+            && (!AdoszamVizsgalat(f.Adoszam, f.Partner, Naplo) || !AdoszamForma(f.Adoszam, f.Partner, QString())))
+            return false;
+        // The group number on its own condition, whatever the buyer's number.
+        if (!f.CsoportAdoszam.trimmed().isEmpty() && (f.CsoportAdoszam != pCsoport || !ervenyes)
+            && (!AdoszamVizsgalat(f.CsoportAdoszam, f.Partner, Naplo)
+                || !AdoszamForma(f.CsoportAdoszam, f.Partner, QStringLiteral("Csoportadószám: \r\n"))))
             return false;
     }
+    if (!CsoportAdoszamRendben(f.Adoszam, f.CsoportAdoszam, f.Partner)
+        && !frmTervixMsgDialog::TervixQuestion(
+            QStringLiteral("Az adószám 4-es adókódú. Nincs megadva az 5-ös adókódú csoport adószám! Kitöltése"
+                           " kötelező! Mégis folytatja?"),
+            1))
+        return false;
     if (hianyzoMentes) {
         frmTervixMsgDialog::TervixErrorMessage(
             QStringLiteral("Egy 0% áfás téltel (NAV 0% adómentes) adóneme üres a VTSZ törzsben! Kitöltése kötelező!"));
@@ -764,12 +766,14 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
             sor.push_back({{QStringLiteral("tipus"), l},
                            {QStringLiteral("szamfo_kod"), m.Kod},
                            {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))},
+                           {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
+                           {QStringLiteral("munkaallomas"), Munkaallomas()},
                            {QStringLiteral("adat"), l == QLatin1String("NYOMTATAS") && f.NyomtatasPeldany >= 0
                                                         ? QVariant(QString::number(f.NyomtatasPeldany))
                                                         : QVariant()}});
         PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
         if (f.NavFeladas >= 0 && NAVRogzitesProc)
-            NAVRogzitesProc(m.Kod, f.NavFeladas == 1, f.NavIndok);
+            NAVRogzitesProc(t, m.Kod, f.NavFeladas == 1, f.NavIndok);
     } else {
         const int kod = m.Kod;
         RunAfterCommit(c, [kod] { UjSzamlaAutoEsemeny(kod, true); });
@@ -789,15 +793,20 @@ void Regisztral(const QString& Tipus, TUtomunka Munka)
         Munkak().remove(Tipus);
 }
 
-int UtomunkaFeldolgozas()
+int UtomunkaFeldolgozas(int SzamfoKod, QStringList* Hibak)
 {
     TPgConnection* c = DefaultPgConnection();
     if (!c || !c->Connected() || c->InTransaction() || Munkak().isEmpty())
         return 0;
     const UtomunkaSor::TSor sor{QStringLiteral("szamla_utomunka"), QStringLiteral("szamfo_kod"),
                                 QStringLiteral("szamfo_kod, sorrend, kod"), QStringLiteral("Számla utómunka")};
-    return UtomunkaSor::Feldolgozas(c, sor, Munkak().keys(),
-                                    [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); });
+    UtomunkaSor::TSzukites sz;
+    sz.Hivatkozas = SzamfoKod;
+    sz.Sajat = SzamfoKod <= 0;
+    sz.Userkod = TervixCommonTools::AktUserKod;
+    sz.Munkaallomas = Munkaallomas();
+    return UtomunkaSor::Feldolgozas(
+        c, sor, Munkak().keys(), [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); }, sz, Hibak);
 }
 
 void UjSzamlaAutoEsemeny(int Kod, bool Proforma)

@@ -178,9 +178,13 @@ bool KeltEllenorzes(TSzamla& Sz);
 TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz);
 
 // Records the reporting decision of an outgoing invoice inside its saving
-// transaction, after its follow-up steps are queued (the reporting
-// subsystem's); unassigned nothing is recorded.
-extern std::function<void(int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+// transaction (joined), after its follow-up steps are queued (the reporting
+// subsystem's); unassigned nothing is recorded. A failed write raises and
+// fails the save.
+extern std::function<void(TPgTransaction& tr, int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+
+// The name of this workstation, as the queue records who queued a step.
+QString Munkaallomas();
 
 // The follow-up steps of saved outgoing invoices, in this order.
 extern const QStringList UtomunkaTipusok;
@@ -191,9 +195,12 @@ void Regisztral(const QString& Tipus, TUtomunka Munka);
 // Runs the pending steps with a handler, oldest invoice first and in step
 // order within one invoice, each in its own transaction with its row
 // locked; the handler's writes and the done mark commit together. A failing
-// step keeps its message, stays pending and holds back the later steps of
-// its invoice. Nothing inside an open transaction. Returns the steps done.
-int UtomunkaFeldolgozas();
+// step keeps its message (also added to Hibak), stays pending and holds
+// back the later steps of its invoice. With a key only that invoice's
+// steps run; without, the steps queued by this user at this workstation
+// (and those queued by no one). Nothing inside an open transaction.
+// Returns the steps done.
+int UtomunkaFeldolgozas(int SzamfoKod = 0, QStringList* Hibak = nullptr);
 
 // The automatic event of a new invoice (code 14 "Új számla") or proforma
 // (code 15 "Új proforma számla").

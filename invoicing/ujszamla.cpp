@@ -20,6 +20,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
@@ -1793,6 +1794,16 @@ bool TUjSzamlaForm::PartnerNevTisztitas(bool Kerdez)
     return frmTervixMsgDialog::TervixQuestion(uzenet + L("\r\n") + L("Folytatja a számla lezárást?"));
 }
 
+bool TUjSzamlaForm::KintlevosegTullepes(const TervixSzamlaMentes::TSzamla& Sz)
+{
+    qint64 netto = 0, afa = 0;
+    TervixSzamlaMentes::KintlevosegSzamitas(Sz, netto, afa);
+    const QVariant tartozas = GlobalPgConnection->QueryValue(
+        L("select coalesce(tartozas, 0) from partner where code = $1"), {Sz.Fej.Partner});
+    return VarToBcd(tartozas) + TBcd::FromInt64(netto) + TBcd::FromInt64(afa)
+           > TervixCommonTools::PartnerHitelkeret(Sz.Fej.Partner);
+}
+
 bool TUjSzamlaForm::BankDevEllenorzes()
 {
     if (!UjSzamla::SajatBankokProc)
@@ -1826,7 +1837,9 @@ void TUjSzamlaForm::BitBtn1Click()
         return;
     int navFeladas = -1;
     QString navIndok;
-    if (FNAVCsoport) {
+    // Without lines the save ends silently after the checks of the head.
+    const bool vanTetel = TKSzamal->RecordCount() > 0;
+    if (FNAVCsoport && vanTetel) {
         bool bekuldes = false, hiba = false;
         QString figyelmeztetes;
         NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes, &navIndok);
@@ -1874,8 +1887,48 @@ void TUjSzamlaForm::BitBtn1Click()
         const bool rendben = TervixSzamlaMentes::Ellenorzes(sz, naplo);
         for (const QString& s : std::exchange(naplo, {}))
             lepes(s);
-        if (!rendben)
+        if (!rendben || sz.Sorok.empty())
             return;
+        const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+        if (ny.KodIn({1, 111, 1111, 142})) {
+            const bool tovabb = TervixSzamlaMentes::KonyveloiFeladasElellenorzes(sz, naplo);
+            for (const QString& s : std::exchange(naplo, {}))
+                lepes(s);
+            if (!tovabb)
+                return;
+        }
+        if (ny.KodIn({325, 485})) {
+            lepes(L("Számlatételek előellenőrzése."));
+            try {
+                TervixSzamlaMentes::TetelElellenorzes(sz);
+            } catch (const EAbort&) {
+                // "Ft" was replaced by "HUF" after its message: the head takes it.
+                TSzamfo->Edit();
+                F(TSzamfo, "dev")->SetAsString(sz.Fej.Dev);
+                TSzamfo->Post();
+                return;
+            }
+        }
+        if (!ProformaSzamla && !Proformabol) {
+            lepes(L("Kintlevőség ellenőrzés."));
+            if (SzData::Rekord().kp_kintlevo && TervixSzamlaMentes::KintlevosegEllenorzesKell(sz)
+                && KintlevosegTullepes(sz)
+                && frmTervixMsgDialog::TervixQuestion(
+                    L("Ezzel a számlával a partner kintlévősége meghaladná az engedélyezettet, ezért csak kp lehet!")
+                    + L("\r") + L("Így is lezárja a számlát?"))) {
+                lepes(L("Számla fizmód korrekció."));
+                TSzamfo->Edit();
+                F(TSzamfo, "FIZMOD")->SetAsInteger(1);
+                F(TSzamfo, "FIZETES")->SetAsDateTime(Date());
+                TSzamfo->Post();
+                sz.Fej.Fizmod = 1;
+                sz.Fej.Fizetes = Date();
+            }
+        }
+        if (sz.Fej.Dev.trimmed().isEmpty()) {
+            frmTervixMsgDialog::TervixErrorMessage(L("A devizanem üres vagy érvénytelen!"));
+            return;
+        }
         if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
             return;
         int valasz = mrOk, peldany = -1;
@@ -1934,6 +1987,12 @@ void TUjSzamlaForm::BitBtn1Click()
         TSzamfo->Edit();
         F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
         TSzamfo->Post();
+        // This invoice's steps; a failure is told as the save's follow-up
+        // failure. Then what this user left pending here before.
+        QStringList utoHibak;
+        TervixSzamlaMentes::UtomunkaFeldolgozas(m.Kod, &utoHibak);
+        if (!utoHibak.isEmpty())
+            throw Exception(utoHibak.join(L("\r")));
         TervixSzamlaMentes::UtomunkaFeldolgozas();
         if (ProformaSzamla && UjSzamla::ProformaKimenetProc && sz.Fej.NyomtatasPeldany >= 0) {
             lepes(L("Számla nyomtatása."));

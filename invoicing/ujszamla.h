@@ -152,6 +152,9 @@ public:
     // The chosen own account in another currency while an account of the
     // invoice's currency exists asks (true: go on).
     bool BankDevEllenorzes();
+    // The partner's debt with this invoice's HUF net and VAT (each rounded
+    // up) passes its credit limit.
+    static bool KintlevosegTullepes(const TervixSzamlaMentes::TSzamla& Sz);
     // "Lezár": the checks, the write, the follow-up steps; closes with OK.
     void BitBtn1Click();
     void BitBtn2Click();

@@ -13,6 +13,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
+#include "platform/core/variants.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/fmtbcd.h"
@@ -388,13 +389,13 @@ bool TTaskaForm::FormCloseQuery()
         !TervixQuestion(L("A táska nincs a folyamatban! Bezárja az ablakot?")))
         return false;
     Naploz(L("Kintlévőség ellenőrzés."));
-    const int keret = TervixCommonTools::PartnerHitelkeret(Fd(Taska, "partner")->AsInteger());
+    const TBcd keret = TervixCommonTools::PartnerHitelkeret(Fd(Taska, "partner")->AsInteger());
     const TBcd ertek = TervixTaskaData::SzamlazandoErtek(Taska);
-    if (keret > 0) {
+    if (keret > TBcd()) {
         QVariant tartozas;
         TervixQuery::GetSQLValue(L("select coalesce(tartozas, 0) as t from partner where code=:p"), {L("p")},
                                  {Fd(Taska, "partner")->AsInteger()}, L("t"), tartozas);
-        if (TBcd(keret) < ertek + TBcd::FromInt64(tartozas.toLongLong()) && Fd(Taska, "allapot")->AsInteger() < 99
+        if (keret < ertek + VarToBcd(tartozas) && Fd(Taska, "allapot")->AsInteger() < 99
             && !Fd(Taska, "storno")->AsBoolean()
             && !TervixQuestion(
                 L("FIGYELEM! A táskával a megrendelő túllépi az engedélyezett hitelkeretet! Bezárja a táskát?")))

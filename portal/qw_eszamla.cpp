@@ -223,7 +223,16 @@ TFeltoltesEredmeny ESzamlaFeltoltese(int Nyomda, TDataSet* Fej, const QString& O
             throw Exception(o.HibaSzoveg_Generalasa());
         }
         FeltoltesNaploSor(Ido() + QStringLiteral("> Válasz Base64 beolvasása."));
-        e.AlairtPDF = QByteArray::fromBase64(pdf64.toLatin1());
+        // Only a PDF is a signed invoice: an empty or undecodable answer is
+        // never stored, and the upload is looked for again.
+        const auto pdf = QByteArray::fromBase64Encoding(pdf64.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+        if (!pdf || pdf.decoded.isEmpty() || !pdf.decoded.startsWith("%PDF-")) {
+            e.Ismeretlen = true;
+            throw Exception(QStringLiteral("A portál válaszában a(z) %1 számla aláírt PDF-je üres vagy nem olvasható!")
+                                .arg(r.Sorszam));
+        }
+        e.AlairtPDF = pdf.decoded;
         FeltoltesNaploSor(Ido() + QStringLiteral("> Kész."));
         if (vanFigyelmeztetes)
             frmTervixMsgDialog::TervixShowMessage(figyelmeztetes);

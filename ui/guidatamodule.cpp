@@ -568,7 +568,7 @@ void TGuiAdatmodul::PartnerKitettseg(QObject* Owner, int PartnerKod)
                        " as aktiv"),
         {QStringLiteral("p1"), QStringLiteral("p2")}, {PartnerKod, PartnerKod}, Owner ? Owner : this);
     const TBcd aktiv = q->FBN(QStringLiteral("aktiv"))->AsBCD();
-    const int tartozas = TervixCommonTools::GetPartnerData(PartnerKod, true)->daTartozas();
+    const TBcd tartozas = TervixCommonTools::GetPartnerData(PartnerKod, true)->daTartozas();
     frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Aktív munkák értéke: ") + TervixUtils::EzresTagoltEgesz(aktiv)
                                           + QStringLiteral(" Ft") + CR + QStringLiteral("Aktuális kintlévőség: ")
                                           + TervixUtils::EzresTagoltEgesz(tartozas) + QStringLiteral(" Ft"));

@@ -192,6 +192,10 @@ void LoadSzadm()
         r.KonyveloEmail = o->ReadText(QStringLiteral("konyveloemail"), QString());
     }
     if (nyomda.SzamlaTobbCeg) {
+        // The installation's group companies, unless the running module
+        // has given the list already.
+        if (nyomda.CegNevekLista.isEmpty())
+            CsoportCegekListaja(nyomda.CegNevekLista);
         if (nyomda.CegNevekLista.isEmpty())
             nyomda.SzamlaTobbCeg = false;
         else if (a.AktivCeg >= 1 && a.AktivCeg <= nyomda.CegNevekLista.size())
@@ -247,7 +251,7 @@ void LoadSzadm()
     r.cikkszamszamlara = b("szamla.cikkszamszamlara", k == 107);
     r.rendszamszamlara = b("szamla.rendszamszamlara", k != 300);
     r.copyCellVisible = b("szamla.copyCellVisible", true);
-    r.fscszoveg = t("szamla.fscszoveg", nyomda.FSCSzoveg);
+    r.fscszoveg = t("szamla.fscszoveg", FscSzovegAlapertek());
     r.PEFCszoveg = t("szamla.PEFCSzoveg", QString());
     r.KimenoKontir = b("szamla.kimenokontir", ny.KodIn({107, 373, 208, 999, 369, 5055}));
     r.BejovoKtghely = b("szamla.BejovoKtghely", ny.KodIn({107, 999, 998, 1, 111, 1111, 366, 6003, 6023}));
@@ -259,6 +263,36 @@ void LoadSzadm()
     r.SzamlakLinkelese = b("szamla.SzamlakLinkelese", true);
     r.EURReszletes = b("szamla.EURReszletes", ny.SzamlaEURReszletes());
     a.Betoltve = true;
+}
+
+void CsoportCegekListaja(QStringList& Lista)
+{
+    Lista.clear();
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    static const std::pair<int, int> tabla[] = {
+        {129, 2}, {133, 2}, {142, 4}, {239, 2}, {300, 2}, {325, 5}, {331, 2},  {384, 2},  {397, 3},  {398, 3},
+        {425, 2}, {435, 2}, {454, 2}, {5005, 3}, {5088, 3}, {5098, 2}, {431, 2}, {5060, 2}, {366, 3}, {6003, 3}, {6023, 3},
+    };
+    int db = 0;
+    for (const auto& [kod, szam] : tabla)
+        if (ny.Kod() == kod)
+            db = szam;
+    for (int i = 1; i <= db; ++i)
+        Lista << GlobalOpcioTabla()->ReadText(QStringLiteral("Szamla.Kibocsato.%1.Nev").arg(i), QString()).trimmed();
+}
+
+QString FscSzovegAlapertek()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    QString mondat;
+    if (ny.Kod() == 107)
+        mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC {fsctipus} minősítésű alapanyagból készült.");
+    else if (ny.Kod() == 142)
+        mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC minősítésű alapanyagból készült.");
+    else
+        return QString();
+    return mondat + QStringLiteral(" Cert. no. ")
+           + GlobalOpcioTabla()->ReadText(QStringLiteral("szamla.FSCTanusitvanySzam"), QString()).trimmed();
 }
 
 QString SzamlaszamElotag()

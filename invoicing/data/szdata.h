@@ -83,6 +83,17 @@ void LoadSzadm();
 // Forgets what was loaded (a test's next load reads the database again).
 void Felejt();
 
+// The group companies in whose name the installation invoices, in their
+// order (entry n is company n): a fixed count by installation code, each
+// name the setting "Szamla.Kibocsato.<n>.Nev"; empty for every other
+// installation. The list is cleared first.
+void CsoportCegekListaja(QStringList& Lista);
+
+// The installation's default FSC sentence of the invoice note (107 and 142,
+// with the firm's certificate number, the option
+// "szamla.FSCTanusitvanySzam"); empty elsewhere.
+QString FscSzovegAlapertek();
+
 // The number mark: the stored mark (read again in January, by the server's
 // date), with the installation's letter before it.
 QString SzamlaszamElotag();

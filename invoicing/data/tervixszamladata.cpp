@@ -99,6 +99,19 @@ void TTervixSzamlaTetel::TetelMasolasTablabol(const TDataSet* Forras, int ArModo
         TervixNaplo::Naploz(QStringLiteral("Mennyiség módosítás stornónál."));
         FBN(QStringLiteral("db"))->SetAsBCD(Pontos(this, QStringLiteral("db")) * TBcd(ArModosito));
     }
+    // With the Navision posting link the accounting code goes as the ledger
+    // code too; a failure of this step leaves the copy as it is.
+    if (TervixCommonTools::IsNavisionFeladasAktiv()) {
+        TField* kontir = FindField(QStringLiteral("kontir"));
+        TField* khkod = FindField(QStringLiteral("khkod"));
+        if (kontir && khkod) {
+            try {
+                khkod->SetAsString(kontir->AsString());
+            } catch (const Exception& e) {
+                TervixNaplo::NaplozHiba(e.Message());
+            }
+        }
+    }
     Post();
 }
 
@@ -775,11 +788,18 @@ void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOssze
 void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod)
 {
     TPgConnection* c = Kapcsolat();
-    // Each deduction line's net at its invoice's rate, rounded as its HUF
-    // line value, summed exactly and rounded once to whole HUF.
+    // The use is measured in the advance's own terms: a deduction in the
+    // advance's currency at the advance's rate, so deducting its whole
+    // amount uses it up whatever the rate of the deducting invoice; one in
+    // another currency at its own invoice's rate. Each line rounded as a
+    // HUF line value, summed exactly and rounded once to whole HUF.
     const QVariant sum = c->QueryValue(
-        QStringLiteral("select sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * f.arfolyam, 2))"
+        QStringLiteral("select sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * case when"
+                       " upper(trim(coalesce(f.dev, ''))) = upper(trim(coalesce(e.dev, ''))) then e.arfolyam"
+                       " else f.arfolyam end, 2))"
                        " from szamal a join szamfo f on f.kod = a.kod"
+                       " cross join (select dev, arfolyam from szamfo where szamlaszam = $1 and ($2 = 0 or cegkod = $2)"
+                       " order by kod limit 1) e"
                        " where a.tipus = 3 and a.adattipus = 1 and a.adat = $1 and ($2 = 0 or f.cegkod = $2)"),
         {szamlaszam, cegkod});
     if (sum.isNull())
@@ -789,15 +809,27 @@ void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod)
                {QVariant::fromValue(felhasznalt), szamlaszam, cegkod});
 }
 
+TSzamlaEgyenleg SzamlaEgyenleg(const TTervixSzamlaData* Fej)
+{
+    TSzamlaEgyenleg e;
+    e.Brutto = Fej->daNetto() + Fej->daAFA();
+    e.Tartozik = e.Brutto - Fej->daFizetett();
+    QStringList t;
+    for (const char* m : {"storno", "stornozott"})
+        if (const TField* f = Fej->FindField(QString::fromLatin1(m)))
+            t << f->DisplayText();
+    e.Szoveg = t.join(QLatin1Char(' '));
+    return e;
+}
+
 bool PartnerTartozasFrissites(int partner)
 {
     TervixNaplo::Naploz(QStringLiteral("Partner kintlevőség felülírása."));
     TPgConnection* c = Kapcsolat();
-    const qint64 uj = BcdErtek(c->QueryValue(
-                                   QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0)"
-                                                  " from szamfo where partner = $1 and not storno and not stornozott"),
-                                   {partner}))
-                          .ToInt64();
+    const TBcd uj = BcdErtek(c->QueryValue(
+        QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0)"
+                       " from szamfo where partner = $1 and not storno and not stornozott"),
+        {partner}));
     TPgQuery q;
     q.SetConnection(c);
     q.SetSQLText(QStringLiteral("select p.company, coalesce(p.hitelkeret, 0) as hitelkeret, coalesce(p.tartozas, 0) as"
@@ -810,18 +842,18 @@ bool PartnerTartozasFrissites(int partner)
         return false;
     }
     const QString nev = q.FieldByName(QStringLiteral("company"))->AsString();
-    const qint64 hitelkeret = q.FieldByName(QStringLiteral("hitelkeret"))->AsLargeInt();
-    const qint64 regi = q.FieldByName(QStringLiteral("tartozas"))->AsLargeInt();
-    const qint64 tipusKeret = q.FieldByName(QStringLiteral("kintlevoseg"))->AsLargeInt();
+    const TBcd hitelkeret = q.FieldByName(QStringLiteral("hitelkeret"))->AsBCD();
+    const TBcd regi = q.FieldByName(QStringLiteral("tartozas"))->AsBCD();
+    const TBcd tipusKeret = q.FieldByName(QStringLiteral("kintlevoseg"))->AsBCD();
     q.Close();
     const bool valtozott = c->ExecSQL(QStringLiteral("update partner set tartozas = $2 where code = $1 and"
                                                      " coalesce(tartozas, 0) <> $2"),
-                                      {partner, uj})
+                                      {partner, QVariant::fromValue(uj)})
                            > 0;
-    const qint64 keret = hitelkeret > 0 ? hitelkeret : tipusKeret;
+    const TBcd keret = hitelkeret > TBcd() ? hitelkeret : tipusKeret;
     int esemeny = 0;
     QString szoveg;
-    if (keret > 0) {
+    if (keret > TBcd()) {
         if (uj > keret) {
             esemeny = 4;
             szoveg = QStringLiteral("A partner a kintlévőség keretét túllépte.");

@@ -252,12 +252,21 @@ std::vector<TAfaSor> AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, 
 void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOsszesito, bool nyers, bool szamitott,
                    TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto);
 
-// The used part of the advance invoice of that number, in HUF: the
-// deduction lines of every outgoing invoice, net of their discounts, at
-// their own invoice's rate, rounded once to whole HUF; written into its
-// felhasznalteloleg. With a company, only that company's invoices (numbers
-// are unique per company).
+// The used part of the advance invoice of that number, in HUF and in the
+// advance's own terms: the deduction lines of every outgoing invoice, net
+// of their discounts, in the advance's currency at the advance's rate (in
+// another currency at their own invoice's rate), rounded once to whole HUF;
+// written into its felhasznalteloleg. With a company, only that company's
+// invoices (numbers are unique per company).
 void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod = 0);
+
+// The balance of a head: HUF gross (netto + afa), HUF still owed (gross −
+// fizetett) and the display texts of storno and stornozott joined by a blank.
+struct TSzamlaEgyenleg {
+    TBcd Brutto, Tartozik;
+    QString Szoveg;
+};
+TSzamlaEgyenleg SzamlaEgyenleg(const TTervixSzamlaData* Fej);
 
 // Recomputes partner.tartozas from the partner's active outgoing invoices
 // (gross − paid, rounded once to whole HUF) and sends the credit-limit

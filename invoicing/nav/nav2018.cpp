@@ -65,7 +65,7 @@ public:
         if (!Ertek.isEmpty())
             Elem(Szulo, N, Ertek, Alap);
     }
-    void Osszeg(pugi::xml_node Szulo, const char* N, double Ertek) const
+    void Osszeg(pugi::xml_node Szulo, const char* N, const TBcd& Ertek) const
     {
         Elem(Szulo, N, NAVSzamFormatum(2, Ertek));
     }
@@ -184,11 +184,11 @@ void Vevo20(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     VevoCim(w, ci, s, true);
 }
 
-void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, double Kulcs, const QString& E,
+void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, const TBcd& Kulcs, const QString& E,
               const QString& Indok)
 {
     pugi::xml_node k = w.Csoport(Szulo, N);
-    if (Kulcs != 0) {
+    if (!Kulcs.IsZero()) {
         w.Elem(k, "vatPercentage", NAVSzamFormatum(4, Kulcs));
         return;
     }
@@ -292,6 +292,13 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
         w.HaVan(l, "unitOfMeasureOwn", NAVCsonkitas(t.unitOfMeasureOwn.trimmed(), 50));
         w.Elem(l, "unitPrice", NAVSzamFormatum(6, t.unitPrice));
         w.Elem(l, "unitPriceHUF", NAVSzamFormatum(6, t.unitPriceHUF));
+        if (V30 && t.lineDiscount) {
+            pugi::xml_node k = w.Csoport(l, "lineDiscountData");
+            w.HaVan(k, "discountDescription", NAVCsonkitas(t.discountDescription, 255));
+            w.Osszeg(k, "discountValue", t.discountValue);
+            if (!t.discountRate.IsZero())
+                w.Elem(k, "discountRate", NAVSzamFormatum(4, t.discountRate));
+        }
         pugi::xml_node a = w.Csoport(l, "lineAmountsNormal");
         pugi::xml_node n = w.Csoport(a, "lineNetAmountData");
         w.Osszeg(n, "lineNetAmount", t.lineNetAmount);
@@ -386,6 +393,25 @@ QString NAVSzamFormatum(int N, double Ertek)
     if (Negativ && Jegyek.find_first_not_of('0') != std::string::npos)
         Ki.insert(Ki.begin(), '-');
     return QString::fromLatin1(Ki.c_str());
+}
+
+QString NAVSzamFormatum(int N, const TBcd& Ertek)
+{
+    const QByteArray t = Ertek.Rounded(N).Text();
+    const bool Negativ = t.startsWith('-');
+    const QByteArray a = Negativ ? t.mid(1) : t;
+    const int p = a.indexOf('.');
+    QByteArray Egesz = p < 0 ? a : a.left(p);
+    QByteArray Tort = p < 0 ? QByteArray() : a.mid(p + 1);
+    Tort = Tort.left(N);
+    while (Tort.size() < N)
+        Tort += '0';
+    QByteArray Ki = Egesz;
+    if (N > 0)
+        Ki += '.' + Tort;
+    if (Negativ && (Egesz + Tort).count('0') != (Egesz + Tort).size())
+        Ki.prepend('-');
+    return QString::fromLatin1(Ki);
 }
 
 QString NAVDatum(const QDate& Datum)

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDate>
+#include "platform/core/fmtbcd.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,36 +45,42 @@ struct TNAV2018SzamlaObject {
 };
 
 struct TNAV2018SzamlaTetelObject {
-    int lineNumber = 0;
+    int lineNumber;
     bool advanceIndicator = false;
     QString lineExpressionIndicator;
     QString lineDescription;
-    double quantity = 0;
+    TBcd quantity;
     QString unitOfMeasure, unitOfMeasureOwn;
-    double unitPrice = 0, unitPriceHUF = 0;
-    double lineNetAmount = 0, lineNetAmountHUF = 0;
-    double vatPercentage = 0;
+    TBcd unitPrice, unitPriceHUF;
+    TBcd lineNetAmount, lineNetAmountHUF;
+    TBcd vatPercentage;
     QString vatExemption;
     QString vatReason;
-    double lineVatAmount = 0, lineVatAmountHUF = 0;
-    double lineGrossAmount = 0, lineGrossAmountHUF = 0;
-    int lineNumberReference = 0;
+    TBcd lineVatAmount, lineVatAmountHUF;
+    TBcd lineGrossAmount, lineGrossAmountHUF;
+    int lineNumberReference;
     QString lineOperation;
+    // The discount or surcharge that makes quantity x unit price differ
+    // from the net (3.0 only): its text, the amount off (negative for a
+    // surcharge) and, for a discount, its rate.
+    bool lineDiscount = false;
+    QString discountDescription;
+    TBcd discountValue, discountRate;
 };
 
 struct TNAV2018SzamlaSummaryObject {
     QString vatExemption;
     QString vatReason;
-    double vatPercentage = 0;
-    double vatRateNetAmount = 0, vatRateNetAmountHUF = 0;
-    double vatRateVatAmount = 0, vatRateVatAmountHUF = 0;
-    double vatRateGrossAmount = 0, vatRateGrossAmountHUF = 0;
+    TBcd vatPercentage;
+    TBcd vatRateNetAmount, vatRateNetAmountHUF;
+    TBcd vatRateVatAmount, vatRateVatAmountHUF;
+    TBcd vatRateGrossAmount, vatRateGrossAmountHUF;
 };
 
 struct TNAV2018SzamlaSummarySUMObject {
-    double invoiceNetAmount = 0, invoiceNetAmountHUF = 0;
-    double invoiceVatAmount = 0, invoiceVatAmountHUF = 0;
-    double invoiceGrossAmount = 0, invoiceGrossAmountHUF = 0;
+    TBcd invoiceNetAmount, invoiceNetAmountHUF;
+    TBcd invoiceVatAmount, invoiceVatAmountHUF;
+    TBcd invoiceGrossAmount, invoiceGrossAmountHUF;
 };
 
 // The document in compact UTF-8 without a byte-order mark and its Base64 on
@@ -96,6 +104,8 @@ TNAVDokumentum SzamlaXMLOsszeallitas(const TNAV2018SzamlaObject& Szamla,
 // no thousands separator; the shortest decimal form of the value is what
 // gets rounded, so 1.005 becomes 1.01.
 QString NAVSzamFormatum(int N, double Ertek);
+// The same of an exact decimal, digit for digit.
+QString NAVSzamFormatum(int N, const TBcd& Ertek);
 QString NAVDatum(const QDate& Datum);
 QString NAVLogikai(bool Ertek);
 QString NAVCsonkitas(const QString& Szoveg, int N);

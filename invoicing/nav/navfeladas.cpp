@@ -356,6 +356,37 @@ bool InvoicePostToNAV(bool IndyMode, int Nyomda, const QString& Indok, int Ceg, 
     return eredmeny;
 }
 
+bool NAVSzamlaRogzitesMentesben(int SzamlaKod, const QString& Indok, int Nyomda, int Ceg, int User, bool Teszt,
+                                QString& Hibak)
+{
+    const QString verzio = QStringLiteral("3.0");
+    QStringList naplo;
+    const QString egyedi = NAVEgyediKod(QStringLiteral("SZFEL_"));
+    naplo << IdoSzoveg(SzerverIdo()) + QStringLiteral(" - Számla feladás kezdete.");
+    Sor(naplo, QStringLiteral("Számla XML generálás."));
+    Hibak.clear();
+    NAVGenerator::TNAVSzamlaXML x;
+    bool generalva = false;
+    try {
+        x = NAVGenerator::SzamlaXML(SzamlaKod, true, verzio);
+        generalva = true;
+    } catch (const std::exception& e) {
+        Hibak = QStringLiteral("XML generálási hiba: ") + ExceptionMessage(e);
+        naplo << Hibak;
+    }
+    if (generalva) {
+        QString hibak, id;
+        // Under 3.0 the call only writes the attempt: its failure is the save's.
+        if (NAVSzamlaKuldes(QString(), Indok, Nyomda, Ceg, User, x.Szamlaszam, x.SupplierAdoszam, SzamlaKod,
+                            QString::fromUtf8(x.Xml), 1, hibak, id, Teszt, naplo, x.Muvelet, verzio, x.Kapcsoltszamla)
+            != 0)
+            throw Exception(hibak);
+    }
+    Sor(naplo, QStringLiteral("Számla feladás vége."));
+    NAVKliensNaploMentes(SzamlaKod, egyedi, naplo.join(CRLF), Hibak, generalva, true);
+    return generalva;
+}
+
 bool NAVSzamlaFeladasNaplozva(bool IndyMode, int SzamlaKod, bool HivatkozottFeltoltve, const QString& Indok,
                               int Nyomda, int Ceg, int User, int DebugSzint, bool Teszt, QString& Hibak,
                               QString& TranzID, const QString& Verzio)

@@ -32,6 +32,14 @@ bool NAVSzamlaFeladasNaplozva(bool IndyMode, int SzamlaKod, bool HivatkozottFelt
                               int Nyomda, int Ceg, int User, int DebugSzint, bool Teszt, QString& Hibak,
                               QString& TranzID, const QString& Verzio);
 
+// Inside an invoice's save (3.0): the document made and the attempt
+// recorded "bekuldendo" with its client log row, for the sender to send
+// after the commit. A document that cannot be made leaves the invoice
+// unreported (false, the client log and Hibak say why); a failed write
+// raises, so the save fails with it.
+bool NAVSzamlaRogzitesMentesben(int SzamlaKod, const QString& Indok, int Nyomda, int Ceg, int User, bool Teszt,
+                                QString& Hibak);
+
 // The document made and recorded (3.0) or sent through the gateway (2.0).
 bool InvoicePostToNAV(bool IndyMode, int Nyomda, const QString& Indok, int Ceg, int User, int SzamlaKod,
                       bool HivatkozottFeltoltve, int DebugSzint, bool Teszt, QString& Hibak, QString& TranzID,

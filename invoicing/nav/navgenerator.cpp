@@ -22,6 +22,17 @@ namespace NAVGenerator {
 
 namespace {
 
+// 0.01, for a rate in percent as the document's fraction.
+const TBcd& Szazadresz()
+{
+    static const TBcd e = [] {
+        TBcd b;
+        TBcd::TryFromText(QByteArrayView("0.01"), b);
+        return b;
+    }();
+    return e;
+}
+
 using NAV_2018::NAVAdomentesEset;
 using NAV_2018::SzamlaXMLOsszeallitas;
 using NAV_2018::SzamlaXMLOsszeallitas_30;
@@ -217,14 +228,14 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
         t.lineNumber = ++e1;
         t.lineExpressionIndicator = QStringLiteral("true");
         t.lineDescription = Tervix_NAV_2018::NAVTetelNevTisztitas(S(tet, "nev"));
-        t.quantity = B(tet, "db").ToDouble();
+        t.quantity = B(tet, "db");
         t.unitOfMeasure = Tervix_NAV_2018::NAVMennyisegiEgyseg(S(tet, "me").trimmed());
         t.unitOfMeasureOwn = S(tet, "me");
         const TBcd Ar = B(tet, "netto");
-        t.unitPrice = Ar.ToDouble();
-        t.unitPriceHUF = (Ar * Arfolyam).Rounded(6).ToDouble();
+        t.unitPrice = Ar;
+        t.unitPriceHUF = (Ar * Arfolyam).Rounded(6);
         const TBcd Kulcs = B(tet, "afa");
-        t.vatPercentage = Kulcs.ToDouble() / 100;
+        t.vatPercentage = Kulcs * Szazadresz();
         QString Kod;
         if (Kulcs.IsZero()) {
             // The save refuses a zero-rate line without a code; older rows
@@ -238,12 +249,32 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
         const TBcd N = tet->daNTotalBcd(), G = tet->daBruttoBcd(), V = G - N;
         const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesEgeszre(N * Arfolyam);
         const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesEgeszre(V * Arfolyam);
-        t.lineNetAmount = N.ToDouble();
-        t.lineVatAmount = V.ToDouble();
-        t.lineGrossAmount = G.ToDouble();
-        t.lineNetAmountHUF = NH.ToDouble();
-        t.lineVatAmountHUF = VH.ToDouble();
-        t.lineGrossAmountHUF = (NH + VH).ToDouble();
+        // Where a discount or surcharge makes the net differ from quantity
+        // x unit price by more than the authority's 1 %, the difference is
+        // written as the line's discount; every other line stays as it was.
+        const TBcd Lista = B(tet, "db") * Ar;
+        const TBcd Kulonbseg = Lista - N;
+        const TBcd Abs = Kulonbseg.IsNegative() ? -Kulonbseg : Kulonbseg;
+        const TBcd ListaAbs = Lista.IsNegative() ? -Lista : Lista;
+        if (V30 && !Kulonbseg.IsZero() && Abs * TBcd(100) > ListaAbs) {
+            const TBcd Eng = B(tet, "eng"), Felar = B(tet, "felar");
+            t.lineDiscount = true;
+            t.discountValue = Kulonbseg.Rounded(2);
+            QStringList szoveg;
+            if (!Eng.IsZero())
+                szoveg << QStringLiteral("Engedmény ") + Eng.ToString(QLatin1Char(',')) + QStringLiteral(" %");
+            if (!Felar.IsZero())
+                szoveg << QStringLiteral("Felár ") + Felar.ToString(QLatin1Char(',')) + QStringLiteral(" %");
+            t.discountDescription = szoveg.join(QStringLiteral(", "));
+            if (Felar.IsZero() && Eng > TBcd() && Eng <= TBcd(100))
+                t.discountRate = (Eng * Szazadresz()).Rounded(4);
+        }
+        t.lineNetAmount = N;
+        t.lineVatAmount = V;
+        t.lineGrossAmount = G;
+        t.lineNetAmountHUF = NH;
+        t.lineVatAmountHUF = VH;
+        t.lineGrossAmountHUF = NH + VH;
         if (s.invoiceReference) {
             t.lineNumberReference = ++Alap;
             t.lineOperation = QStringLiteral("CREATE");
@@ -278,22 +309,22 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
 
     std::vector<TNAV2018SzamlaSummaryObject> osszesitok;
     for (TKulcsSor& k : kulcsok) {
-        k.Obj.vatRateNetAmount = k.N.ToDouble();
-        k.Obj.vatRateVatAmount = k.V.ToDouble();
-        k.Obj.vatRateGrossAmount = k.G.ToDouble();
-        k.Obj.vatRateNetAmountHUF = k.NH.ToDouble();
-        k.Obj.vatRateVatAmountHUF = k.VH.ToDouble();
-        k.Obj.vatRateGrossAmountHUF = k.GH.ToDouble();
+        k.Obj.vatRateNetAmount = k.N;
+        k.Obj.vatRateVatAmount = k.V;
+        k.Obj.vatRateGrossAmount = k.G;
+        k.Obj.vatRateNetAmountHUF = k.NH;
+        k.Obj.vatRateVatAmountHUF = k.VH;
+        k.Obj.vatRateGrossAmountHUF = k.GH;
         osszesitok.push_back(k.Obj);
     }
     // The totals are the stored head's, as printed.
     TNAV2018SzamlaSummarySUMObject o;
-    o.invoiceNetAmount = sz.daDNetto().ToDouble();
-    o.invoiceVatAmount = sz.daDAFA().ToDouble();
-    o.invoiceGrossAmount = (sz.daDNetto() + sz.daDAFA()).ToDouble();
-    o.invoiceNetAmountHUF = sz.daNetto().ToDouble();
-    o.invoiceVatAmountHUF = sz.daAFA().ToDouble();
-    o.invoiceGrossAmountHUF = (sz.daNetto() + sz.daAFA()).ToDouble();
+    o.invoiceNetAmount = sz.daDNetto();
+    o.invoiceVatAmount = sz.daDAFA();
+    o.invoiceGrossAmount = sz.daDNetto() + sz.daDAFA();
+    o.invoiceNetAmountHUF = sz.daNetto();
+    o.invoiceVatAmountHUF = sz.daAFA();
+    o.invoiceGrossAmountHUF = sz.daNetto() + sz.daAFA();
 
     const TNAVDokumentum d = V30 ? SzamlaXMLOsszeallitas_30(s, sorok, ModIndex, o, osszesitok)
                                  : SzamlaXMLOsszeallitas(s, sorok, ModIndex, o, osszesitok);

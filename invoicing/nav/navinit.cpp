@@ -11,7 +11,9 @@
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 namespace NavInit {
 
@@ -102,10 +104,18 @@ void Initialization()
         e.IndokHibak = memo.Szoveg;
         return e;
     };
-    // Inside the save's transaction: under 3.0 the attempt or the decision
-    // not to report is written with the invoice; under 2.0 a decision not to
-    // report likewise, and the reason of one to be sent waits on its step.
-    TervixSzamlaMentes::NAVRogzitesProc = [](int Kod, bool Feladando, const QString& Indok) {
+    // Inside the save's transaction, joined: under 3.0 the attempt or the
+    // decision not to report is written with the invoice; under 2.0 a
+    // decision not to report likewise, and the reason of one to be sent waits
+    // on its step. A failed write raises and fails the save.
+    TervixSzamlaMentes::NAVRogzitesProc = [](TPgTransaction& tr, int Kod, bool Feladando, const QString& Indok) {
+        TPgTransaction t(tr, TPgNesting::Join);
+        TPgConnection* c = t.Connection();
+        // The report reads the new invoice and writes its rows through the
+        // program's connection: only a save on that connection sees both.
+        if (c != GlobalPgConnection.data())
+            throw Exception(QStringLiteral("A NAV rögzítés csak a program adatbázis kapcsolatán futó számla mentésben"
+                                           " lehetséges!"));
         const QString verzio = NAV_2018::NAVVerzio();
         const bool teszt = Tervix_NAV_2018::NAVTesztMod();
         const int nyomda = TervixCommonTools::Nyomda.kod, ceg = SzData::AktivCeg(),
@@ -115,23 +125,19 @@ void Initialization()
             if (!Tervix_NAV_2018::NAVNemBekuldendoRogzites(Kod, nyomda, ceg, user, Indok, teszt, szam, hiba, verzio,
                                                            QStringLiteral("NINCS")))
                 throw Exception(hiba);
-            GlobalPgConnection->ExecSQL(
-                QStringLiteral("update szamla_utomunka set adat = null where szamfo_kod = $1 and tipus = 'NAV'"), {Kod});
+            c->ExecSQL(QStringLiteral("update szamla_utomunka set adat = null where szamfo_kod = $1 and tipus = 'NAV'"),
+                       {Kod});
             return;
         }
         if (verzio != QLatin1String("3.0")) {
-            GlobalPgConnection->ExecSQL(
-                QStringLiteral("update szamla_utomunka set adat = $2 where szamfo_kod = $1 and tipus = 'NAV'"),
-                {Kod, Indok});
+            c->ExecSQL(QStringLiteral("update szamla_utomunka set adat = $2 where szamfo_kod = $1 and tipus = 'NAV'"),
+                       {Kod, Indok});
             return;
         }
-        QString hibak, id;
-        Tervix_NAV_2018::NAVSzamlaFeladasNaplozva(false, Kod, true, Indok, nyomda, ceg, user, 1, teszt, hibak, id,
-                                                  verzio);
-        // A document that could not be made leaves the invoice unreported (its
-        // step says so); a failed write fails the save: the next statement
-        // raises in a transaction that a statement has spoilt.
-        GlobalPgConnection->ExecSQL(QStringLiteral("select 1"));
+        // A document that could not be made leaves the invoice unreported
+        // (its step says so).
+        QString hibak;
+        Tervix_NAV_2018::NAVSzamlaRogzitesMentesben(Kod, Indok, nyomda, ceg, user, teszt, hibak);
     };
     TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), NAVLepes);
 }

@@ -177,7 +177,7 @@ QString NAVEgyediKod(const QString& Elotag)
 }
 
 void NAVKliensNaploMentes(int SzamlaKod, const QString& EgyediKod, const QString& Naplo, const QString& Hibak,
-                          bool Sikeres)
+                          bool Sikeres, bool Kotelezo)
 {
     TervixNaplo::Naploz(QStringLiteral("NAV Online kliens napló mentése."));
     const QString kod = EgyediKod.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128).toUpper() : EgyediKod;
@@ -193,6 +193,8 @@ void NAVKliensNaploMentes(int SzamlaKod, const QString& EgyediKod, const QString
     } catch (const Exception& e) {
         TervixNaplo::NaplozHiba(QStringLiteral("NAV Online kliens DB naplózás nem sikerült. A hibaüzenet: ")
                                 + e.Message());
+        if (Kotelezo)
+            throw;
     }
     if (Sikeres)
         return;

@@ -59,9 +59,10 @@ void NAVTranzRekordModositas(int Kod, const QString& Statusz, const QString& Tra
 void NAVTranzHistRekordLetrehozas(const TNav_trans_hist_mezok& Mezok);
 // Prefix + a new GUID without punctuation + "_" + milliseconds since start.
 QString NAVEgyediKod(const QString& Elotag);
-// One nav_kliens_log row; never raises (a failure is logged).
+// One nav_kliens_log row; never raises (a failure is logged) unless
+// Kotelezo: inside an invoice's save a failed write fails the save.
 void NAVKliensNaploMentes(int SzamlaKod, const QString& EgyediKod, const QString& Naplo, const QString& Hibak,
-                          bool Sikeres);
+                          bool Sikeres, bool Kotelezo = false);
 
 // Whether usable keys exist: the user's own row decides when there is one,
 // else the company's primary row. Only the presence of the four values is

@@ -222,6 +222,19 @@ TNavAnswer TNavGateway::Post(const QString& Operation, const QByteArray& Request
         return a;
     }
     a.Outcome = TNavOutcome::Answered;
+    if ((resp.StatusCode < 200 || resp.StatusCode > 299) && a.FuncCode == QLatin1String("OK")) {
+        // An error status is never OK, whatever the body says: on 5xx the
+        // service may hold the request; 4xx is a refusal. An error answer
+        // under an error status stays the service's refusal.
+        if (resp.StatusCode >= 400 && resp.StatusCode < 500) {
+            a.FuncCode = QStringLiteral("ERROR");
+            if (a.ErrorCode.isEmpty())
+                a.ErrorCode = QStringLiteral("HTTP_%1").arg(resp.StatusCode);
+        } else {
+            a.Outcome = TNavOutcome::Unknown;
+            a.Error = QStringLiteral("HTTP %1: a válasz OK, de a státusz hibát jelez").arg(resp.StatusCode);
+        }
+    }
     return a;
 }
 

@@ -282,8 +282,9 @@ void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& 
         Naplo(Sor, egyedi, lepesek, a.Text(), false);
         return;
     }
-    if (a.Outcome == TNavOutcome::Answered && a.ErrorCode != KNemEgyedi) {
+    if (a.Outcome == TNavOutcome::Answered && !a.Ok() && a.ErrorCode != KNemEgyedi) {
         // Refused: the service holds nothing of it; a retry is a new attempt.
+        // An OK without a transaction id is no refusal: its outcome is unknown.
         TPgTransaction tr(FConn);
         FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldesihiba', nav_statusz = $2, uzenet = $3,"
                                       " x_mod_date = now() where kod = $1"),

@@ -118,10 +118,8 @@ QString Ertek(const QString& Szoveg)
 
 QString EgysegKod(const QString& Me, bool Editel)
 {
-    QString m;
-    for (QChar c : Me)
-        m += (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? c.toUpper() : c;
-    m = m.trimmed();
+    // Full Unicode upper-casing: "méter" and "óra" meet the table's "MÉTER" and "ÓRA".
+    const QString m = Me.trimmed().toUpper();
     QString kod = QStringLiteral("PCE");
     if (Editel && EditelKodok().contains(m))
         kod = m;
@@ -135,7 +133,6 @@ QString EgysegKod(const QString& Me, bool Editel)
         {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
         {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
     };
-    // The unit's letters a to z are upper-cased only, so "méter" reads "MéTER".
     for (const TSor& s : tabla)
         for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
             if (m == e)

@@ -1,5 +1,7 @@
 #include "invoicing/output/rszamlaalap.h"
 
+#include "framework/dmkonstansok.h"
+#include "framework/tervixcds.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -163,9 +165,19 @@ int TRSzamlaAlapForm::Tizedes() const
 
 QString TRSzamlaAlapForm::Osszeg(const TBcd& Ertek, int Tizedes) const
 {
-    // A forint figure with cents keeps them: nothing printed is rounded away.
-    const int t = Tizedes == 0 && !(Ertek.Rounded(0) == Ertek) ? 2 : Tizedes;
-    return FormatBcd(t ? L("#,##0.") + QString(t, QLatin1Char('0')) : L("#,##0"), Ertek);
+    // Every figure of the summary with the same decimals (whole forints on a
+    // forint invoice), rounded as the head's totals are, so the column adds up.
+    return FormatBcd(Tizedes ? L("#,##0.") + QString(Tizedes, QLatin1Char('0')) : L("#,##0"),
+                     TervixSzamlaData::Kerekites(Ertek, Tizedes));
+}
+
+QString TRSzamlaAlapForm::AdomentesFelirat(const QString& Kulcs2) const
+{
+    // An exemption code of the authority's table prints as its name.
+    TDataSet* t = dmKonstansok::KonstansData ? dmKonstansok::KonstansData->NAVAdomentes : nullptr;
+    if (t && !Kulcs2.trimmed().isEmpty() && t->Locate(L("NavID"), Kulcs2.trimmed(), {loCaseInsensitive}))
+        return t->FieldByName(L("Megnevezes"))->AsString();
+    return Kulcs2;
 }
 
 QString TRSzamlaAlapForm::Afakulcs() const
@@ -288,6 +300,8 @@ QStringList TRSzamlaAlapForm::Kibocsato() const
     case TFejlecMod::CsakAdoszamok:
     case TFejlecMod::Semmi: break;
     }
+    if (!FViselkedes.NevSor() && !l.isEmpty() && l.first() == p.CegNev)
+        l.removeFirst();
     FViselkedes.KibocsatoSorok(Aktualis_CegKod(), l);
     if (FElrendezes.Fejlec != TFejlecMod::Semmi && !FViselkedes.EloreNyomott()) {
         l << FViselkedes.AdoszamFelirat(KetNyelvu(L("Adószám"), L("VAT"), true, true)) + L(" ") + p.Adoszam;
@@ -598,10 +612,13 @@ void TRSzamlaAlapForm::Epites()
         static const TAdoSor ures;
         return FAdoSor >= 1 && FAdoSor <= int(FAdo.size()) ? FAdo[size_t(FAdoSor - 1)] : ures;
     };
-    Felirat(ado, 192, 0, 360, 14, [this, aktSor] {
+    TQRLabel* adoFelirat = Felirat(ado, 192, 0, 360, 14, [this, aktSor] {
         const TAdoSor& s = aktSor();
-        return s.Kulcs2 + L(" ") + KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true);
+        return AdomentesFelirat(s.Kulcs2) + L(" ") + KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true);
     });
+    // An exemption's name may take more than one line: the row grows with it.
+    adoFelirat->WordWrap = true;
+    adoFelirat->AutoStretch = true;
     Felirat(ado, 560, 0, 158, 14, [this, aktSor] { return Osszeg(aktSor().Alap, Tizedes()); }, Qt::AlignRight);
     TQRBand* adoAfa = ado->CreateChild();
     adoAfa->Height = 14;

@@ -78,6 +78,9 @@ public:
         TBcd Kulcs, Alap, Afa;
     };
     std::vector<TAdoSor> AdoTabla() const;
+    // The VAT summary's row caption of a rate or exemption code: a code of
+    // the authority's exemption table (any letter case) prints as its name.
+    QString AdomentesFelirat(const QString& Kulcs2) const;
 
 private:
     void Epites();

@@ -398,6 +398,12 @@ public:
     bool VtszOszlop() const override { return false; }
 };
 
+// The firm's name is in its logo: the name line does not print.
+class TNevNelkul : public TViselkedes {
+public:
+    bool NevSor() const override { return false; }
+};
+
 }  // namespace
 
 const TViselkedes& Viselkedes(const QString& Osztaly)
@@ -441,6 +447,8 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         t[L("TRSzamlaHarvondForm")] = std::make_shared<THarvond>();
         t[L("TRSzamlaZUPForm")] = std::make_shared<TZUP>();
         t[L("TrszamlaTemorkForm")] = std::make_shared<TTemork>();
+        t[L("TrszamlaDravnikForm")] = std::make_shared<TNevNelkul>();
+        t[L("TrszamlaQMTForm")] = std::make_shared<TNevNelkul>();
         return t;
     }();
     static const TViselkedes alap;

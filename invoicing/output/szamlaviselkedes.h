@@ -92,6 +92,8 @@ public:
     virtual bool KontirOszlop() const { return false; }
     // The seller's bank line prints.
     virtual bool BankSor() const { return true; }
+    // The issuer's name line prints (off where the logo carries the name).
+    virtual bool NevSor() const { return true; }
     // The issuer lines of the company index as the layout shows them (a
     // layout may blank a line for a company).
     virtual void KibocsatoSorok(int CegIndex, QStringList& Sorok) const;

@@ -67,14 +67,21 @@ bool MNBArfolyamLekeres(const QString& Deviza, double& Arfolyam, TDateTime& Jegy
         return result;
     }
 
+    // Only a rate of the asked currency counts, wherever the day lists it.
+    const auto sajat = [&](const Day2& Nap) -> const Rate2* {
+        for (const Rate2& r : Nap.Rates)
+            if (r.Currency.trimmed().compare(Deviza.trimmed(), Qt::CaseInsensitive) == 0)
+                return &r;
+        return nullptr;
+    };
     qint64 legkisebb = INT_MAX;
     int valasztott = -1;
     for (int i = 0; i < valasz.Days.size(); ++i) {
         const Day2& nap = valasz.Days.at(i);
-        if (nap.Rates.isEmpty())
-            continue;   // a day without a rate cannot give one
-        log << DateTimeToStr(nap.Date) + QStringLiteral(": ") + nap.Rates.first().Currency + QLatin1Char(' ')
-                   + nap.Rates.first().Value;
+        const Rate2* r = sajat(nap);
+        if (!r)
+            continue;   // a day without the currency's rate cannot give one
+        log << DateTimeToStr(nap.Date) + QStringLiteral(": ") + r->Currency + QLatin1Char(' ') + r->Value;
         const qint64 tav = std::llabs(qint64(DateOf(nap.Date)) - qint64(DateOf(TeljesitesDatum)));
         if (tav <= legkisebb) {
             legkisebb = tav;
@@ -85,7 +92,7 @@ bool MNBArfolyamLekeres(const QString& Deviza, double& Arfolyam, TDateTime& Jegy
         throw EConvertError(QStringLiteral("Az MNB válaszában egyik napon sincs árfolyam!"));
 
     const Day2& nap = valasz.Days.at(valasztott);
-    const Rate2& rate = nap.Rates.first();
+    const Rate2& rate = *sajat(nap);
     JegyzesDatum = nap.Date;
     log << QStringLiteral("Aktuális árfolyam:");
     log << QStringLiteral("Devizanem: ") + rate.Currency;

@@ -29,8 +29,8 @@ CREATE TABLE partner (
     moltrane_support   boolean NOT NULL DEFAULT false,
     cegkod             integer,
     engedely           integer NOT NULL DEFAULT 0,
-    hitelkeret         integer,
-    tartozas           integer,
+    hitelkeret         bigint,
+    tartozas           bigint,
     nap                integer,
     fizmod             integer,
     ugyintezo          integer,
@@ -274,7 +274,7 @@ ALTER SEQUENCE project_kod_seq OWNED BY project.kod;
 CREATE SEQUENCE part_mintipus_kod_seq;
 CREATE TABLE part_mintipus (
     kod          integer PRIMARY KEY DEFAULT nextval('part_mintipus_kod_seq'),
-    kintlevoseg  integer,
+    kintlevoseg  bigint,
     -- allowed overdue amount of the category
     lejart       integer,
     -- the rating type's code and name

@@ -297,6 +297,8 @@ CREATE TABLE szamla_utomunka (
     kesz        timestamp,
     hiba        text,
     adat        text,              -- the step's own data (the reporting reason, the chosen copies)
+    userkod     integer,           -- who queued it and where: a retry runs only there
+    munkaallomas varchar(100),
     UNIQUE (szamfo_kod, tipus)
 );
 CREATE INDEX ix_szamla_utomunka_nyitott ON szamla_utomunka (kod) WHERE kesz IS NULL;

@@ -234,8 +234,8 @@ TEST_F(CachedRecords, SqlLookupsAndClientDataSetCopies)
     Db().Exec("insert into part_mintipus values (1, 250), (2, 50);"
               "update partner set partmintip_kod = 2 where code = 5;"
               "update partner set partmintip_kod = 1 where code = 6;");
-    EXPECT_EQ(PartnerHitelkeret(5), 100);
-    EXPECT_EQ(PartnerHitelkeret(6), 250) << "the category's limit when larger";
+    EXPECT_EQ(PartnerHitelkeret(5), TBcd(100));
+    EXPECT_EQ(PartnerHitelkeret(6), TBcd(250)) << "the category's limit when larger";
 
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, "select kod, cim from munka where kod < 1000 order by kod"));
     q->Open();

@@ -13,9 +13,11 @@
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixpartnerdata.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/ujszamla.h"
+#include "invoicing/ujszamlaszamitas.h"
 #include "invoicing/registers/tvpx_fajl_letolto.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "platform/db/pgaftercommit.h"
@@ -830,6 +832,81 @@ TEST_F(SzamlaMentes, AWebShopOrderMustBeInForints)
     TDialogScript s;
     EXPECT_TRUE(Ellenorzes(huf, naplo));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// A partner whose open invoices pass the 32-bit range can still be
+// invoiced: its debt and a credit limit of that size are stored and read
+// back exactly.
+TEST_F(SzamlaMentes, APartnersDebtPastTheThirtyTwoBitRangeIsStoredAndReadBack)
+{
+    Db().Exec("insert into szamfo (kod, szamlaszam, partner, netto, afa, fizetett, cegkod, tipus, kelt) values"
+              " (900, 'R-1', 5, 2100000000, 0, 0, 1, 3, '2021-02-01')");
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("1", "100000000", "27")};
+    {
+        TPgTransaction tr(Conn());
+        Mentes(tr, sz);
+        tr.Commit();
+    }
+    EXPECT_EQ(Ertek(QStringLiteral("select tartozas from partner where code = 5")), QStringLiteral("2227000000"));
+    EXPECT_EQ(TervixCommonTools::GetPartnerData(5, true)->daTartozas(), Bcd("2227000000"));
+    // One line of 1 800 000 000 at 27 %: gross 2 286 000 000 on its own.
+    sz.Sorok = {Sor("1", "1800000000", "27")};
+    {
+        TPgTransaction tr(Conn());
+        Mentes(tr, sz);
+        tr.Commit();
+    }
+    EXPECT_EQ(Ertek(QStringLiteral("select tartozas from partner where code = 5")), QStringLiteral("4513000000"));
+    Db().Exec("update partner set hitelkeret = 3000000000 where code = 5");
+    EXPECT_EQ(TervixCommonTools::PartnerHitelkeret(5), Bcd("3000000000"));
+}
+
+// A foreign-currency advance is used in its own terms: deducting its whole
+// amount uses it up at any rate of the deducting invoice and it is not
+// offered again; a cent more is refused; a HUF advance as before.
+TEST_F(SzamlaMentes, AnAdvanceIsUsedUpInItsOwnTermsWhateverTheRate)
+{
+    const struct {
+        const char* Nev;
+        const char* Dev;
+        const char* Eloleg;   // the advance's rate
+        const char* Vegso;    // the deducting invoice's rate
+        const char* Levonas;
+        bool Ment;
+    } esetek[] = {
+        {"rate up", "EUR", "400", "410", "1000", true},
+        {"rate down", "EUR", "400", "390", "1000", true},
+        {"a cent more", "EUR", "400", "390", "1000.01", false},
+        {"HUF", "HUF", "1", "1", "400000", true},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Db().Exec("delete from szamal; delete from szamfo; delete from szamla_utomunka");
+        TSzamla a = Szamla(6, e.Dev, e.Eloleg);
+        a.Fej.Tipus = 1;
+        a.Sorok = {Sor(QLatin1String(e.Dev) == QLatin1String("HUF") ? "400000" : "1000", "1", "27", "0", "0", 2)};
+        a.Sorok[0].Db = Bcd("1");
+        a.Sorok[0].Netto = Bcd(QLatin1String(e.Dev) == QLatin1String("HUF") ? "400000" : "1000");
+        const QString szam = Ment(a).Szamlaszam;
+        EXPECT_EQ(Ertek(QStringLiteral("select eloleg from szamfo where szamlaszam = '%1'").arg(szam)),
+                  QStringLiteral("400000.00"));
+        TSzamla v = Szamla(6, e.Dev, e.Vegso);
+        TSor d = Sor("1", "0", "27", "0", "0", 3);
+        d.Netto = -Bcd(e.Levonas);
+        d.Adattipus = 1;
+        d.Adat = szam;
+        v.Sorok = {Sor("1", "5000", "27"), d};
+        if (!e.Ment) {
+            EXPECT_TRUE(tvxtest::RaisedMessage([&] { Ment(v); }).value_or(QString()).contains(
+                QStringLiteral("nyitott előlegénél nagyobb a levonás")));
+            continue;
+        }
+        Ment(v);
+        EXPECT_EQ(Ertek(QStringLiteral("select felhasznalteloleg from szamfo where szamlaszam = '%1'").arg(szam)),
+                  QStringLiteral("400000.00"));
+        EXPECT_FALSE(UjSzamlaSzamitas::VanNyitottEloleg(6)) << "not offered again";
+    }
 }
 
 }  // namespace

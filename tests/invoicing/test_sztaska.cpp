@@ -334,11 +334,23 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
          L("Katalógus: FSC Mix minősítésű papír")},
         {"no text for an Ecolabel job", "fsc = true, fsctipus = 'EU Ecolabel'", 500, L("T101 Katalógus (250,00 kg)"),
          {}},
+        {"107: the default sentence with the type and number", "fsc = true, fsctipus = 'FSC Mix'", 107, {},
+         L("Katalógus: A számlán szereplő valamennyi termék FSC FSC Mix minősítésű alapanyagból készült. Cert. no. "
+           "SGS-COC-1234")},
+        {"142: the default sentence with the number", "fsc = true, fsctipus = 'FSC Mix'", 142, {},
+         L("Katalógus: A számlán szereplő valamennyi termék FSC minősítésű alapanyagból készült. Cert. no. SGS-COC-1234")},
+        {"5: no default sentence", "fsc = true, fsctipus = 'FSC Mix'", 5, {}, {}},
     };
+    GlobalOpcioTabla()->WriteText(L("szamla.FSCTanusitvanySzam"), L("SGS-COC-1234"));
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nev);
         tvxtest::TInstallationScope ny{e.Nyomda};
-        TervixCommonTools::Nyomda.FSCSzoveg = L("{FSCTIPUS} minősítésű papír");
+        // The installation's own sentence where it has one, else the default.
+        FreeGlobalOpcioTabla();
+        Db().Exec("delete from tervixparams where upper(opcionev) = 'SZAMLA.FSCSZOVEG'");
+        FreeGlobalOpcioTabla();
+        if (e.Nyomda == 500)
+            GlobalOpcioTabla()->WriteText(L("szamla.fscszoveg"), L("{FSCTIPUS} minősítésű papír"));
         SzData::Felejt();
         Db().Exec(QStringLiteral("update taska set tas_grafikaszam = null, rendszam = null, cikkszam = null, nev = null,"
                                  " fsc = false, fsctipus = null where szam = 101; update taska set %1 where szam = 101")
@@ -349,7 +361,9 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
         EXPECT_TRUE(SzTaska::TaskaSzamlara(f->TSzamfo, f->TKSzamal, taska.get(), 1000, nullptr));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         f->TKSzamal->First();
-        EXPECT_EQ(f->TKSzamal->FieldByName(L("nev"))->AsString(), e.Sor);
+        if (!e.Sor.isEmpty()) {
+            EXPECT_EQ(f->TKSzamal->FieldByName(L("nev"))->AsString(), e.Sor);
+        }
         // The certified paper's text comes before the fee texts.
         const QString memo = f->TSzamfo->FieldByName(L("memo"))->AsString().trimmed();
         if (e.Megjegyzes.isEmpty())
@@ -357,6 +371,10 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
         else
             EXPECT_TRUE(memo.startsWith(e.Megjegyzes + L("\r"))) << memo.toStdString();
     }
+    FreeGlobalOpcioTabla();
+    Db().Exec("delete from tervixparams where upper(opcionev) in ('SZAMLA.FSCSZOVEG', 'SZAMLA.FSCTANUSITVANYSZAM')");
+    FreeGlobalOpcioTabla();
+    SzData::Felejt();
 }
 
 TEST_F(TaskakSzamlara, ACurrencyChangeIsToldAndAskedWhenTheInvoiceHasLines)

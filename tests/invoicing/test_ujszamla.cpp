@@ -1366,6 +1366,245 @@ TEST_F(UjSzamlaSzerkeszto, StorageFeesBilledOncePerRunWithTheInvoice)
     EXPECT_EQ(dijak(), L("2|1|11:true:10:true,12:true:10:true"));
 }
 
+// The credit check at saving: over the partner's limit the user is asked
+// whether to turn the invoice into cash; a limit of 0 asks as soon as the
+// debt with the invoice is above 0; a limit past the 32-bit range holds.
+TEST_F(UjSzamlaSzerkeszto, TheCreditCheckAtSavingOffersCashOverTheLimit)
+{
+    GlobalOpcioTabla()->WriteBool(L("szamla.kp_kintlevo"), true);
+    SzData::Felejt();
+    const QString kerdes = L("Ezzel a számlával a partner kintlévősége meghaladná az engedélyezettet, ezért csak kp lehet!");
+    const auto lezar = [&](const char* Hitelkeret, const char* Tartozas, const char* Valasz) {
+        Db().Exec(L("update partner set hitelkeret = %1, tartozas = %2 where code = 5")
+                      .arg(QLatin1String(Hitelkeret), QLatin1String(Tartozas)));
+        TUjSzamlaForm* f = Uj(5);
+        Sor(f, "Szórólap", "1", "100");
+        TDialogScript s;
+        if (Valasz)
+            s.Expect(kerdes, L(Valasz));
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << Hitelkeret << ": " << s.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        return Ertek(L("select fizmod || '|' || (fizetes = current_date) || '|' || fizetett from szamfo where kod = %1")
+                         .arg(f->UtolsoSzamlakod));
+    };
+    // 2 999 999 900 + 100 + 27 passes 3 000 000 000.
+    EXPECT_EQ(lezar("3000000000", "2999999900", "Igen"), L("1|true|127.00")) << "yes: cash, paid today";
+    EXPECT_EQ(lezar("3000000000", "2999999900", "Nem"), L("2|false|0.00")) << "no: the transfer stays";
+    EXPECT_EQ(lezar("3000000000", "2999999873", nullptr), L("2|false|0.00")) << "at the limit no question";
+    EXPECT_EQ(lezar("0", "0", "Nem"), L("2|false|0.00")) << "a limit of 0 asks";
+    EXPECT_EQ(Ertek(L("select hitelkeret from partner where code = 5")), L("0"));
+    GlobalOpcioTabla()->WriteBool(L("szamla.kp_kintlevo"), false);
+    SzData::Felejt();
+    EXPECT_EQ(lezar("0", "0", nullptr), L("2|false|0.00")) << "the option off: no question";
+}
+
+// The accounting pre-check runs in the save on installations 1, 111, 1111
+// and 142: "stop" writes nothing, "go on" saves; elsewhere it does not run.
+TEST_F(UjSzamlaSzerkeszto, TheAccountingPreCheckRunsInTheSaveOnItsInstallations)
+{
+    const auto uj = [] {
+        TUjSzamlaForm* f = Uj(5);
+        Sor(f, "Szórólap", "1", "100");
+        f->TKSzamal->Edit();
+        f->TKSzamal->FieldByName(L("VTSZ"))->SetAsString(L("9999"));
+        f->TKSzamal->Post();
+        return f;
+    };
+    const QString hiba = L("A számla tételei között van olyan, amelyik hibás, ezért a számla könyvelői rendszerbe történő "
+                           "feladásánál problémákat okozhat! A hiba oka:\nA megadott VTSZ (\"9999\") hiányzik a törzsből!");
+    {
+        tvxtest::TInstallationScope ny{142};
+        TUjSzamlaForm* f = uj();
+        {
+            TDialogScript s;
+            s.Expect(hiba, L("Igen"));
+            f->BitBtn1Click();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0")) << "stop writes nothing";
+        {
+            TDialogScript s;
+            s.Expect(hiba, L("Nem"));
+            f->BitBtn1Click();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        EXPECT_EQ(Ertek(L("select string_agg(vtsz, ',') from szamal")), L("9999"));
+    }
+    tvxtest::TInstallationScope ny{5};
+    TUjSzamlaForm* f = uj();
+    TDialogScript s;
+    f->BitBtn1Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+}
+
+// The item pre-check of installations 325 and 485 stops the save with its
+// text and writes nothing; "Ft" becomes "HUF".
+TEST_F(UjSzamlaSzerkeszto, TheItemPreCheckStopsTheSaveOnItsInstallations)
+{
+    Db().Exec("insert into taska (szam, taskaszam, cim, allapot) values (101, 'T101', 'Katalógus', 10)");
+    for (const int kod : {325, 485}) {
+        SCOPED_TRACE(kod);
+        tvxtest::TInstallationScope ny{kod};
+        const auto uj = [](const char* Dev, const char* Taska, const char* Db) {
+            TUjSzamlaForm* f = Uj(5);
+            Sor(f, "Szórólap", "1", "100");
+            f->TKSzamal->Edit();
+            f->TKSzamal->FieldByName(L("taska"))->SetAsString(L(Taska));
+            f->TKSzamal->FieldByName(L("DB"))->SetAsString(L(Db));
+            f->TKSzamal->Post();
+            f->TSzamfo->Edit();
+            f->TSzamfo->FieldByName(L("dev"))->SetAsString(L(Dev));
+            f->TSzamfo->Post();
+            return f;
+        };
+        TUjSzamlaForm* f = uj("ft", "T101", "1");
+        {
+            TDialogScript s;
+            s.Expect(L("A \"Ft\" devizanem helyett \"HUF\" használandó!"), L("OK"), TDialogScript::Exact);
+            f->BitBtn1Click();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(H(f, "dev"), L("HUF"));
+        const struct {
+            const char* Dev;
+            const char* Taska;
+            const char* Db;
+            const char* Hiba;
+        } esetek[] = {
+            {"HUFF", "T101", "1", "A devizanemnek 3 karakteresnek kell lennie!"},
+            {"HUF", "", "1", "A táskaszám megadása kötelező!"},
+            {"HUF", "T999", "1", "Az adott táskaszám nem található a táskák között!(\"T999\")"},
+            {"HUF", "T101", "0", "Felhasználói megszakítás!"},
+        };
+        for (const auto& e : esetek) {
+            SCOPED_TRACE(e.Hiba);
+            TUjSzamlaForm* g = uj(e.Dev, e.Taska, e.Db);
+            TDialogScript s;
+            if (QLatin1String(e.Dev) == QLatin1String("HUFF"))
+                s.Expect(L("A számla devizaneme nem HUF, ennek ellenére az árfolyam értéke 1!"), L("Igen"));
+            if (QLatin1String(e.Db) == QLatin1String("0"))
+                s.Expect(L("A számla 0-s mennyisége(ke)t is tartalmaz. Biztos, hogy folytatja a műveletet?"), L("Nem"));
+            s.Expect(L("A számla mentése során hiba történt.\nA hibaüzenet: ") + L(e.Hiba), L("OK"));
+            g->BitBtn1Click();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+    }
+}
+
+// A blank currency stops the save after the summary question, with the
+// error of its own: nothing is written.
+TEST_F(UjSzamlaSzerkeszto, ABlankCurrencyIsNeverSaved)
+{
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("dev"))->SetAsString(L(" "));
+    TDialogScript s;
+    s.Expect(L("A számla devizaneme nem HUF, ennek ellenére az árfolyam értéke 1!"), L("Igen"));
+    s.Expect(L("A deviza mező üres!"), L("Igen"));
+    s.Expect(L("A devizanem üres vagy érvénytelen!"), L("OK"), TDialogScript::Exact);
+    f->BitBtn1Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+}
+
+// A proforma's tax number is checked as an invoice's; the group number is
+// checked on its own condition, also beside an empty buyer's number.
+TEST_F(UjSzamlaSzerkeszto, TaxNumbersOfProformasAndGroupNumbersAreChecked)
+{
+    Db().Exec("update partner set orszagtipus = 0 where code = 5");
+    TUjSzamlaForm* p = Uj(5, true);
+    Sor(p, "Szórólap", "1", "100");
+    p->TSzamfo->Edit();
+    p->TSzamfo->FieldByName(L("adoszam"))->SetAsString(L("1234-5"));
+    {
+        TDialogScript s;
+        s.Expect(L("\n - Az adószám nem megfelelelő hosszúságú!\n  Mégis folytatja?"), L("Nem"), TDialogScript::Exact);
+        p->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from pszamfo")), L("0"));
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("adoszam"))->SetAsString(QString());
+    f->TSzamfo->FieldByName(L("csoportadoszam"))->SetAsString(L("1234-5"));
+    {
+        TDialogScript s;
+        s.Expect(L("Csoportadószám: \n\n - Az adószám nem megfelelelő hosszúságú!\n  Mégis folytatja?"), L("Nem"),
+                 TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+}
+
+// "Lezár" without lines ends silently: no error, no log item, the editor
+// stays open.
+TEST_F(UjSzamlaSzerkeszto, AnInvoiceWithoutLinesEndsTheSaveSilently)
+{
+    TUjSzamlaForm* f = Uj(5);
+    f->SetModalResult(mrNone);
+    TDialogScript s;
+    f->BitBtn1Click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(s.Seen().isEmpty());
+    EXPECT_EQ(f->ModalResult(), mrNone) << "the editor stays open";
+    EXPECT_EQ(Ertek(L("select count(*) from altalanos_db_naplo")), L("0"));
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+}
+
+// The editor runs the steps of the invoice it saved and tells a failure;
+// another user's save never runs them; the owner's next save retries them
+// once.
+TEST_F(UjSzamlaSzerkeszto, TheFollowUpStepsRunForTheirOwnInvoiceAndUser)
+{
+    bool nyomtatoKi = true;
+    QList<int> nyomtatott, penztar;
+    TervixSzamlaMentes::Regisztral(L("NYOMTATAS"), [&](int Kod) {
+        if (nyomtatoKi)
+            throw Exception(L("A nyomtató nem elérhető!"));
+        nyomtatott << Kod;
+    });
+    TervixSzamlaMentes::Regisztral(L("PENZTAR"), [&](int Kod) { penztar << Kod; });
+    const TRestoreGuard vissza([] {
+        TervixSzamlaMentes::Regisztral(L("NYOMTATAS"), {});
+        TervixSzamlaMentes::Regisztral(L("PENZTAR"), {});
+    });
+    Db().Exec("update partner set fizmod = 1 where code = 5");
+    const auto lezar = [](const QString& Hiba) {
+        TUjSzamlaForm* f = Uj(5);
+        Sor(f, "Szórólap", "1", "100");
+        TDialogScript s;
+        if (!Hiba.isEmpty())
+            s.Expect(Hiba, L("OK"));
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrOk) << "saved: the editor closes with OK";
+        return f->UtolsoSzamlakod;
+    };
+    const int a = lezar(L("A számla mentése sikerült, de a további műveletek közben hiba történt.\nA hibaüzenet: "
+                          "NYOMTATAS: A nyomtató nem elérhető!"));
+    EXPECT_TRUE(nyomtatott.isEmpty());
+    EXPECT_EQ(penztar, QList<int>{a});
+    nyomtatoKi = false;
+    int b = 0;
+    {
+        tvxtest::TUserScope masik{8};
+        b = lezar(QString());
+    }
+    EXPECT_EQ(nyomtatott, QList<int>{b}) << "another user's save prints only its own invoice";
+    EXPECT_EQ(penztar, (QList<int>{a, b}));
+    const int c = lezar(QString());
+    EXPECT_EQ(nyomtatott, (QList<int>{b, c, a})) << "the owner's next save retries the print once";
+    EXPECT_EQ(Ertek(L("select count(*) from szamla_utomunka where tipus = 'NYOMTATAS' and kesz is null")), L("0"));
+    EXPECT_EQ(Ertek(L("select string_agg(distinct userkod::text, ',') from szamla_utomunka")), L("7,8"));
+}
+
 }  // namespace
 
 }  // namespace test_ujszamla

@@ -338,6 +338,30 @@ TEST_F(ESzamla, APortalRefusalLeavesTheInvoiceWaitingWithAKnownOutcome)
         << "the unsigned image is kept";
 }
 
+// An empty or undecodable signed PDF in the portal's answer is never stored
+// as the signed invoice: the state stays, the attempt is left unknown, and
+// a Hungarian error names the invoice.
+TEST_F(ESzamla, AnEmptyOrUnreadableSignedPdfIsNeverStored)
+{
+    for (const QByteArray& pdf : {QByteArray(), QByteArray("nem-base64!!"), QByteArray("SGVsbG8=")}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const int kod = Ment(10);
+        FSubmitValasz = Valasz("250", "<url>" + QByteArray(Cim).replace("&", "&amp;") + "</url><signedpdf>" + pdf
+                                          + "</signedpdf>");
+        const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);
+        EXPECT_FALSE(r.Sikeres_Volt);
+        EXPECT_TRUE(r.Ismeretlen) << "the upload is looked for again";
+        EXPECT_TRUE(r.HibaUzenet.contains(QStringLiteral("aláírt PDF-je üres vagy nem olvasható"))) << S(r.HibaUzenet);
+        const std::string allapot = Allapot(kod);
+        EXPECT_EQ(allapot.substr(0, 5), "10|-|") << allapot;
+        EXPECT_EQ(allapot.substr(allapot.size() - 5), "|true") << allapot;
+        EXPECT_EQ(Ertek(QStringLiteral("select convert_from(substring(pdf from 1 for 4), 'LATIN1') from szamfopdf where"
+                                       " kod = %1").arg(kod)),
+                  QStringLiteral("%PDF"))
+            << "the unsigned image is kept";
+    }
+}
+
 TEST_F(ESzamla, RepeatedSendingAsksOnceForRowsNotWaitingAndLogsEachRowsError)
 {
     const int varo = Ment(10), kesz = Ment(20), papir = Ment(1000, false);

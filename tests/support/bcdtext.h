@@ -4,6 +4,7 @@
 #include "platform/core/fmtbcd.h"
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -15,5 +16,7 @@ inline TBcd Bcd(const char* text)
     EXPECT_TRUE(TBcd::TryFromText(QByteArrayView(text), b)) << text;
     return b;
 }
+
+inline TBcd Bcd(const QString& text) { return Bcd(text.toUtf8().constData()); }
 
 }  // namespace tvxtest

@@ -423,7 +423,9 @@ TColumnInfo ColumnInfoOf(Oid type, int typmod)
             c.Precision = ((typmod - 4) >> 16) & 0xffff;
             c.Size = (typmod - 4) & 0xffff;
         }
-        c.Type = typmod >= 4 && c.Precision <= 18 && c.Size <= 4 ? ftBCD : ftFMTBcd;
+        // The 64-bit currency holds 14 integer digits and 4 decimals; a
+        // column that may hold more is read as an exact decimal.
+        c.Type = typmod >= 4 && c.Precision <= 18 && c.Size <= 4 && c.Precision - c.Size <= 14 ? ftBCD : ftFMTBcd;
         c.Decoder = c.Type == ftBCD ? TDecoder::Currency : TDecoder::Bcd;
         break;
     }

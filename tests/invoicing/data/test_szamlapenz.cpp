@@ -308,10 +308,11 @@ TEST_F(SzamlaPenz, TheDebtMessageWaitsForTheCommitAndARollbackDropsIt)
     EXPECT_EQ(Uzenetek.size(), 1);
 }
 
-// The used part of an advance in HUF: each deduction line net of its
-// discount at its own invoice's rate (an EUR advance was never used up
-// when summed in the deducting invoice's currency).
-TEST_F(SzamlaPenz, UsedAdvanceInForintsNetOfDiscountsAtEachInvoicesRate)
+// The used part of an advance in HUF, in the advance's own terms: each
+// deduction line net of its discount, in the advance's currency at the
+// advance's rate (deducting its whole amount uses it up whatever the rate of
+// the deducting invoice), in another currency at its own invoice's rate.
+TEST_F(SzamlaPenz, UsedAdvanceInForintsNetOfDiscountsInTheAdvancesOwnTerms)
 {
     Db().Exec("insert into szamfo (kod, szamlaszam, cegkod, dev, arfolyam, eloleg) values"
               " (1, 'EL1', 1, 'EUR', 400, 40000), (2, 'V1', 1, 'EUR', 410, 0), (3, 'V2', 1, 'HUF', 1, 0)");
@@ -326,18 +327,19 @@ TEST_F(SzamlaPenz, UsedAdvanceInForintsNetOfDiscountsAtEachInvoicesRate)
     t->FBN("netto")->SetAsBCD(Bcd("-50.005"));
     t->FBN("eng")->SetAsInteger(10);
     t->Post();
-    // -50.005 × 90 % × 410 = -18451.845 → -18451.85 → 18452
-    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "18452.00");
+    // -50.005 × 90 % × 400 (the advance's rate, not the deducting 410) = -18001.80 → 18002
+    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "18002.00");
     Db().Exec("insert into szamal (kod, tipus, adattipus, adat, db, netto) values (3, 3, 1, 'EL1', 1, -1000.4)");
     TervixSzamlaData::ElolegFelhasznalasFrissites("EL1", 1);
-    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "19452.00");
+    // A HUF deduction at its own invoice's rate: + 1000.40 → 19002.20 → 19002
+    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "19002.00");
     // The same number in another company is another advance.
     Db().Exec("insert into szamfo (kod, szamlaszam, cegkod, dev, arfolyam, eloleg) values (4, 'EL1', 2, 'HUF', 1, 100);"
               "insert into szamfo (kod, szamlaszam, cegkod, dev, arfolyam) values (5, 'V3', 2, 'HUF', 1);"
               "insert into szamal (kod, tipus, adattipus, adat, db, netto) values (5, 3, 1, 'EL1', 1, -60)");
     TervixSzamlaData::ElolegFelhasznalasFrissites("EL1", 2);
     EXPECT_EQ(Ertek("select string_agg(felhasznalteloleg::text, ' ' order by kod) from szamfo where kod in (1, 4)"),
-              "19452.00 60.00");
+              "19002.00 60.00");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "invoicing/data/szdata.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -269,6 +270,48 @@ TEST_F(Szamozas, TheActiveCompanyFiltersTheRegisteredCashDeskList)
     SzData::PenztarListaRegisztral(nullptr);
     TervixCommonTools::Nyomda.SzamlaTobbCeg = tobbCeg;
     SzData::SetAktivCeg(1);
+}
+
+// The group companies by installation: four names of installation 142 from
+// its settings keep several companies on, each company drawing from its
+// own cash-desk series; installation 5 has none and invoices as one.
+TEST_F(Szamozas, TheGroupCompaniesComeFromTheInstallationsTable)
+{
+    const bool tobbCeg = TervixCommonTools::Nyomda.SzamlaTobbCeg;
+    const QStringList nevek = TervixCommonTools::Nyomda.CegNevekLista;
+    for (int i = 1; i <= 4; ++i)
+        GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.%1.Nev").arg(i), QStringLiteral("Cég %1").arg(i));
+    {
+        tvxtest::TInstallationScope ny{142};
+        QStringList l{QStringLiteral("régi")};
+        SzData::CsoportCegekListaja(l);
+        EXPECT_EQ(l, (QStringList{QStringLiteral("Cég 1"), QStringLiteral("Cég 2"), QStringLiteral("Cég 3"),
+                                  QStringLiteral("Cég 4")}));
+        TervixCommonTools::Nyomda.SzamlaTobbCeg = true;
+        TervixCommonTools::Nyomda.CegNevekLista.clear();
+        SzData::Felejt();
+        SzData::LoadSzadm();
+        EXPECT_TRUE(TervixCommonTools::Nyomda.SzamlaTobbCeg) << "the list keeps several companies on";
+        EXPECT_EQ(TervixCommonTools::Nyomda.CegNevekLista.size(), 4);
+        SzData::SetAktivCeg(1);
+        const QString elso = SzData::GetPenztarSzam(true);
+        SzData::SetAktivCeg(2);
+        EXPECT_NE(SzData::GetPenztarSzam(true), elso) << "company 2 has its own series";
+    }
+    tvxtest::TInstallationScope ny{5};
+    QStringList l{QStringLiteral("régi")};
+    SzData::CsoportCegekListaja(l);
+    EXPECT_TRUE(l.isEmpty());
+    TervixCommonTools::Nyomda.CegNevekLista.clear();
+    TervixCommonTools::Nyomda.SzamlaTobbCeg = true;
+    SzData::Felejt();
+    SzData::LoadSzadm();
+    EXPECT_FALSE(TervixCommonTools::Nyomda.SzamlaTobbCeg);
+    for (int i = 1; i <= 4; ++i)
+        GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.%1.Nev").arg(i), QString());
+    TervixCommonTools::Nyomda.SzamlaTobbCeg = tobbCeg;
+    TervixCommonTools::Nyomda.CegNevekLista = nevek;
+    SzData::Felejt();
 }
 
 }  // namespace

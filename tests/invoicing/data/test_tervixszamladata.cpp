@@ -4,8 +4,11 @@
 // their values by rule R and the item key check; the value formula itself.
 #include "invoicing/data/tervixszamladata.h"
 
+#include "framework/tervixopciotabla.h"
+
 #include "platform/db/fields.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,42 @@ TEST_F(SzamlaData, AnItemTakesTheKeyOfItsHeadAndNeedsOne)
     t->Post();
     EXPECT_EQ(Db().QueryValue("select kod || ' ' || db from szamal where nev = 'Új'"), "8 2.0000");
     EXPECT_EQ(sz.dsTetelek(true)->RecordCount(), 2);
+}
+
+// A part-paid head's balance: its HUF gross, what is still owed and the
+// texts of its cancellation marks.
+TEST_F(SzamlaData, TheBalanceOfAPartPaidInvoice)
+{
+    TTervixKimenoSzamlaData sz;
+    ASSERT_TRUE(sz.Megnyitas(7));
+    const TervixSzamlaData::TSzamlaEgyenleg e = TervixSzamlaData::SzamlaEgyenleg(&sz);
+    EXPECT_EQ(e.Brutto.ToString(), "48958.5");
+    EXPECT_EQ(e.Tartozik.ToString(), "38958.5");
+    EXPECT_EQ(e.Szoveg, QStringLiteral("False False"));
+    ASSERT_TRUE(sz.Megnyitas(8));
+    EXPECT_EQ(TervixSzamlaData::SzamlaEgyenleg(&sz).Szoveg, QStringLiteral("True False"));
+}
+
+// Copying an item with the Navision posting link active gives the ledger
+// code the accounting code; without the link the ledger code is copied.
+TEST_F(SzamlaData, AnItemCopyTakesTheAccountingCodeAsLedgerCodeWithTheNavisionLink)
+{
+    Db().Exec("update szamal set kontir = '9111', khkod = '5' where id = 102");
+    for (const int nyomda : {999, 375}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope ny{nyomda};
+        GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), true);
+        TTervixKimenoSzamlaData forras, cel;
+        ASSERT_TRUE(forras.Megnyitas(7));
+        ASSERT_TRUE(cel.Megnyitas(9));
+        TTervixSzamlaTetel* f = forras.dsTetelek();
+        ASSERT_TRUE(f->Locate(QStringLiteral("id"), 102, {}));
+        cel.dsTetelek()->TetelMasolasTablabol(f, 1);
+        EXPECT_EQ(Db().QueryValue("select kontir || '|' || khkod from szamal where kod = 9 order by id desc limit 1"),
+                  nyomda == 999 ? "9111|9111" : "9111|5");
+        Db().Exec("delete from szamal where kod = 9");
+    }
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), false);
 }
 
 }  // namespace

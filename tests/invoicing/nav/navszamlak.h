@@ -6,6 +6,7 @@
 #include "invoicing/szamlamentes.h"
 #include "platform/core/datetime.h"
 #include "tests/support/bcdtext.h"
+#include "tests/support/navmappa.h"
 #include "tests/support/pgfixture.h"
 
 #include <QDir>
@@ -30,16 +31,7 @@ inline constexpr const char* Torzsadatok =
     "insert into partner (code, company, orszag, orszagtipus, iso_orszagkod, adoszam, hitelkeret) values"
     " (5, 'Vevő Kft.', '', 0, '', '11111111-2-42', 0), (6, 'Külföldi GmbH', 'Ausztria', 1, 'AT', 'ATU1234567', 0)";
 
-inline QString NavDir()
-{
-    for (const char* r : {"/../shared/nav", "/../../shared/nav"}) {
-        const QString d = QDir::cleanPath(tvxtest::SourceDir() + QLatin1String(r));
-        if (QFile::exists(d + QStringLiteral("/schemas/all.xsd")))
-            return d;
-    }
-    ADD_FAILURE() << "the authority's schemas are not beside the checkout";
-    return QString();
-}
+inline QString NavDir() { return tvxtest::NavMappa(); }
 
 inline QString Hibak(const QByteArray& Xml, const QString& Sema)
 {

@@ -8,6 +8,7 @@
 #include "invoicing/nav/navsegedek.h"
 
 #include "tests/support/golden.h"
+#include "tests/support/navmappa.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
@@ -29,18 +30,7 @@ namespace {
 using namespace NAV_2018;
 using tvxtest::RaisedMessage;
 
-// The authority's material lies beside the checkout (../shared/nav), or
-// beside the folder of the worktrees.
-QString NavDir()
-{
-    for (const char* r : {"/../shared/nav", "/../../shared/nav"}) {
-        const QString d = QDir::cleanPath(tvxtest::SourceDir() + QLatin1String(r));
-        if (QFile::exists(d + QStringLiteral("/schemas/all.xsd")))
-            return d;
-    }
-    ADD_FAILURE() << "the authority's schemas are not beside the checkout";
-    return QString();
-}
+QString NavDir() { return tvxtest::NavMappa(); }
 
 // xmllint's verdict on the bytes against a schema; empty when valid.
 QString Hibak(const QByteArray& Xml, const QString& Sema)
@@ -110,19 +100,21 @@ TNAV2018SzamlaTetelObject Sor(int Sorszam, const char* Nev, double Db, double Ar
     t.lineNumber = Sorszam;
     t.lineExpressionIndicator = QStringLiteral("true");
     t.lineDescription = QString::fromUtf8(Nev);
-    t.quantity = Db;
+    t.quantity = TBcd::FromDouble(Db);
     t.unitOfMeasure = QStringLiteral("PIECE");
     t.unitOfMeasureOwn = QStringLiteral("db");
-    t.unitPrice = Ar;
-    t.unitPriceHUF = Ar * Arfolyam;
-    t.lineNetAmount = Db * Ar;
-    t.vatPercentage = Kulcs;
+    t.unitPrice = TBcd::FromDouble(Ar);
+    t.unitPriceHUF = TBcd::FromDouble(Ar * Arfolyam);
+    const double netto = Db * Ar;
+    const double afa = std::round(netto * Kulcs * 100) / 100;
+    t.lineNetAmount = TBcd::FromDouble(netto);
+    t.vatPercentage = TBcd::FromDouble(Kulcs);
     t.vatExemption = QString::fromUtf8(Kod);
     t.vatReason = QString::fromUtf8(Indok);
-    t.lineVatAmount = std::round(t.lineNetAmount * Kulcs * 100) / 100;
-    t.lineGrossAmount = t.lineNetAmount + t.lineVatAmount;
-    t.lineNetAmountHUF = std::round(t.lineNetAmount * Arfolyam);
-    t.lineVatAmountHUF = std::round(t.lineVatAmount * Arfolyam);
+    t.lineVatAmount = TBcd::FromDouble(afa);
+    t.lineGrossAmount = TBcd::FromDouble(netto + afa);
+    t.lineNetAmountHUF = TBcd::FromDouble(std::round(netto * Arfolyam));
+    t.lineVatAmountHUF = TBcd::FromDouble(std::round(afa * Arfolyam));
     t.lineGrossAmountHUF = t.lineNetAmountHUF + t.lineVatAmountHUF;
     return t;
 }
@@ -152,18 +144,18 @@ void Osszegez(TDok& d)
             d.Osszesitok.push_back(o);
             it = d.Osszesitok.end() - 1;
         }
-        it->vatRateNetAmount += t.lineNetAmount;
-        it->vatRateNetAmountHUF += t.lineNetAmountHUF;
-        it->vatRateVatAmount += t.lineVatAmount;
-        it->vatRateVatAmountHUF += t.lineVatAmountHUF;
-        it->vatRateGrossAmount += t.lineGrossAmount;
-        it->vatRateGrossAmountHUF += t.lineGrossAmountHUF;
-        d.Osszesen.invoiceNetAmount += t.lineNetAmount;
-        d.Osszesen.invoiceNetAmountHUF += t.lineNetAmountHUF;
-        d.Osszesen.invoiceVatAmount += t.lineVatAmount;
-        d.Osszesen.invoiceVatAmountHUF += t.lineVatAmountHUF;
-        d.Osszesen.invoiceGrossAmount += t.lineGrossAmount;
-        d.Osszesen.invoiceGrossAmountHUF += t.lineGrossAmountHUF;
+        it->vatRateNetAmount = it->vatRateNetAmount + t.lineNetAmount;
+        it->vatRateNetAmountHUF = it->vatRateNetAmountHUF + t.lineNetAmountHUF;
+        it->vatRateVatAmount = it->vatRateVatAmount + t.lineVatAmount;
+        it->vatRateVatAmountHUF = it->vatRateVatAmountHUF + t.lineVatAmountHUF;
+        it->vatRateGrossAmount = it->vatRateGrossAmount + t.lineGrossAmount;
+        it->vatRateGrossAmountHUF = it->vatRateGrossAmountHUF + t.lineGrossAmountHUF;
+        d.Osszesen.invoiceNetAmount = d.Osszesen.invoiceNetAmount + t.lineNetAmount;
+        d.Osszesen.invoiceNetAmountHUF = d.Osszesen.invoiceNetAmountHUF + t.lineNetAmountHUF;
+        d.Osszesen.invoiceVatAmount = d.Osszesen.invoiceVatAmount + t.lineVatAmount;
+        d.Osszesen.invoiceVatAmountHUF = d.Osszesen.invoiceVatAmountHUF + t.lineVatAmountHUF;
+        d.Osszesen.invoiceGrossAmount = d.Osszesen.invoiceGrossAmount + t.lineGrossAmount;
+        d.Osszesen.invoiceGrossAmountHUF = d.Osszesen.invoiceGrossAmountHUF + t.lineGrossAmountHUF;
     }
 }
 
@@ -513,6 +505,21 @@ TEST(NavValueForms, NumbersRoundHalfAwayFromZeroWithAPoint)
     };
     for (const auto& e : Esetek)
         EXPECT_EQ(NAVSzamFormatum(e.N, e.V), QLatin1String(e.Ki)) << e.V;
+    // An exact decimal keeps every digit the schema carries.
+    const struct {
+        int N;
+        const char* V;
+        const char* Ki;
+    } Pontos[] = {
+        {2, "300000000000000.64", "300000000000000.64"}, {2, "9999999999999999.99", "9999999999999999.99"},
+        {2, "-1.005", "-1.01"},   {2, "-0.004", "0.00"},   {2, "1000000000000000", "1000000000000000.00"},
+        {6, "300002500000000.1234565", "300002500000000.123457"}, {4, "0.27", "0.2700"}, {0, "2.5", "3"},
+    };
+    for (const auto& e : Pontos) {
+        TBcd b;
+        ASSERT_TRUE(TBcd::TryFromText(QByteArrayView(e.V), b)) << e.V;
+        EXPECT_EQ(NAVSzamFormatum(e.N, b), QLatin1String(e.Ki)) << e.V;
+    }
     EXPECT_EQ(NAVDatum(QDate(2026, 1, 5)), QStringLiteral("2026-01-05"));
     EXPECT_EQ(NullakkalKiegeszites(QStringLiteral("12"), 5), QStringLiteral("00012"));
     EXPECT_EQ(NullakkalKiegeszites(QStringLiteral("1234567"), 5), QStringLiteral("12345"));

@@ -364,6 +364,49 @@ TEST_F(NavFeladas, TheSaveRecordsTheDecisionInItsOwnTransaction)
     EXPECT_EQ(FUzenetek.size(), 1);
 }
 
+// The reporting step joins the save's transaction: a save that fails after
+// the step leaves no report row, a failed write of the step fails the save,
+// and a save on another connection than the one the report reads through
+// is refused by the step.
+TEST_F(NavFeladas, TheReportingStepJoinsTheSavesTransaction)
+{
+    NavInit::Initialization();
+    NAV_2018::NAVUzenetProc = [this](const QString& u) { FUzenetek << u; };
+    Verzio("3.0");
+    TervixSzamlaMentes::TSzamla sz = Szamla(5, "HUF", "1");
+    sz.Sorok = {Sor("Névjegy", "10", "1500", "27")};
+    sz.Fej.NavFeladas = 1;
+    sz.Fej.NavIndok = QStringLiteral("ok");
+    const auto sorok = [] {
+        return Db().QueryValue(QStringLiteral("select (select count(*) from nav_trans) || '/' || (select count(*) from"
+                                              " nav_trans_hist) || '/' || (select count(*) from nav_kliens_log) || '/'"
+                                              " || (select count(*) from szamfo)"));
+    };
+    EXPECT_THROW(
+        {
+            TPgTransaction tr(Conn());
+            TervixSzamlaMentes::Mentes(tr, sz);
+            throw Exception(QStringLiteral("a mentés később hibázik"));
+        },
+        Exception);
+    EXPECT_EQ(sorok(), QStringLiteral("0/0/0/0"));
+
+    Db().Exec("alter table nav_kliens_log add constraint hibas_iras check (szamla_kod < 0) not valid");
+    EXPECT_THROW(Ment(sz), Exception);
+    Db().Exec("alter table nav_kliens_log drop constraint hibas_iras");
+    EXPECT_EQ(sorok(), QStringLiteral("0/0/0/0"));
+
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    {
+        TPgTransaction tr(masik.get());
+        EXPECT_THROW(TervixSzamlaMentes::Mentes(tr, sz), Exception);
+    }
+    EXPECT_EQ(sorok(), QStringLiteral("0/0/0/0"));
+
+    Ment(sz);
+    EXPECT_EQ(sorok(), QStringLiteral("1/1/1/1"));
+}
+
 TEST_F(NavFeladas, TheGatewayTransportLogsItsBytesAndReadsItsAnswers)
 {
     FValaszok["/nav/v2.0/token"] = R"({"status":"200","success":"true","token":"TITKOS-TOKEN-42"})";

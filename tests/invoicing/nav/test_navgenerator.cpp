@@ -140,6 +140,111 @@ TEST_F(NavGenerator, SavedInvoicesGiveGoldenValidDocumentsWithTheHeadsTotals)
               NAVGenerator::SzamlaXML(a.Kod, true, QStringLiteral("3.0")).Xml);
 }
 
+// Large amounts: each invoice saves, its head and lines read back exactly,
+// its document validates against the 3.0 schema and every figure of the
+// document is the stored one, digit for digit; the partner's debt holds
+// the sum of its open invoices past the 32-bit range.
+TEST_F(NavGenerator, LargeAmountsSaveReadBackAndReportExactly)
+{
+    const struct {
+        const char* Nev;
+        const char* Dev;
+        const char* Arfolyam;
+        const char* Db;
+        const char* Ar;
+        const char* Netto;   // the document's figures of the line
+        const char* Afa;
+        const char* Brutto;
+        const char* ArHuf;
+    } Esetek[] = {
+        {"fillér beyond 10^14", "HUF", "1", "400", "750000000000.0016", "300000000000000.64", "81000000000000.17",
+         "381000000000000.81", "750000000000.001600"},
+        {"a net of 10^15", "HUF", "1", "2000", "500000000000", "1000000000000000.00", "270000000000000.00",
+         "1270000000000000.00", "500000000000.000000"},
+        {"sixteen integer digits", "HUF", "1", "10000", "700000000000", "7000000000000000.00", "1890000000000000.00",
+         "8890000000000000.00", "700000000000.000000"},
+        {"EUR at a four-decimal rate", "EUR", "385.4567", "1", "12345678901.2345", nullptr, nullptr, nullptr,
+         "4758724648529.476296"},
+    };
+    TBcd nyitott;
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        TSzamla sz = Szamla(5, e.Dev, e.Arfolyam);
+        sz.Sorok = {Sor("Nagy tétel", e.Db, e.Ar, "27")};
+        const TMentett m = Ment(sz);
+        TTervixKimenoSzamlaData fej;
+        ASSERT_TRUE(fej.Megnyitas(m.Kod));
+        EXPECT_EQ(fej.daNetto(), m.Netto) << "the head reads back";
+        EXPECT_EQ(fej.daAFA(), m.Afa);
+        EXPECT_EQ(fej.daDNetto(), m.DNetto);
+        EXPECT_EQ(Bcd(Db().QueryValue(QStringLiteral("select netto::text from szamfo where kod = %1").arg(m.Kod))),
+                  m.Netto);
+        nyitott = nyitott + m.Netto + m.Afa;
+        const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(m.Kod, true, QStringLiteral("3.0"));
+        EXPECT_EQ(Hibak(x.Xml, NavDir() + QStringLiteral("/schemas/all.xsd")), QString());
+        ExpectFejjelEgyezik(x.Xml, m.Kod);
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_buffer(x.Xml.constData(), size_t(x.Xml.size())));
+        const pugi::xml_node l =
+            d.child("InvoiceData").child("invoiceMain").child("invoice").child("invoiceLines").child("line");
+        const pugi::xml_node a = l.child("lineAmountsNormal");
+        const QString netto = QString::fromUtf8(a.child("lineNetAmountData").child_value("lineNetAmount"));
+        const QString afa = QString::fromUtf8(a.child("lineVatData").child_value("lineVatAmount"));
+        const QString brutto = QString::fromUtf8(a.child("lineGrossAmountData").child_value("lineGrossAmountNormal"));
+        EXPECT_EQ(QString::fromUtf8(l.child_value("unitPriceHUF")), QLatin1String(e.ArHuf));
+        EXPECT_EQ(Bcd(netto) + Bcd(afa), Bcd(brutto)) << "gross = net + VAT inside the line";
+        if (e.Netto) {
+            EXPECT_EQ(netto, QLatin1String(e.Netto));
+            EXPECT_EQ(afa, QLatin1String(e.Afa));
+            EXPECT_EQ(brutto, QLatin1String(e.Brutto));
+            EXPECT_EQ(QString::fromUtf8(a.child("lineNetAmountData").child_value("lineNetAmountHUF")),
+                      QLatin1String(e.Netto));
+        }
+        TTervixSzamlaTetel* t = fej.dsTetelek(true);
+        ASSERT_FALSE(t->IsEmpty());
+        EXPECT_EQ(Bcd(netto), t->daNTotalBcd()) << "the stored line's net";
+        EXPECT_EQ(Bcd(brutto), t->daBruttoBcd());
+    }
+    EXPECT_EQ(Bcd(Db().QueryValue(QStringLiteral("select tartozas::text from partner where code = 5"))),
+              TervixSzamlaData::KerekitesEgeszre(nyitott));
+}
+
+// A discount or surcharge line carries its difference as the line's
+// discount, so the authority's net check (quantity x unit price less the
+// discount against the net, 1 %) passes; the document stays valid.
+TEST_F(NavGenerator, DiscountAndSurchargeLinesPassTheAuthoritysNetCheck)
+{
+    TSzamla sz = Szamla(5, "HUF", "1");
+    TSor eng = Sor("Engedményes", "100", "1234.50", "27");
+    eng.Eng = Bcd("5");
+    TSor felar = Sor("Feláras", "10", "200", "27");
+    felar.Felar = Bcd("10");
+    TSor kicsi = Sor("Fél százalék", "10", "200", "27");
+    kicsi.Eng = Bcd("0.5");
+    sz.Sorok = {eng, felar, kicsi, Sor("Sima", "2", "1000", "27")};
+    const TMentett m = Ment(sz);
+    const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(m.Kod, true, QStringLiteral("3.0"));
+    EXPECT_EQ(Hibak(x.Xml, NavDir() + QStringLiteral("/schemas/all.xsd")), QString());
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(x.Xml.constData(), size_t(x.Xml.size())));
+    QStringList kedvezmenyek;
+    for (pugi::xml_node l : d.child("InvoiceData").child("invoiceMain").child("invoice").child("invoiceLines").children("line")) {
+        const TBcd lista = Bcd(l.child_value("quantity")) * Bcd(l.child_value("unitPrice"));
+        const pugi::xml_node k = l.child("lineDiscountData");
+        const TBcd kedv = k ? Bcd(k.child_value("discountValue")) : TBcd();
+        const TBcd netto = Bcd(l.child("lineAmountsNormal").child("lineNetAmountData").child_value("lineNetAmount"));
+        const TBcd elteres = lista - kedv - netto;
+        EXPECT_LE((elteres.IsNegative() ? -elteres : elteres) * TBcd(100), lista) << l.child_value("lineDescription");
+        kedvezmenyek << QString::fromUtf8(k ? k.child_value("discountDescription") : "-") + QLatin1Char('|')
+                            + QString::fromUtf8(k ? k.child_value("discountValue") : "-") + QLatin1Char('|')
+                            + QString::fromUtf8(k && k.child("discountRate") ? k.child_value("discountRate") : "-");
+    }
+    EXPECT_EQ(kedvezmenyek, (QStringList{QStringLiteral("Engedmény 5 %|6172.50|0.0500"),
+                                         QStringLiteral("Felár 10 %|-200.00|-"), QStringLiteral("-|-|-"),
+                                         QStringLiteral("-|-|-")}))
+        << "within 1 % and without a discount: no discount element";
+}
+
 // The further kinds of saved invoice: a currency the bank quotes per 100
 // (its rate per unit with six decimals), an advance and the final invoice
 // that deducts it, a collective invoice of several job bags, product-fee

@@ -13,24 +13,14 @@
 
 #include <pugixml.hpp>
 
+#include "tests/support/navmappa.h"
+
 #include <algorithm>
 #include <sstream>
 
 namespace {
 
-// The folder of the authority's published material: "shared/nav" beside the
-// checkout or above it.
-QString NavDir()
-{
-    QDir d(tvxtest::SourceDir());
-    for (int i = 0; i < 5; ++i) {
-        if (QFileInfo::exists(d.filePath(QStringLiteral("../shared/nav/schemas/all.xsd"))))
-            return QDir::cleanPath(d.filePath(QStringLiteral("../shared/nav")));
-        if (!d.cdUp())
-            break;
-    }
-    return QDir::cleanPath(tvxtest::SourceDir() + QStringLiteral("/../shared/nav"));
-}
+QString NavDir() { return tvxtest::NavMappa(); }
 
 const char* const KApiNs = "http://schemas.nav.gov.hu/OSA/3.0/api";
 const char* const KCommonNs = "http://schemas.nav.gov.hu/NTCA/1.0/common";
@@ -188,6 +178,26 @@ QList<TNavTestService::TReceived> TNavTestService::Received() const
     return FReceived;
 }
 
+TNavTestService::TReceived TNavTestService::FirstReceived() const
+{
+    const auto r = Received();
+    if (r.isEmpty()) {
+        ADD_FAILURE() << "the service accepted no manageInvoice operation";
+        return {};
+    }
+    return r.first();
+}
+
+TNavTestService::TReceived TNavTestService::LastReceived() const
+{
+    const auto r = Received();
+    if (r.isEmpty()) {
+        ADD_FAILURE() << "the service accepted no manageInvoice operation";
+        return {};
+    }
+    return r.last();
+}
+
 int TNavTestService::Calls(const QString& Operation) const
 {
     QMutexLocker l(&FMutex);
@@ -262,6 +272,11 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
         return refuse(400, fault.Code, QStringLiteral("asked for"), requestId);
 
     pugi::xml_document out;
+    if (fault.Kind == TNavFault::Ok400 && Operation == QLatin1String("manageInvoice")) {
+        auto r = Envelope(out, "ManageInvoiceResponse", requestId, QStringLiteral("OK"));
+        Add(r, "transactionId", QStringLiteral("4PSGCC9KA3KTBN99"));
+        return Xml(400, Save(out));
+    }
     if (Operation == QLatin1String("tokenExchange")) {
         const QString token = QStringLiteral("b1aca173-d9e8-4561-9237-%1TOKEN").arg(call, 6, 10, QLatin1Char('0'));
         const auto now = QDateTime::currentDateTimeUtc();
@@ -301,8 +316,9 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
             FReceived << rec;
         }
         auto r = Envelope(out, "ManageInvoiceResponse", requestId, QStringLiteral("OK"));
-        Add(r, "transactionId", rec.TransactionId);
-        auto reply = Xml(200, Save(out));
+        if (fault.Kind != TNavFault::OkWithoutId)
+            Add(r, "transactionId", rec.TransactionId);
+        auto reply = Xml(fault.Kind == TNavFault::Ok500 ? 500 : 200, Save(out));
         if (fault.Kind == TNavFault::Stall)
             reply.DelayMs = 8000;
         if (fault.Kind == TNavFault::Drop) {

@@ -32,6 +32,9 @@ enum class TNavFault {
     ErrorCode,      // a GeneralErrorResponse with FaultCode, nothing accepted
     ExpiredToken,   // manageInvoice: the presented token has just expired
     EmptyList,      // queryTransactionList: an OK answer without transactions
+    OkWithoutId,    // manageInvoice: accepted, answered OK without a transaction id
+    Ok500,          // manageInvoice: accepted, answered OK with HTTP status 500
+    Ok400,          // manageInvoice: nothing accepted, answered OK with HTTP status 400
 };
 
 class TNavTestService {
@@ -58,6 +61,10 @@ public:
         QDateTime InsDate;
     };
     QList<TReceived> Received() const;            // accepted manageInvoice operations
+    // The first and the last accepted operation; an empty one, and a
+    // failure of the running test, when none was accepted.
+    TReceived FirstReceived() const;
+    TReceived LastReceived() const;
     int Calls(const QString& Operation) const;     // requests of that operation, answered or not
     QStringList Refusals() const;                  // what the checks refused, with the reason
     QList<tvxtest::THttpsRequest> Requests() const { return FServer.Requests(); }

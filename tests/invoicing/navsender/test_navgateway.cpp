@@ -56,7 +56,7 @@ TEST_F(NavGateway, ReportsAnInvoiceAndReadsItsStatusAndTheList)
     ASSERT_TRUE(m.Ok()) << m.Text().toStdString() << FService.Refusals().join(u'\n').toStdString();
     EXPECT_FALSE(trid.isEmpty());
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(FService.Received().first().InvoiceData, invoice);
+    EXPECT_EQ(FService.FirstReceived().InvoiceData, invoice);
 
     QList<TNavProcessingResult> results;
     const auto s = gw.QueryTransactionStatus(trid, true, results);

@@ -116,7 +116,7 @@ TEST_F(NavKuldo, ReportsAnAttemptAndFollowsItToTheProcessedStatus)
         const int kod = Kiserlet(++szamfo);
         TNavKuldo kuldo(Conn(), Beallitas());
         EXPECT_EQ(kuldo.EgyKor(), 1);
-        const QString trid = FService.Received().last().TransactionId;
+        const QString trid = FService.LastReceived().TransactionId;
         EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + trid);
         EXPECT_EQ(kuldo.EgyKor(), 1);
         EXPECT_EQ(Statusz(kod), QString::fromLatin1(c.Final) + u'|' + trid) << c.Final;
@@ -138,7 +138,7 @@ TEST_F(NavKuldo, ReportsAnAttemptAndFollowsItToTheProcessedStatus)
     // The step before the POST carries the request id and the request with
     // its secrets masked; nothing stored holds a key, the password, its hash
     // or a token.
-    const auto first = FService.Received().first();
+    const auto first = FService.FirstReceived();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select statuszindok from nav_trans_hist where statusz = 'bekuldve'"
                                              " order by kod limit 1")),
               first.RequestId);
@@ -172,7 +172,7 @@ TEST_F(NavKuldo, ATimedOutSendingIsFoundAtTheServiceAndNotSentAgain)
 
     TNavKuldo ujra(Conn(), Beallitas());
     ujra.EgyKor();
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
     EXPECT_GE(FService.Calls(QStringLiteral("queryTransactionList")), 1);
     EXPECT_EQ(FService.Received().size(), 1);
@@ -190,8 +190,8 @@ TEST_F(NavKuldo, ASendingThatNeverArrivedGoesAgainWithItsRecordedRequestId)
 
     TNavKuldo(Conn(), Beallitas()).EgyKor();
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(FService.Received().first().RequestId, recorded);
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(FService.FirstReceived().RequestId, recorded);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
 }
 
 TEST_F(NavKuldo, ACrashBetweenTheAnswerAndItsRecordStillGivesOneReport)
@@ -211,7 +211,7 @@ TEST_F(NavKuldo, ACrashBetweenTheAnswerAndItsRecordStillGivesOneReport)
     EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
 
     TNavKuldo(Conn(), Beallitas()).EgyKor();
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
 }
 
@@ -229,8 +229,41 @@ TEST_F(NavKuldo, ARefusedAttemptEndsAndTheRetryIsANewAttempt)
 
     const int masodik = Kiserlet(500);
     TNavKuldo(Conn(), Beallitas()).EgyKor();
-    EXPECT_EQ(Statusz(masodik), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(masodik), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+}
+
+// Answers whose outcome a plain reading gets wrong: an OK without a
+// transaction id and an OK under HTTP 500 leave the attempt open and it is
+// looked for at the service, never sent again; an OK under HTTP 400 is a
+// refusal with its text.
+TEST_F(NavKuldo, HostileAnswersAreReadAsUnknownOrRefusedAndReportOnce)
+{
+    for (const TNavFault hiba : {TNavFault::OkWithoutId, TNavFault::Ok500}) {
+        SCOPED_TRACE(int(hiba));
+        const int kod = Kiserlet(hiba == TNavFault::Ok500 ? 610 : 600);
+        const int elotte = FService.Calls(QStringLiteral("manageInvoice"));
+        const int fogadott = FService.Received().size();
+        FService.Fault(QStringLiteral("manageInvoice"), hiba);
+        TNavKuldo(Conn(), Beallitas()).EgyKor();
+        EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+        EXPECT_TRUE(Db().QueryValue(QStringLiteral("select uzenet from nav_trans where kod = %1").arg(kod))
+                        .startsWith(QLatin1String("Ismeretlen kimenet")));
+        ASSERT_EQ(FService.Received().size(), fogadott + 1);
+        const int lista = FService.Calls(QStringLiteral("queryTransactionList"));
+        TNavKuldo(Conn(), Beallitas()).EgyKor();
+        EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.LastReceived().TransactionId);
+        EXPECT_GT(FService.Calls(QStringLiteral("queryTransactionList")), lista) << "the service's list is asked";
+        EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), elotte + 1) << "received once";
+    }
+    const int kod = Kiserlet(620);
+    const int fogadott = FService.Received().size();
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::Ok400);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nav_statusz from nav_trans where kod = %1").arg(kod)),
+              QStringLiteral("HTTP_400"));
+    EXPECT_EQ(FService.Received().size(), fogadott);
 }
 
 TEST_F(NavKuldo, NoKeysLeaveTheAttemptWaitingWithAMessage)
@@ -329,7 +362,7 @@ TEST_F(NavKuldo, AResendAnsweredRequestIdNotUniqueIsLookedForAndNeverSentAgain)
     EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select nav_statusz || '|' || uzenet from nav_trans where kod = %1").arg(kod)),
               QStringLiteral("REQUEST_ID_NOT_UNIQUE|A NAV már fogadta a kérést (%1); a tranzakció azonosítója"
-                             " lekérdezésre vár.").arg(FService.Received().first().RequestId));
+                             " lekérdezésre vár.").arg(FService.FirstReceived().RequestId));
 
     // Still not listed: asked again, not sent again.
     TNavKuldo(Conn(), Beallitas()).EgyKor();
@@ -337,7 +370,7 @@ TEST_F(NavKuldo, AResendAnsweredRequestIdNotUniqueIsLookedForAndNeverSentAgain)
     EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
 
     TNavKuldo(Conn(), Beallitas()).EgyKor();
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
     EXPECT_EQ(FService.Received().size(), 1);
 }
@@ -348,7 +381,7 @@ TEST_F(NavKuldo, AnExpiredTokenIsRenewedAndTheInvoiceGoesOnce)
     FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ExpiredToken);
     TNavKuldo(Conn(), Beallitas()).EgyKor();
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 2);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
     ASSERT_EQ(FService.Refusals().size(), 1);
@@ -358,7 +391,7 @@ TEST_F(NavKuldo, AnExpiredTokenIsRenewedAndTheInvoiceGoesOnce)
                                                           " and statusz = 'bekuldve' order by kod").arg(kod));
     ASSERT_EQ(ids.size(), 2);
     EXPECT_NE(ids.first(), ids.last());
-    EXPECT_EQ(ids.last(), FService.Received().first().RequestId);
+    EXPECT_EQ(ids.last(), FService.FirstReceived().RequestId);
 
     // Refused twice: the attempt ends as a refusal.
     const int masodik = Kiserlet(711);
@@ -386,7 +419,7 @@ TEST_F(NavKuldo, ATimedOutSendingIsFoundOnALaterPageOfTheList)
     kuldo.EgyKor();
     // Six transactions in pages of two; the five already known are not asked for.
     EXPECT_EQ(FService.Calls(QStringLiteral("queryTransactionList")), 3);
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().last().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.LastReceived().TransactionId);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 6);
     EXPECT_GE(FService.Calls(QStringLiteral("queryTransactionStatus")) - lekerdezes, 1);
 }
@@ -446,7 +479,7 @@ TEST_F(NavKuldoVedettKulcsok, ProtectedKeysAreReadWithTheProvisionedKeyFile)
     // The service checked the password hash and the signature from its own
     // copy of the keys.
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     EXPECT_TRUE(FService.Refusals().isEmpty());
 }
 
@@ -504,10 +537,10 @@ TEST_F(NavKuldoParancs, OnePassReportsAndTheNextFollowsTheStatus)
     EXPECT_EQ(f.Kod, 0) << f.Hiba.toStdString();
     EXPECT_EQ(f.Ki, QStringLiteral("1"));
     ASSERT_EQ(FService.Received().size(), 1);
-    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.FirstReceived().TransactionId);
     f = Futtat({QStringLiteral("--ini"), ini});
     EXPECT_EQ(f.Ki, QStringLiteral("1"));
-    EXPECT_EQ(Statusz(kod), QStringLiteral("feldolgozva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("feldolgozva|") + FService.FirstReceived().TransactionId);
     EXPECT_EQ(Futtat({QStringLiteral("--ini"), ini}).Ki, QStringLiteral("0"));
 
     f = Futtat({QStringLiteral("--ini"), Ini(false)});

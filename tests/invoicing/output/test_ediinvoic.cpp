@@ -316,7 +316,10 @@ TEST(EDIKodok, UnitCodesAndVatCategories)
         const char* Editel;
         const char* EdiNET;
     } egysegek[] = {{"db", "PCE", "PCE"}, {"kg", "KGM", "KGM"}, {"MTR", "MTR", "PCE"}, {"csom.", "PA", "PA"},
-                    {"óra", "PCE", "PCE"}, {"ÓRA", "HUR", "HUR"}, {"DB", "PCE", "PCE"}, {"ív", "PCE", "PCE"}};
+                    {"óra", "HUR", "HUR"}, {"ÓRA", "HUR", "HUR"}, {"DB", "PCE", "PCE"}, {"ív", "PCE", "PCE"},
+                    {"hó", "MON", "MON"}, {"hónap", "MON", "MON"}, {"kilométer", "KTM", "KTM"},
+                    {"köbméter", "MTQ", "MTQ"}, {"méter", "MTR", "MTR"}, {"folyóméter", "MTR", "MTR"},
+                    {" Óra ", "HUR", "HUR"}};
     for (const TMe& e : egysegek) {
         SCOPED_TRACE(e.Me);
         EXPECT_EQ(ediinvoic::EgysegKod(QString::fromUtf8(e.Me), true), e.Editel);

@@ -109,6 +109,8 @@ protected:
                                             "tempszamal"}};
     tvxtest::TInstallationScope FNyomda{999};
     tvxtest::TUserScope FUser{7};
+    // The exemption table the summary names its codes from.
+    tvxtest::TKonstansScope FKonstans;
 
     void SetUp() override
     {
@@ -221,6 +223,18 @@ TEST_F(SzamlaNyomtatas, FixtureInvoicesPrintTheirGoldenTexts)
     }
 }
 
+// The summary's caption of an exemption code is its name in the table,
+// whatever the letter case; an unknown code and a rate print as they are.
+TEST_F(SzamlaNyomtatas, TheSummaryNamesAnExemptionCodeFromTheTable)
+{
+    const TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
+    const QString nev = QStringLiteral("KBAET - Adómentes Közösségen belüli termékértékesítéss új közlekedési eszköz nélkül");
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("KBAET")), nev);
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("kbaet")), nev);
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("XYZ")), QStringLiteral("XYZ"));
+    EXPECT_EQ(f->AdomentesFelirat(QStringLiteral("27 %")), QStringLiteral("27 %"));
+}
+
 TEST_F(SzamlaNyomtatas, ThreeCopiesOverSeveralPagesAreNumberedPerCopy)
 {
     TSzamla sz = Szamla();
@@ -260,6 +274,8 @@ TEST_F(SzamlaNyomtatas, AMissingInvoiceAndTheLayoutsIssuerHeader)
         {303, "Nyomda Kft.\n1052 Budapest, Fő utca 12", nullptr},       // name and the address in one line
         {239, "Nyomda Kft.\n1052 Budapest\nFő utca 12", nullptr},       // postal code and city, then the street
         {371, "1052 Budapest, Fő utca 12", "Nyomda Kft.\n1052"},        // no name: the logo carries it
+        {447, "1052 Budapest", "Nyomda Kft.\n1052"},                    // the name label off in the design
+        {451, "1052 Budapest", "Nyomda Kft.\n1052"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Telepites);

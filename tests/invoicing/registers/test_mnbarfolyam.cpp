@@ -5,6 +5,7 @@
 #include "invoicing/registers/mnb_arfolyam_funkciok.h"
 #include "invoicing/registers/mnb_https_arfolyamok.h"
 #include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
 #include "platform/net/soaptransport.h"
@@ -146,6 +147,28 @@ TEST_F(MNBArfolyam, ValueIsDividedByTheQuotationUnit)
     QString log;
     ASSERT_TRUE(MNBArfolyamLekeres(QStringLiteral("JPY"), rate, jegyzes, EncodeDate(2026, 12, 14), EncodeDate(2026, 12, 14), log));
     EXPECT_DOUBLE_EQ(rate, 2.4567);
+}
+
+// Only the asked currency's rate is taken, wherever the day lists it; an
+// answer without it on any day gives the error.
+TEST_F(MNBArfolyam, OnlyTheAskedCurrencysRateIsTaken)
+{
+    const QByteArray ketto = "<a:Day><a:Date>2026-12-14T00:00:00</a:Date><a:Rates><a:Rate><a:Currency>USD</a:Currency>"
+                             "<a:Unit>1</a:Unit><a:Value>350.10</a:Value></a:Rate><a:Rate><a:Currency>EUR</a:Currency>"
+                             "<a:Unit>1</a:Unit><a:Value>390.12</a:Value></a:Rate></a:Rates></a:Day>";
+    Reply(ketto);
+    double rate = 0;
+    TDateTime jegyzes = 0;
+    QString log;
+    ASSERT_TRUE(MNBArfolyamLekeres(QStringLiteral("EUR"), rate, jegyzes, EncodeDate(2026, 12, 14), EncodeDate(2026, 12, 14), log));
+    EXPECT_DOUBLE_EQ(rate, 390.12);
+    EXPECT_TRUE(log.contains(QStringLiteral("\r\nDevizanem: EUR\r\n"))) << log.toStdString();
+    Reply(Day("2026-12-14", "USD", 1, "350.10"));
+    rate = 0;
+    EXPECT_THROW(
+        MNBArfolyamLekeres(QStringLiteral("EUR"), rate, jegyzes, EncodeDate(2026, 12, 14), EncodeDate(2026, 12, 14), log),
+        EConvertError);
+    EXPECT_EQ(rate, 0);
 }
 
 TEST_F(MNBArfolyam, ValueReadsTheSameUnderACommaDecimalLocale)

@@ -288,31 +288,39 @@ TEST_F(PgQuerySuite, NumericParametersAndColumnsStayExact)
 
 // Currency columns take plain texts straight to ten-thousandths; the edges
 // of that way (signs, missing decimals, the largest scaled value, values
-// beyond it) give what the exact decimal way gives.
+// beyond it) give what the exact decimal way gives. A column whose integer
+// digits may pass the currency's 14 is read as an exact decimal, so every
+// value it holds reads back.
 TEST_F(PgQuerySuite, CurrencyColumnsDecodeEveryShapeExactly)
 {
     const struct {
         const char* Sql;
         qint64 Raw;
+        TFieldType Type;
     } cases[] = {
-        {"0::numeric(18,4)", 0},
-        {"(-0.5)::numeric(18,4)", -5000},
-        {"12.3::numeric(12,2)", 123000},
-        {"7::numeric(10,0)", 70000},
-        {"0.0001::numeric(18,4)", 1},
-        {"(-0.0001)::numeric(18,4)", -1},
-        {"(-99999999999999.9999)::numeric(18,4)", -999999999999999999LL},
-        {"922337203685477.580::numeric(18,3)", 9223372036854775800LL},
-        {"(-922337203685477.58)::numeric(18,2)", -9223372036854775800LL},
+        {"0::numeric(18,4)", 0, ftBCD},
+        {"(-0.5)::numeric(18,4)", -5000, ftBCD},
+        {"12.3::numeric(12,2)", 123000, ftBCD},
+        {"7::numeric(10,0)", 70000, ftBCD},
+        {"0.0001::numeric(18,4)", 1, ftBCD},
+        {"(-0.0001)::numeric(18,4)", -1, ftBCD},
+        {"(-99999999999999.9999)::numeric(18,4)", -999999999999999999LL, ftBCD},
+        {"99999999999999.99::numeric(16,2)", 999999999999999900LL, ftBCD},
+        {"922337203685477.580::numeric(18,3)", 9223372036854775800LL, ftFMTBcd},
+        {"(-922337203685477.58)::numeric(18,2)", -9223372036854775800LL, ftFMTBcd},
     };
     for (const auto& c : cases) {
         auto q = Query(QStringLiteral("select %1 as x").arg(QLatin1String(c.Sql)));
         q->Open();
-        ASSERT_EQ(q->FieldByName(QStringLiteral("x"))->DataType(), ftBCD) << c.Sql;
+        ASSERT_EQ(q->FieldByName(QStringLiteral("x"))->DataType(), c.Type) << c.Sql;
         EXPECT_EQ(q->FieldByName(QStringLiteral("x"))->AsCurrency().Raw(), c.Raw) << c.Sql;
     }
-    auto over = Query(QStringLiteral("select 9999999999999999.99::numeric(18,2) as x"));
+    auto over = Query(QStringLiteral("select 9999999999999999.99::numeric(18,2) as x, (-9999999999999999.99)::numeric(18,2)"
+                                     " as y, 1000000000000000.01::numeric(18,2) as z"));
     over->Open();
+    EXPECT_EQ(over->FieldByName(QStringLiteral("x"))->AsBCD().Text(), QByteArrayLiteral("9999999999999999.99"));
+    EXPECT_EQ(over->FieldByName(QStringLiteral("y"))->AsBCD().Text(), QByteArrayLiteral("-9999999999999999.99"));
+    EXPECT_EQ(over->FieldByName(QStringLiteral("z"))->AsBCD().Text(), QByteArrayLiteral("1000000000000000.01"));
     EXPECT_THROW(over->FieldByName(QStringLiteral("x"))->AsCurrency(), EOverflow);
 }
 
