@@ -161,7 +161,7 @@ void TCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QM
     if (f)
         I->Peek(r.Ref, [&] {
             info.Value = f->AsVariant();
-            info.Text = f->DisplayText();
+            info.Text = cxgridintern::ColumnDisplayText(col, f);
         });
     info.Selected = selected;
     info.Focused = opt.state & QStyle::State_HasFocus;
@@ -475,7 +475,7 @@ bool TBodyView::ClickAt(QMouseEvent* e, bool dbl)
     if (TField* f = info.Item->Field())
         I->Peek(r.Ref, [&] {
             info.Value = f->AsVariant();
-            info.Text = f->DisplayText();
+            info.Text = cxgridintern::ColumnDisplayText(info.Item, f);
         });
     if (!dbl)
         QTableView::mousePressEvent(e);

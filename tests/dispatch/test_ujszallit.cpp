@@ -44,6 +44,9 @@
 #include "tests/support/childtest.h"
 #include "ui/guidatamodule.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
 
@@ -670,6 +673,32 @@ TEST_F(UjSzallitSuite, JobBagButtonReachesTheEditor)
     EXPECT_FALSE(DispatchHooks.SzallitasDiszpobol(1));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E(L("select count(*) from szallito")), L("0")) << "a cancelled editor stores nothing";
+}
+
+// Enter in the receiver and in a line's quantity moves on: the editor stays
+// open and nothing is stored, printed or booked.
+TEST_F(UjSzallitSuite, EnterInTheReceiverOrAQuantityLeavesTheEditorOpenAndWritesNothing)
+{
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitForm"), [](TForm* f) {
+        auto* u = qobject_cast<TUjSzallitForm*>(f);
+        for (QLineEdit* e : {u->edAtvette->LineEdit(), u->edDB->LineEdit()}) {
+            SCOPED_TRACE(e->parentWidget()->objectName().toStdString());
+            e->setFocus();
+            QKeyEvent le(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QKeyEvent fel(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(e, &le);
+            QApplication::sendEvent(e, &fel);
+            QApplication::processEvents();
+            EXPECT_TRUE(u->isVisible());
+            EXPECT_EQ(u->ModalResult(), mrNone);
+        }
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(DispatchHooks.SzallitasDiszpobol(1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("0"));
+    EXPECT_EQ(E(L("select count(*) from szallital")), L("0"));
 }
 
 // The die-cutting tool card's note: one line of the text, type 5, the

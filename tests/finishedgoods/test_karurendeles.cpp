@@ -461,6 +461,23 @@ TEST_F(KaruRendeles, TheFormAndTheListShowTheStateAndThePartnerByName)
     EXPECT_EQ(nevek.mid(nevek.size() - 3), QStringList({L("Jóváhagyott"), L("Tervezett"), L("Leszallitott")}));
 }
 
+// The lines grid shows quantities and HUF sums in their grouped formats.
+TEST_F(KaruRendeles, TheListsLinesShowQuantitiesAndSumsGrouped)
+{
+    const int kod = Rendeles(10, {{1, 400, 10}, {1, 12000, 10}});
+    X(QStringLiteral("update karurendeltet set egyedi_cikk_ar = 3000 where rendelfej = %1").arg(kod));
+    std::unique_ptr<TfrmKaruRendeles_Lista, TFormDeleter> l(CreateForm<TfrmKaruRendeles_Lista>(nullptr));
+    l->Init(nullptr);
+    ASSERT_TRUE(l->qData->Locate(QStringLiteral("kod"), kod));
+    TcxGridDBTableView* v = l->tvTetelek;
+    ASSERT_EQ(v->ViewData()->RowCount(), 2);
+    QStringList kapott;
+    for (int r = 0; r < 2; ++r)
+        for (const char* mezo : {"mennyiseg", "teljes_ertek_huf"})
+            kapott << v->ViewData()->Rows(r).DisplayTexts(v->GetColumnByFieldName(QString::fromLatin1(mezo))->Index());
+    EXPECT_EQ(kapott, QStringList({L("400,00"), L("1 200 000"), L("12 000,00"), L("36 000 000")}));
+}
+
 // A line added on the form: a new line, or the quantity added to the line of
 // the same item; the price question only on an exact difference.
 TEST_F(KaruRendeles, LinesAddedMergedDeletedAndClosed)

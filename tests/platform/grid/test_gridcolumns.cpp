@@ -6,6 +6,8 @@
 #include "platform/grid/gridcolumns.h"
 #include "tests/platform/grid/gridfixtures.h"
 
+#include <map>
+
 #include <QAbstractItemModel>
 #include <QTableView>
 
@@ -97,6 +99,22 @@ TEST_F(GridColumns, TheColumnsDisplayFormatShowsInTheCellsTheRecordsAndTheExport
         }
     // The field's own text where the column has no format of its own.
     EXPECT_EQ(v->DataController()->DisplayTexts(0, QStringLiteral("db")), QStringLiteral("12"));
+
+    // The painted cells of the formatted columns carry the same texts.
+    std::map<std::pair<int, int>, QString> festett;
+    v->OnCustomDrawCell = [&](TcxGridDBTableView*, TcxCanvas&, const TcxGridTableDataCellViewInfo& i, bool&) {
+        festett[{i.GridRecord.Index(), i.Item->VisibleIndex()}] = i.Text;
+    };
+    auto* tabla = v->Site()->findChild<QTableView*>();
+    tabla->resize(3000, 300);
+    tabla->grab();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(QStringLiteral("painted %1/%2").arg(r).arg(c).toStdString());
+            const auto it = festett.find(std::make_pair(r, c));
+            ASSERT_NE(it, festett.end());
+            EXPECT_EQ(it->second, vart[r][c]);
+        }
 }
 
 TEST_F(GridColumns, EditorKindSortOrderAndHeaderOptionsOfTheRow)
