@@ -128,18 +128,8 @@ QByteArray StreamWriter(const pugi::xml_document& Fa, QByteArray& Base64)
 }
 
 // Milliseconds per call of f, over at least 100 ms.
-double MsPerCall(const std::function<void()>& f)
-{
-    for (int n = 1;; n *= 2) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < n; ++i)
-            f();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        if (ms >= 100)
-            return ms / n;
-    }
-}
+template <class F>
+double MsPerCall(F&& f) { return ::MsPerCall(f, 100); }
 
 }  // namespace
 

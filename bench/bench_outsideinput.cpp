@@ -18,20 +18,8 @@
 namespace {
 
 // Milliseconds per call of f, over at least 200 ms.
-double MsPerCall(const std::function<void()>& f)
-{
-    qint64 n = 1;
-    for (;;) {
-        QElapsedTimer t;
-        t.start();
-        for (qint64 i = 0; i < n; ++i)
-            f();
-        const qint64 ns = t.nsecsElapsed();
-        if (ns >= 200000000)
-            return double(ns) / double(n) / 1e6;
-        n *= 2;
-    }
-}
+template <class F>
+double MsPerCall(F&& f) { return ::MsPerCall(f, 200); }
 
 // A list answer of the portal: 2,000 items of a dozen fields.
 QByteArray PortalAnswer()

@@ -4,9 +4,25 @@
 // consecutive turns agree within 10 %, up to a cap.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// Milliseconds per call of f: the calls double until a round takes at
+// least MinMs.
+template <class F>
+double MsPerCall(F&& f, double MinMs)
+{
+    for (long long n = 1;; n *= 2) {
+        const auto eleje = std::chrono::steady_clock::now();
+        for (long long i = 0; i < n; ++i)
+            f();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - eleje).count();
+        if (ms >= MinMs)
+            return ms / double(n);
+    }
+}
 
 struct TRatio {
     std::string Name;
