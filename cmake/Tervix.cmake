@@ -122,6 +122,9 @@ function(tervix_setup_pch)
       file(WRITE ${src} "// Owner of the ${kind} targets' precompiled headers.\n")
     endif()
     add_library(${owner} OBJECT ${src})
+    # Built outside the compiler cache: a cached header image made in another
+    # checkout can stand for headers that have since changed.
+    set_target_properties(${owner} PROPERTIES CXX_COMPILER_LAUNCHER "")
     string(TOUPPER ${kind} KIND)
     target_precompile_headers(${owner} PRIVATE ${TERVIX_PCH_${KIND}_HEADERS})
     target_compile_options(${owner} PRIVATE ${TERVIX_WARNINGS})
