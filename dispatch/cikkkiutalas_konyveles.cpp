@@ -136,7 +136,7 @@ void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
             if (AutomataRaktarban(cs->second.Raktar)) {
                 auto& mr = TervixBizonylatGenerator::MagasRaktar();
                 if (mr.mrCsomagKitarolasiListahozAd)
-                    mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+                    mr.mrCsomagKitarolasiListahozAd(aTr, MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
             }
         }
         valtozas = R4(valtozas);

@@ -776,8 +776,13 @@ void TfrmKaruCsomag_Lista::btnAutoRaktarbolKitarolClick()
             frmTvxNotificationMsg::ShowNotificationMsg(
                 L("Kitárolási listára: ") + (q->Eof() ? QString() : q->Fields()[0]->AsString()), true, false, -1,
                 false);
-            if (mr.mrCsomagKitarolasiListahozAd && !mr.mrCsomagKitarolasiListahozAd(3, kod, false, 0, Now()))
+            if (!mr.mrCsomagKitarolasiListahozAd)
+                continue;
+            // Each package goes on the list on its own.
+            TPgTransaction tr(Kapcsolat());
+            if (!mr.mrCsomagKitarolasiListahozAd(tr, 3, kod, false, 0, Now()))
                 mind = false;
+            tr.Commit();
         }
         frmTvxNotificationMsg::ShowNotificationMsg(L("Frissítés"), true, false, -1, false);
         Betoltes(SelectedKey());

@@ -16,6 +16,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/db/pgtransaction.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "ui/frmtvxnotificationmsg.h"
@@ -250,8 +251,11 @@ void _KitarolasraVarKiListara(QObject* aAdathalmaz)
         frmTvxNotificationMsg::ShowNotificationMsg(L("Kitárolási listára vétel"), true, false, -1, false);
         TRestoreGuard elrejt([] { frmTvxNotificationMsg::HideNotificationMsg(); });
         auto& mr = TervixBizonylatGenerator::MagasRaktar();
-        if (mr.mrCsomagKitarolasiListahozAd)
-            mr.mrCsomagKitarolasiListahozAd(3, csomag, false, 0, Now());
+        if (mr.mrCsomagKitarolasiListahozAd) {
+            TPgTransaction tr(Kapcsolat());
+            mr.mrCsomagKitarolasiListahozAd(tr, 3, csomag, false, 0, Now());
+            tr.Commit();
+        }
     }
     Frissites(aAdathalmaz);
 }

@@ -86,15 +86,13 @@ auto Konyveles(TPgTransaction& aTr, F&& aMuvelet)
     }
 }
 
-// A booking by the name other code calls: its own transaction, nested
-// through a savepoint in the caller's when one is open, so a refusal leaves
-// the caller's work usable.
+// A booking by the name the windows call: a one-shot in a transaction of
+// its own (none may be open). Code inside a transaction calls the routine
+// with its transaction instead.
 template <class F>
 auto SajatTranzakcioban(F&& aMuvelet)
 {
-    // One-shot callers and callers inside a transaction of their own both
-    // call these names.
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     auto r = aMuvelet(tr);
     tr.Commit();
     return r;

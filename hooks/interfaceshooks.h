@@ -78,9 +78,10 @@ struct TInterfacesHooks {
     // file written into the posting folder.
     std::function<void(int PartnerKod, QWidget* Ablak, int Mod)> NavisionPartnerSyncProc;
     std::function<void(int PartnerKod)> PartnerParFajlIrasaProc;
-    // The outside job system: the posting (its step log filled in every case;
+    // The outside job system: the posting in a transaction of its own, with
+    // the named contact (none for -1; its step log filled in every case;
     // raises on error), its invoices and statistics of the partner.
-    std::function<void(int PartnerKod, int Elso, int Masodik, QStringList& Naplo)> ZUPPartnerFeladasProc;
+    std::function<void(int PartnerKod, int Kontakt, QStringList& Naplo)> ZUPPartnerFeladasProc;
     std::function<void(int PartnerKod)> NMSzamlakProc;
     std::function<void(int PartnerKod)> NMPartnerStatProc;
     // "Vovidev feladás": the posting to the accounting package's interface table,

@@ -410,7 +410,7 @@ bool NMPartnerFeladas(int PartnerKod)
         return false;
     QStringList naplo;
     try {
-        InterfacesHooks.ZUPPartnerFeladasProc(PartnerKod, -1, 1, naplo);
+        InterfacesHooks.ZUPPartnerFeladasProc(PartnerKod, -1, naplo);
     } catch (const std::exception& e) {
         for (const QString& s : naplo)
             TervixNaplo::Naploz(s);

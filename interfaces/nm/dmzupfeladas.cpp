@@ -131,11 +131,21 @@ QString Becsomagolt(const QString& Mi, const QString& Nev, const QString& Hiba)
          + Vonal20 + QLatin1Char('\r') + Hiba;
 }
 
-// The transaction of a posting: its own (a savepoint inside one already
-// open, so the caller's transaction is never ended here) or none.
+// The transaction of a posting: its own (Nyit), the caller's joined
+// (Csatlakozas: commit and roll-back are the caller's, and leave no log
+// line), or for the invoice a savepoint inside the after-commit queue's
+// (Beagyazas).
 class TFeladasTranzakcio {
 public:
-    void Nyit() { FT = std::make_unique<TPgTransaction>(Kapcsolat(), TPgTransactionMode::SavepointIfOpen); }
+    void Nyit() { FT = std::make_unique<TPgTransaction>(Kapcsolat()); }
+    void Csatlakozas(TPgTransaction& Kulso)
+    {
+        FT = std::make_unique<TPgTransaction>(Kulso, TPgNesting::Join);
+        FCsatlakozott = true;
+    }
+    // The invoice posting runs as a job of the after-commit queue, which
+    // hands its jobs no transaction, and alone from the posting window.
+    void Beagyazas() { FT = std::make_unique<TPgTransaction>(Kapcsolat(), TPgTransactionMode::SavepointIfOpen); }
     void Lezar()
     {
         if (FT)
@@ -156,9 +166,14 @@ public:
         return hiba;
     }
     bool Van() const { return FT != nullptr; }
+    TPgTransaction& Tranzakcio() { return *FT; }
     // The commit with its log lines.
     void Lezaras(QString& Naplo)
     {
+        if (FCsatlakozott) {
+            Lezar();
+            return;
+        }
         Sor(Naplo, QStringLiteral("Tranzakció lezárása."));
         Lezar();
         Kesz(Naplo, QStringLiteral(" - kész."));
@@ -166,6 +181,10 @@ public:
     // The roll-back with its log line (Cim and the roll-back's own error).
     void Visszaforgatas(QString& Naplo, const QString& Cim)
     {
+        if (FCsatlakozott) {
+            Visszaforgat();
+            return;
+        }
         const QString rb = Visszaforgat();
         Sor(Naplo, Cim + rb);
         Kesz(Naplo, QStringLiteral(" - kész."));
@@ -173,6 +192,7 @@ public:
 
 private:
     std::unique_ptr<TPgTransaction> FT;
+    bool FCsatlakozott = false;
 };
 
 QString HibaSzoveg(const std::exception& e)
@@ -277,7 +297,11 @@ int NMSzamlaKontaktId(int PartnerKod)
 
 // --- Partner ----------------------------------------------------------------------------------
 
-void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QString& Naplo)
+namespace {
+
+// The partner posting; aTranzakcio opens or joins its transaction.
+void PartnerFeladas(int PartnerKod, int Kontakt, QString& Naplo,
+                    const std::function<void(TFeladasTranzakcio&)>& aTranzakcio)
 {
     Naplo.clear();
     Sor(Naplo, QStringLiteral("ZUP partner feladás kezdete. Kód: %1").arg(PartnerKod));
@@ -311,10 +335,7 @@ void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QStrin
         auto P = [&](const char* n) { return partner->FieldByName(QString::fromUtf8(n))->AsString(); };
         Sor(Naplo, QStringLiteral("Export táblák megnyitása."));
         np->Open();
-        if (SajatTranzakcio) {
-            Sor(Naplo, QStringLiteral("Tranzakció megnyitása."));
-            t.Nyit();
-        }
+        aTranzakcio(t);
         Sor(Naplo, QStringLiteral("Partner rekord beszúrása."));
         np->Append();
         Mezo(np.get(), QStringLiteral("_beszuro_user_kod"), Felhasznalo());
@@ -391,11 +412,9 @@ void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QStrin
             Kesz(Naplo, QStringLiteral(" - kész."));
             nk->Close();
         }
-        if (SajatTranzakcio)
-            t.Lezaras(Naplo);
+        t.Lezaras(Naplo);
     } catch (const std::exception& e) {
-        if (SajatTranzakcio)
-            t.Visszaforgatas(Naplo, QStringLiteral("Tranzakció visszaforgatás: "));
+        t.Visszaforgatas(Naplo, QStringLiteral("Tranzakció visszaforgatás: "));
         const QString szoveg = Becsomagolt(QStringLiteral("Partner"), nevszoveg, HibaSzoveg(e));
         Sor(Naplo, QStringLiteral("### ") + szoveg);
         throw Exception(szoveg);
@@ -404,11 +423,29 @@ void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QStrin
     Sor(Naplo, QStringLiteral("ZUP partner feladás vége."));
 }
 
+}  // namespace
+
+void ZUPPartnerFeladas(int PartnerKod, int Kontakt, QString& Naplo)
+{
+    PartnerFeladas(PartnerKod, Kontakt, Naplo, [&](TFeladasTranzakcio& t) {
+        Sor(Naplo, QStringLiteral("Tranzakció megnyitása."));
+        t.Nyit();
+    });
+}
+
+void ZUPPartnerFeladas(TPgTransaction& Tr, int PartnerKod, int Kontakt, QString& Naplo)
+{
+    PartnerFeladas(PartnerKod, Kontakt, Naplo, [&](TFeladasTranzakcio& t) { t.Csatlakozas(Tr); });
+}
+
 // --- Job bag ----------------------------------------------------------------------------------
 
 TZUPFeladas::TZUPFeladas(QObject* AOwner) : QObject(AOwner) {}
 
-void TZUPFeladas::Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo)
+namespace {
+
+// The job bag posting; aTranzakcio opens or joins its transaction.
+void TaskaFeladasa(int tsz, QString& oNaplo, const std::function<void(TFeladasTranzakcio&)>& aTranzakcio)
 {
     Sor(oNaplo, QStringLiteral("Táska feladás kezdete. Kód: %1").arg(tsz));
     std::unique_ptr<TTervixQuery> m, nt, na;
@@ -442,15 +479,12 @@ void TZUPFeladas::Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo)
     }
     try {
         auto M = [&](const char* n) { return m->FieldByName(QString::fromUtf8(n)); };
-        if (Tranzakcioban) {
-            Sor(oNaplo, QStringLiteral("Tranzakció nyitása."));
-            t.Nyit();
-        }
+        aTranzakcio(t);
         Sor(oNaplo, QStringLiteral("Partner feladás."));
         {
             QString pnaplo;
             TRestoreGuard fuz([&] { oNaplo += pnaplo; });
-            ZUPPartnerFeladas(M("partner")->AsInteger(), M("nev")->AsInteger(), false, pnaplo);
+            ZUPPartnerFeladas(t.Tranzakcio(), M("partner")->AsInteger(), M("nev")->AsInteger(), pnaplo);
         }
         Sor(oNaplo, QStringLiteral("Export táblák nyitása."));
         nt->Open();
@@ -499,11 +533,9 @@ void TZUPFeladas::Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo)
         Kesz(oNaplo, QStringLiteral(" - kész."));
         nt->Close();
         na->Close();
-        if (Tranzakcioban)
-            t.Lezaras(oNaplo);
+        t.Lezaras(oNaplo);
     } catch (const std::exception& e) {
-        if (Tranzakcioban)
-            t.Visszaforgatas(oNaplo, QStringLiteral("Tranzakció visszaforgatása: "));
+        t.Visszaforgatas(oNaplo, QStringLiteral("Tranzakció visszaforgatása: "));
         const QString szoveg = Becsomagolt(QStringLiteral("Táska"), taskaszam, HibaSzoveg(e));
         Sor(oNaplo, QStringLiteral("### ") + szoveg);
         throw Exception(szoveg);
@@ -511,6 +543,22 @@ void TZUPFeladas::Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo)
     }
     Sor(oNaplo, QStringLiteral("Táska feladás vége."));
 }
+
+}  // namespace
+
+void TZUPFeladas::Taskafeladas(int tsz, QString& oNaplo)
+{
+    TaskaFeladasa(tsz, oNaplo, [&](TFeladasTranzakcio& t) {
+        Sor(oNaplo, QStringLiteral("Tranzakció nyitása."));
+        t.Nyit();
+    });
+}
+
+void TZUPFeladas::Taskafeladas(TPgTransaction& Tr, int tsz, QString& oNaplo)
+{
+    TaskaFeladasa(tsz, oNaplo, [&](TFeladasTranzakcio& t) { t.Csatlakozas(Tr); });
+}
+
 
 bool TZUPFeladas::NM_TaskaFeladas(TDataSet* Taska, TDataSet* Munka, QString& HibaUzenet)
 {
@@ -530,7 +578,7 @@ bool TZUPFeladas::NM_TaskaFeladas(TDataSet* Taska, TDataSet* Munka, QString& Hib
         {
             QString naplo;
             TRestoreGuard naplozas([&] { TervixNaplo::Naploz(naplo); });
-            Taskafeladas(kod, true, naplo);
+            Taskafeladas(kod, naplo);
         }
         if (kod > 0 && Munka->FieldByName(QStringLiteral("kod"))->AsInteger() != kod)
             Munka->Locate(QStringLiteral("kod"), kod);
@@ -576,6 +624,7 @@ private:
     bool FCsakElutasitas;
     int FHelyesbitett;
     QString FNaplo;
+    TFeladasTranzakcio* FTranzakcio = nullptr;
     int FTipus = 1;
     std::unique_ptr<TTervixQuery> FFej, FTetelek, FNmFej, FNmTetel, FNmAltetel;
 };
@@ -651,7 +700,8 @@ void TSzamlaFeladas::Futtat()
         // Also the rejection-only head runs in a transaction: its log row
         // and its head are written together or not at all.
         Sor(FNaplo, QStringLiteral("Tranzakció nyitása."));
-        t.Nyit();
+        t.Beagyazas();
+        FTranzakcio = &t;
         // Two workstations posting one invoice: the second waits for the
         // first here and is refused once it has committed.
         Kapcsolat()->ExecSQL(QStringLiteral("select pg_advisory_xact_lock(hashtext('nm_szamla_fej'), $1)"), {FKod});
@@ -669,7 +719,7 @@ void TSzamlaFeladas::Futtat()
             FNmAltetel->Open();
             QString pnaplo;
             TRestoreGuard fuz([&] { FNaplo += QLatin1Char('\r') + pnaplo + QLatin1Char('\r'); });
-            ZUPPartnerFeladas(FFej->FieldByName(QStringLiteral("partner"))->AsInteger(), -1, false, pnaplo);
+            ZUPPartnerFeladas(t.Tranzakcio(), FFej->FieldByName(QStringLiteral("partner"))->AsInteger(), -1, pnaplo);
         }
         FejFeladas();
         if (!FCsakElutasitas) {
@@ -891,7 +941,7 @@ void TSzamlaFeladas::TaskakFeladasa()
         Ertek(FNaplo, QStringLiteral("Munka kód"), kod);
         QString tnaplo;
         TRestoreGuard fuz([&] { FNaplo += tnaplo; });
-        FModul->Taskafeladas(kod, false, tnaplo);
+        FModul->Taskafeladas(FTranzakcio->Tranzakcio(), kod, tnaplo);
     }
     Sor(FNaplo, QStringLiteral("Táskák mentve."));
 }

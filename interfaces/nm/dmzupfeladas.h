@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 class TDataSet;
+class TPgTransaction;
 
 namespace dmZUPFeladas {
 
@@ -50,19 +51,22 @@ QString NMDeviza(const QString& Deviza);
 int NMSzamlaKontaktId(int PartnerKod);
 
 // Posts a partner with its invoice e-mail row and the named contact Kontakt
-// (none for -1). With SajatTranzakcio it runs in a transaction of its own
-// (nested in an open one through a savepoint); without, in the caller's.
-// The log is cleared and filled; raises on any failure.
-void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QString& Naplo);
+// (none for -1) in the caller's transaction. The log is cleared and filled;
+// raises on any failure.
+void ZUPPartnerFeladas(TPgTransaction& Tr, int PartnerKod, int Kontakt, QString& Naplo);
+// The same as a one-shot in a transaction of its own (none may be open).
+void ZUPPartnerFeladas(int PartnerKod, int Kontakt, QString& Naplo);
 
 class TZUPFeladas : public QObject {
     Q_OBJECT
 public:
     explicit TZUPFeladas(QObject* AOwner = nullptr);
 
-    // Posts one calculation row (munka.kod) with its job bag and partner;
-    // raises on any failure. The log is appended to.
-    void Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo);
+    // Posts one calculation row (munka.kod) with its job bag and partner in
+    // the caller's transaction; raises on any failure. The log is appended to.
+    void Taskafeladas(TPgTransaction& Tr, int tsz, QString& oNaplo);
+    // The same as a one-shot in a transaction of its own (none may be open).
+    void Taskafeladas(int tsz, QString& oNaplo);
     // Posts the job bag whose current calculation row is Munka (with the
     // job bag's fields in Taska): false and the error text on failure.
     bool NM_TaskaFeladas(TDataSet* Taska, TDataSet* Munka, QString& HibaUzenet);

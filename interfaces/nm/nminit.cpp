@@ -51,10 +51,10 @@ void Initialization()
     Taska::TaskaFormKiegeszitok[QStringLiteral("zup")] = [](TTaskaForm* Form) { dmZUPFeladas::ZUPTaskaFormBeallitas(Form); };
     VJBTaska::Initialization();
     qelt_kozos::Initialization();
-    InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
+    InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });
-        dmZUPFeladas::ZUPPartnerFeladas(PartnerKod, Kontakt, SajatTranzakcio != 0, naplo);
+        dmZUPFeladas::ZUPPartnerFeladas(PartnerKod, Kontakt, naplo);
     };
     InterfacesHooks.ZUPTaskaFeladasProc = [](TDataSet* Taska, QString& Hiba) {
         // The editor hands over its job bag; the calculation row posted is

@@ -1296,8 +1296,11 @@ void TTervixBizonylatGenerator::Bizonylat_Elkeszulte_Utani_Muveletek(bool aCsend
             BG::Log(BG::L("Kitárolnivaló csomagok száma: ") + QString::number(FKitarolnivalo_Csomagok_Kodjai.size()));
             if (!FKitarolnivalo_Csomagok_Kodjai.isEmpty()) {
                 BG::Log(BG::L("Kitárolnivaló csomagok kitárolása."));
+                // After the voucher's commit: the list entries are work of their own.
+                TPgTransaction tr(BG::Kapcsolat());
                 for (const QString& k : std::as_const(FKitarolnivalo_Csomagok_Kodjai))
-                    TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(k.toInt(), false, false, 1, QString(), -1);
+                    TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, k.toInt(), false, false, 1, QString(), -1);
+                tr.Commit();
             }
         }
     }

@@ -118,7 +118,7 @@ void Kapcsolat_Ellenorzes(TPgTransaction& aTranzakcio)
 // Booking an old voucher again: lines of no quantity go, the packages'
 // stores are taken over, and packages in an automatic store are refused
 // (after offering to put them on the removal list).
-void Regi_Bizonylat_Tetelei(std::vector<TKeszletTetel>& vTetelek)
+void Regi_Bizonylat_Tetelei(TPgTransaction& aTranzakcio, std::vector<TKeszletTetel>& vTetelek)
 {
     const auto ures = std::remove_if(vTetelek.begin(), vTetelek.end(),
                                      [](const TKeszletTetel& t) { return t.Mennyiseg <= 0; });
@@ -164,7 +164,7 @@ void Regi_Bizonylat_Tetelei(std::vector<TKeszletTetel>& vTetelek)
             auto& mr = TervixBizonylatGenerator::MagasRaktar();
             if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(1, k))
                 continue;
-            if (!TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(k, false, true, 0, QString(), Now()))
+            if (!TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(aTranzakcio, k, false, true, 0, QString(), Now()))
                 throw Exception(Format(S("A kitárolási listára helyezés nem sikerült (csomag kód: %d)!"), {k}));
         }
         frmTervixMsgDialog::TervixShowMessage(S("A csomagok kitárolási listára kerültek!"));
@@ -319,7 +319,7 @@ void TMentesIro::Generatorral(TPgTransaction& aTranzakcio, TBizonylat& b, TMente
     if (tekercses && !Vonalkod_Ismetlodes_Ellenorzes(tetelek))
         throw EAbort();
     if (f.Regi_Bizfo_Kod > 0)
-        Regi_Bizonylat_Tetelei(tetelek);
+        Regi_Bizonylat_Tetelei(aTranzakcio, tetelek);
 
     // 10-16: the vouchers.
     bool vanBelso = false;

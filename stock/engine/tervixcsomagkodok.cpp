@@ -365,7 +365,7 @@ void Cimkenyomtatas_Es_Betarolas(QObject* aForm, bool aKell, const QStringList& 
     }
 }
 
-bool Csomag_Kitarolasi_Listara(int aCsomag_Kod, bool aSurgos, bool aCsakAutomataRaktarbol, int aJelzo,
+bool Csomag_Kitarolasi_Listara(TPgTransaction& aTr, int aCsomag_Kod, bool aSurgos, bool aCsakAutomataRaktarbol, int aJelzo,
                                const QString& /*aSzoveg*/, TDateTime aIdopont)
 {
     TMagasRaktarSzolgaltatasok& mr = MagasRaktar();
@@ -379,7 +379,7 @@ bool Csomag_Kitarolasi_Listara(int aCsomag_Kod, bool aSurgos, bool aCsakAutomata
     if (aCsakAutomataRaktarbol && !TervixCikkData::Automata_MRRaktar(raktar))
         return true;
     return mr.mrCsomagKitarolasiListahozAd
-           && mr.mrCsomagKitarolasiListahozAd(CsomagElemTipus, aCsomag_Kod, aSurgos, aJelzo, ido);
+           && mr.mrCsomagKitarolasiListahozAd(aTr, CsomagElemTipus, aCsomag_Kod, aSurgos, aJelzo, ido);
 }
 
 void Visszatarolas_Felhasznalas_Utan(int aCsomag_Kod, int& aRaktarKod)

@@ -15,6 +15,7 @@
 
 class QObject;
 class TClientDataSet;
+class TPgTransaction;
 class TTervixQuery;
 
 // The need of a package choice that the user may change, and the need
@@ -94,8 +95,8 @@ void Lezart_Taska_Auto_Uzenet(int aTaskaSzam, int aBizfo_Kod, int aTerhel_Kod);
 
 void Betarolasi_Lista_Torles_Mennyisegvaltozaskor(int aCsomag_Kod);
 void Cimkenyomtatas_Es_Betarolas(QObject* aForm, bool aKell, const QStringList& aCsomagKodok);
-// aIdopont -1: now.
-bool Csomag_Kitarolasi_Listara(int aCsomag_Kod, bool aSurgos, bool aCsakAutomataRaktarbol, int aJelzo,
+// aIdopont -1: now. The list entry is written in aTr.
+bool Csomag_Kitarolasi_Listara(TPgTransaction& aTr, int aCsomag_Kod, bool aSurgos, bool aCsakAutomataRaktarbol, int aJelzo,
                                const QString& aSzoveg, TDateTime aIdopont);
 // Puts a package back into a store after use; aRaktarKod the store (0 when
 // none was found).
@@ -116,7 +117,8 @@ struct TMagasRaktarSzolgaltatasok {
         mrCsomagBetarolasiListahozAd;
     std::function<bool(int aTipus, int aKod)> mrCsomagKitarolasiListanVan;
     std::function<bool(int aTipus, int aKod, int& aRaktar, QString& aHely, int& aTartalom)> mrCsomagRakhelye;
-    std::function<bool(int aTipus, int aKod, bool aSurgos, int aJelzo, TDateTime aIdopont)>
+    // Writes in the caller's transaction.
+    std::function<bool(TPgTransaction& aTr, int aTipus, int aKod, bool aSurgos, int aJelzo, TDateTime aIdopont)>
         mrCsomagKitarolasiListahozAd;
     std::function<bool(int aTipus, int aKod, int& aRaktar)> Utolso_Betarolas_Raktara;
     // The mixed package label print.

@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <type_traits>
 #include <memory>
 #include <utility>
 
@@ -72,15 +73,21 @@ inline void MezoCimkek(TDataSet* aLista, std::initializer_list<std::pair<const c
             f->SetVisible(false);
 }
 
-// Runs aMunka in one transaction on the program's connection; a failure is
-// logged as "aNev: message", rolled back (the rollback's own text logged
-// after aVissza) and raised again.
+// Runs aMunka (given the transaction when it takes one) in a transaction of
+// its own on the program's connection: the windows' actions are one-shots.
+// A failure is logged as "aNev: message", rolled back (the rollback's own
+// text logged after aVissza) and raised again.
 template <class F>
 auto Tranzakcioban(const QString& aNev, F aMunka, const QString& aVissza = QStringLiteral(" Rollback: "))
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
-        auto r = aMunka();
+        auto r = [&] {
+            if constexpr (std::is_invocable_v<F&, TPgTransaction&>)
+                return aMunka(tr);
+            else
+                return aMunka();
+        }();
         tr.Commit();
         return r;
     } catch (const std::exception& e) {

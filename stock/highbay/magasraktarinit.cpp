@@ -32,15 +32,11 @@ void Initialization()
                     : QString();
         return van;
     };
-    // The bookings that call it keep their transaction out of the hook's
-    // reach: the list entry nests in the one open on the connection, or is
-    // one of its own. The marker they pass on is not read.
-    mr.mrCsomagKitarolasiListahozAd = [](int aTipus, int aKod, bool aSurgos, int /*aJelzo*/, TDateTime aIdopont) {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    // In the caller's transaction; the marker the callers pass on is not read.
+    mr.mrCsomagKitarolasiListahozAd = [](TPgTransaction& aTr, int aTipus, int aKod, bool aSurgos, int /*aJelzo*/,
+                                         TDateTime aIdopont) {
         int terv = 0;
-        const bool r = MR::mrCsomagKitarolasiListahozAd(tr, aTipus, aKod, aSurgos, aIdopont, 0, false, terv);
-        tr.Commit();
-        return r;
+        return MR::mrCsomagKitarolasiListahozAd(aTr, aTipus, aKod, aSurgos, aIdopont, 0, false, terv);
     };
     mr.Utolso_Betarolas_Raktara = &MR::mrCsomagBetarolasiRaktara;
     MR::MagasRaktarValasztas = [](int& aRaktar) { return mrRaktar_ListaForm::MagasRaktarValasztas(aRaktar, nullptr); };

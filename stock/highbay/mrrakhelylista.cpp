@@ -94,8 +94,8 @@ void Muvelet(QObject* Sender, const QString& aNev, const QList<int>& aKodok, F a
     if (aKodok.isEmpty())
         return;
     try {
-        magasraktarbelso::Tranzakcioban(L("TMagasRaktarData.") + aNev, [&] {
-            aMunka(Tomb(aKodok));
+        magasraktarbelso::Tranzakcioban(L("TMagasRaktarData.") + aNev, [&](TPgTransaction& tr) {
+            aMunka(tr, Tomb(aKodok));
             return true;
         });
     } catch (const Exception& e) {
@@ -333,7 +333,7 @@ void _RakhelyBekerModositas(QObject* Sender)
 void _RakhelyekTiltasa(QObject* Sender)
 {
     const QString nev = L("_RakhelyekTiltasa");
-    Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d rakhelyet letiltja?"), [](const QString& k) {
+    Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d rakhelyet letiltja?"), [](TPgTransaction&, const QString& k) {
         if (EgeszErtek(L("select count(kod) from mrrakhelycikk where mrrakhely = any(cast(:k as integer[]))"),
                        {{"k", k}})
             >= 1)
@@ -345,7 +345,7 @@ void _RakhelyekTiltasa(QObject* Sender)
 void _RakhelyekFeloldasa(QObject* Sender)
 {
     const QString nev = L("_RakhelyekFeloldasa");
-    Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d rakhely tiltását feloldja?"), [](const QString& k) {
+    Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d rakhely tiltását feloldja?"), [](TPgTransaction&, const QString& k) {
         Vegrehajt(L("update mrrakhely set tiltott=false where kod = any(cast(:k as integer[]))"), {{"k", k}});
     });
 }
@@ -363,7 +363,7 @@ void _RakhelyekTipusallitasa(QObject* Sender)
         return;
     const QVariant tipus = index + 1;
     Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d elem típusát megváltoztatja?"),
-            [&tipus](const QString& k) {
+            [&tipus](TPgTransaction&, const QString& k) {
                 if (VanKeziRaktarbanTomb(k))
                     throw Exception(L("A kijelölt rakhelyek között nem szerepelhet kézi!"));
                 Vegrehajt(L("update mrrakhely set cikktipus=:tipus where kod = any(cast(:k as integer[]))"),
@@ -381,7 +381,7 @@ void _RakhelyekKategoriaallitasa(QObject* Sender)
                                         L("kod"), L("nev"), L("Kategória"), true))
         return;
     Muvelet(Sender, nev, Kijeloltek(Sender, nev, "Mind a(z) %d elem kategóriáját megváltoztatja?"),
-            [&kateg](const QString& k) {
+            [&kateg](TPgTransaction&, const QString& k) {
                 if (VanKeziRaktarbanTomb(k))
                     throw Exception(L("A kijelölt rakhelyek között nem szerepelhet kézi!"));
                 Vegrehajt(L("update mrrakhely set kategoria=:kateg where kod = any(cast(:k as integer[]))"),
@@ -394,7 +394,7 @@ void _RakhelyekMindentKitarolasiListara(QObject* Sender)
     const QString nev = L("_RakhelyekMindentKitarolasiListara");
     Muvelet(Sender, nev,
             Kijeloltek(Sender, nev, "Mind a(z) %d kijelölt rakhelyről kitárolási listára vesz minden elemet?"),
-            [](const QString& k) {
+            [](TPgTransaction& tr, const QString& k) {
                 if (VanKeziRaktarbanTomb(k))
                     throw Exception(L("A kijelölt rakhelyek között nem szerepelhet kézi!"));
                 auto q = Nyit(L("select c.cikktipus, rc.csomagkod from mrrakhelycikk rc join mrcikk c on"
@@ -407,15 +407,12 @@ void _RakhelyekMindentKitarolasiListara(QObject* Sender)
                                {q->RecordCount()})))
                     return;
                 const TDateTime ma = Date();
-                // Joins the transaction the action runs in.
-                TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
                 for (; !q->Eof(); q->Next()) {
                     int terv = 0;
                     if (!MR::mrCsomagKitarolasiListahozAd(tr, q->Fields()[0]->AsInteger(), q->Fields()[1]->AsInteger(),
                                                           false, ma, 0, true, terv))
                         throw Exception(L("Sikertelen kitárolási listára vétel"));
                 }
-                tr.Commit();
             });
 }
 

@@ -397,7 +397,11 @@ bool Kitarolas(const QList<int>& aKodok, QList<int>& aSikeres)
                 ++listan;
                 continue;
             }
-            if (TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(kod, false, false, 0, QString(), -1)) {
+            // Each package goes on the list on its own.
+            TPgTransaction tr(GlobalPgConnection.data());
+            const bool ok = TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, kod, false, false, 0, QString(), -1);
+            tr.Commit();
+            if (ok) {
                 aSikeres << kod;
                 ++listan;
             }

@@ -165,7 +165,13 @@ void Tfrm_CikkCsomagRelokacio::KitarolasClick()
         const int kod = FCSD->daKod();
         FCSD->Megnyitas_Koddal2(kod, true);
         TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
-        if (mr.mrCsomagKitarolasiListahozAd && mr.mrCsomagKitarolasiListahozAd(CsomagElem, kod, false, 0, Now())) {
+        bool listan = false;
+        if (mr.mrCsomagKitarolasiListahozAd) {
+            TPgTransaction tr(GlobalPgConnection.data());
+            listan = mr.mrCsomagKitarolasiListahozAd(tr, CsomagElem, kod, false, 0, Now());
+            tr.Commit();
+        }
+        if (listan) {
             frmTervixMsgDialog::TervixShowMessage(L("A csomagot hozzáadtuk a kitárolási listához!"));
             FValtozott = true;
             Csomag_Betoltes();

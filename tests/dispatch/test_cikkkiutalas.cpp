@@ -306,7 +306,7 @@ TEST_F(KiutalasReszleges, RevocationLowersBothTotalsAndLeavesTheRetrievalList)
 {
     QStringList lista;
     auto& mr = TervixBizonylatGenerator::MagasRaktar();
-    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool surgos, int, TDateTime) {
+    mr.mrCsomagKitarolasiListahozAd = [&](TPgTransaction&, int t, int k, bool surgos, int, TDateTime) {
         lista << QStringLiteral("+%1/%2/%3").arg(t).arg(k).arg(surgos);
         return true;
     };

@@ -558,7 +558,7 @@ TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
     EXPECT_EQ(E(L("select count(*) from szallit where adattipus = 10 and taskaszam = 5")), L("1"));
     auto& mr = TervixBizonylatGenerator::MagasRaktar();
     const auto regiMr = mr.mrCsomagKitarolasiListahozAd;
-    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+    mr.mrCsomagKitarolasiListahozAd = [&](TPgTransaction&, int t, int k, bool s, int, TDateTime) {
         hivasok << QStringLiteral("kitarolas %1 %2 %3").arg(t).arg(k).arg(s);
         return true;
     };

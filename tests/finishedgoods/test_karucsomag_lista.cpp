@@ -366,7 +366,7 @@ TEST_F(KaruCsomagLista, HighBayButtonsPutTheSelectionOnTheAutomaticStoresLists)
         hivasok << QStringLiteral("be %1 %2 %3").arg(t).arg(k.join(QLatin1Char(','))).arg(r);
         return true;
     };
-    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+    mr.mrCsomagKitarolasiListahozAd = [&](TPgTransaction&, int t, int k, bool s, int, TDateTime) {
         auto* ertesites = frmTvxNotificationMsg::NotificationMsgForm();
         hivasok << QStringLiteral("ki %1 %2 %3 %4").arg(t).arg(k).arg(s).arg(ertesites ? ertesites->cxLabel1->text() : QString());
         return sikeres;

@@ -276,8 +276,8 @@ TEST_F(PartnerLapElemekDb, PostingButtonSynchronisesAndWritesTheFileByInstallati
 TEST_F(PartnerLapElemekDb, JobSystemPostingShowsItsErrorAndSaysExportedOnlyOnSuccess)
 {
     bool hibas = false;
-    InterfacesHooks.ZUPPartnerFeladasProc = [&](int Kod, int Elso, int Masodik, QStringList& Naplo) {
-        Naplo << QStringLiteral("lépés %1 %2 %3").arg(Kod).arg(Elso).arg(Masodik);
+    InterfacesHooks.ZUPPartnerFeladasProc = [&](int Kod, int Kontakt, QStringList& Naplo) {
+        Naplo << QStringLiteral("lépés %1 %2").arg(Kod).arg(Kontakt);
         if (hibas)
             throw std::runtime_error("A transzfer tábla zárolva van.");
     };

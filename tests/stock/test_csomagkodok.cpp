@@ -64,6 +64,17 @@ protected:
     tvxtest::TUserScope FUser{42, L("Teszt Elek")};
 };
 
+// The package on the removal list in a transaction of its own.
+static bool KitarolasiListara(int aCsomag, bool aSurgos, bool aCsakAutomata, int aJelzo, const QString& aSzoveg,
+                              TDateTime aIdopont)
+{
+    TPgTransaction tr(GlobalPgConnection.data());
+    const bool r =
+        TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, aCsomag, aSurgos, aCsakAutomata, aJelzo, aSzoveg, aIdopont);
+    tr.Commit();
+    return r;
+}
+
 TEST_F(CsomagKodok, BarcodeToPackageCode)
 {
     struct TEset {
@@ -406,7 +417,7 @@ TEST_F(CsomagKodok, PutawayAndRetrievalLists)
         aHely = L("A-1");
         return aKod != 43;
     };
-    mr.mrCsomagKitarolasiListahozAd = [&](int, int aKod, bool aSurgos, int aJelzo, TDateTime aIdo) {
+    mr.mrCsomagKitarolasiListahozAd = [&](TPgTransaction&, int, int aKod, bool aSurgos, int aJelzo, TDateTime aIdo) {
         hivasok << QStringLiteral("kitárol %1 %2 %3 %4").arg(aKod).arg(aSurgos).arg(aJelzo).arg(aIdo > 40000);
         return true;
     };
@@ -432,11 +443,11 @@ TEST_F(CsomagKodok, PutawayAndRetrievalLists)
     EXPECT_EQ(hivasok, (QStringList{L("címke 32,33"), L("betárol 32,33")}));
 
     hivasok.clear();
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(40, true, false, 3, QString(), -1)) << "already on a list";
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(42, false, true, 0, QString(), -1)) << "a manual store is skipped";
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(43, false, false, 0, QString(), -1)) << "not at a location";
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(41, true, true, 3, QString(), -1));
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(42, false, false, 0, QString(), 45000));
+    EXPECT_TRUE(KitarolasiListara(40, true, false, 3, QString(), -1)) << "already on a list";
+    EXPECT_TRUE(KitarolasiListara(42, false, true, 0, QString(), -1)) << "a manual store is skipped";
+    EXPECT_TRUE(KitarolasiListara(43, false, false, 0, QString(), -1)) << "not at a location";
+    EXPECT_TRUE(KitarolasiListara(41, true, true, 3, QString(), -1));
+    EXPECT_TRUE(KitarolasiListara(42, false, false, 0, QString(), 45000));
     EXPECT_EQ(hivasok, (QStringList{L("kitárol 41 1 3 1"), L("kitárol 42 0 0 1")}));
 }
 

@@ -183,7 +183,7 @@ void Terhel_Csomagok_Mentese(int aTerhel_Kod, int aMod, const TAlabontasTerheles
                     csomagok << s.Csomag_Kod;
             }
             for (const TAlabontasSor& s : aSorok)
-                TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(s.Csomag_Kod, false, true, 0, QString(), -1);
+                TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, s.Csomag_Kod, false, true, 0, QString(), -1);
         } else if (aMod == Tfrm_TerhelesAlabontas::ModTorles) {
             Log(L("Tételek törlése."));
             auto upd = TerhelCsomagIras(QStringLiteral("select * from terhel_csomag where kod = :kod"));

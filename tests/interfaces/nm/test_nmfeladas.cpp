@@ -13,6 +13,7 @@
 #include "platform/core/utf8.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
@@ -155,7 +156,7 @@ TEST_F(NMFeladas, CurrencyTablesAndContactIds)
 TEST_F(NMFeladas, PartnerWithItsInvoiceMailAndNamedContact)
 {
     QString naplo;
-    nm::ZUPPartnerFeladas(1201, 501, true, naplo);
+    nm::ZUPPartnerFeladas(1201, 501, naplo);
     // Tax number: digits and letters only, in their case; the empty office
     // town is filled from the mailing town, whose own column stays unset.
     EXPECT_EQ(Sorok("select _beszuro_user_kod, partner_id, partner_nev, adoszam, eu_adoszam is null, idegen_adoszam is null,"
@@ -172,7 +173,7 @@ TEST_F(NMFeladas, PartnerWithItsInvoiceMailAndNamedContact)
 
     // The foreign-country column; no invoice mail and contact -1: one row.
     Db().Exec(L("update partner set orszagtipus = 2, szamlaemail = '' where code = 1201"));
-    nm::ZUPPartnerFeladas(1201, -1, true, naplo);
+    nm::ZUPPartnerFeladas(1201, -1, naplo);
     EXPECT_EQ(Sorok("select adoszam is null, idegen_adoszam from nm_partner order by _kod desc limit 1"),
               QStringList{L("t|1234567824x")});
     EXPECT_EQ(Db0("nm_partner_kontakt"), 2);
@@ -199,7 +200,7 @@ TEST_F(NMFeladas, PartnerFailuresLeaveNoRow)
         if (*e.Elokeszites)
             Db().Exec(L(e.Elokeszites));
         QString naplo;
-        const QString uzenet = tvxtest::RaisedMessage([&] { nm::ZUPPartnerFeladas(e.Kod, 501, true, naplo); }).value_or(QString());
+        const QString uzenet = tvxtest::RaisedMessage([&] { nm::ZUPPartnerFeladas(e.Kod, 501, naplo); }).value_or(QString());
         EXPECT_TRUE(uzenet.endsWith(L(e.Uzenet))) << uzenet.toStdString();
         EXPECT_EQ(Db0("nm_partner") + Db0("nm_partner_kontakt"), 0);
         EXPECT_FALSE(Conn()->InTransaction());
@@ -211,7 +212,7 @@ TEST_F(NMFeladas, PartnerFailuresLeaveNoRow)
 TEST_F(NMFeladas, JobBagWithItsSubJobAndPartner)
 {
     QString naplo;
-    nm::NMFeladasModul()->Taskafeladas(402, true, naplo);
+    nm::NMFeladasModul()->Taskafeladas(402, naplo);
     EXPECT_EQ(Sorok("select _beszuro_user_kod, partner_id, taskaszam, taskanev, vallalkozas from nm_taska"),
               QStringList{L("7|1201|T-0301|Katalógus|1")});
     EXPECT_EQ(Sorok("select a._taska_kod = t._kod, a._beszuro_user_kod, a.partner_id, a.taskaszam, a.altaskaszam,"
@@ -264,20 +265,38 @@ TEST_F(NMFeladas, EditorPostingRefusesIncompleteJobBags)
     }
 }
 
-// A posting with a transaction of its own inside the caller's nests in it:
-// the caller's transaction stays open and its own work is kept.
-TEST_F(NMFeladas, OwnTransactionNestsInTheCallersOne)
+// The postings in the caller's transaction: a failure nested by the caller
+// in a savepoint leaves its work usable, the posting's rows are the
+// caller's to commit, and a roll-back of the caller leaves nothing. A
+// one-shot is refused inside an open transaction.
+TEST_F(NMFeladas, PostingsJoinTheCallersTransaction)
 {
-    Conn()->StartTransaction();
-    Conn()->ExecSQL(L("update partner set company = 'Alfa Zrt.' where code = 1201"));
     QString naplo;
-    EXPECT_THROW(nm::NMFeladasModul()->Taskafeladas(404, true, naplo), Exception);
-    ASSERT_TRUE(Conn()->InTransaction());
-    nm::NMFeladasModul()->Taskafeladas(401, true, naplo);
-    ASSERT_TRUE(Conn()->InTransaction());
-    Conn()->Commit();
+    {
+        TPgTransaction tr(Conn());
+        Conn()->ExecSQL(L("update partner set company = 'Alfa Zrt.' where code = 1201"));
+        {
+            TPgTransaction sp(tr, TPgNesting::Savepoint);
+            EXPECT_THROW(nm::NMFeladasModul()->Taskafeladas(sp, 404, naplo), Exception);
+        }
+        ASSERT_TRUE(Conn()->InTransaction());
+        nm::NMFeladasModul()->Taskafeladas(tr, 401, naplo);
+        ASSERT_TRUE(Conn()->InTransaction());
+        EXPECT_ANY_THROW(nm::NMFeladasModul()->Taskafeladas(401, naplo));
+        tr.Commit();
+    }
     EXPECT_EQ(Sorok("select partner_nev from nm_partner"), QStringList{L("Alfa Zrt.")});
     EXPECT_EQ(Sorok("select taskaszam, gyartas_tipus from nm_altaska"), QStringList{L("T-0301|1")});
+
+    SetUp();
+    {
+        TPgTransaction tr(Conn());
+        nm::ZUPPartnerFeladas(tr, 1201, 501, naplo);
+        nm::NMFeladasModul()->Taskafeladas(tr, 401, naplo);
+        EXPECT_EQ(Conn()->QueryValue(L("select count(*) from nm_taska")).toInt(), 1);
+        tr.Rollback();
+    }
+    EXPECT_EQ(Db0("nm_partner") + Db0("nm_partner_kontakt") + Db0("nm_taska") + Db0("nm_altaska"), 0);
 }
 
 // --- Invoice ----------------------------------------------------------------------------------

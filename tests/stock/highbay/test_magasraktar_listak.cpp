@@ -69,6 +69,17 @@ protected:
     }
 };
 
+// The package on the removal list in a transaction of its own.
+static bool KitarolasiListara(int aCsomag, bool aSurgos, bool aCsakAutomata, int aJelzo, const QString& aSzoveg,
+                              TDateTime aIdopont)
+{
+    TPgTransaction tr(GlobalPgConnection.data());
+    const bool r =
+        TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, aCsomag, aSurgos, aCsakAutomata, aJelzo, aSzoveg, aIdopont);
+    tr.Commit();
+    return r;
+}
+
 TEST_F(MagasRaktarListak, CodeNamesAndNAOutsideTheTables)
 {
     struct Eset {
@@ -415,10 +426,10 @@ TEST_F(MagasRaktarListak, StockEngineHooksReachTheRoutines)
 {
     namespace TBG = TervixBizonylatGenerator;
     Tarol(1, 10, 100, 1, 1000, 400);
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(10, false, false, 1, QString(), -1));
+    EXPECT_TRUE(KitarolasiListara(10, false, false, 1, QString(), -1));
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv where not betarolas")), L("0"));
     MagasRaktarInit::Initialization();
-    EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(10, true, true, 1, QString(), -1));
+    EXPECT_TRUE(KitarolasiListara(10, true, true, 1, QString(), -1));
     EXPECT_EQ(Tervek(10), "f|t|1|1|CS10|f|-\nt|f|1|1|CS10|t|-");
     TBG::TMagasRaktarSzolgaltatasok& mr = TBG::MagasRaktar();
     int raktar = 0, tartalom = 0;

@@ -341,7 +341,7 @@ TEST_F(CsomagParancsok, RetrievalAddsWhatIsNotOnAListAndGoesOnAfterAFailingPacka
               d = BeszerzesRaktarba(40, 2);
     FKitarolasi = {a};
     QStringList hozzaadva;
-    TBG::MagasRaktar().mrCsomagKitarolasiListahozAd = [&](int Tipus, int Kod, bool Surgos, int, TDateTime Ido) {
+    TBG::MagasRaktar().mrCsomagKitarolasiListahozAd = [&](TPgTransaction&, int Tipus, int Kod, bool Surgos, int, TDateTime Ido) {
         EXPECT_EQ(Tipus, 1);
         EXPECT_FALSE(Surgos);
         EXPECT_GT(Ido, 46000.0) << "the time of now";
@@ -401,7 +401,7 @@ TEST_F(CsomagParancsok, ThePickersRetrievalAndFullScrapReloadTheList)
     TervixJogok::FelhasznaloJogai() = {1866};
     const int a = BeszerzesRaktarba(10, 2), b = BeszerzesRaktarba(20, 2);
     FKitarolasi = {a};
-    TBG::MagasRaktar().mrCsomagKitarolasiListahozAd = [this](int, int Kod, bool, int, TDateTime) {
+    TBG::MagasRaktar().mrCsomagKitarolasiListahozAd = [this](TPgTransaction&, int, int Kod, bool, int, TDateTime) {
         FKitarolasi << Kod;
         return true;
     };

@@ -59,7 +59,7 @@ protected:
         mr.mrCsomagKitarolasiListabolTorol = [this](int, int k, const QString&) {
             return FTorlesSikerul && FKitarolasi.remove(k);
         };
-        mr.mrCsomagKitarolasiListahozAd = [this](int, int k, bool surgos, int, TDateTime) {
+        mr.mrCsomagKitarolasiListahozAd = [this](TPgTransaction&, int, int k, bool surgos, int, TDateTime) {
             EXPECT_FALSE(surgos);
             FKitarolasi.insert(k);
             return true;
