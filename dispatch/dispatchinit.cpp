@@ -85,7 +85,7 @@ void Initialization()
             RSzallito::SzallitoPdfbe(Szam, PdfFajl);
     };
     // A finished-goods note prints on the delivery-note layout from its own datasets.
-    keszarudatamodule::SzallitoReportNyomtatasProc = [](TDataSet* Tetelek, TDataSet* Fej, bool Nyomtat, int SzallFej) {
+    DispatchHooks.SzallitoReportNyomtatasProc = [](TDataSet* Tetelek, TDataSet* Fej, bool Nyomtat, int SzallFej) {
         RSzallito::SzallitoReportNyomtatas(Tetelek, Fej, false, Nyomtat, SzallFej);
     };
     DispatchHooks.SzallitoMegtekintesProc = [](int Szam) {
@@ -96,40 +96,40 @@ void Initialization()
         return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
     };
     // A finished-goods note of installation family 1 books its pallets with kind "KÁKI".
-    keszarudatamodule::RaklapokBekereseProc = [] {
+    DispatchHooks.RaklapokBekereseProc = [] {
         return std::shared_ptr<TDataSet>(KaruSzallitoLevel_ListaForm::RaklapokBekerese());
     };
-    keszarudatamodule::RaklapFoglalasProc = [](TPgTransaction& Tr, TDataSet* Raklapok, const QString& Szam, int Partner,
+    DispatchHooks.RaklapFoglalasProc = [](TPgTransaction& Tr, TDataSet* Raklapok, const QString& Szam, int Partner,
                                                int SzallFej) {
         RaklapKeszlet::RaklapKeszletModositas(Tr, Raklapok, L("KÁKI"), Szam, false, Partner, SzallFej);
     };
     KaruCikk_ListaForm::KaruCikk_SzallitoleveleiProc = [](int aKaruCikk, QObject* aOwner) {
         KaruSzallitoLevel_ListaForm::KaruCikk_Szallitolevelei(aKaruCikk, aOwner);
     };
-    karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
+    DispatchHooks.CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
         return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 0);
     };
     // The finished-goods windows reach each other: bulk intake, the item
     // card and picker, the orders of an item and the allocation window.
-    karucsomag_listaform::TomegesBeszallitasProc = [](QWidget* aOwner) {
+    DispatchHooks.TomegesBeszallitasProc = [](QWidget* aOwner) {
         return KaruTomegesBeszallitas_ItemForm::KaruTomegesBeszallitas_Megnyitas(aOwner, 0);
     };
-    KaruTomegesBeszallitas_ItemForm::KaruCikkMegtekintesProc = [](int aCikk, QWidget* aOwner) {
+    DispatchHooks.KaruCikkMegtekintesProc = [](int aCikk, QWidget* aOwner) {
         KaruCikk_ItemForm::KaruCikk_Megtekintes(aCikk, aOwner);
     };
-    KaruTomegesBeszallitas_ItemForm::KaruRendelesListCikkProc = [](int aCikk, QWidget* aOwner) {
+    DispatchHooks.KaruRendelesListCikkProc = [](int aCikk, QWidget* aOwner) {
         KaruRendeles_ListForm::KaruRendeles_List_Cikk(aCikk, aOwner);
     };
-    karurendeles_itemform::KaruCikkValasztasProc = [](int& vCikk, int aPartner) {
+    DispatchHooks.KaruCikkValasztasProc = [](int& vCikk, int aPartner) {
         return KaruCikk_ListaForm::KaruCikkValasztas(vCikk, nullptr, aPartner, false);
     };
-    karurendeles_itemform::KaruCikkMegnyitasProc = [](int aCikk, bool aCsakNezet) {
+    DispatchHooks.KaruCikkMegnyitasProc = [](int aCikk, bool aCsakNezet) {
         if (!aCsakNezet)
             return KaruCikk_ItemForm::KaruCikk_Megnyitas(aCikk, nullptr);
         KaruCikk_ItemForm::KaruCikk_Megtekintes(aCikk, nullptr);
         return false;
     };
-    karurendeles_itemform::KaruCikkKiutalasProc = [](int aCikk, int aRendeltet) {
+    DispatchHooks.KaruCikkKiutalasProc = [](int aCikk, int aRendeltet) {
         return CikkKiutalasForm::KaruCikkKiutalas(aCikk, aRendeltet);
     };
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
@@ -174,16 +174,16 @@ void Initialization()
     DispatchHooks.VagolapNyomtatas = [](int Naplo, int Dummy, bool Nyomtatas) {
         RRaklap::VagolapNyomtatas(Naplo, Dummy, Nyomtatas);
     };
-    karucsomag_listaform::KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
+    DispatchHooks.KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
         RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(aCsomag, aOwner);
     };
-    karucsomag_listaform::PalettaInfoProc = [](int aPaletta, QWidget* aOwner) {
+    DispatchHooks.PalettaInfoProc = [](int aPaletta, QWidget* aOwner) {
         PalettaInfoRecord::PalettaInfoMegnyitas(aPaletta, aOwner);
     };
-    karucsomag_listaform::KeszaruRakhelyValasztasProc = [](int& vRakhely, QWidget* aOwner) {
+    DispatchHooks.KeszaruRakhelyValasztasProc = [](int& vRakhely, QWidget* aOwner) {
         return PalettaInfoRecord::KeszaruRakhelyValasztas(vRakhely, aOwner);
     };
-    karucsomag_listaform::RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
+    DispatchHooks.RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
         if (UjRaklapcimke::RaklapCimkeNyomtatasProc)
             UjRaklapcimke::RaklapCimkeNyomtatasProc(aPaletta, aNyomtat);
     };
@@ -256,7 +256,7 @@ void Initialization()
         EtikettReport::RaklapCimkeNyomtatas(Paletta, Nyomtat, QString(), false);
     };
     // The picking station's label of each split package, on the printer.
-    KeszaruKomissio::RaklapCimkeNyomtatasProc = [](int aCsomag) {
+    DispatchHooks.RaklapCimkeNyomtatasProc = [](int aCsomag) {
         EtikettReport::RaklapCimkeNyomtatas(aCsomag, true, QString(), true);
     };
     UjRaklapcimke::RaklapCimkekPDFProc = [](const QList<int>& Palettak, const QString& PdfFajl) {
@@ -267,7 +267,7 @@ void Initialization()
     };
     // The hand-made cost line of a part's cost list.
     KalkSzerkesztoHooks.EgyebMuveletProc = [](TDataSet* KtgSor) { return AddKtg::EgyebMuvelet(KtgSor); };
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [](int BizFej) {
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = [](int BizFej) {
         RKaruBizonylat::KaruBizonylatNyomtatas(BizFej, false);
     };
     DispatchHooks.NyomtatasiModKerdes = [] { return Nyomtat::NyomtatasiModKerdes(); };

@@ -1,4 +1,5 @@
 #include "finishedgoods/finishedgoodsinit.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/aktrendform.h"
 #include "finishedgoods/dmvirelgyek.h"
@@ -57,7 +58,7 @@ void Initialization()
     };
     // The high bay's finished-goods article picker is the order's one.
     MagasRaktarDatamodule::KaruCikkValasztas = [](int& aKaruCikk, QObject*) {
-        return karurendeles_itemform::KaruCikkValasztasProc && karurendeles_itemform::KaruCikkValasztasProc(aKaruCikk, 0);
+        return DispatchHooks.KaruCikkValasztasProc && DispatchHooks.KaruCikkValasztasProc(aKaruCikk, 0);
     };
     TaskaCikk::KeszaruRendelesProc = [](int Kod, int Ceg, double Db) {
         KeszarurRendelesiSorForm::KeszaruRendelesTaskacikkbol(Kod, nullptr, Ceg, Db);
@@ -65,7 +66,7 @@ void Initialization()
     // The page's group "Készáru műveletek"; the picker is the one the
     // dispatch gives the customer orders.
     TaskaCikk::KeszaruProcok.CikkValasztas = [](int& Cikk, int Partner) {
-        return karurendeles_itemform::KaruCikkValasztasProc && karurendeles_itemform::KaruCikkValasztasProc(Cikk, Partner);
+        return DispatchHooks.KaruCikkValasztasProc && DispatchHooks.KaruCikkValasztasProc(Cikk, Partner);
     };
     TaskaCikk::KeszaruProcok.CikkLetrehozas = [](int& Cikk, int Sor, bool Lehivasos, const QString& Cikkszam) {
         return KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk(Cikk, Sor, Lehivasos, Cikkszam);

@@ -58,19 +58,6 @@ void CsomagZarolas(const QVector<int>& aCsomagok, bool aZarol);
 // Opens the list modally, filtered to the item's number and / or the
 // location; true when something changed.
 bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely);
-// The package split and the bulk intake without an incoming order (their
-// windows assign them); true when something was saved.
-extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
-extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
-// The package ID sheet of a package (the dispatch subsystem assigns it).
-extern std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
-// The label of a pallet previewed or printed and the pallet's details
-// window (the dispatch subsystem assigns them); unassigned, nothing is shown.
-extern std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
-extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
-// The finished-goods location picker (the dispatch subsystem assigns it);
-// true with the chosen location. Unassigned, nothing is chosen.
-extern std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 // The merge of packages of one item into a new package where the first
 // lies, their allocations ended: the booking inside the caller's

@@ -2,6 +2,7 @@
 // operations on the selected packages.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 
 #include "finishedgoods/keszarudatamodule.h"
@@ -43,12 +44,6 @@ using namespace TervixNaplo;
 
 namespace karucsomag_listaform {
 
-std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
-std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
-std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
-std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
-std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
-std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 namespace {
 
@@ -382,8 +377,8 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
     connect(btnAzonosito, &QPushButton::clicked, this, [this] {
         const int kod = SelectedKey();
-        if (kod != 0 && karucsomag_listaform::KeszaruCsomagCimkeProc)
-            karucsomag_listaform::KeszaruCsomagCimkeProc(kod, this);
+        if (kod != 0 && DispatchHooks.KeszaruCsomagCimkeProc)
+            DispatchHooks.KeszaruCsomagCimkeProc(kod, this);
     });
     connect(btnSelejtezes, &QPushButton::clicked, this, [this] { btnSelejtezesClick(); });
     connect(btnAtarazas, &QPushButton::clicked, this, [this] { btnAtarazasClick(); });
@@ -521,14 +516,14 @@ int TfrmKaruCsomag_Lista::Paletta()
 
 void TfrmKaruCsomag_Lista::RaklapReszletek()
 {
-    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::PalettaInfoProc)
-        karucsomag_listaform::PalettaInfoProc(paletta, this);
+    if (const int paletta = Paletta(); paletta > 0 && DispatchHooks.PalettaInfoProc)
+        DispatchHooks.PalettaInfoProc(paletta, this);
 }
 
 void TfrmKaruCsomag_Lista::RaklapCimke(bool aNyomtat)
 {
-    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::RaklapCimkeProc)
-        karucsomag_listaform::RaklapCimkeProc(paletta, aNyomtat);
+    if (const int paletta = Paletta(); paletta > 0 && DispatchHooks.RaklapCimkeProc)
+        DispatchHooks.RaklapCimkeProc(paletta, aNyomtat);
 }
 
 void TfrmKaruCsomag_Lista::RaklapMegjegyzes()
@@ -613,7 +608,7 @@ bool TfrmKaruCsomag_Lista::AktivEsNemAutomata(const QVector<int>& aCsomagok)
 
 void TfrmKaruCsomag_Lista::btnBeszallitasClick()
 {
-    if (TomegesBeszallitasProc && TomegesBeszallitasProc(this)) {
+    if (DispatchHooks.TomegesBeszallitasProc && DispatchHooks.TomegesBeszallitasProc(this)) {
         Betoltes();
         RefreshNeeded = true;
     }
@@ -625,8 +620,8 @@ void TfrmKaruCsomag_Lista::btnMozgatasClick()
     if (csomagok.isEmpty() || !AktivEsNemAutomata(csomagok))
         return;
     int cel = 0;
-    if (!karucsomag_listaform::KeszaruRakhelyValasztasProc ||
-        !karucsomag_listaform::KeszaruRakhelyValasztasProc(cel, this))
+    if (!DispatchHooks.KeszaruRakhelyValasztasProc ||
+        !DispatchHooks.KeszaruRakhelyValasztasProc(cel, this))
         return;
     if (cel == qData->FieldByName(QStringLiteral("rakhely"))->AsInteger()) {
         frmTervixMsgDialog::TervixShowMessage(L("A csomag már ezen a rakhelyen van."), -1, this);
@@ -643,7 +638,7 @@ void TfrmKaruCsomag_Lista::btnCsomagbontasClick()
     const int kod = SelectedKey();
     if (kod == 0 || !AktivEsNemAutomata({kod}))
         return;
-    if (CsomagBontasProc && CsomagBontasProc(kod, this)) {
+    if (DispatchHooks.CsomagBontasProc && DispatchHooks.CsomagBontasProc(kod, this)) {
         Betoltes();
         qData->Last();
         RefreshNeeded = true;
@@ -687,9 +682,9 @@ void TfrmKaruCsomag_Lista::btnAtarazasClick()
                                             L("Új beszerzési ár (nettó HUF):"), ar, megjegyzes, false, 10.0, 9999999.0))
         return;
     const int fej = keszarudatamodule::KaruCsomagAtarazas(csomagok, megjegyzes, ar);
-    if (fej > 0 && KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc &&
+    if (fej > 0 && DispatchHooks.KeszaruBizonylatNyomtatasProc &&
         frmTervixMsgDialog::TervixQuestion(L("Kíván most bizonylatot nyomtatni?"), -1, this))
-        KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc(fej);
+        DispatchHooks.KeszaruBizonylatNyomtatasProc(fej);
     Betoltes(SelectedKey());
     RefreshNeeded = true;
 }

@@ -60,13 +60,6 @@ int KaruRendeles_Masolas(int aForras);
 // dispatch row kept, head and lines marked 40, in one transaction.
 void KaruRendeles_Elvetes(int aKod);
 
-// The finished-goods item picker (filtered to a partner; 0: all) and the
-// item card editor of the item units; unassigned, no item is chosen and
-// no card opens.
-extern std::function<bool(int& vCikk, int aPartner)> KaruCikkValasztasProc;
-extern std::function<bool(int aCikk, bool aCsakNezet)> KaruCikkMegnyitasProc;
-// The allocation of stock to an order line (item, line); true after a change.
-extern std::function<bool(int aCikk, int aRendeltet)> KaruCikkKiutalasProc;
 
 // --- Proforma ---------------------------------------------------------------------------
 // The proforma prepared from an order: the head values and the lines as the
@@ -86,10 +79,6 @@ struct TKaruProforma {
 // Prepares the proforma of the order; raises "A megrendelés nem található!"
 // without order lines.
 std::unique_ptr<TKaruProforma> KaruRendeles_ProformaAdatok(int aRendelfej);
-// The invoice editor, assigned by invoicing: starts a proforma for the
-// partner, takes the prepared values, shows itself; the saved invoice's key,
-// 0 when cancelled, -1 when the start was refused.
-extern std::function<int(const TKaruProforma& aAdatok)> KaruProformaSzerkesztoProc;
 // Prepares the proforma and shows it in the invoice editor; true with the
 // invoice key when the user saved it.
 bool KaruRendeles_Proforma(int aRendelfej, int& vSzamlaKod);

@@ -3,6 +3,7 @@
 // the form.
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/karuvissza_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -464,8 +465,8 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
     if (SelectedKey <= 0)
         throw Exception(L("A megrendelés nincs elmentve!"));
     int cikk = 0;
-    if (!karurendeles_itemform::KaruCikkValasztasProc ||
-        !karurendeles_itemform::KaruCikkValasztasProc(cikk, Csalad5012() ? 0 : partner) || cikk <= 0)
+    if (!DispatchHooks.KaruCikkValasztasProc ||
+        !DispatchHooks.KaruCikkValasztasProc(cikk, Csalad5012() ? 0 : partner) || cikk <= 0)
         return;
     double mennyiseg = 0;
     if (!frmGetValue::GetFloatValue(L("Adja meg a rendelt mennyiséget"), L("Mennyiség"), mennyiseg, false, 1, 9999999))
@@ -575,7 +576,7 @@ void TfrmKaruRendeles_Item::btnTetelKiutalClick()
         qData->Post();
     const int cikk = qTetelek->FieldByName(QStringLiteral("cikk"))->AsInteger();
     const int sor = qTetelek->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (karurendeles_itemform::KaruCikkKiutalasProc && karurendeles_itemform::KaruCikkKiutalasProc(cikk, sor)) {
+    if (DispatchHooks.KaruCikkKiutalasProc && DispatchHooks.KaruCikkKiutalasProc(cikk, sor)) {
         keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
         VoltValtozas = true;
     }
@@ -593,7 +594,7 @@ void TfrmKaruRendeles_Item::btnTetelCikkClick()
     }
     const int cikk = qTetelek->FieldByName(QStringLiteral("cikk"))->AsInteger();
     const int sor = qTetelek->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (karurendeles_itemform::KaruCikkMegnyitasProc && karurendeles_itemform::KaruCikkMegnyitasProc(cikk, false)) {
+    if (DispatchHooks.KaruCikkMegnyitasProc && DispatchHooks.KaruCikkMegnyitasProc(cikk, false)) {
         const double ar = keszarudatamodule::KaruCikkPartnerAr(cikk, partner);
         const double sorAr = qTetelek->FieldByName(QStringLiteral("egyedi_cikk_ar"))->AsFloat();
         if (ar != sorAr &&
@@ -733,7 +734,7 @@ bool KaruRendeles_ItemAppend(int& vKod, QWidget* aOwner, int aPartner, bool aAja
             if (!Partner::PartnerValasztoMegnyitas(partner, aOwner) || partner <= 0)
                 return false;
         } else {
-            if (!KaruCikkValasztasProc || !KaruCikkValasztasProc(cikk, 0) || cikk <= 0)
+            if (!DispatchHooks.KaruCikkValasztasProc || !DispatchHooks.KaruCikkValasztasProc(cikk, 0) || cikk <= 0)
                 return false;
             partner = Ertek(L("select partner from karucikk where kod=:kod"), {{"kod", cikk}}).toInt();
             if (partner <= 0 && (!Partner::PartnerValasztoMegnyitas(partner, aOwner) || partner <= 0))

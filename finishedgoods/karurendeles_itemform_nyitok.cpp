@@ -26,9 +26,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace karurendeles_itemform {
 
-std::function<bool(int& vCikk, int aPartner)> KaruCikkValasztasProc;
-std::function<bool(int aCikk, bool aCsakNezet)> KaruCikkMegnyitasProc;
-std::function<bool(int aCikk, int aRendeltet)> KaruCikkKiutalasProc;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // and a delivery-cost line, prepared here and handed to the invoice editor.
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "hooks/invoicinghooks.h"
 
 #include "finishedgoods/keszarudatamodule_p.h"
 
@@ -25,7 +26,6 @@ using TervixNaplo::Naploz;
 
 namespace karurendeles_itemform {
 
-std::function<int(const TKaruProforma& aAdatok)> KaruProformaSzerkesztoProc;
 
 TKaruProforma::TKaruProforma() = default;
 TKaruProforma::~TKaruProforma() = default;
@@ -213,9 +213,9 @@ bool KaruRendeles_Proforma(int aRendelfej, int& vSzamlaKod)
         TWaitCursor homokora;
         adatok = KaruRendeles_ProformaAdatok(aRendelfej);
     }
-    if (!KaruProformaSzerkesztoProc)
+    if (!InvoicingHooks.KaruProformaSzerkesztoProc)
         return false;
-    const int kod = KaruProformaSzerkesztoProc(*adatok);
+    const int kod = InvoicingHooks.KaruProformaSzerkesztoProc(*adatok);
     if (kod <= 0)
         return false;
     vSzamlaKod = kod;

@@ -1,4 +1,5 @@
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/karurendeles_uj.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -30,9 +31,6 @@ using namespace TervixNaplo;
 
 namespace KaruTomegesBeszallitas_ItemForm {
 
-std::function<void(int aBizFej)> KeszaruBizonylatNyomtatasProc;
-std::function<void(int aCikk, QWidget* aOwner)> KaruCikkMegtekintesProc;
-std::function<void(int aCikk, QWidget* aOwner)> KaruRendelesListCikkProc;
 
 namespace {
 
@@ -467,10 +465,10 @@ bool TfrmKaruTomegesBeszallitas_Item::SaveData(bool aBizonylatNyomtatas)
         throw;
     }
     Naploz(nev + L(": COMMIT"));
-    if (aBizonylatNyomtatas && KeszaruBizonylatNyomtatasProc)
+    if (aBizonylatNyomtatas && DispatchHooks.KeszaruBizonylatNyomtatasProc)
         for (int fej : ujBizonylatok) {
             try {
-                KeszaruBizonylatNyomtatasProc(fej);
+                DispatchHooks.KeszaruBizonylatNyomtatasProc(fej);
             } catch (const Exception& E) {
                 NaplozFmt(L(" TfrmKaruTomegesBeszallitas_Item.KeszaruBizonylatNyomtatas(%d): %s"), {fej, E.Message()},
                           true);
@@ -525,15 +523,15 @@ void TfrmKaruTomegesBeszallitas_Item::btnTorolClick()
 void TfrmKaruTomegesBeszallitas_Item::btnCikkClick()
 {
     const int cikk = qData->IsEmpty() ? 0 : qData->FieldByName(QStringLiteral("cikk"))->AsInteger();
-    if (cikk > 0 && KaruCikkMegtekintesProc)
-        KaruCikkMegtekintesProc(cikk, this);
+    if (cikk > 0 && DispatchHooks.KaruCikkMegtekintesProc)
+        DispatchHooks.KaruCikkMegtekintesProc(cikk, this);
 }
 
 void TfrmKaruTomegesBeszallitas_Item::btnMegrendelesekClick()
 {
     const int cikk = qData->IsEmpty() ? 0 : qData->FieldByName(QStringLiteral("cikk"))->AsInteger();
-    if (cikk > 0 && KaruRendelesListCikkProc)
-        KaruRendelesListCikkProc(cikk, this);
+    if (cikk > 0 && DispatchHooks.KaruRendelesListCikkProc)
+        DispatchHooks.KaruRendelesListCikkProc(cikk, this);
 }
 
 void TfrmKaruTomegesBeszallitas_Item::GombokBeallitasa()

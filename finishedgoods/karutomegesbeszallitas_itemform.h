@@ -25,14 +25,6 @@ namespace KaruTomegesBeszallitas_ItemForm {
 // location.
 bool KaruTomegesBeszallitas_Megnyitas(QWidget* aOwner, int aBeszerzesFej);
 
-// The finished-goods voucher print (the voucher print assigns it), after
-// a bulk intake and after the package list's repricing.
-extern std::function<void(int aBizFej)> KeszaruBizonylatNyomtatasProc;
-// The read-only item card and the orders of an item (the item card and the
-// order list assign them); unassigned, nothing opens.
-extern std::function<void(int aCikk, QWidget* aOwner)> KaruCikkMegtekintesProc;
-extern std::function<void(int aCikk, QWidget* aOwner)> KaruRendelesListCikkProc;
-
 }  // namespace KaruTomegesBeszallitas_ItemForm
 
 class TfrmKaruTomegesBeszallitas_Item : public TTervixDevExForm, public Ui::TfrmKaruTomegesBeszallitas_Item {

@@ -276,13 +276,6 @@ struct TKaruSzallitoAdatok {
     // vissza, cikk), booked with the note; none elsewhere.
     std::shared_ptr<TDataSet> Raklapok;
 };
-// The pallet-count dialog over a fresh copy of the pallet kinds; null when
-// cancelled.
-extern std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
-// Books the note's pallets with kind "KÁKI" inside the note's transaction;
-// raises on failure.
-extern std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
-    RaklapFoglalasProc;
 // The number of a finished-goods delivery note: "K", the year, the head key in 8 digits.
 QString KeszaruSzallitoSzam(int aEv, int aKod);
 // A new head from the order or, for an inter-store note, the move voucher;
@@ -331,9 +324,6 @@ int SzallitoraKeszites(int aRendelfej, const TSzallitoraTerv& aTerv, int aAutoKo
 // Opens the print queries of a note on the given tables and hands them to
 // the delivery-note report.
 void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, const QString& aTetelTabla, bool aNyomtat);
-// The delivery-note report (the dispatch print assigns it; unassigned,
-// nothing is printed): lines, head, print (false: preview), head key.
-extern std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
 
 // --- The lists of an order ----------------------------------------------------------
 // Each list is an open read-only data set with its captions and hidden
@@ -380,9 +370,6 @@ void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner);
 // (0 when it cannot be read) to the outgoing-invoice preview.
 void _KaruRendelProformaMegtekint(QObject* aAdathalmaz);
 void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz);
-// The outgoing-invoice preview (the invoice output assigns it; unassigned,
-// nothing is shown): key, caller label, proforma.
-extern std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
 
 // --- Prepared queries, list actions, high-bay tests --------------------------
 // A read-only query on the SQL, prepared, with its date parameters asked

@@ -2,6 +2,7 @@
 // selected row and the high-bay and allocation tests of packages.
 
 #include "finishedgoods/karucikk_itemform.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -280,8 +281,8 @@ void _SzallitasraVar_Kiutalas(QObject* aAdathalmaz)
 {
     LekerdezesMezok(L("_SzallitasraVar_Kiutalas"), aAdathalmaz,
                     {QStringLiteral("rendelfej"), QStringLiteral("kod"), QStringLiteral("cikk")});
-    if (karurendeles_itemform::KaruCikkKiutalasProc &&
-        karurendeles_itemform::KaruCikkKiutalasProc(Egesz(aAdathalmaz, "cikk"), Egesz(aAdathalmaz, "kod"))) {
+    if (DispatchHooks.KaruCikkKiutalasProc &&
+        DispatchHooks.KaruCikkKiutalasProc(Egesz(aAdathalmaz, "cikk"), Egesz(aAdathalmaz, "kod"))) {
         DiszpoSync(Egesz(aAdathalmaz, "rendelfej"), 0);
         Frissites(aAdathalmaz);
     }

@@ -4,6 +4,7 @@
 // row's message. Each list is a data set first; the viewer shows it.
 
 #include "finishedgoods/keszarudatamodule.h"
+#include "hooks/invoiceoutputhooks.h"
 
 #include "finishedgoods/keszarudatamodule_p.h"
 
@@ -26,7 +27,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 
-std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
 
 namespace {
 
@@ -352,15 +352,15 @@ void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner)
 void _KaruRendelProformaMegtekint(QObject* aAdathalmaz)
 {
     const int kod = SorKulcs(QStringLiteral("_KaruRendelProformaMegtekint"), aAdathalmaz);
-    if (kod > 0 && KimenoSzamlaMegtekintesProc)
-        KimenoSzamlaMegtekintesProc(kod, L("KÉSZÁRU DM 1"), true);
+    if (kod > 0 && InvoiceOutputHooks.KimenoSzamlaMegtekintesProc)
+        InvoiceOutputHooks.KimenoSzamlaMegtekintesProc(kod, L("KÉSZÁRU DM 1"), true);
 }
 
 void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz)
 {
     const int kod = SorKulcs(QStringLiteral("_KaruRendelSzamlaMegtekint"), aAdathalmaz);
-    if (kod > 0 && KimenoSzamlaMegtekintesProc)
-        KimenoSzamlaMegtekintesProc(kod, L("KÉSZÁRU DM 2"), false);
+    if (kod > 0 && InvoiceOutputHooks.KimenoSzamlaMegtekintesProc)
+        InvoiceOutputHooks.KimenoSzamlaMegtekintesProc(kod, L("KÉSZÁRU DM 2"), false);
 }
 
 }  // namespace keszarudatamodule

@@ -86,13 +86,15 @@ auto Konyveles(TPgTransaction& aTr, F&& aMuvelet)
     }
 }
 
-// A booking by the name the windows call: a one-shot in a transaction of
-// its own (none may be open). Code inside a transaction calls the routine
-// with its transaction instead.
+// A booking by the name other code calls: its own transaction, nested
+// through a savepoint in the caller's when one is open, so a refusal leaves
+// the caller's work usable.
 template <class F>
 auto SajatTranzakcioban(F&& aMuvelet)
 {
-    TPgTransaction tr(Kapcsolat());
+    // The windows call these names alone, the automatic allocation inside
+    // its transaction (its splits and the allocation stand or fall together).
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     auto r = aMuvelet(tr);
     tr.Commit();
     return r;

@@ -5,6 +5,7 @@
 // certification text.
 
 #include "finishedgoods/keszarudatamodule.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -36,10 +37,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 
-std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
-std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
-std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
-    RaklapFoglalasProc;
 
 namespace {
 
@@ -345,10 +342,10 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
         TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
         // The pallets are booked with the note: a failed booking fails it.
-        if (adatok.Raklapok && RaklapFoglalasProc) {
+        if (adatok.Raklapok && DispatchHooks.RaklapFoglalasProc) {
             const int partner =
                 Ertek(L("select coalesce(partner, -1) from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toInt();
-            RaklapFoglalasProc(tr, adatok.Raklapok.get(), szam, partner, szallfej);
+            DispatchHooks.RaklapFoglalasProc(tr, adatok.Raklapok.get(), szam, partner, szallfej);
         }
 
         double rogzitve = 0;
@@ -390,8 +387,8 @@ bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok, bool aRa
     }
     if (!KaruSzallitoAdatokBekerese(adatok))
         return false;
-    if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1() && RaklapokBekereseProc) {
-        adatok.Raklapok = RaklapokBekereseProc();
+    if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1() && DispatchHooks.RaklapokBekereseProc) {
+        adatok.Raklapok = DispatchHooks.RaklapokBekereseProc();
         if (!adatok.Raklapok)
             return false;
     }
@@ -611,8 +608,8 @@ void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, co
     std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, tetel));
     t->ParamByName(QStringLiteral("szam"))->SetAsInteger(aSzallFej);
     t->Open();
-    if (SzallitoReportNyomtatasProc)
-        SzallitoReportNyomtatasProc(t.get(), f.get(), aNyomtat, aSzallFej);
+    if (DispatchHooks.SzallitoReportNyomtatasProc)
+        DispatchHooks.SzallitoReportNyomtatasProc(t.get(), f.get(), aNyomtat, aSzallFej);
 }
 
 }  // namespace keszarudatamodule

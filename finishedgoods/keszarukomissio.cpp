@@ -1,4 +1,5 @@
 #include "finishedgoods/keszarukomissio.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -22,7 +23,6 @@
 
 namespace KeszaruKomissio {
 
-std::function<void(int aCsomag)> RaklapCimkeNyomtatasProc;
 
 namespace {
 
@@ -337,8 +337,8 @@ void TfrmKeszaruKomissio::Lepes(int n)
 
 void TfrmKeszaruKomissio::btnCimkeNyomtatasClick()
 {
-    if (FLepesCsomag > 0 && KeszaruKomissio::RaklapCimkeNyomtatasProc)
-        KeszaruKomissio::RaklapCimkeNyomtatasProc(FLepesCsomag);
+    if (FLepesCsomag > 0 && DispatchHooks.RaklapCimkeNyomtatasProc)
+        DispatchHooks.RaklapCimkeNyomtatasProc(FLepesCsomag);
     Lepes(FLepes + 1);
     edFigyelo->setFocus();
 }

@@ -28,10 +28,6 @@ bool KeszaruKomissio_Szetbontas(int aCsomag, QString& vHiba);
 // Shows the station modally.
 void KeszaruKomissio_Megnyitas(QObject* aOwner);
 
-// Prints the pallet labels of a package on the printer (the label printing
-// assigns it; unassigned, nothing is printed).
-extern std::function<void(int aCsomag)> RaklapCimkeNyomtatasProc;
-
 }  // namespace KeszaruKomissio
 
 class TfrmKeszaruKomissio : public TTervixDevExForm, public Ui::TfrmKeszaruKomissio {

@@ -1,4 +1,5 @@
 #include "finishedgoods/mrfelkeszkeszaru.h"
+#include "hooks/dispatchhooks.h"
 
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -195,7 +196,7 @@ void _mrFelkeszbolKeszaru(QObject* Sender)
                              tipusok.value(i).toInt()};
     Ellenorzes(sorok);
     int cikk = 0;
-    if (!karurendeles_itemform::KaruCikkValasztasProc || !karurendeles_itemform::KaruCikkValasztasProc(cikk, 0)
+    if (!DispatchHooks.KaruCikkValasztasProc || !DispatchHooks.KaruCikkValasztasProc(cikk, 0)
         || cikk <= 0)
         return;
     try {

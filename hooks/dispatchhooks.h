@@ -4,6 +4,7 @@
 // Nothing assigns them until the subsystem is built; an unassigned hook does nothing.
 
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -110,6 +111,45 @@ struct TDispatchHooks {
     // editor when Teljes. The list's data set, left closed for the embedding
     // form to open; unassigned, no list (nullptr).
     std::function<TTervixDiszpoData*(QWidget* Hely, const QString& Sql, bool Teljes)> DiszpolistaBeagyazasProc;
+    // The finished goods' calls into dispatch's windows and prints.
+    // The package split and the bulk intake without an incoming order; true
+    // when something was saved.
+    std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
+    std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
+    // The package ID sheet of a package.
+    std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
+    // The label of a pallet previewed or printed and the pallet's details
+    // window; unassigned, nothing is shown.
+    std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
+    std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
+    // The finished-goods location picker; true with the chosen location.
+    // Unassigned, nothing is chosen.
+    std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
+    // The finished-goods item picker (filtered to a partner; 0: all) and the
+    // item card editor; unassigned, no item is chosen and no card opens.
+    std::function<bool(int& vCikk, int aPartner)> KaruCikkValasztasProc;
+    std::function<bool(int aCikk, bool aCsakNezet)> KaruCikkMegnyitasProc;
+    // The allocation of stock to an order line (item, line); true after a change.
+    std::function<bool(int aCikk, int aRendeltet)> KaruCikkKiutalasProc;
+    // The finished-goods voucher print, after a bulk intake and after the
+    // package list's repricing.
+    std::function<void(int aBizFej)> KeszaruBizonylatNyomtatasProc;
+    // The read-only item card and the orders of an item; unassigned, nothing opens.
+    std::function<void(int aCikk, QWidget* aOwner)> KaruCikkMegtekintesProc;
+    std::function<void(int aCikk, QWidget* aOwner)> KaruRendelesListCikkProc;
+    // The pallet-count dialog over a fresh copy of the pallet kinds; null when
+    // cancelled.
+    std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
+    // Books a finished-goods note's pallets with kind "KÁKI" inside the note's
+    // transaction; raises on failure.
+    std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
+        RaklapFoglalasProc;
+    // The finished-goods delivery-note report (unassigned, nothing is
+    // printed): lines, head, print (false: preview), head key.
+    std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
+    // Prints the pallet labels of a package on the printer (unassigned,
+    // nothing is printed).
+    std::function<void(int aCsomag)> RaklapCimkeNyomtatasProc;
 };
 
 extern TDispatchHooks DispatchHooks;

@@ -63,9 +63,9 @@ static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
-static_assert(sizeof(TDispatchHooks) == 42 * Hook);
-static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
-static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
+static_assert(sizeof(TDispatchHooks) == 58 * Hook);
+static_assert(sizeof(TInvoicingHooks) == 11 * Hook);
+static_assert(sizeof(TInvoiceOutputHooks) == 7 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
 static_assert(sizeof(TInterfacesHooks) == 53 * Hook);
@@ -245,6 +245,22 @@ QList<THook> Hookok()
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapListaFrissitesProc"), bool(DispatchHooks.RaklapListaFrissitesProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapMozgasRogzitesProc"), bool(DispatchHooks.RaklapMozgasRogzitesProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DiszpolistaBeagyazasProc"), bool(DispatchHooks.DiszpolistaBeagyazasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("CsomagBontasProc"), bool(DispatchHooks.CsomagBontasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("TomegesBeszallitasProc"), bool(DispatchHooks.TomegesBeszallitasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KeszaruCsomagCimkeProc"), bool(DispatchHooks.KeszaruCsomagCimkeProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapCimkeProc"), bool(DispatchHooks.RaklapCimkeProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("PalettaInfoProc"), bool(DispatchHooks.PalettaInfoProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KeszaruRakhelyValasztasProc"), bool(DispatchHooks.KeszaruRakhelyValasztasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KaruCikkValasztasProc"), bool(DispatchHooks.KaruCikkValasztasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KaruCikkMegnyitasProc"), bool(DispatchHooks.KaruCikkMegnyitasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KaruCikkKiutalasProc"), bool(DispatchHooks.KaruCikkKiutalasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KeszaruBizonylatNyomtatasProc"), bool(DispatchHooks.KeszaruBizonylatNyomtatasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KaruCikkMegtekintesProc"), bool(DispatchHooks.KaruCikkMegtekintesProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("KaruRendelesListCikkProc"), bool(DispatchHooks.KaruRendelesListCikkProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapokBekereseProc"), bool(DispatchHooks.RaklapokBekereseProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapFoglalasProc"), bool(DispatchHooks.RaklapFoglalasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("SzallitoReportNyomtatasProc"), bool(DispatchHooks.SzallitoReportNyomtatasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapCimkeNyomtatasProc"), bool(DispatchHooks.RaklapCimkeNyomtatasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KintlevosegMegjelenitesProc"), bool(InvoicingHooks.KintlevosegMegjelenitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("UjSzamlaMegnyitasProc"), bool(InvoicingHooks.UjSzamlaMegnyitasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaSzamlaiMegjelenitesProc"), bool(InvoicingHooks.TaskaSzamlaiMegjelenitesProc)},
@@ -255,12 +271,14 @@ QList<THook> Hookok()
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("CheckSzamlaTaskaAranyProc"), bool(InvoicingHooks.CheckSzamlaTaskaAranyProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("PartnerTartozasFrissitesProc"), bool(InvoicingHooks.PartnerTartozasFrissitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SzamlaInfoMemoProc"), bool(InvoicingHooks.SzamlaInfoMemoProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KaruProformaSzerkesztoProc"), bool(InvoicingHooks.KaruProformaSzerkesztoProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("PartStatKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("EDIHasznalatbanProc"), bool(InvoiceOutputHooks.EDIHasznalatbanProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVVerzioProc"), bool(InvoiceOutputHooks.NAVVerzioProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("AdoszamVizsgalatProc"), bool(InvoiceOutputHooks.AdoszamVizsgalatProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("TervixProjectKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("ESzamlaEladoParameterekProc"), bool(InvoiceOutputHooks.ESzamlaEladoParameterekProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("KimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.KimenoSzamlaMegtekintesProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalKapcsolatProc"), bool(PortalHooks.PortalKapcsolatProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWXmlSzolgaltatasCimProc"), bool(PortalHooks.QWXmlSzolgaltatasCimProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalLevelTorlesProc"), bool(PortalHooks.PortalLevelTorlesProc)},

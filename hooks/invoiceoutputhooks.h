@@ -23,6 +23,9 @@ struct TInvoiceOutputHooks {
     // false without data (SzamlaSzolgaltatas::ESzamlaEladoParameterek).
     std::function<bool(int CompanyIndex, SzamlaSzolgaltatas::TESzamlaEladoParameterek& Parameterek)>
         ESzamlaEladoParameterekProc;
+    // The outgoing-invoice preview of the finished goods' lists (unassigned,
+    // nothing is shown): key, caller label, proforma.
+    std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
 };
 
 extern TInvoiceOutputHooks InvoiceOutputHooks;

@@ -7,6 +7,9 @@
 #include <QString>
 
 class TDataSet;
+namespace karurendeles_itemform {
+struct TKaruProforma;
+}
 
 struct TInvoicingHooks {
     // The partner's outstanding invoices.
@@ -31,6 +34,10 @@ struct TInvoicingHooks {
     // The job-bag invoicing page's info memo gets the partner panel's text,
     // when the page exists.
     std::function<void(const QString& Szoveg)> SzamlaInfoMemoProc;
+    // The invoice editor for the finished goods' proforma: starts one for the
+    // partner, takes the prepared values, shows itself; the saved invoice's
+    // key, 0 when cancelled, -1 when the start was refused.
+    std::function<int(const karurendeles_itemform::TKaruProforma& aAdatok)> KaruProformaSzerkesztoProc;
 };
 
 extern TInvoicingHooks InvoicingHooks;

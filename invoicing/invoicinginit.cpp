@@ -82,7 +82,7 @@ void Initialization()
     InvoicingHooks.UjSzamlaMegnyitasProc = [](int Partner, int Tipus, bool Proforma) {
         UjSzamla::UjSzamlaSzerkesztes(Partner, Tipus, Proforma);
     };
-    karurendeles_itemform::KaruProformaSzerkesztoProc = KaruProformaSzerkesztes;
+    InvoicingHooks.KaruProformaSzerkesztoProc = KaruProformaSzerkesztes;
     UjSzamla::EngedmenyDialogProc = [](TBcd& Szazalek, bool& MindenTetelre) {
         QString eng;
         if (!SzamlaEngedmeny::EngedmenyBekerese(eng, MindenTetelre))

@@ -15,9 +15,26 @@ is read; each finding is printed as FILE:LINE: REASON. It fails on
   - a value .arg()ed into SQL text: values are bound as parameters.
     Literals, TPgConnection::QuoteIdent(...) and arguments marked with a
     comment "// sql-from-code: WHERE FROM" on the line of the .arg() (names
-    from code or from a checked list) may be formatted.
+    from code or from a checked list) may be formatted; the reason names
+    QuoteIdent or a constant of the same file;
+  - an insert whose column or value list is a joined list formatted in
+    (even under sql-from-code): PgInsertRow(s) in platform/db/pginsert.h
+    builds it;
+  - SQL text joined with + to text that is not a literal;
+  - TPgTransactionMode::SavepointIfOpen or JoinOrStart outside platform/db:
+    a routine takes the caller's TPgTransaction&, or is a one-shot that
+    starts its own (TPgTransactionMode::New);
+  - extern std::function in a header outside hooks/: a call upward goes
+    through its subsystem's hook struct, a call inside a library is a plain
+    call;
+  - an empty typed catch (const X&) {} without a comment that says why
+    (EAbort, the silent cancel, excepted).
 
-    scripts/check-conventions.py [ROOT | FILE...]
+Findings that the tree still holds are allowed by file (or file and name)
+in scripts/check-conventions-allowed.txt, each with its reason; a line
+there that no longer matches a finding is itself a finding.
+
+    scripts/check-conventions.py [--no-allowed] [ROOT | FILE...]
 
 Exits with 1 when there is a finding.
 """
@@ -100,6 +117,9 @@ def check_catches(toks, report):
     for i, t in enumerate(toks):
         if not (t.text == "catch" and i + 4 < len(toks)):
             continue
+        if toks[i + 1].text == "(" and toks[i + 2].text != "...":
+            check_typed_catch(toks, i, report)
+            continue
         if [x.text for x in toks[i + 1 : i + 4]] != ["(", "...", ")"]:
             continue
         j = i + 4
@@ -119,6 +139,23 @@ def check_catches(toks, report):
             uses_error = any(x in ("current_exception", "return", "throw") for x in texts[:-2])
             if not uses_error:
                 report(t.line, "catch (...) that restores and rethrows: use a guard (TRestoreGuard and friends)")
+
+
+def check_typed_catch(toks, i, report):
+    close = matching(toks, i + 1, "(", ")")
+    if any(x.text == "EAbort" for x in toks[i + 2 : close]):
+        return  # the silent abort: a cancel that carries no error
+    j = close + 1
+    while j < len(toks) and toks[j].kind == "comment":
+        j += 1
+    if j >= len(toks) or toks[j].text != "{":
+        return
+    end = matching(toks, j, "{", "}")
+    body = toks[close + 1 : end]
+    if any(x.kind != "comment" and x.text != "{" for x in body):
+        return
+    if not any(x.kind == "comment" for x in body):
+        report(toks[i].line, "empty catch (const X&) without a comment saying why it swallows the error", "typed-catch")
 
 
 # ------------------------------------------------------------ DisableControls
@@ -281,8 +318,42 @@ def allowed_arg(arg):
     return False
 
 
+INSERT_RE = re.compile(r"\binsert\s+into\b", re.I)
+
+
+def joined_names(toks):
+    """Names assigned an expression that calls .join( in this file."""
+    found = set()
+    for i, t in enumerate(toks):
+        if t.kind != "ident" or i + 1 >= len(toks) or toks[i + 1].text not in ("=", "{", "("):
+            continue
+        if i and toks[i - 1].text in (".", "->", "::"):
+            continue
+        j = i + 2
+        depth = 0
+        while j < len(toks) and not (depth == 0 and toks[j].text in (";", ",")) and j < i + 80:
+            if toks[j].text in "([{":
+                depth += 1
+            elif toks[j].text in ")]}":
+                depth -= 1
+                if depth < 0:
+                    break
+            if toks[j].text == "join" and toks[j - 1].text == ".":
+                found.add(t.text)
+                break
+            j += 1
+    return found
+
+
+def joined_arg(arg, joined):
+    texts = [x.text for x in arg if x.kind != "comment"]
+    return any(texts[k] == "join" and k and texts[k - 1] == "." for k in range(len(texts))) \
+        or any(x.kind == "ident" and x.text in joined for x in arg)
+
+
 def check_sql_arg(path, toks, lines, report):
     variables = {k: v for k, v in string_variables(toks).items() if looks_like_sql(v)}
+    joined = joined_names(toks)
     for i, t in enumerate(toks):
         if not (t.text == "arg" and i >= 2 and toks[i - 1].text == "." and i + 1 < len(toks) and toks[i + 1].text == "("):
             continue
@@ -300,6 +371,10 @@ def check_sql_arg(path, toks, lines, report):
                 k = close + 2
             else:
                 break
+        if INSERT_RE.search(template) and any(joined_arg(a, joined) for _, args in calls for a in args):
+            report(toks[i].line, "an insert built from a joined field list: use PgInsertRow(s)"
+                                 " (platform/db/pginsert.h)", "insert-join")
+            continue
         marked = range(toks[i].line - 1, toks[close].line + 1)
         if any(ALLOW_IDENT.search(lines[n - 1]) for n in marked if 0 < n <= len(lines)):
             continue
@@ -309,16 +384,146 @@ def check_sql_arg(path, toks, lines, report):
                                      " (names: QuoteIdent or a '// sql-from-code:' comment)")
 
 
+# ------------------------------------------------------ the sql-from-code reason
+
+REASON_RE = re.compile(r"//\s*sql-from-code:\s*(.*)")
+
+
+def file_constants(toks):
+    """Names declared const or constexpr in this file (and enumerators)."""
+    found = set()
+    for i, t in enumerate(toks):
+        if t.text not in ("const", "constexpr"):
+            continue
+        j = i + 1
+        while j < len(toks) and j < i + 30 and toks[j].text not in (";", "=", "{", "(", ")"):
+            j += 1
+        if j < len(toks) and toks[j].text in ("=", "{") and toks[j - 1].kind == "ident":
+            found.add(toks[j - 1].text)
+        elif j < len(toks) and toks[j].text == "(" and toks[j - 1].kind == "ident":
+            found.add(toks[j - 1].text)  # a const function of the file: its text is fixed
+        if j + 1 < len(toks) and toks[j - 1].text == "]" :
+            k = j - 1
+            while k > i and toks[k].text != "[":
+                k -= 1
+            if toks[k - 1].kind == "ident":
+                found.add(toks[k - 1].text)
+    return found
+
+
+def check_sql_reasons(toks, lines, report):
+    constants = None
+    for n, line in enumerate(lines, 1):
+        m = REASON_RE.search(line)
+        if not m:
+            continue
+        words = set(re.findall(r"[A-Za-z_]\w*", m.group(1)))
+        if "QuoteIdent" in words:
+            continue
+        if constants is None:
+            constants = file_constants(toks)
+        if not words & constants:
+            report(n, "a sql-from-code: reason that names neither QuoteIdent nor a constant of this file",
+                   "sql-reason")
+
+
+# ------------------------------------------------------------ SQL joined with +
+
+def check_sql_plus(toks, report):
+    for i, j, text in literal_runs(toks):
+        if not looks_like_sql(text):
+            continue
+        k = i - 1
+        while k >= 0 and toks[k].text in ("(",) and k > 0 and toks[k - 1].text in STRING_WRAPPERS:
+            k -= 2
+        before = toks[k] if k >= 0 else None
+        e = j + 1
+        if e < len(toks) and toks[e].text == ")" and i > 1 and toks[i - 1].text == "(" \
+                and toks[i - 2].text in STRING_WRAPPERS:
+            e += 1
+        after = toks[e] if e < len(toks) else None
+        plus = (before is not None and before.text == "+") or (after is not None and after.text in ("+", "+="))
+        if before is not None and before.text == "=" and k > 0 and toks[k - 1].text == "+":
+            plus = True  # s += "..."
+        if plus:
+            report(toks[i].line, "SQL text joined with +: one literal, values bound, names through"
+                                 " .arg(QuoteIdent(...))", "sql-plus")
+
+
+# ----------------------------------------------------- transaction modes, extern
+
+def check_transaction_modes(path, toks, report):
+    if path.startswith(TRANSACTION_OWNER):
+        return
+    for i, t in enumerate(toks):
+        if t.text in ("SavepointIfOpen", "JoinOrStart") and i >= 2 and toks[i - 1].text == "::" \
+                and toks[i - 2].text == "TPgTransactionMode":
+            report(t.line, f"TPgTransactionMode::{t.text} looks for an open transaction: take the caller's"
+                           " TPgTransaction& or start a one-shot of its own", "transaction-mode")
+
+
+def check_extern_functions(path, toks, report):
+    if not path.endswith((".h", ".hpp")) or path.startswith("hooks/"):
+        return
+    for i, t in enumerate(toks):
+        if t.text == "extern" and i + 3 < len(toks) and toks[i + 1].text == "std" and toks[i + 2].text == "::" \
+                and toks[i + 3].text == "function":
+            close = i + 4
+            depth = 0
+            while close < len(toks):
+                if toks[close].text == "<":
+                    depth += 1
+                elif toks[close].text == ">":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                close += 1
+            name = toks[close + 1].text if close + 1 < len(toks) else "?"
+            report(t.line, f"extern std::function {name} outside hooks/: a call upward goes through its"
+                           " subsystem's hook struct, one inside the library is a plain call",
+                   "extern-function", name)
+
+
+# ----------------------------------------------------------------- allowed list
+
+ALLOWED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-conventions-allowed.txt")
+
+
+def read_allowed(path):
+    """{(rule, file, name or ''): reason} from lines 'rule file[:name] reason'."""
+    allowed = {}
+    if not os.path.exists(path):
+        return allowed
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split(None, 2)
+            if len(parts) < 3:
+                raise SystemExit(f"{path}:{number}: 'rule file[:name] reason' expected")
+            rule, where, reason = parts
+            file, _, name = where.partition(":")
+            allowed[(rule, file, name)] = reason
+    return allowed
+
+
 # ----------------------------------------------------------------------- main
 
-def check_file(root, path):
+def check_file(root, path, allowed=None, used=None):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         text = f.read()
     toks = tokenize(text)
     lines = text.split("\n")
     findings = []
+    allowed = allowed or {}
 
-    def report(line, why):
+    def report(line, why, rule="", name=""):
+        for key in ((rule, path, name), (rule, path, "")):
+            if rule and key in allowed:
+                if used is not None:
+                    used.add(key)
+                return
         findings.append(f"{path}:{line}: {why}")
 
     check_catches(toks, report)
@@ -326,6 +531,10 @@ def check_file(root, path):
     check_disable_controls(path, code, report)
     check_transaction_text(path, toks, report)
     check_sql_arg(path, code, lines, report)
+    check_sql_reasons(code, lines, report)
+    check_sql_plus(code, report)
+    check_transaction_modes(path, code, report)
+    check_extern_functions(path, code, report)
     return sorted(set(findings), key=lambda s: (s.split(":")[0], int(s.split(":")[1])))
 
 
@@ -341,15 +550,26 @@ def sources(root):
 
 
 def main(argv):
-    args = argv[1:] or [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")]
+    args = argv[1:]
+    use_allowed = "--no-allowed" not in args  # every finding, for a review of the allowed list
+    args = [a for a in args if a != "--no-allowed"] or [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")]
     findings = []
     for a in args:
         if os.path.isdir(a):
             root = os.path.abspath(a)
+            # A tree has its allowed list beside its check; the tree's own is the default.
+            own = os.path.join(root, "scripts", "check-conventions-allowed.txt")
+            allowed = read_allowed(own if os.path.exists(own) else ALLOWED_FILE) if use_allowed else {}
+            used = set()
             for path in sources(root):
-                findings += check_file(root, path)
+                findings += check_file(root, path, allowed, used)
+            for key in sorted(set(allowed) - used):
+                rule, file, name = key
+                findings.append(f"scripts/check-conventions-allowed.txt: {rule} {file}{':' + name if name else ''}"
+                                " is allowed but no longer found: remove the line")
         else:
-            findings += check_file(os.path.dirname(os.path.abspath(a)), os.path.basename(a))
+            findings += check_file(os.path.dirname(os.path.abspath(a)), os.path.basename(a),
+                                   read_allowed(ALLOWED_FILE))
     for f in findings:
         print(f)
     if findings:

@@ -56,7 +56,7 @@ void Initialization()
     InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc = [](int Kod, const QString& Cel) {
         szamlanyomtatas::KimenoSzamlaMegtekintes(Cel, Kod, false, 1, 1, false);
     };
-    keszarudatamodule::KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
+    InvoiceOutputHooks.KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
         szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, Proforma);
     };
     // The invoice lines of a job bag: with the copy mark, the copies asked.

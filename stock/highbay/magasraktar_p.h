@@ -73,14 +73,15 @@ inline void MezoCimkek(TDataSet* aLista, std::initializer_list<std::pair<const c
             f->SetVisible(false);
 }
 
-// Runs aMunka (given the transaction when it takes one) in a transaction of
-// its own on the program's connection: the windows' actions are one-shots.
-// A failure is logged as "aNev: message", rolled back (the rollback's own
-// text logged after aVissza) and raised again.
+// Runs aMunka (given the transaction when it takes one) in one transaction
+// on the program's connection: the windows' actions alone, the putaway
+// entry also inside a caller's (nested through a savepoint). A failure is
+// logged as "aNev: message", rolled back (the rollback's own text logged
+// after aVissza) and raised again.
 template <class F>
 auto Tranzakcioban(const QString& aNev, F aMunka, const QString& aVissza = QStringLiteral(" Rollback: "))
 {
-    TPgTransaction tr(GlobalPgConnection);
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
     try {
         auto r = [&] {
             if constexpr (std::is_invocable_v<F&, TPgTransaction&>)

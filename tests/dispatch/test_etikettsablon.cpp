@@ -195,9 +195,9 @@ TEST_F(EtikettSablon, OneLabelSheetsPrintTheMappedValues)
         cupsprint::AddDirectPrinter(p.Name(), p.Uri());
         tvxtest::TEnvScope lpdest{"LPDEST", QByteArray()}, alap{"PRINTER", "Tvx-Komissio"};
         DispatchInit::Initialization();
-        ASSERT_TRUE(KeszaruKomissio::RaklapCimkeNyomtatasProc);
-        KeszaruKomissio::RaklapCimkeNyomtatasProc(42);
-        KeszaruKomissio::RaklapCimkeNyomtatasProc = nullptr;
+        ASSERT_TRUE(DispatchHooks.RaklapCimkeNyomtatasProc);
+        DispatchHooks.RaklapCimkeNyomtatasProc(42);
+        DispatchHooks.RaklapCimkeNyomtatasProc = nullptr;
         cupsprint::RemoveDirectPrinter(p.Name());
         ASSERT_FALSE(p.Job(1).isEmpty()) << "one job";
         EXPECT_TRUE(p.Jobs() == QList<int>{1});

@@ -5,6 +5,7 @@
 // its automatic rows, its list checks and its booking.
 
 #include "dispatch/csomagbontasform.h"
+#include "hooks/dispatchhooks.h"
 #include "dispatch/dispatchinit.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
@@ -392,9 +393,9 @@ TEST_F(KaruCsomagbontasAblak, AutomaticRowsAreBookedAtOK)
 // split window itself, and books what it gives.
 TEST_F(KaruCsomagbontasAblak, ThePackageListsSplitAfterTheStartUpBooksTheSplit)
 {
-    karucsomag_listaform::CsomagBontasProc = nullptr;
+    DispatchHooks.CsomagBontasProc = nullptr;
     DispatchInit::Initialization();
-    ASSERT_TRUE(karucsomag_listaform::CsomagBontasProc);
+    ASSERT_TRUE(DispatchHooks.CsomagBontasProc);
     TDialogScript s;
     s.Expect(L("Kívánja automatikusan szétbontani a csomagot?"), L("Igen"));
     s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
@@ -409,7 +410,7 @@ TEST_F(KaruCsomagbontasAblak, ThePackageListsSplitAfterTheStartUpBooksTheSplit)
         d->btnOK->click();
         return d->ModalResult();
     });
-    ASSERT_TRUE(karucsomag_listaform::CsomagBontasProc(FCsomag, nullptr));
+    ASSERT_TRUE(DispatchHooks.CsomagBontasProc(FCsomag, nullptr));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Aktiv(), L("4@11,4@11,2@11"));
     EXPECT_EQ(E(L("select mennyiseg from karucikkkeszlet where cikk = 1")).toDouble(), 10.0);

@@ -6,6 +6,7 @@
 // to finance and the list opened for one article.
 
 #include "dispatch/dispatchinit.h"
+#include "hooks/dispatchhooks.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/karuszallvisszaerkeztetes.h"
 #include "dispatch/raklapkeszlet.h"
@@ -308,8 +309,8 @@ TEST_F(KaruSzallitoLista, FamilyOneNoteBooksItsPalletsWithTheNote)
     // The start-up's wiring: the pallet dialog and the booking of dispatch.
     DispatchInit::Initialization();
     const std::shared_ptr<void> vege(nullptr, [](void*) {
-        keszarudatamodule::RaklapokBekereseProc = nullptr;
-        keszarudatamodule::RaklapFoglalasProc = nullptr;
+        DispatchHooks.RaklapokBekereseProc = nullptr;
+        DispatchHooks.RaklapFoglalasProc = nullptr;
     });
     Kiutal(FSorB, FP2, 6);
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
@@ -481,13 +482,13 @@ TEST_F(KaruSzallitoLista, FinishedGoodsNotePrintsOnTheDeliveryNoteLayout)
     const QString pdf = dir.filePath(L("karu.pdf"));
     TervixCommonTools::Nyomda.FSCSzoveg = L("FSC tanúsított termék");
     RSzallito::Felszabaditas();
-    keszarudatamodule::SzallitoReportNyomtatasProc = [&pdf](TDataSet* t, TDataSet* f, bool, int kod) {
+    DispatchHooks.SzallitoReportNyomtatasProc = [&pdf](TDataSet* t, TDataSet* f, bool, int kod) {
         RSzallito::SzallitoElokeszites(t, f, false, kod);
         EXPECT_FALSE(RSzallito::SzallitoFormLetrehozasa()->SajatAdat());
         EXPECT_TRUE(RSzallito::SzallitoFormLetrehozasa()->SzallitoReport()->ExportToPDF(pdf));
     };
     keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(FSzall, L("karuszallfej"), L("karuszalltet"), true);
-    keszarudatamodule::SzallitoReportNyomtatasProc = nullptr;
+    DispatchHooks.SzallitoReportNyomtatasProc = nullptr;
     TervixCommonTools::Nyomda.FSCSzoveg.clear();
     QProcess p;
     p.start(L("pdftotext"), {L("-layout"), pdf, L("-")});

@@ -255,9 +255,9 @@ TEST_F(RaklapLapok, TheFinishedGoodsPackageIdSheet)
               "insert into karucsomag (kod, cikk, csomagszam, kulsomegrszam, rakhely, mennyiseg) values"
               " (42, 20, null, 'PO-5510', 4, 1250.5), (43, 20, 'KCS-9', null, null, 10)");
     DispatchInit::Initialization();
-    ASSERT_TRUE(karucsomag_listaform::KeszaruCsomagCimkeProc);
+    ASSERT_TRUE(DispatchHooks.KeszaruCsomagCimkeProc);
     TPdfElonezet e;
-    karucsomag_listaform::KeszaruCsomagCimkeProc(42, nullptr);
+    DispatchHooks.KeszaruCsomagCimkeProc(42, nullptr);
     ASSERT_EQ(e.Futasok.size(), 1);
     ASSERT_EQ(e.Futasok[0].Oldalak, 1);
     const QString s = e.Futasok[0].Lapok[0];

@@ -5,6 +5,7 @@
 // high-bay tests of the data module.
 
 #include "finishedgoods/karucikk_itemform.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -549,12 +550,12 @@ TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
 
     QStringList hivasok;
     const auto jo = sor("5 as rendelfej, 7 as kod, 56 as cikk, 901 as csomagkod, 5 as rendeleskod, 56 as karucikkkod");
-    karurendeles_itemform::KaruCikkKiutalasProc = [&](int c, int t) {
+    DispatchHooks.KaruCikkKiutalasProc = [&](int c, int t) {
         hivasok << QStringLiteral("kiutalas %1 %2").arg(c).arg(t);
         return true;
     };
     _SzallitasraVar_Kiutalas(jo.get());
-    karurendeles_itemform::KaruCikkKiutalasProc = nullptr;
+    DispatchHooks.KaruCikkKiutalasProc = nullptr;
     EXPECT_EQ(E(L("select count(*) from szallit where adattipus = 10 and taskaszam = 5")), L("1"));
     auto& mr = TervixBizonylatGenerator::MagasRaktar();
     const auto regiMr = mr.mrCsomagKitarolasiListahozAd;

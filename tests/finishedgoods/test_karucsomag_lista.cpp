@@ -4,6 +4,7 @@
 // the operations on a selection.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
@@ -165,8 +166,8 @@ TEST_F(KaruCsomagLista, PalletMenuAndRowStyles)
     Db().Exec(L("delete from palettak where kod = 901; insert into palettak (kod, megjegyzes) values (901, 'régi');"
                 "update karucsomag set paletta = 901 where kod = 124; update karucsomag set statusz = 10 where kod = 128"));
     QStringList hivasok;
-    RaklapCimkeProc = [&](int p, bool n) { hivasok << QStringLiteral("cimke %1 %2").arg(p).arg(n); };
-    PalettaInfoProc = [&](int p, QWidget*) { hivasok << QStringLiteral("info %1").arg(p); };
+    DispatchHooks.RaklapCimkeProc = [&](int p, bool n) { hivasok << QStringLiteral("cimke %1 %2").arg(p).arg(n); };
+    DispatchHooks.PalettaInfoProc = [&](int p, QWidget*) { hivasok << QStringLiteral("info %1").arg(p); };
     TervixJogok::FelhasznaloJogai() = {1820};
     std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
     f->Init();
@@ -222,8 +223,8 @@ TEST_F(KaruCsomagLista, PalletMenuAndRowStyles)
         f->actRaklapMegnez->trigger();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    RaklapCimkeProc = nullptr;
-    PalettaInfoProc = nullptr;
+    DispatchHooks.RaklapCimkeProc = nullptr;
+    DispatchHooks.PalettaInfoProc = nullptr;
     EXPECT_EQ(hivasok, (QStringList{L("info 901"), L("cimke 901 0"), L("cimke 901 1")}));
     Db().Exec(L("update karucsomag set paletta = null, statusz = 0"));
 }
@@ -272,7 +273,7 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
 TEST_F(KaruCsomagLista, MovingTakesTheTargetFromThePicker)
 {
     int cel = 11;
-    KeszaruRakhelyValasztasProc = [&cel](int& r, QWidget*) {
+    DispatchHooks.KeszaruRakhelyValasztasProc = [&cel](int& r, QWidget*) {
         r = cel;
         return true;
     };
@@ -297,7 +298,7 @@ TEST_F(KaruCsomagLista, MovingTakesTheTargetFromThePicker)
         f->btnMozgatas->click();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
-    KeszaruRakhelyValasztasProc = nullptr;
+    DispatchHooks.KeszaruRakhelyValasztasProc = nullptr;
     EXPECT_EQ(Db().QueryValue(L("select rakhely from karucsomag where kod = 124")), L("12"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from karubizfej where kod > %1").arg(elotte)), L("1"));
     EXPECT_TRUE(f->RefreshNeeded);
@@ -311,7 +312,7 @@ TEST_F(KaruCsomagLista, MovingTakesTheTargetFromThePicker)
 TEST_F(KaruCsomagLista, RepricingAsksTakesThePriceAndOffersTheVouchersPrint)
 {
     QList<int> nyomtatott;
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
     TervixJogok::FelhasznaloJogai() = {1820};
     std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
     f->Init();
@@ -335,7 +336,7 @@ TEST_F(KaruCsomagLista, RepricingAsksTakesThePriceAndOffersTheVouchersPrint)
     s.Expect(L("Kíván most bizonylatot nyomtatni?"), L("Igen"));
     f->btnAtarazas->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = nullptr;
     EXPECT_TRUE(f->RefreshNeeded);
     EXPECT_EQ(Db().QueryValue(L("select cikkbeszarnetto from karucsomag where kod = 124")), L("25"));
     const QString fej = Db().QueryValue(L("select max(kod) from karubizfej"));

@@ -7,6 +7,8 @@
 // discard leaves every table as it was.
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "hooks/invoicinghooks.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karurendeles_listform.h"
 #include "finishedgoods/karuvissza_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -116,14 +118,14 @@ protected:
             " (9001, 2, 3000, 'Címke'), (9001, 0, 3, 'Nem készáru'), (9002, 0, 10, 'Szórólap')"));
         FreeGlobalOpcioTabla();
         TervixJogok::FelhasznaloJogai() = {1820, 1830, 1831};
-        KaruCikkValasztasProc = nullptr;
-        KaruProformaSzerkesztoProc = nullptr;
+        DispatchHooks.KaruCikkValasztasProc = nullptr;
+        InvoicingHooks.KaruProformaSzerkesztoProc = nullptr;
     }
     void TearDown() override
     {
         tvxtest::KaruSuite::TearDown();
-        KaruCikkValasztasProc = nullptr;
-        KaruProformaSzerkesztoProc = nullptr;
+        DispatchHooks.KaruCikkValasztasProc = nullptr;
+        InvoicingHooks.KaruProformaSzerkesztoProc = nullptr;
         FreeGlobalOpcioTabla();
         keszarudatamodule::KeszaruData_Felszabaditas();
     }
@@ -353,7 +355,7 @@ TEST_F(KaruRendeles, TheOrderMadeFromAJobBagOpensInTheForm)
 // reverses their allocations; on an order that existed it drops the edits.
 TEST_F(KaruRendeles, CancellingAnOrderTheOpenerSavedDiscardsIt)
 {
-    KaruCikkValasztasProc = [](int& c, int) {
+    DispatchHooks.KaruCikkValasztasProc = [](int& c, int) {
         c = 1;
         return true;
     };
@@ -487,7 +489,7 @@ TEST_F(KaruRendeles, LinesAddedMergedDeletedAndClosed)
                      " values (%1, 1, 'Doboz', 'K-100', 5, 10, 100)")
           .arg(kod));
     int valasztott = 1;
-    KaruCikkValasztasProc = [&](int& c, int partner) {
+    DispatchHooks.KaruCikkValasztasProc = [&](int& c, int partner) {
         EXPECT_EQ(partner, 42);
         c = valasztott;
         return true;
@@ -528,7 +530,7 @@ TEST_F(KaruRendeles, ThePriceQuestionComesOnAnExactDifferenceOnly)
     X(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz, egyedi_cikk_ar)"
                      " values (%1, 1, 'Doboz', 'K-100', 5, 5, 99.5)")
           .arg(kod));
-    KaruCikkValasztasProc = [](int& c, int) {
+    DispatchHooks.KaruCikkValasztasProc = [](int& c, int) {
         c = 1;
         return true;
     };
@@ -567,7 +569,7 @@ TEST_F(KaruRendeles, AddedLinesFollowTheInstallation)
         tvxtest::TInstallationScope nyomda{e.Nyomda};
         const int kod = Rendeles(10, {});
         int szuro = -1;
-        KaruCikkValasztasProc = [&](int& c, int partner) {
+        DispatchHooks.KaruCikkValasztasProc = [&](int& c, int partner) {
             szuro = partner;
             c = 1;
             return true;
@@ -1022,7 +1024,7 @@ TEST_F(KaruRendeles, TheProformaPricesPerPieceWithDiscountAndFeeLines)
           .arg(kod));
     std::vector<QStringList> kapott;
     QString megjegyzes, memo;
-    KaruProformaSzerkesztoProc = [&](const TKaruProforma& a) {
+    InvoicingHooks.KaruProformaSzerkesztoProc = [&](const TKaruProforma& a) {
         kapott.push_back(Sorok(a.Tetelek.get()));
         megjegyzes = a.Megjegyzes;
         memo = a.MemoKiegeszites;
@@ -1042,9 +1044,9 @@ TEST_F(KaruRendeles, TheProformaPricesPerPieceWithDiscountAndFeeLines)
     EXPECT_EQ(memo, L("\rA(z) Doboz termékdíja 500 Ft"));
 
     // Cancelled in the editor, or refused at its start: no invoice.
-    KaruProformaSzerkesztoProc = [](const TKaruProforma&) { return 0; };
+    InvoicingHooks.KaruProformaSzerkesztoProc = [](const TKaruProforma&) { return 0; };
     EXPECT_FALSE(KaruRendeles_Proforma(kod, szamla));
-    KaruProformaSzerkesztoProc = [](const TKaruProforma&) { return -1; };
+    InvoicingHooks.KaruProformaSzerkesztoProc = [](const TKaruProforma&) { return -1; };
     EXPECT_FALSE(KaruRendeles_Proforma(kod, szamla));
     EXPECT_EQ(RaisedMessage([&] { KaruRendeles_ProformaAdatok(Rendeles(5, {}, "U")); }), L("A megrendelés nem található!"));
 }

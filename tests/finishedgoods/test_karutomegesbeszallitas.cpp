@@ -6,6 +6,7 @@
 // dialog's derived values and buttons.
 
 #include "finishedgoods/karurendeles_uj.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -128,7 +129,7 @@ TEST_F(TomegesBeszallitas, RowsShareAVoucherByJobBagNoteAndInvoiceInAnyLetterCas
 TEST_F(TomegesBeszallitas, PrintingAfterTheSaveTakesEveryNewVoucher)
 {
     QList<int> nyomtatott;
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) {
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = [&](int fej) {
         nyomtatott << fej;
         if (nyomtatott.size() == 1)
             throw Exception(L("Nincs nyomtató"));
@@ -137,17 +138,17 @@ TEST_F(TomegesBeszallitas, PrintingAfterTheSaveTakesEveryNewVoucher)
     Sor(f, {1001, L("SZ-a"), L("INV-1"), 1, 10});
     Sor(f, {1002, L("SZ-a"), L("INV-1"), 2, 4});
     const bool mentve = f.SaveData(true);
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = nullptr;
     ASSERT_TRUE(mentve);
     EXPECT_EQ(nyomtatott, (QList<int>{f.ujBizonylatok.begin(), f.ujBizonylatok.end()}));
     EXPECT_EQ(nyomtatott.size(), 2);
     EXPECT_EQ(I(L("select count(*) from karubizfej where mozgastipus = 1")), 2);
     nyomtatott.clear();
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
     TfrmKaruTomegesBeszallitas_Item g;
     Sor(g, {1001, L("SZ-b"), L("INV-3"), 1, 1});
     ASSERT_TRUE(g.SaveData(false));
-    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    DispatchHooks.KeszaruBizonylatNyomtatasProc = nullptr;
     EXPECT_TRUE(nyomtatott.isEmpty()) << "without the print box nothing is printed";
 }
 

@@ -6,6 +6,7 @@
 // booking one item; customer-order numbers, states and dispatch rows; prices.
 
 #include "dispatch/cikkkiutalasform.h"
+#include "hooks/dispatchhooks.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "finishedgoods/karucsomag_listaform.h"
@@ -807,7 +808,7 @@ TEST_F(KeszaruAtminosites, PackageListOperationsChangeTheChosenPackages)
             return d->ModalResult();
         };
     };
-    karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
+    DispatchHooks.CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
         return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 4);
     };
     struct Eset {
@@ -866,7 +867,7 @@ TEST_F(KeszaruAtminosites, PackageListOperationsChangeTheChosenPackages)
                   E(L("select count(*) || '/' || sum(mennyiseg)::float8 from karucsomag where aktiv = 1")).toString())
             << "the list is reloaded";
     }
-    karucsomag_listaform::CsomagBontasProc = nullptr;
+    DispatchHooks.CsomagBontasProc = nullptr;
     Ellenoriz("the list's operations");
 }
 

@@ -5,6 +5,7 @@
 // by scanned command codes with its errors in the info memo.
 
 #include "finishedgoods/keszarukomissio.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -70,7 +71,7 @@ protected:
     void TearDown() override
     {
         SetStatementHook(Conn(), nullptr);
-        RaklapCimkeNyomtatasProc = nullptr;
+        DispatchHooks.RaklapCimkeNyomtatasProc = nullptr;
         FreeGlobalOpcioTabla();
         KaruSuite::TearDown();
     }
@@ -197,7 +198,7 @@ TEST_F(KeszaruKomissioTeszt, FailureAtEveryStatementLeavesNothing)
 TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
 {
     QList<int> cimkek;
-    RaklapCimkeNyomtatasProc = [&cimkek](int k) { cimkek << k; };
+    DispatchHooks.RaklapCimkeNyomtatasProc = [&cimkek](int k) { cimkek << k; };
     std::unique_ptr<TfrmKeszaruKomissio> f(CreateForm<TfrmKeszaruKomissio>(nullptr));
     f->SzunetMs = 1;
     f->show();

@@ -4,6 +4,7 @@
 // message of a closed dispatch row.
 
 #include "finishedgoods/keszarudatamodule.h"
+#include "hooks/invoiceoutputhooks.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
@@ -179,7 +180,7 @@ TEST_F(KeszaruListak, ClosedDispatchRowText)
 TEST_F(KeszaruListak, ProformaListPreviewsTheChosenProforma)
 {
     QString hivas;
-    KimenoSzamlaMegtekintesProc = [&](int kod, const QString& hivo, bool proforma) {
+    InvoiceOutputHooks.KimenoSzamlaMegtekintesProc = [&](int kod, const QString& hivo, bool proforma) {
         hivas = QStringLiteral("%1/%2/%3").arg(kod).arg(hivo).arg(proforma);
     };
     TDialogScript s;
@@ -195,7 +196,7 @@ TEST_F(KeszaruListak, ProformaListPreviewsTheChosenProforma)
     });
     EXPECT_TRUE(KeszaruMegrendeles_ProformaLista(1));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    KimenoSzamlaMegtekintesProc = nullptr;
+    InvoiceOutputHooks.KimenoSzamlaMegtekintesProc = nullptr;
     EXPECT_EQ(hivas, L("2/KÉSZÁRU DM 1/1"));
 }
 

@@ -7,6 +7,7 @@
 // and note in one transaction.
 
 #include "finishedgoods/finishedgoodsinit.h"
+#include "hooks/dispatchhooks.h"
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -84,7 +85,7 @@ protected:
     void TearDown() override
     {
         SetStatementHook(Conn(), nullptr);
-        SzallitoReportNyomtatasProc = nullptr;
+        DispatchHooks.SzallitoReportNyomtatasProc = nullptr;
         TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListabolTorol = nullptr;
         TervixCommonTools::Nyomda.FSCSzoveg.clear();
         TervixCommonTools::Nyomda.PEFCSzoveg.clear();
@@ -270,7 +271,7 @@ TEST_F(KeszaruSzallito, DialogPreviewAndRefusals)
     TervixCommonTools::Nyomda.FSCSzoveg = L("FSC tanúsított");
     TervixCommonTools::Nyomda.PEFCSzoveg = L("PEFC tanúsított");
     QStringList fejSor, tetelek;
-    SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int kod) {
+    DispatchHooks.SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int kod) {
         EXPECT_FALSE(nyomtat);
         EXPECT_EQ(kod, 1);
         fejSor << f->FieldByName(L("szam"))->AsString() << f->FieldByName(L("megjegyzes"))->AsString()
@@ -308,7 +309,7 @@ TEST_F(KeszaruSzallito, DialogPreviewAndRefusals)
     Ellenoriz("after the note of the other order");
     fejSor.clear();
     tetelek.clear();
-    SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int) {
+    DispatchHooks.SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int) {
         EXPECT_TRUE(nyomtat);
         fejSor << f->FieldByName(L("megjegyzes"))->AsString();
         for (t->First(); !t->Eof(); t->Next())

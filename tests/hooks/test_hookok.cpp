@@ -56,14 +56,20 @@ constexpr const char* Gyujto =
     "kept empty: no collector window is given; the button raises its error and the article search hides it";
 constexpr const char* Megosztas = "kept empty: no split rule is given; the sheet-fed OK accepts every part";
 constexpr const char* CikkEsemeny = "kept empty: extension points of the article record that nothing assigns";
+// Their subsystems' issues have ended without building them.
+constexpr const char* Elteresek =
+    "kept empty: the high bay builds no location-difference join; the package list joins a column of no differences";
+constexpr const char* DiszpoDatumok =
+    "kept empty: the deadline editor has only the job bag's number, the instructions' update "
+    "(DiszpoAktualizalasProc) takes the job-bag editor's data sets; the deadline editor's \"Igen\" moves nothing";
 
 const TVaro Varok[] = {
-    {"HighBayHooks", "Elteresek_Join_SQL_Proc", 88},
+    {"HighBayHooks", "Elteresek_Join_SQL_Proc", 0, Elteresek},
     {"EgyediMezoHooks", "EgyeniMezoGyujtoGyarto", 0, Gyujto},
     {"TagSzerkesztoHooks", "TagMegosztasProc", 0, Megosztas},
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
-    {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
+    {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 0, DiszpoDatumok},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)

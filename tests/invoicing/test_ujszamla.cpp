@@ -1218,7 +1218,7 @@ namespace {
 TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
 {
     InvoicingInit::Initialization();
-    ASSERT_TRUE(bool(karurendeles_itemform::KaruProformaSzerkesztoProc));
+    ASSERT_TRUE(bool(InvoicingHooks.KaruProformaSzerkesztoProc));
     karurendeles_itemform::TKaruProforma a;
     a.Partner = 5;
     a.Orszagtipus = 0;
@@ -1255,7 +1255,7 @@ TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
         return mrCancel;
     });
     s.Expect(L("Elveti a változtatásokat?"), L("Igen"));
-    EXPECT_EQ(karurendeles_itemform::KaruProformaSzerkesztoProc(a), 0);
+    EXPECT_EQ(InvoicingHooks.KaruProformaSzerkesztoProc(a), 0);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(proforma);
     EXPECT_EQ(sorok, "K-200, Címke (0,00 kg), KR-15, PO: AB7|12|3000\n 15% engedmény|-1.8|3000");

@@ -77,6 +77,66 @@ void Find(TPgConnection* c, int kod, const QString& nev)
     c->ExecSQL(L("update nev set x = 1 where kod = %1").arg(kod));    // ARG-FAR-MARKER
 }
 ''',
+    "invoicing/bad_shape.cpp": r'''
+void Save(TPgConnection* c, const QStringList& mezok, const QStringList& ertekek, const QString& tabla)
+{
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);    // SAVEPOINT-IF-OPEN
+    TPgTransaction t2(c, TPgTransactionMode::JoinOrStart);    // JOIN-OR-START
+    c->ExecSQL(QStringLiteral("insert into %1 (%2) values (%3)")
+                   .arg(TPgConnection::QuoteIdent(tabla), mezok.join(u','), ertekek.join(u',')));    // INSERT-JOIN
+    const QString lista = mezok.join(QStringLiteral(", "));
+    c->ExecSQL(QStringLiteral("insert into szamla (%1) values (1)").arg(lista));  // sql-from-code: QuoteIdent INSERT-JOIN-MARKED
+    c->ExecSQL(QStringLiteral("select * from %1 where kod = $1").arg(tabla), {1});  // sql-from-code: REASON-VAGUE
+    c->ExecSQL(QStringLiteral("select kod from cikk where ") + tabla + QStringLiteral(" order by kod"));    // PLUS
+    QString sql = L("select nev from partner");
+    sql += L(" where aktiv order by nev");    // PLUS-ASSIGN
+    try {
+        Load();
+    } /* TYPED-CATCH */ catch (const Exception&) {
+    }
+}
+''',
+    "invoicing/bad_extern.h": r'''
+#include <functional>
+namespace Szamla {
+extern std::function<void(int Kod)> NyomtatasProc;    // EXTERN
+extern std::function<QDate()> MaiNap;
+}
+''',
+    "scripts/check-conventions-allowed.txt": r'''
+# rule file[:name] reason
+extern-function invoicing/bad_extern.h:MaiNap a seam with its default, replaced by tests only
+transaction-mode invoicing/good_shape.cpp the invoice posting's queue job: no transaction is handed
+typed-catch invoicing/gone.cpp a finding that is gone    // STALE
+''',
+    "invoicing/good_shape.cpp": r'''
+const QString Tabla = QStringLiteral("szamla_utomunka");
+void Good(TPgConnection* c, TPgTransaction& aTr, const QString& tabla)
+{
+    TPgTransaction tr(aTr, TPgNesting::Join);
+    TPgTransaction own(c, TPgTransactionMode::New);
+    TPgTransaction queue(c, TPgTransactionMode::SavepointIfOpen);
+    c->ExecSQL(QStringLiteral("delete from %1 where kod = $1").arg(Tabla), {1});  // sql-from-code: Tabla
+    c->ExecSQL(QStringLiteral("delete from %1 where kod = $1").arg(tabla), {1});  // sql-from-code: QuoteIdent by the caller
+    c->ExecSQL(QStringLiteral("select kod from cikk"
+                              " where nev = $1 order by kod"), {tabla});
+    Log(QStringLiteral("A partner: ") + tabla + QStringLiteral(" nem található"));
+    const QString mezok = QStringList{QStringLiteral("a"), QStringLiteral("b")}.join(u',');
+    Log(QStringLiteral("Mezők: %1").arg(mezok));
+    try {
+        Load();
+    } catch (const Exception&) {
+        // The preview is optional.
+    }
+    try {
+        Load();
+    } catch (const EAbort&) {
+    }
+}
+''',
+    "hooks/good_hooks.h": r'''
+extern std::function<void(int)> NotAHookStructButInHooks;
+''',
     # The good samples: none of these is a finding.
     "quotes/good_catch.cpp": r'''
 void Good()
@@ -151,16 +211,18 @@ void Texts(QStringList& l, TDataSet* d)
 }
 ''',
     "partners/good_sqlarg.cpp": r'''
+const QStringList Tablak = {QStringLiteral("cikk"), QStringLiteral("partner")};
+const QString KodTabla = QStringLiteral("kodok");
 void Fine(TPgConnection* c, const QString& tabla, int kod)
 {
     c->ExecSQL(QStringLiteral("delete from %1 where kod = $1").arg(TPgConnection::QuoteIdent(tabla)), {kod});
     c->ExecSQL(QStringLiteral("select * from cikk where tipus = %1 order by kod").arg(3));
     c->ExecSQL(QStringLiteral("select %1 from cikk where kod = $1").arg(QStringLiteral("nev")), {kod});
     c->ExecSQL(QStringLiteral("update %1 set aktiv = false where kod = $1")
-                   // sql-from-code: the register tables of the list above
+                   // sql-from-code: the register tables of Tablak
                    .arg(tabla),
                {kod});
-    c->ExecSQL(QStringLiteral("select * from %1 where kod = $1").arg(tabla), {kod});  // sql-from-code: a code table
+    c->ExecSQL(QStringLiteral("select * from %1 where kod = $1").arg(tabla), {kod});  // sql-from-code: a code table, KodTabla
     throw Exception(QStringLiteral("The number of values (%1) does not match the fields (%2)").arg(kod).arg(tabla));
     Log(QStringLiteral("A(z) %1 cikk nem található").arg(kod));
 }
@@ -188,7 +250,20 @@ BAD = [
     ("partners/bad_sqlarg.cpp", "// ARG-CHAIN", "a value .arg()ed into SQL text"),
     ("partners/bad_sqlarg.cpp", "// ARG-VARIABLE", "a value .arg()ed into SQL text"),
     ("partners/bad_sqlarg.cpp", "// ARG-FAR-MARKER", "a value .arg()ed into SQL text"),
+    ("partners/bad_sqlarg.cpp", "// sql-from-code: a marker two lines", "reason that names neither QuoteIdent"),
+    ("invoicing/bad_shape.cpp", "// SAVEPOINT-IF-OPEN", "TPgTransactionMode::SavepointIfOpen looks for an open"),
+    ("invoicing/bad_shape.cpp", "// JOIN-OR-START", "TPgTransactionMode::JoinOrStart looks for an open"),
+    ("invoicing/bad_shape.cpp", "// INSERT-JOIN\n", "an insert built from a joined field list"),
+    ("invoicing/bad_shape.cpp", "INSERT-JOIN-MARKED", "an insert built from a joined field list"),
+    ("invoicing/bad_shape.cpp", "REASON-VAGUE", "reason that names neither QuoteIdent nor a constant"),
+    ("invoicing/bad_shape.cpp", "// PLUS\n", "SQL text joined with +"),
+    ("invoicing/bad_shape.cpp", "// PLUS-ASSIGN", "SQL text joined with +"),
+    ("invoicing/bad_shape.cpp", "/* TYPED-CATCH */", "empty catch (const X&)"),
+    ("invoicing/bad_extern.h", "// EXTERN", "extern std::function NyomtatasProc outside hooks/"),
 ]
+
+# Findings of the allowed list itself: (text in the finding).
+BAD_ALLOWED = ["typed-catch invoicing/gone.cpp is allowed but no longer found"]
 
 
 def line_of(text, marker):
@@ -212,6 +287,11 @@ def main():
             expected.update(hits)
             if len(hits) != 1:
                 failures.append(f"{where}{why}: found {len(hits)} times")
+        for text in BAD_ALLOWED:
+            hits = [l for l in found if l.startswith("scripts/check-conventions-allowed.txt: ") and text in l]
+            expected.update(hits)
+            if len(hits) != 1:
+                failures.append(f"the allowed list: {text}: found {len(hits)} times")
         for extra in sorted(set(found) - expected):
             failures.append("a finding no sample expects (a false positive or a double): " + extra)
         if r.returncode != 1:
@@ -224,13 +304,18 @@ def main():
             os.makedirs(os.path.dirname(os.path.join(clean, path)), exist_ok=True)
             with open(os.path.join(clean, path), "w", encoding="utf-8") as f:
                 f.write(SAMPLES[path])
+        # Its allowed list: the lines of the good samples alone.
+        os.makedirs(os.path.join(clean, "scripts"))
+        with open(os.path.join(clean, "scripts", "check-conventions-allowed.txt"), "w", encoding="utf-8") as f:
+            f.write("".join(l + "\n" for l in SAMPLES["scripts/check-conventions-allowed.txt"].splitlines()
+                            if "good_" in l))
         r = subprocess.run([sys.executable, CHECK, clean], capture_output=True, text=True)
         if r.returncode != 0 or "nothing found" not in r.stdout:
             failures.append("the good samples alone: exit %d\n%s" % (r.returncode, r.stdout))
 
     for f in failures:
         print("FAIL: " + f)
-    print(f"{len(BAD)} bad samples, {len(failures)} failure(s)")
+    print(f"{len(BAD) + len(BAD_ALLOWED)} bad samples, {len(failures)} failure(s)")
     return 1 if failures else 0
 
 

@@ -919,13 +919,13 @@ TEST_F(SzamlaNyomtatas, TheOtherSubsystemsEntriesPreviewTheInvoice)
     InvoiceOutputInit::Initialization();
     TRestoreGuard vissza([] {
         InvoiceOutputHooks = TInvoiceOutputHooks();
-        keszarudatamodule::KimenoSzamlaMegtekintesProc = nullptr;
+        InvoiceOutputHooks.KimenoSzamlaMegtekintesProc = nullptr;
         SzamlaLista::SzamlaMegtekintesProc = nullptr;
     });
     TElonezet e;
     InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc(kod, QStringLiteral("PARTNER STATISZTIKA"));
     InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc(kod, QStringLiteral("PROJEKT"));
-    keszarudatamodule::KimenoSzamlaMegtekintesProc(proforma, QStringLiteral("KÉSZÁRU"), true);
+    InvoiceOutputHooks.KimenoSzamlaMegtekintesProc(proforma, QStringLiteral("KÉSZÁRU"), true);
     ASSERT_EQ(e.Hivasok, 3);
     EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("PROFORMA"))) << e.Lapok.value(0).toStdString();
     TDialogScript d;

@@ -526,6 +526,18 @@ TEST_F(MagasRaktarListaAblakok, EverythingStoredGoesOntoTheRetrievalList)
              TDialogScript::Exact);
     MRR::mrRakhelyListaMutatasa(nullptr, 1);
     EXPECT_EQ(Sorok(L("select count(*) from mrmozgasterv")), elotte);
+    // The action is one transaction of its own: a package the register
+    // cannot list (the last) takes the plans of those before it back.
+    Db().Exec(L("update mrrakhelycikk set mrtervkod = null where csomagkod = 10"));
+    Ablakban(s, "Kijelölt rakhelyekről mindent kitárolási listára...", 2);
+    s.Expect(L("Mind a(z) 2 kijelölt rakhelyről kitárolási listára vesz minden elemet?"), L("Igen"),
+             TDialogScript::Exact);
+    s.Expect(L("Összesen 6 csomag kitárolási listára vételét kezdeményezte,\nfolytatja?"), L("Igen"),
+             TDialogScript::Exact);
+    s.Expect(L("A kitárolandó elem betárolási előzménye nem található!"), L("OK"), TDialogScript::Exact);
+    s.Expect(L("Sikertelen kitárolási listára vétel"), L("OK"), TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_EQ(Sorok(L("select count(*) from mrmozgasterv")), elotte);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

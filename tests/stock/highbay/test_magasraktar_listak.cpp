@@ -429,6 +429,14 @@ TEST_F(MagasRaktarListak, StockEngineHooksReachTheRoutines)
     EXPECT_TRUE(KitarolasiListara(10, false, false, 1, QString(), -1));
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv where not betarolas")), L("0"));
     MagasRaktarInit::Initialization();
+    // The engine's entry is written in the caller's transaction: its
+    // roll-back leaves no plan.
+    {
+        TPgTransaction tr(GlobalPgConnection);
+        EXPECT_TRUE(TBG::Csomag_Kitarolasi_Listara(tr, 10, true, true, 1, QString(), -1));
+        tr.Rollback();
+    }
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv where not betarolas")), L("0"));
     EXPECT_TRUE(KitarolasiListara(10, true, true, 1, QString(), -1));
     EXPECT_EQ(Tervek(10), "f|t|1|1|CS10|f|-\nt|f|1|1|CS10|t|-");
     TBG::TMagasRaktarSzolgaltatasok& mr = TBG::MagasRaktar();
