@@ -141,11 +141,12 @@ void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)
         const QString vegzodik = QStringLiteral(
             "select m.kod from karucsomag m where reverse(upper(coalesce(nullif(m.csomagszam, ''),"
             " right('0000000' || cast(m.kod as varchar), 8)))) like upper(:csomagszam) escape '\\'");
-        felt << (aSzuro.SzuloIs ? QStringLiteral("cs.kod in (") + vegzodik +
+        // The keys found as one array: the list's joins start from them.
+        felt << (aSzuro.SzuloIs ? QStringLiteral("cs.kod = any(array(") + vegzodik +
                                       QStringLiteral(" union all select gy.kod from karucsomag gy where gy.szulocsomag in"
                                                      " (") +
-                                      vegzodik + QStringLiteral("))")
-                                : QStringLiteral("cs.kod in (") + vegzodik + QLatin1Char(')'));
+                                      vegzodik + QStringLiteral(")))")
+                                : QStringLiteral("cs.kod = any(array(") + vegzodik + QStringLiteral("))"));
         std::u32string forditott = szam.toStdU32String();
         std::reverse(forditott.begin(), forditott.end());
         par("csomagszam", LikeMinta(QString::fromStdU32String(forditott), false, true));
