@@ -450,7 +450,8 @@ TEST_F(ESzamla, TheEmailWarningTheRecipientWindowAndTheProgressWindow)
         FSubmitValasz = Valasz(e.Kod, alairt);
         const int kod = Ment(0);
         TDialogScript d;
-        d.Expect(QStringLiteral("Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\r")
+        // The box shows the text's CR as a line break.
+        d.Expect(QStringLiteral("Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\n")
                      + QString::fromUtf8(e.Szoveg),
                  QStringLiteral("OK"), TDialogScript::Exact);
         const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);
