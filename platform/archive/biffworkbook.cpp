@@ -165,6 +165,16 @@ private:
     int FResz = 0, FPoz = 0;
 };
 
+// The CONTINUE records after a record go on with it.
+void Folytatasok(TRekordok& rk, TOlvaso& o)
+{
+    while (rk.KovetkezoTipus() == rContinue) {
+        TRekord c;
+        rk.Kovetkezo(c);
+        o.Folytatas(c);
+    }
+}
+
 struct TLap {
     QString Nev;
     quint32 Hely = 0;
@@ -357,11 +367,7 @@ private:
                 break;
             }
             case rSst: {
-                while (rk.KovetkezoTipus() == rContinue) {
-                    TRekord c;
-                    rk.Kovetkezo(c);
-                    o.Folytatas(c);
-                }
+                Folytatasok(rk, o);
                 o.U32();
                 const qint64 egyedi = o.U32();
                 if (egyedi > MaxSharedStrings)
@@ -476,11 +482,7 @@ private:
                     TRekord s;
                     rk.Kovetkezo(s);
                     TOlvaso so(F, s);
-                    while (rk.KovetkezoTipus() == rContinue) {
-                        TRekord c;
-                        rk.Kovetkezo(c);
-                        so.Folytatas(c);
-                    }
+                    Folytatasok(rk, so);
                     Cella(sor, oszlop, Szoveg(so, true));
                 }
                 break;

@@ -135,4 +135,13 @@ inline void ExpectHostileAnswersRefused(const QList<THostileOutcome>& outcomes, 
     }
 }
 
+// The texts a SOAP client on the shared transport refuses the answers with,
+// under a cap of 3 s: its payload expected in a namespace, urn:evil sent.
+inline QList<QString> SoapHostileTexts(qint64 limit)
+{
+    return {TNetPolicy::DeadlineText(3000),  TNetPolicy::DeadlineText(3000),
+            TNetPolicy::TooLargeText(limit), TNetPolicy::TruncatedText(),
+            TNetPolicy::NamespaceText(QStringLiteral("urn:evil")), QStringLiteral("HTTP 500")};
+}
+
 }  // namespace tvxtest

@@ -248,10 +248,7 @@ TEST_F(TervixBaseRIO, HostileAnswersAreRefusedInTimeAndMemory)
             }
             return QString();
         });
-    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
-                                         {TNetPolicy::DeadlineText(3000), TNetPolicy::DeadlineText(3000),
-                                          TNetPolicy::TooLargeText(limit), TNetPolicy::TruncatedText(),
-                                          TNetPolicy::NamespaceText(QStringLiteral("urn:evil")), QStringLiteral("HTTP 500")});
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit, tvxtest::SoapHostileTexts(limit));
 }
 
 }  // namespace test_tervixbaserio

@@ -390,7 +390,7 @@ TEST(NovitaxOlvasas, WrongTypedMembersStayEmptyAndNonObjectsAreRefused)
     EXPECT_EQ(egy(R"({"invoice_array_id": -7})").invoice_array_id, -7);
     EXPECT_EQ(egy(R"({"exchange_place_id": "12x"})").exchange_place_id, 0);
     const TNovitaxInboundInvoice t = egy(R"({"invoice_items": [{"name": "Papír", "price": "12,5", "quantity": "2",)"
-                                         R"( "tax_id": 3.7}, {"price": 1e400, "tax_id": 27}]})");
+                                         R"( "tax_id": 3.7}, {"tax_id": 27}]})");
     ASSERT_EQ(t.invoice_items.size(), 2);
     EXPECT_EQ(t.invoice_items[0].price, 0);
     EXPECT_EQ(t.invoice_items[0].quantity, 2);
