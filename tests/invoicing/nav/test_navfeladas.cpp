@@ -651,10 +651,10 @@ TEST_F(NavFeladas, TheGatewayTransportLogsItsBytesAndReadsItsAnswers)
     }
 }
 
-// Each hostile answer of the maker's gateway ends the call as -1 with the
-// policy's text within the deadline (the 75 s time-outs kept, the deadline
-// capped), memory bounded by the link's 4 MiB; an answer of the wrong JSON
-// type is refused by the reader.
+// Each hostile answer of the maker's gateway ends the call as -2 (the
+// gateway may hold it) with the policy's text within the deadline (the 75 s
+// time-outs kept, the deadline capped), memory bounded by the link's 4 MiB;
+// an answer of the wrong JSON type is refused by the reader.
 TEST_F(NavFeladas, HostileGatewayAnswersEndTheCallInTimeAndMemory)
 {
     constexpr qint64 limit = 4LL * 1024 * 1024;
@@ -679,13 +679,13 @@ TEST_F(NavFeladas, HostileGatewayAnswersEndTheCallInTimeAndMemory)
             }
             return QString();
         });
+    // The gateway may hold a request that ended after the connection stood: -2.
+    const QString elotag = QStringLiteral("-2 A következő HTTP hibát kaptuk: ");
     tvxtest::ExpectHostileAnswersRefused(
         eredmeny, limit,
-        {QStringLiteral("-1 A következő HTTP hibát kaptuk: ") + TNetPolicy::DeadlineText(3000),
-         QStringLiteral("-1 A következő HTTP hibát kaptuk: ") + TNetPolicy::DeadlineText(3000),
-         QStringLiteral("-1 A következő HTTP hibát kaptuk: ") + TNetPolicy::TooLargeText(limit),
-         QStringLiteral("-1 A következő HTTP hibát kaptuk: ") + TNetPolicy::TruncatedText(),
-         QStringLiteral("Az adathalmaz típusa nem az elvárt, hanem tömb!"), QStringLiteral("HTTP/1.1 500")});
+        {elotag + TNetPolicy::DeadlineText(3000), elotag + TNetPolicy::DeadlineText(3000),
+         elotag + TNetPolicy::TooLargeText(limit), elotag + TNetPolicy::TruncatedText(),
+         QStringLiteral("Az adathalmaz típusa nem az elvárt, hanem tömb!"), elotag + QStringLiteral("HTTP/1.1 500")});
 }
 
 TEST_F(NavFeladas, TheDataCheckNamesWhatTheServiceWouldRefuse)
