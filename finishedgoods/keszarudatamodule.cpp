@@ -321,7 +321,8 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
 {
     const double dm = TervixCommonTools::Kerekit4Tizedes(aMennyiseg);
     const double dk = TervixCommonTools::Kerekit4Tizedes(aKiutalas);
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    // Every statement below stands alone: outside a transaction each
+    // commits by itself, inside one it joins it.
     const auto reszlet = [&] {
         return QStringLiteral("   cikk: %1 cikkszám: %2")
             .arg(aCikk)
@@ -347,7 +348,6 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
                       {{"mennyiseg", dm}, {"kiutalt", dk}, {"cikk", aCikk}, {"ellenorzes", aEllenorzes}});
         if (!u->Eof()) {
             naplo(u->Fields()[0]->AsFloat(), u->Fields()[1]->AsFloat());
-            tr.Commit();
             return true;
         }
         auto q = Nyit(L("select mennyiseg, kiutalt from karucikkkeszlet where (cikk=:cikk)"), {{"cikk", aCikk}});
@@ -372,10 +372,8 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
             throw Exception(L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem lehet negatív!\r") + reszlet());
         if (Vegrehajt(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (:cikk, :mennyiseg, :kiutalt)"
                         " on conflict (cikk) do nothing"),
-                      {{"cikk", aCikk}, {"mennyiseg", dm}, {"kiutalt", dk}}) > 0) {
-            tr.Commit();
+                      {{"cikk", aCikk}, {"mennyiseg", dm}, {"kiutalt", dk}}) > 0)
             return true;
-        }
     }
 }
 
