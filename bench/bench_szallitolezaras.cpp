@@ -6,9 +6,10 @@
 // (throughput turned over), p95 latency and the mean time the company's
 // number counter stays locked (from the statement that draws the number to
 // the commit's return) for both, and the statements of one closing against
-// the bare one's. The editor is built before each closing's clock starts;
-// its build is timed apart, against the bare reads of its instructions and
-// pallets. Turns repeat until two agree within 10 %.
+// the bare one's. A client builds its editors before the start, so the
+// throughput is the closings' alone; the build is timed apart, against the
+// bare reads of its instructions and pallets. Turns repeat until two agree
+// within 10 %.
 //
 // Creates the database bench_szallitolezaras from schema/business (see
 // benchdb.h): one job bag per client with 50 open instructions of a large
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -101,11 +103,15 @@ int Kliens(bool Nyers, int Index, int Darab)
             l << QString::number(ElsoRaklap(Index) + k);
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
+    // The editors are built before the start, so the throughput is the
+    // closings' alone.
+    std::vector<std::unique_ptr<TUjSzallitForm>> szerkesztok;
+    if (!Nyers)
+        for (int i = 0; i < Darab; ++i)
+            szerkesztok.push_back(Szerkeszto(Index));
     benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
-        std::unique_ptr<TUjSzallitForm> f;
-        if (!Nyers)
-            f = Szerkeszto(Index);
+        TUjSzallitForm* f = Nyers ? nullptr : szerkesztok[size_t(i)].get();
         QElapsedTimer t;
         t.start();
         if (Nyers) {

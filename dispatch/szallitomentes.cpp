@@ -330,9 +330,11 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
     // Who delivers without permission and which lines come from a web shop,
     // read before the writes.
     bool engedelyNelkul = false, webshop = false;
+    QSet<int> taskak;   // each job bag asked once
     for (const TTetel& t : Sz.Tetelek) {
-        if (t.Taskakod <= 0)
+        if (t.Taskakod <= 0 || taskak.contains(t.Taskakod))
             continue;
+        taskak.insert(t.Taskakod);
         if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(t.Taskakod, 9) < 3)
             engedelyNelkul = true;
         if (Csalad1()) {
