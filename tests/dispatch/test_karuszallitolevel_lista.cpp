@@ -31,6 +31,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/gridtexts.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/raised.h"
 #include "tests/support/zarvaras.h"
 
@@ -485,7 +486,10 @@ TEST_F(KaruSzallitoLista, FinishedGoodsNotePrintsOnTheDeliveryNoteLayout)
     keszarudatamodule::SzallitoReportNyomtatasProc = [&pdf](TDataSet* t, TDataSet* f, bool, int kod) {
         RSzallito::SzallitoElokeszites(t, f, false, kod);
         EXPECT_FALSE(RSzallito::SzallitoFormLetrehozasa()->SajatAdat());
-        EXPECT_TRUE(RSzallito::SzallitoFormLetrehozasa()->SzallitoReport()->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(RSzallito::SzallitoFormLetrehozasa()->SzallitoReport(), pdf)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
     };
     keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(FSzall, L("karuszallfej"), L("karuszalltet"), true);
     keszarudatamodule::SzallitoReportNyomtatasProc = nullptr;
