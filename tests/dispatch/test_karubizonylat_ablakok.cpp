@@ -137,7 +137,7 @@ TEST_F(KaruAblakok, ListSearchesGroupsAndSetsTheButtonsOfARow)
 // whole number; a package without a number shows its key in 8 digits and no hint.
 TEST_F(KaruAblakok, PackageNumbersShowCutToEightWithTheWholeAsTheHint)
 {
-    Conn()->ExecSQL(L("update karucsomag set csomagszam = '030000001234' where kod = $1"), {FCsomag});
+    Conn()->ExecSQL(L("update karucsomag set csomagszam = case when kod = $1 then '030000001234' end"), {FCsomag});
     auto f = Lista();
     f->btnStart->click();
     TcxGridDBColumn* c = f->tvData->GetColumnByFieldName(L("csomagszam"));
