@@ -5,7 +5,9 @@
 // read the database).
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 
@@ -13,6 +15,7 @@
 #include <utility>
 
 class QPainter;
+class TcxStyle;
 class QPalette;
 
 // One live location of the block, as the cells show it.
@@ -38,9 +41,27 @@ int Szazalek(double aSzabad, double aOsszes);
 QString HatterStilus(int aSzabadSzazalek, bool aTiltott);
 // The floating info's title and text.
 std::pair<QString, QString> InfoSzoveg(const TBlokkRakhely& r);
+// What every cell paints with: its fonts made from the painter's font and
+// the skin styles of aStilusGazda, looked up once.
+class TCellaKeszlet {
+public:
+    TCellaKeszlet(const QFont& aAlap, QObject* aStilusGazda);
+    QColor Stilus(const QString& aNev);
+    // Made for this font and owner.
+    bool Ervenyes(const QFont& aAlap, QObject* aStilusGazda) const;
+    const QFont Alap;
+    QObject* const Gazda;
+    QFont Betu, Tipus, Prioritas;
+
+private:
+    QHash<QString, QPointer<TcxStyle>> FStilusok;
+};
+
 // One cell: aRakhely null draws "N/A" on silver.
 void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
                     const QPalette& aPaletta, QObject* aStilusGazda);
+void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
+                    const QPalette& aPaletta, TCellaKeszlet& aKeszlet);
 
 }  // namespace MRBlokkRacs
 
