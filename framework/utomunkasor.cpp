@@ -38,7 +38,7 @@ QString TipusTomb(const QStringList& Tipusok)
 
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
                 const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites,
-                QStringList* Hibak)
+                QStringList* Hibak, const QStringList& Egyszer)
 {
     const QString sajat = Szukites.Sajat ? QStringLiteral(" and (userkod is null or userkod = cast(:userkod as integer))"
                                                           " and (munkaallomas is null or munkaallomas = :gep)")
@@ -73,27 +73,46 @@ int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
             hivatkozas = q.FieldByName(Sor.Hivatkozas)->AsInteger();
             q.Close();
             probalt << kod;
-            try {
-                TervixNaplo::Naploz(QStringLiteral("%1: %2 / %3").arg(Sor.Naplo, tipus).arg(hivatkozas));
-                Munka(tipus, hivatkozas);
+            if (Egyszer.contains(tipus)) {
                 c->ExecSQL(QStringLiteral("update %1 set kesz = clock_timestamp(), hiba = null where kod = $1")
                                .arg(Sor.Tabla),  // sql-from-code: caller's constant
                            {kod});
                 tr.Commit();
+            } else {
+                try {
+                    TervixNaplo::Naploz(QStringLiteral("%1: %2 / %3").arg(Sor.Naplo, tipus).arg(hivatkozas));
+                    Munka(tipus, hivatkozas);
+                    c->ExecSQL(QStringLiteral("update %1 set kesz = clock_timestamp(), hiba = null where kod = $1")
+                                   .arg(Sor.Tabla),  // sql-from-code: caller's constant
+                               {kod});
+                    tr.Commit();
+                    ++kesz;
+                    continue;
+                } catch (const std::exception& e) {
+                    hiba = QString::fromUtf8(e.what());
+                }
+            }
+        }
+        if (Egyszer.contains(tipus)) {
+            // Done already: it runs once, its failure only noted.
+            try {
+                TervixNaplo::Naploz(QStringLiteral("%1: %2 / %3").arg(Sor.Naplo, tipus).arg(hivatkozas));
+                Munka(tipus, hivatkozas);
                 ++kesz;
                 continue;
             } catch (const std::exception& e) {
                 hiba = QString::fromUtf8(e.what());
             }
         }
-        // The item's transaction is rolled back; its message is kept beside it.
+        // The item's transaction is rolled back (or it was done before it
+        // ran); its message is kept beside it.
         TervixNaplo::NaplozHiba(
             QStringLiteral("%1 hiba (%2 / %3): %4").arg(Sor.Naplo, tipus).arg(hivatkozas).arg(hiba));
         if (Hibak)
             *Hibak << tipus + QStringLiteral(": ") + hiba;
         try {
-            c->ExecSQL(QStringLiteral("update %1 set hiba = $1 where kod = $2 and kesz is null")
-                           .arg(Sor.Tabla),  // sql-from-code: caller's constant
+            c->ExecSQL(QStringLiteral("update %1 set hiba = $1 where kod = $2%3")
+                           .arg(Sor.Tabla, Egyszer.contains(tipus) ? QString() : QStringLiteral(" and kesz is null")),  // sql-from-code: caller's constant
                        {hiba, kod});
         } catch (const std::exception& e) {
             TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));

@@ -35,8 +35,12 @@ struct TSzukites {
 // Munka(kind, key)'s writes and the done mark commit together. A failing
 // item rolls back, its message is kept on it (and added to Hibak) and it
 // stays pending. Returns the number done.
+// An item of the kinds Egyszer (a step that calls an outside service) is
+// marked done and committed before Munka runs, outside any transaction:
+// its own writes commit as it makes them, a crash never repeats the call,
+// and a failure keeps its message on the item, which stays done.
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
                 const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites = {},
-                QStringList* Hibak = nullptr);
+                QStringList* Hibak = nullptr, const QStringList& Egyszer = {});
 
 }  // namespace UtomunkaSor

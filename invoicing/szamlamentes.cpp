@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -56,6 +57,13 @@ const QStringList MegadhatoAfak = {QStringLiteral("25"), QStringLiteral("15"), Q
 QHash<QString, TUtomunka>& Munkak()
 {
     static QHash<QString, TUtomunka> m;
+    return m;
+}
+
+// The kinds that call an outside service: done before they run.
+QSet<QString>& EgyszerMunkak()
+{
+    static QSet<QString> m;
     return m;
 }
 
@@ -785,12 +793,16 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
 
 // --- After the commit ----------------------------------------------------------------
 
-void Regisztral(const QString& Tipus, TUtomunka Munka)
+void Regisztral(const QString& Tipus, TUtomunka Munka, bool Egyszer)
 {
     if (Munka)
         Munkak().insert(Tipus, std::move(Munka));
     else
         Munkak().remove(Tipus);
+    if (Munka && Egyszer)
+        EgyszerMunkak().insert(Tipus);
+    else
+        EgyszerMunkak().remove(Tipus);
 }
 
 int UtomunkaFeldolgozas(int SzamfoKod, QStringList* Hibak)
@@ -806,7 +818,8 @@ int UtomunkaFeldolgozas(int SzamfoKod, QStringList* Hibak)
     sz.Userkod = TervixCommonTools::AktUserKod;
     sz.Munkaallomas = Munkaallomas();
     return UtomunkaSor::Feldolgozas(
-        c, sor, Munkak().keys(), [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); }, sz, Hibak);
+        c, sor, Munkak().keys(), [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); }, sz, Hibak,
+        EgyszerMunkak().values());
 }
 
 void UjSzamlaAutoEsemeny(int Kod, bool Proforma)

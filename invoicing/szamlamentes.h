@@ -191,7 +191,10 @@ extern const QStringList UtomunkaTipusok;
 using TUtomunka = std::function<void(int SzamfoKod)>;
 // Handlers by kind, registered at start-up by the subsystems that do the
 // work; an empty handler removes it. Kinds without a handler stay queued.
-void Regisztral(const QString& Tipus, TUtomunka Munka);
+// Egyszer: the step calls an outside service; it is marked done before it
+// runs, outside any transaction, so that its own records commit before the
+// call and a crash never repeats it (a failure is kept on the step).
+void Regisztral(const QString& Tipus, TUtomunka Munka, bool Egyszer = false);
 // Runs the pending steps with a handler, oldest invoice first and in step
 // order within one invoice, each in its own transaction with its row
 // locked; the handler's writes and the done mark commit together. A failing

@@ -162,6 +162,7 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     StatusPanels[0]->setText(QStringLiteral("0%"));
 
     connect(ZoomFit, &QAction::triggered, this, [this] { QRPreview->ZoomToFit(); UpdateInfo(); });
+    connect(QRPreview, &TQRPreview::ZoomChanged, this, [this] { UpdateInfo(); });
     connect(ZoomToWidth, &QAction::triggered, this, [this] { QRPreview->ZoomToWidth(); UpdateInfo(); });
     connect(Zoom100, &QAction::triggered, this, [this] { SetZoom(100); });
     connect(FirstPage, &QAction::triggered, this, [this] { SelectPage(1); });
@@ -201,6 +202,7 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     QRPreview->SetQRPrinter(FQRPrinter);
 
     int zoom = 100;
+    bool fit = false;
     currentReport = FQRPrinter ? FQRPrinter->ParentReport() : nullptr;
     if (TQuickRep* r = currentReport.data()) {
         if (r->PreviewController)
@@ -211,6 +213,7 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
             ShowSearch = r->PrevShowSearch;
         }
         zoom = r->Zoom;
+        fit = r->PrevInitialFit;
         // A composite's pages carry the composite's title when it has one.
         TQRCompositeReport* composite = FQRPrinter->ParentComposite();
         reportTitle = composite && !composite->ReportTitle.isEmpty() ? composite->ReportTitle : r->ReportTitle;
@@ -242,6 +245,10 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     if (!ShowSearch)
         Tabs->setTabVisible(Tabs->indexOf(TabSearchResult), false);
     SetZoom(zoom);
+    if (fit) {
+        QRPreview->ZoomToFit();
+        UpdateInfo();
+    }
     if (FQRPrinter && FQRPrinter->Status() == mpFinished)
         QRPreviewPageAvailable(FQRPrinter->PageCount());
 }

@@ -79,6 +79,53 @@ TNav_trans_mezok Kiserlet(int Nyomda, int Ceg, int User, int SzamlaKod, const QS
     return m;
 }
 
+// The latest 2.0 attempt of the invoice left open after its post (outcome
+// unknown); 0 when there is none.
+int NyitottKiserlet(int SzamlaKod, bool Teszt)
+{
+    return NavKapcsolat()
+        ->QueryValue(QStringLiteral("select coalesce((select kod from nav_trans where szamfo_kod = $1 and"
+                                    " teszt_feladas = $2 and feladando and statusz = 'bekuldve' and"
+                                    " coalesce(verzio, '') <> '3.0' order by kod desc limit 1), 0)"),
+                     {SzamlaKod, Teszt})
+        .toInt();
+}
+
+// Asks before a new 2.0 attempt while an earlier one is open; a yes closes
+// the old one. False: nothing may be sent.
+bool IsmeretlenUtanMehet(int SzamlaKod, bool Teszt, int User, QString& Hibak, QStringList& KliensNaplo)
+{
+    const int regi = NyitottKiserlet(SzamlaKod, Teszt);
+    if (regi == 0)
+        return true;
+    const QDateTime mikor =
+        NavKapcsolat()->QueryValue(QStringLiteral("select kuldesideje from nav_trans where kod = $1"), {regi}).toDateTime();
+    const QString kerdes =
+        QStringLiteral("A számla egy korábbi beküldésének (") + IdoSzoveg(mikor)
+        + QStringLiteral(") eredménye ismeretlen: a NAV-hoz eljuthatott.") + CRLF
+        + QStringLiteral("Ha most újra beküldi, a számla kétszer kerülhet a NAV rendszerébe. Előbb ellenőrizze a NAV"
+                         " Online Számla felületén, hogy a számla megérkezett-e!")
+        + CRLF + QStringLiteral("Biztosan újra beküldi a számlát?");
+    if (!(NAVKerdesProc && NAVKerdesProc(kerdes))) {
+        Hibak = QStringLiteral("A számla egy korábbi beküldésének eredménye ismeretlen, ezért nem küldtük be újra.");
+        Sor(KliensNaplo, Hibak);
+        return false;
+    }
+    const QString indok = QStringLiteral("Ismeretlen eredményű beküldés; a felhasználó új beküldést kért.");
+    Sor(KliensNaplo, indok);
+    NAVTranzRekordModositas(regi, QStringLiteral("bekuldesihiba"), QString());
+    TNav_trans_hist_mezok h;
+    h.trans_kod = regi;
+    h.x_ins_user = User;
+    h.x_ins_date = h.kuldesideje = h.valaszideje = SzerverIdo();
+    h.statusz = QStringLiteral("bekuldesihiba");
+    h.statuszindok = indok;
+    h.verzio = NavKapcsolat()->QueryValue(QStringLiteral("select coalesce(verzio, '') from nav_trans where kod = $1"),
+                                          {regi}).toString();
+    NAVTranzHistRekordLetrehozas(h);
+    return true;
+}
+
 }  // namespace
 
 QDateTime NAVUTCIdo()
@@ -183,6 +230,10 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
         TervixNaplo::NaplozKodoltAdattal(QStringLiteral("Adatok 2:"), Xml);
         QDateTime most = SzerverIdo();
         KliensNaplo << QStringLiteral("QW idő: ") + IdoSzoveg(most);
+        // The attempt is on record before the gateway may hold the invoice:
+        // writes inside a transaction would vanish with it after the post.
+        if (Verzio != QLatin1String("3.0") && NavKapcsolat()->InTransaction())
+            throw Exception(QStringLiteral("A számla beküldése adatbázis tranzakción belül nem indítható!"));
         TervixNaplo::Naploz(QStringLiteral("Tranzakciós rekordok beszúrása."));
         TNav_trans_mezok m =
             Kiserlet(Nyomda, Ceg, User, SzamlaKod, Szamlaszam, most, true, Indok, Teszt, Verzio, Muvelet);
@@ -225,8 +276,13 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
                 ut = QStringLiteral("/invoice/storno");
             else if (Muvelet == QLatin1String("MODIFY"))
                 ut = QStringLiteral("/invoice/modify");
+            const QString url = NAVPortalElotag(Verzio) + ut;
+            // "bekuldve" before the post: whatever happens after it, the
+            // attempt stays open until an answer says what became of it.
+            NAVTranzRekordModositas(kod, QStringLiteral("bekuldve"), QString());
+            Tortenet(QStringLiteral("bekuldve"), QString(), QString());
             QString valasz, hiba;
-            const int h = NAVPortalHivas(NAVPortalElotag(Verzio) + ut, mezok, valasz, hiba, KliensNaplo, false);
+            const int h = NAVPortalHivas(url, mezok, valasz, hiba, KliensNaplo, false);
             most = SzerverIdo();
             Sor(KliensNaplo, QStringLiteral("HTTP eredmény kód: ") + QString::number(h) + u' ' + IdoSzoveg(most));
             const auto Hibas = [&](const QString& Szoveg, int Kod) {
@@ -235,11 +291,14 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
                 Tortenet(QStringLiteral("bekuldesihiba"), Szoveg, valasz);
                 eredmeny = Kod;
             };
-            if (h != 0) {
+            if (h == -2) {
+                // The gateway may have forwarded it: the row stays open.
+                Hibak = NAVIsmeretlenEredmeny + CRLF + QStringLiteral("A hibaüzenet:") + hiba;
+                Tortenet(QStringLiteral("bekuldve"), Hibak, valasz);
+                eredmeny = 2;
+            } else if (h != 0) {
                 Hibas(QStringLiteral("Hiba történt a QorVantá hívása közben. A hibaüzenet:") + hiba, 255);
             } else {
-                NAVTranzRekordModositas(kod, QStringLiteral("bekuldve"), QString());
-                Tortenet(QStringLiteral("bekuldve"), QString(), valasz);
                 QStringList lista;
                 NAVPortalValaszElemzes(QStringLiteral("Szamla"), valasz, lista, KliensNaplo);
                 const QString status = NAVErtek(lista, QStringLiteral("status"));
@@ -300,7 +359,9 @@ bool InvoicePostToNAV(bool IndyMode, int Nyomda, const QString& Indok, int Ceg, 
         if (generalva) {
             bool tovabb = true;
             QString token;
-            if (Verzio != QLatin1String("3.0")) {
+            if (Verzio != QLatin1String("3.0"))
+                tovabb = IsmeretlenUtanMehet(SzamlaKod, Teszt, User, Hibak, KliensNaplo);
+            if (tovabb && Verzio != QLatin1String("3.0")) {
                 QString hiba;
                 QStringList lista;
                 const int a = NAVAdoszamEllenorzesPortalon(QString::number(Nyomda), Ceg, User, x.SupplierAdoszam,
@@ -428,6 +489,13 @@ bool NAVOnlineSzamlaFeladas(bool IndyMode, int SzamlaKod, bool Bekuld, const QSt
                                         " azonosítóval: ")
                          + CRLF + id + CRLF + CRLF + QStringLiteral("A feldolgozás eredményére még várakozni kell."));
                 }
+            } else if (Verzio != QLatin1String("3.0") && NyitottKiserlet(SzamlaKod, Teszt) != 0) {
+                // Not a failure to retry: the gateway may hold the invoice.
+                TervixNaplo::Naploz(QStringLiteral("Hibák: ") + hibak);
+                FeladasUzen(QStringLiteral("A számla beküldésének eredménye ismeretlen: a NAV-hoz eljuthatott.") + CRLF
+                            + QStringLiteral("Ne küldje be újra, amíg a NAV Online Számla felületén meg nem győződött"
+                                             " róla, hogy nem érkezett meg! Újabb beküldés előtt a program rákérdez.")
+                            + CRLF + QStringLiteral("A hiba a következő:") + CRLF + hibak);
             } else {
                 TervixNaplo::Naploz(QStringLiteral("Hibák: ") + hibak);
                 if (hibak.contains(QLatin1String("INVALID_SECURITY_USER")))

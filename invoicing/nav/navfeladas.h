@@ -40,7 +40,15 @@ bool NAVSzamlaFeladasNaplozva(bool IndyMode, int SzamlaKod, bool HivatkozottFelt
 bool NAVSzamlaRogzitesMentesben(int SzamlaKod, const QString& Indok, int Nyomda, int Ceg, int User, bool Teszt,
                                 QString& Hibak);
 
+// The start of the error text of a 2.0 post whose outcome is unknown.
+inline const QString NAVIsmeretlenEredmeny =
+    QStringLiteral("A számla beküldésének eredménye ismeretlen: a QorVantá a számlát továbbíthatta a NAV-nak.");
+
 // The document made and recorded (3.0) or sent through the gateway (2.0).
+// Under 2.0 an attempt of the invoice left open ("bekuldve", outcome
+// unknown) stops the road before any call unless the user, asked through
+// NAVKerdesProc with the risk named, confirms a new one; the old attempt
+// is then closed "bekuldesihiba".
 bool InvoicePostToNAV(bool IndyMode, int Nyomda, const QString& Indok, int Ceg, int User, int SzamlaKod,
                       bool HivatkozottFeltoltve, int DebugSzint, bool Teszt, QString& Hibak, QString& TranzID,
                       const QString& KliensEgyediKod, QStringList& KliensNaplo, const QString& Verzio);
@@ -49,7 +57,10 @@ bool NAVTokenKeres(int Nyomda, int Ceg, int User, const QString& Adoszam, int De
                    QString& Hiba, QStringList& KliensNaplo, bool Teszt, const QString& Verzio);
 
 // 0 accepted (2.0) or recorded (3.0), 1 answered without a transaction id,
-// 255 failed.
+// 2 outcome unknown (2.0: a time-out or a cut after the post, a 5xx status;
+// the row stays "bekuldve"), 255 failed. Under 2.0 the attempt is written
+// "bekuldve" before the post, so it never runs inside a transaction.
+
 int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int Ceg, int User,
                     const QString& Szamlaszam, const QString& Adoszam, int SzamlaKod, const QString& Xml,
                     int DebugSzint, QString& Hibak, QString& TranzID, bool Teszt, QStringList& KliensNaplo,

@@ -247,8 +247,11 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
             t.vatReason = AdomentesNev(Kod);
         }
         const TBcd N = tet->daNTotalBcd(), G = tet->daBruttoBcd(), V = G - N;
-        const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesEgeszre(N * Arfolyam);
-        const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesEgeszre(V * Arfolyam);
+        // A foreign line's HUF values keep their fillér: rounded to whole
+        // forints, a thousand small lines would sum to a figure more than the
+        // authority's 1 % away from the head's converted total.
+        const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesFillerre(N * Arfolyam);
+        const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesFillerre(V * Arfolyam);
         // Where a discount or surcharge makes the net differ from quantity
         // x unit price by more than the authority's 1 %, the difference is
         // written as the line's discount; every other line stays as it was.

@@ -27,9 +27,9 @@ void Uzen(const QString& Szoveg)
         NAV_2018::NAVUzenetProc(Szoveg);
 }
 
-// After the save: under 3.0 the decision is already recorded in the save's
-// transaction, so the step tells what became of it; under 2.0 it sends an
-// invoice to be reported through the gateway.
+// After the save, outside any transaction: under 3.0 the decision is
+// already recorded in the save's transaction, so the step tells what became
+// of it; under 2.0 it sends an invoice to be reported through the gateway.
 void NAVLepes(int Kod)
 {
     TPgConnection* c = GlobalPgConnection.data();
@@ -139,7 +139,9 @@ void Initialization()
         QString hibak;
         Tervix_NAV_2018::NAVSzamlaRogzitesMentesben(Kod, Indok, nyomda, ceg, user, teszt, hibak);
     };
-    TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), NAVLepes);
+    // Done before it runs: a 2.0 post's attempt commits before the call, and
+    // a crash after it never posts the invoice again.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), NAVLepes, true);
 }
 
 }  // namespace NavInit

@@ -265,8 +265,8 @@ int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz
         Valasz.clear();
         Hiba.clear();
         TNetPolicy policy;
-        policy.ConnectTimeoutMs = 75000;
-        policy.ReceiveIdleTimeoutMs = 75000;
+        policy.ConnectTimeoutMs = NAVPortalIdokorlatMs;
+        policy.ReceiveIdleTimeoutMs = NAVPortalIdokorlatMs;
         policy.MaxAnswerBytes = 4LL * 1024 * 1024;
         THttpClient http(policy);
         TervixNaplo::Naploz(QStringLiteral("SSL IOHandler bekapcsolása."));
@@ -322,6 +322,11 @@ int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz
                    + CRLF + CRLF + QStringLiteral("HTTP:") + CRLF + QStringLiteral("Státusz: ")
                    + QString::number(v.StatusCode) + CRLF + QStringLiteral("Szöveg: ") + v.StatusText;
             TervixNaplo::NaplozHiba(Hiba);
+            const bool tarthatja = v.Ok() ? v.StatusCode >= 500
+                                          : v.Error == TNetError::Timeout || v.Error == TNetError::Transfer
+                                                || v.Error == TNetError::TooLarge;
+            if (tarthatja)
+                eredmeny = -2;
         } else {
             Valasz = CsakHead ? QStringLiteral("OK") : QString::fromUtf8(v.Body);
             const QString naplozott = TokenNelkul(Maszkolt(Valasz, token));

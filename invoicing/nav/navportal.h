@@ -17,10 +17,16 @@ inline const QString NAVTokenMaszk = QStringLiteral("***");
 // not set or is not an https:// address.
 QString NAVPortalElotag(const QString& Verzio);
 
+// The connect and idle time-outs of a gateway call (ms).
+inline int NAVPortalIdokorlatMs = 75000;
+
 // Posts the name=value lines as a form (HEAD only: sends a HEAD request and
-// answers "OK"). 0 when an answer came, -1 otherwise with Hiba filled; never
-// raises. Time-outs 75 s; the server's certificate is always verified (an
-// extra CA file: tervix4.ini [tervix] NAVPortalCAFajl).
+// answers "OK"). 0 when a 2xx answer came; otherwise Hiba is filled and the
+// result is -2 when the gateway may hold the request (a time-out or a cut
+// after the connection stood, a 5xx status) and -1 when it holds nothing
+// (no connection, a refused certificate, another status). Never raises.
+// The server's certificate is always verified (an extra CA file:
+// tervix4.ini [tervix] NAVPortalCAFajl).
 int NAVPortalHivas(const QString& Url, const QStringList& Mezok, QString& Valasz, QString& Hiba,
                    QStringList& KliensNaplo, bool CsakHead);
 

@@ -397,6 +397,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
 
     int n = 0;
     QHash<QString, QString> cikkszamok;
+    TBcd sorokNetto;   // the lines' MOA+203, summed
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
         const QString taska = Mezo(tetelek, "taska");
@@ -516,11 +517,14 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
                  AfaKategoria(afa, adomentes);
         s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
         s << QStringLiteral("MOA+203:") + Osszeg(netto);
+        sorokNetto = sorokNetto + netto;
     }
     s << QStringLiteral("UNS+S");
     s << QStringLiteral("CNT+2:") + QString::number(n);
+    // The lines' total is their sum, so a receiver adds the lines up to it;
+    // the tax and the amounts due are the stored head's, as printed.
     const TBcd fNetto = fej.daDNetto(), fAfa = fej.daDAFA(), fBrutto = fNetto + fAfa;
-    s << QStringLiteral("MOA+79:") + Osszeg(fNetto);
+    s << QStringLiteral("MOA+79:") + Osszeg(sorokNetto);
     s << QStringLiteral("MOA+9:") + Osszeg(fBrutto);
     s << QStringLiteral("MOA+176:") + Osszeg(fAfa);
     s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);

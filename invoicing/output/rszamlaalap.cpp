@@ -73,6 +73,7 @@ TRSzamlaAlapForm::TRSzamlaAlapForm(const szamlaelrendezes::TSzamlaElrendezes& El
     FReport->Page.RightMargin = 10;
     FReport->ReportTitle = Tr("Számla");
     FReport->PrintIfEmpty = true;
+    FReport->PrevInitialFit = true;
     // The free text and what follows it print also when the HUF band above
     // them does not (a HUF invoice).
     FReport->ChildBandsAlways = true;

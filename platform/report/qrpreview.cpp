@@ -57,14 +57,14 @@ void TQRPreview::SetQRPrinter(TQRPrinter* printer)
         connect(printer, &TQRPrinter::PageAvailable, this, [this](int page) {
             if (FPageNumber == 0 || FPageNumber > FPrinter->PageCount())
                 FPageNumber = FPrinter->PageCount() > 0 ? 1 : 0;
-            UpdateView();
+            RecalcZoom();
             Q_EMIT PageAvailable(page);
         });
         connect(printer, &TQRPrinter::ProgressUpdate, this, &TQRPreview::ProgressUpdate);
         connect(printer, &QObject::destroyed, this, [this] { FPrinter = nullptr; UpdateView(); });
     }
     FPageNumber = printer && printer->PageCount() > 0 ? 1 : 0;
-    UpdateView();
+    RecalcZoom();
 }
 
 void TQRPreview::SetPageNumber(int pageNumber)
@@ -104,7 +104,13 @@ void TQRPreview::RecalcZoom()
         const QSize avail = viewport()->size() - QSize(8, 8);
         const double zx = avail.width() / paper.width() * 100;
         const double zy = avail.height() / paper.height() * 100;
-        FZoom = qMax(5, int(FMode == zmFit ? qMin(zx, zy) : zx));
+        const int zoom = qMax(5, int(FMode == zmFit ? qMin(zx, zy) : zx));
+        const bool changed = zoom != FZoom;
+        FZoom = zoom;
+        UpdateView();
+        if (changed)
+            Q_EMIT ZoomChanged(FZoom);
+        return;
     }
     UpdateView();
 }

@@ -38,6 +38,8 @@ Q_SIGNALS:
     void PageAvailable(int pageNumber);
     void ProgressUpdate(int percent);
     void PageChanged(int pageNumber);
+    // A fitted zoom followed the window's size.
+    void ZoomChanged(int zoom);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -527,6 +527,7 @@ public:
     bool PrevShowThumbs = true;
     bool PrevShowSearch = true;
     bool PrevInitialMaximized = false;
+    bool PrevInitialFit = false;   // opens fitted to the window (and follows its size)
     int PagesInPreview = 0;
     bool PrintAfterSetup = false;
     int PrevFormStyle = qrfsNormal;

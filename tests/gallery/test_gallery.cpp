@@ -19,6 +19,8 @@
 #include "communication/followup/todolista.h"
 #include "communication/followup/ujfeljegyzes.h"
 #include "communication/letters/sablonlevelkuldes.h"
+#include "invoicing/accounting/sajatbank.h"
+#include "invoicing/accounting/tempszamal.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -1544,6 +1546,10 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
     Daily(GALLERY_MADE(TUjSzamlaForm, "Számlázás", ([] {
+        // The accounting start-up's hooks, as a clerk's program has them:
+        // they show the own bank accounts' and the line templates' buttons.
+        UjSzamla::SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
+        UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into szadm (jel) select '26/' where not exists (select 1 from szadm);"
             "insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
@@ -2383,6 +2389,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
                          [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
                              return PictureName(info.param).toStdString();
                          });
+
+// The invoice editor's picture shows it as a clerk sees it, with the own
+// bank accounts' and the line templates' buttons.
+class GalleryInvoiceEditor : public Gallery {};
+
+TEST_F(GalleryInvoiceEditor, ThePictureHasTheBankAndTemplateButtons)
+{
+    for (const TGalleryWindow& w : Windows()) {
+        if (w.Class != QLatin1String("TUjSzamlaForm"))
+            continue;
+        TDialogScript script;
+        auto* f = qobject_cast<TUjSzamlaForm*>(w.Make());
+        ASSERT_NE(f, nullptr);
+        f->show();
+        guitools::ProcessMessages();
+        EXPECT_TRUE(f->SpeedButton2->isVisible());
+        EXPECT_TRUE(f->btnSablonok->isVisible());
+        f->hide();
+        TFormDeleter()(f);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        return;
+    }
+    ADD_FAILURE() << "the gallery has no invoice editor";
+}
 
 // The number fields of the calculation editor, the part editors and the
 // job-bag editor: a letter typed into each (real key events) is refused or

@@ -315,15 +315,19 @@ TEST_F(TaskakSzamlara, TheUnitThePriceAndTheCurrencyOfTheJobLine)
 
 // The job line's name by installation (graphic number first at 5088, order
 // and article number in brackets at 375, the contact at 998) and the
-// certified paper's text in the invoice note (none for an Ecolabel job).
+// certified paper's text in the invoice note (none for an Ecolabel job);
+// where the SaldoSoft posting is in use (5012) the line carries the job
+// bag's category.
 TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
 {
-    Db().Exec("insert into nev (kod, partner, nev) values (31, 5, 'Kiss Anna')");
+    Db().Exec("insert into nev (kod, partner, nev) values (31, 5, 'Kiss Anna');"
+              "insert into taskateg (kod, nev) values (41, 'Nyomdai termék') on conflict do nothing");
     struct Eset {
         const char* Nev;
         const char* Modositas;
         int Nyomda;
         QString Sor, Megjegyzes;
+        int Kategoria = -1;   // the line's Taskateg_kod; -1: not looked at
     };
     const Eset esetek[] = {
         {"5088: the graphic number first", "tas_grafikaszam = 'G-12'", 5088, L("G-12/T101 Katalógus (250,00 kg)"), {}},
@@ -340,6 +344,9 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
         {"142: the default sentence with the number", "fsc = true, fsctipus = 'FSC Mix'", 142, {},
          L("Katalógus: A számlán szereplő valamennyi termék FSC minősítésű alapanyagból készült. Cert. no. SGS-COC-1234")},
         {"5: no default sentence", "fsc = true, fsctipus = 'FSC Mix'", 5, {}, {}},
+        {"5012: the job bag's category for the SaldoSoft posting", "kateg = 41", 5012,
+         L("T101 Katalógus (250,00 kg)"), {}, 41},
+        {"500: no SaldoSoft category", "kateg = 41", 500, L("T101 Katalógus (250,00 kg)"), {}, 0},
     };
     GlobalOpcioTabla()->WriteText(L("szamla.FSCTanusitvanySzam"), L("SGS-COC-1234"));
     for (const Eset& e : esetek) {
@@ -353,7 +360,8 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
             GlobalOpcioTabla()->WriteText(L("szamla.fscszoveg"), L("{FSCTIPUS} minősítésű papír"));
         SzData::Felejt();
         Db().Exec(QStringLiteral("update taska set tas_grafikaszam = null, rendszam = null, cikkszam = null, nev = null,"
-                                 " fsc = false, fsctipus = null where szam = 101; update taska set %1 where szam = 101")
+                                 " fsc = false, fsctipus = null, kateg = null where szam = 101;"
+                                 " update taska set %1 where szam = 101")
                       .arg(L(e.Modositas)));
         TUjSzamlaForm* f = Uj(5);
         auto taska = Nyit(L("select * from taska where szam = 101"));
@@ -363,6 +371,9 @@ TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
         f->TKSzamal->First();
         if (!e.Sor.isEmpty()) {
             EXPECT_EQ(f->TKSzamal->FieldByName(L("nev"))->AsString(), e.Sor);
+        }
+        if (e.Kategoria >= 0) {
+            EXPECT_EQ(f->TKSzamal->FieldByName(L("Taskateg_kod"))->AsInteger(), e.Kategoria);
         }
         // The certified paper's text comes before the fee texts.
         const QString memo = f->TSzamfo->FieldByName(L("memo"))->AsString().trimmed();

@@ -30,6 +30,8 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "ui/frmgetvalue.h"
+#include "ui/progress_modal.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -426,6 +428,83 @@ TEST_F(ESzamla, DownloadsOfInvoicesAlreadyDownloadedOrMissingAreConfirmedOrLogge
         return tvxtest::THttpsReply::Text(500, "nem");
     });
     EXPECT_TRUE(qw_eszamla::ESzamlaAllapotokFrissitese(nullptr, naplo).startsWith(QStringLiteral("Hiba történt: ")));
+}
+
+// The windows of the road, offscreen: the portal's 403 and 404 (the
+// invoice taken, its e-mail not sent) store the upload and show the
+// warning box naming why; a partner without an address is asked in the
+// recipient window, where an invalid address is refused and asked again;
+// the status refresh runs in its progress window and moves a downloaded
+// invoice to 30.
+TEST_F(ESzamla, TheEmailWarningTheRecipientWindowAndTheProgressWindow)
+{
+    const QByteArray alairt = "<url>" + QByteArray(Cim).replace("&", "&amp;") + "</url><signedpdf>"
+                              + Alairt.toBase64() + "</signedpdf>";
+    const struct {
+        const char* Kod;
+        const char* Szoveg;
+    } Esetek[] = {{"403", "Az e-számla email küldése ismeretlen okok miatt nem sikerült!"},
+                  {"404", "Az e-számlához megadott email cím érvénytelen!"}};
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Kod);
+        FSubmitValasz = Valasz(e.Kod, alairt);
+        const int kod = Ment(0);
+        TDialogScript d;
+        // The box shows the text's CR as a line break.
+        d.Expect(QStringLiteral("Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\n")
+                     + QString::fromUtf8(e.Szoveg),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);
+        EXPECT_TRUE(d.Ok()) << S(d.Report());
+        EXPECT_TRUE(r.Sikeres_Volt) << S(r.HibaUzenet);
+        EXPECT_EQ(Allapot(kod).substr(0, 3), "20|");
+    }
+    {
+        FSubmitValasz = Valasz("250", alairt);
+        const int kod = Ment(0, true, 6);
+        const auto cim = [](const char* Cim) {
+            return [Cim](TForm* f) -> TModalResult {
+                auto* g = qobject_cast<Tfrm_GetValue*>(f);
+                EXPECT_EQ(g->Caption(), QStringLiteral("E-számla címzett"));
+                g->e_str->SetEditingText(QString::fromLatin1(Cim));
+                g->b_OK->click();
+                return g->ModalResult();
+            };
+        };
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("Tfrm_GetValue"), cim("nem cim"));
+        d.Expect(QStringLiteral("Érvénytelen email cím: \"nem cim\"!"), QStringLiteral("OK"), TDialogScript::Exact);
+        d.ExpectForm(QStringLiteral("Tfrm_GetValue"), cim("uj@vevo.hu"));
+        d.Expect(QStringLiteral("El is tárolható a partnerhez"), QStringLiteral("Nem"));
+        const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);
+        EXPECT_TRUE(d.Ok()) << S(d.Report());
+        EXPECT_TRUE(r.Sikeres_Volt) << S(r.HibaUzenet);
+        EXPECT_TRUE(FServer.Requests().last().Body.contains("<email>uj@vevo.hu</email>"));
+    }
+    {
+        const int letoltott = Ment(20);
+        Conn()->ExecSQL(QStringLiteral("insert into szamfopdf (kod) values ($1)"), {letoltott});
+        const QByteArray lista = Valasz("250", "<szamla><tervix_id>" + QByteArray::number(letoltott)
+                                                   + "</tervix_id><letoltesdatum>2021-03-05T10:00:00</letoltesdatum>"
+                                                     "<felhasznalo>Vevő</felhasznalo><ip>10.0.0.9</ip></szamla>");
+        FServer.Handle("*", "*", [lista](const tvxtest::THttpsRequest& q) {
+            if (q.Path.endsWith("/letoltvelist"))
+                return tvxtest::THttpsReply::Text(200, lista, "text/xml");
+            return tvxtest::THttpsReply::Text(200, Valasz("250"), "text/xml");
+        });
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("Tfrm_Progress_Modal"), [](TForm* f) {
+            EXPECT_EQ(f->Caption(), QStringLiteral("E-számla állapotok frissítése"));
+            static_cast<Tfrm_Progress_Modal*>(f)->tim_startTimer(nullptr);
+            return mrClose;
+        });
+        EXPECT_EQ(S(qw_eszamla::ESzamlaAllapotokFrissiteseAblakban()), "");
+        EXPECT_TRUE(d.Ok()) << S(d.Report());
+        EXPECT_EQ(S(Ertek(QStringLiteral("select allapot || '|' || coalesce(letolto_felh, '-') from szamfo f join"
+                                         " szamfopdf p on p.kod = f.kod where f.kod = %1")
+                              .arg(letoltott))),
+                  "30|Vevő");
+    }
 }
 
 TEST_F(ESzamla, TheAfterSaveStepUploadsAWaitingInvoiceAndStoresAPaperInvoicesImage)

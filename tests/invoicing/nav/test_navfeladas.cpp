@@ -12,16 +12,20 @@
 #include "invoicing/nav/navinit.h"
 #include "invoicing/nav/navportal.h"
 #include "invoicing/nav/tervixnav2018.h"
+#include "invoicing/navsender/navkuldo.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/invoicing/nav/navszamlak.h"
+#include "tests/invoicing/navsender/navtestservice.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/httpsserver.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,7 @@ protected:
     QStringList FUzenetek;
     // The gateway's answers by path; every form it received.
     QMap<QByteArray, QByteArray> FValaszok;
+    QMap<QByteArray, tvxtest::THttpsReply> FKulon;   // a whole reply by path, before FValaszok
     QList<QPair<QByteArray, QUrlQuery>> FKapott;
 
     static QString IniUt() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini"); }
@@ -60,6 +65,8 @@ protected:
         f.close();
         Server.Handle("*", "*", [this](const tvxtest::THttpsRequest& r) {
             FKapott.append({r.Path, QUrlQuery(QString::fromUtf8(r.Body))});
+            if (FKulon.contains(r.Path))
+                return FKulon.value(r.Path);
             if (!FValaszok.contains(r.Path))
                 return tvxtest::THttpsReply::Text(404, "nincs");
             return tvxtest::THttpsReply::Text(200, FValaszok.value(r.Path), "application/json");
@@ -70,6 +77,7 @@ protected:
     {
         NAV_2018::NAVUzenetProc = nullptr;
         NAVKerdesProc = nullptr;
+        NAVPortalIdokorlatMs = 75000;
         TervixSzamlaMentes::NAVRogzitesProc = nullptr;
         TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), nullptr);
         UjSzamla::PartnerNAVEllenorzesProc = nullptr;
@@ -112,6 +120,11 @@ protected:
                                {Kod})
             .toString()
             .split(QStringLiteral(" | "));
+    }
+    int Kuldesek() const
+    {
+        return int(std::count_if(FKapott.cbegin(), FKapott.cend(),
+                                 [](const auto& k) { return k.first == "/nav/v2.0/invoice/create"; }));
     }
     void AtjaroRendben(const QByteArray& Szamla = R"({"status":"200","success":"true","transactionId":"T0001"})")
     {
@@ -297,6 +310,176 @@ TEST_F(NavFeladas, AFailedGatewayStepEndsTheRoadBeforeTheInvoiceIsPosted)
         ASSERT_EQ(FUzenetek.size(), 1);
         EXPECT_TRUE(FUzenetek[0].contains(QString::fromUtf8(e.Hiba))) << FUzenetek[0].toStdString();
     }
+}
+
+// A post whose outcome is unknown (the gateway took the invoice and then
+// stalled past the time-out, cut its answer, or failed with a 5xx) leaves
+// the attempt open with a message that says so; a retry asks first, posts
+// nothing on "no" and, on "yes", closes the old attempt and inserts a new
+// one. A 4xx is a refusal: final, and a retry goes without a question.
+TEST_F(NavFeladas, Schema20AnUnknownOutcomeStaysOpenAndIsSentAgainOnlyWhenConfirmed)
+{
+    Verzio("2.0");
+    NAVPortalIdokorlatMs = 400;
+    QStringList kerdesek;
+    bool igen = false;
+    NAVKerdesProc = [&](const QString& k) {
+        kerdesek << k;
+        return igen;
+    };
+    const QByteArray ok = R"({"status":"200","success":"true","transactionId":"T0009"})";
+    tvxtest::THttpsReply akad = tvxtest::THttpsReply::Text(200, ok, "application/json");
+    akad.DelayMs = 1500;
+    tvxtest::THttpsReply elvag = tvxtest::THttpsReply::Text(200, ok, "application/json");
+    elvag.PartialBody = 10;
+    const struct {
+        const char* Nev;
+        tvxtest::THttpsReply Valasz;
+        bool Ismeretlen;
+    } Esetek[] = {
+        {"stall after acceptance", akad, true},
+        {"answer cut", elvag, true},
+        {"HTTP 500 with an OK body", tvxtest::THttpsReply::Text(500, ok, "application/json"), true},
+        {"HTTP 400", tvxtest::THttpsReply::Text(400, "rossz kérés"), false},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        FUzenetek.clear();
+        FKapott.clear();
+        kerdesek.clear();
+        igen = false;
+        AtjaroRendben();
+        FKulon["/nav/v2.0/invoice/create"] = e.Valasz;
+        const int kod = HufSzamla();
+        const auto Felad = [&] {
+            return NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false,
+                                          QStringLiteral("2.0"), false);
+        };
+        EXPECT_FALSE(Felad());
+        EXPECT_EQ(Kuldesek(), 1);
+        ASSERT_EQ(FUzenetek.size(), 1);
+        if (!e.Ismeretlen) {
+            EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldesihiba:"),
+                                               QStringLiteral("bekuldendo,bekuldve,bekuldesihiba")}));
+            EXPECT_TRUE(FUzenetek[0].contains(QStringLiteral("Kérem, hogy ismételje meg a feladást később!")));
+            FKulon.clear();
+            EXPECT_TRUE(Felad());
+            EXPECT_TRUE(kerdesek.isEmpty());
+            EXPECT_EQ(Kuldesek(), 2);
+            continue;
+        }
+        EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldve:"), QStringLiteral("bekuldendo,bekuldve,bekuldve")}));
+        EXPECT_TRUE(FUzenetek[0].startsWith(QStringLiteral("A számla beküldésének eredménye ismeretlen: a NAV-hoz"
+                                                           " eljuthatott.\r\nNe küldje be újra,")))
+            << FUzenetek[0].toStdString();
+        EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select statuszindok from nav_trans_hist h join nav_trans t on"
+                                                    " t.kod = h.trans_kod where t.szamfo_kod = $1 order by h.kod desc"
+                                                    " limit 1"),
+                                     {kod})
+                      .toString()
+                      .startsWith(NAVIsmeretlenEredmeny),
+                  true);
+        // "No": nothing goes out, not even the tax number or the token.
+        FUzenetek.clear();
+        const int eddig = int(FKapott.size());
+        EXPECT_FALSE(Felad());
+        EXPECT_EQ(FKapott.size(), eddig);
+        ASSERT_EQ(kerdesek.size(), 1);
+        EXPECT_TRUE(kerdesek[0].contains(QStringLiteral("a számla kétszer kerülhet a NAV rendszerébe")))
+            << kerdesek[0].toStdString();
+        EXPECT_EQ(Sorok(kod).first(), QStringLiteral("bekuldve:"));
+        ASSERT_EQ(FUzenetek.size(), 1);
+        EXPECT_TRUE(FUzenetek[0].contains(
+            QStringLiteral("A számla egy korábbi beküldésének eredménye ismeretlen, ezért nem küldtük be újra.")));
+        // "Yes": the old attempt is closed, a new one is posted.
+        igen = true;
+        FKulon.clear();
+        EXPECT_TRUE(Felad());
+        EXPECT_EQ(Kuldesek(), 2);
+        EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldesihiba:,befogadva:T0001"),
+                                           QStringLiteral("bekuldendo,bekuldve,bekuldve,bekuldesihiba,bekuldendo,"
+                                                          "bekuldve,befogadva")}));
+    }
+}
+
+// From the save's follow-up step: the attempt is on record before the post,
+// so a failure after the gateway's answer (the answer's write refused, as a
+// crash would leave it) keeps the attempt open, and neither a rerun of the
+// queue nor an unconfirmed retry posts the invoice again.
+TEST_F(NavFeladas, Schema20AFailureAfterTheAnswerNeverPostsTheInvoiceTwice)
+{
+    NavInit::Initialization();
+    NAV_2018::NAVUzenetProc = [this](const QString& u) { FUzenetek << u; };
+    NAVKerdesProc = [](const QString&) { return false; };
+    Verzio("2.0");
+    AtjaroRendben();
+    TervixSzamlaMentes::TSzamla sz = Szamla(5, "HUF", "1");
+    sz.Sorok = {Sor("Névjegy", "10", "1500", "27")};
+    sz.Fej.NavFeladas = 1;
+    sz.Fej.NavIndok = QStringLiteral("ok");
+    const int kod = Ment(sz);
+    Db().Exec("alter table nav_trans add constraint valasz_utan check (statusz <> 'befogadva') not valid");
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    Db().Exec("alter table nav_trans drop constraint valasz_utan");
+    EXPECT_EQ(Kuldesek(), 1);
+    EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldve:"), QStringLiteral("bekuldendo,bekuldve")}));
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from szamla_utomunka where szamfo_kod = $1 and"
+                                                " tipus = 'NAV' and kesz is null"),
+                                 {kod})
+                  .toInt(),
+              0);
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_FALSE(NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false,
+                                        QStringLiteral("2.0"), false));
+    EXPECT_EQ(Kuldesek(), 1);
+    EXPECT_EQ(Sorok(kod).first(), QStringLiteral("bekuldve:"));
+}
+
+// The document the save road makes for an invoice, sent by the sender to
+// the loopback service with every request checked against the schemas: the
+// service receives that very document, it is valid invoice data, and the
+// attempt is recorded "befogadva".
+TEST_F(NavFeladas, TheSavedInvoicesOwnDocumentIsSentAndAcceptedByTheService)
+{
+    NavInit::Initialization();
+    NAV_2018::NAVUzenetProc = [this](const QString& u) { FUzenetek << u; };
+    Verzio("3.0");
+    TervixSzamlaMentes::TSzamla sz = Szamla(5, "HUF", "1");
+    sz.Sorok = {Sor("Szórólap A5", "1000", "12.5", "27"), Sor("Névjegy", "3", "1500", "5")};
+    sz.Fej.NavFeladas = 1;
+    sz.Fej.NavIndok = QStringLiteral("ok");
+    const int kod = Ment(sz);
+    TNavTestService szolgaltatas;
+    const auto& k = szolgaltatas.Keys();
+    Db().Exec(QStringLiteral("insert into nav_keys (ceg_kod, user_kod, elsodleges, techlogin, techpassword,"
+                             " techalairokulcs, techcserekulcs) select ceg_kod, 0, true, '%1', '%2', '%3', '%4'"
+                             " from nav_trans where szamfo_kod = %5")
+                  .arg(k.Login, k.Password, k.SignKey, k.ExchangeKey)
+                  .arg(kod));
+    TNavKuldoBeallitas b;
+    b.Gateway.BaseUrl = szolgaltatas.BaseUrl();
+    b.Gateway.CaFile = szolgaltatas.CaFile();
+    b.Gateway.TimeoutMs = 20000;
+    b.Software.Id = QStringLiteral("HU12345678-TVX0001");
+    b.Software.Name = QStringLiteral("Tervix");
+    b.Software.MainVersion = QStringLiteral("1.0");
+    b.Software.DevName = QStringLiteral("Tervix");
+    b.Software.DevContact = QStringLiteral("fejleszto@example.invalid");
+    TNavKuldo kuldo(Conn(), b);
+    EXPECT_EQ(kuldo.EgyKor(), 1);
+    EXPECT_TRUE(szolgaltatas.Refusals().isEmpty()) << szolgaltatas.Refusals().join(u'\n').toStdString();
+    ASSERT_EQ(szolgaltatas.Received().size(), 1);
+    const QByteArray adat = szolgaltatas.FirstReceived().InvoiceData;
+    EXPECT_EQ(adat, Conn()->QueryValue(QStringLiteral("select kuldottxml from nav_trans where szamfo_kod = $1"), {kod})
+                        .toString()
+                        .toUtf8());
+    EXPECT_TRUE(adat.contains("<invoiceNumber>" + Conn()->QueryValue(QStringLiteral("select szamlaszam from szamfo"
+                                                                                     " where kod = $1"), {kod})
+                                                      .toString()
+                                                      .toUtf8()
+                              + "</invoiceNumber>"));
+    EXPECT_EQ(TNavTestService::SchemaErrors(adat), QString());
+    EXPECT_EQ(Sorok(kod).first(), QStringLiteral("befogadva:") + szolgaltatas.FirstReceived().TransactionId);
 }
 
 TEST_F(NavFeladas, ADecisionNotToReportIsRecordedAndAMissingInvoiceWritesNothing)

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -207,6 +208,51 @@ TEST_F(NavGenerator, LargeAmountsSaveReadBackAndReportExactly)
     }
     EXPECT_EQ(Bcd(Db().QueryValue(QStringLiteral("select tartozas::text from partner where code = 5"))),
               TervixSzamlaData::KerekitesEgeszre(nyitott));
+}
+
+// Rows and totals of one document: the summary rows are the sums of the
+// lines, the totals are the stored head. For fillér lines at three rates
+// and for a EUR invoice of a thousand small lines the two stay within the
+// authority's tolerance: 1 % of the figure, at least 1 HUF (or 0.01 of the
+// invoice's currency).
+TEST_F(NavGenerator, RowsAndTotalsOfOneDocumentStayWithinTheAuthoritysTolerance)
+{
+    TSzamla huf = Szamla(5, "HUF", "1");
+    huf.Sorok = {Sor("A", "1", "1000.35", "27"), Sor("B", "1", "2000.35", "27"), Sor("C", "1", "3000.35", "27"),
+                 Sor("D", "1", "999.99", "18"), Sor("E", "1", "30.02", "18"), Sor("F", "3", "0.45", "5")};
+    TSzamla eur = Szamla(5, "EUR", "385.4567");
+    for (int i = 0; i < 1000; ++i)
+        eur.Sorok.push_back(Sor("Kis tétel", "1", i % 2 ? "0.10" : "0.37", "27"));
+    for (const TSzamla* sz : {&huf, &eur}) {
+        SCOPED_TRACE(sz->Fej.Dev.toStdString());
+        const TMentett m = Ment(*sz);
+        const QByteArray xml = NAVGenerator::SzamlaXML(m.Kod, true, QStringLiteral("3.0")).Xml;
+        EXPECT_EQ(Hibak(xml, NavDir() + QStringLiteral("/schemas/all.xsd")), QString());
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_buffer(xml.constData(), size_t(xml.size())));
+        const pugi::xml_node sum =
+            d.child("InvoiceData").child("invoiceMain").child("invoice").child("invoiceSummary").child("summaryNormal");
+        const struct {
+            const char *Adat, *Sor, *Osszesen;
+            bool Huf;
+        } Alakok[] = {{"vatRateNetData", "vatRateNetAmount", "invoiceNetAmount", false},
+                      {"vatRateNetData", "vatRateNetAmountHUF", "invoiceNetAmountHUF", true},
+                      {"vatRateVatData", "vatRateVatAmount", "invoiceVatAmount", false},
+                      {"vatRateVatData", "vatRateVatAmountHUF", "invoiceVatAmountHUF", true}};
+        for (const auto& a : Alakok) {
+            SCOPED_TRACE(a.Osszesen);
+            TBcd sorok;
+            for (pugi::xml_node r : sum.children("summaryByVatRate"))
+                sorok = sorok + Bcd(r.child(a.Adat).child_value(a.Sor));
+            const TBcd osszesen = Bcd(sum.child_value(a.Osszesen));
+            const TBcd elteres = sorok - osszesen;
+            const TBcd abs = elteres.IsNegative() ? -elteres : elteres;
+            const TBcd egy = a.Huf || sz == &huf ? TBcd(1) : Bcd("0.01");
+            const TBcd tures = std::max(egy, (osszesen.IsNegative() ? -osszesen : osszesen) * Bcd("0.01"));
+            EXPECT_LE(abs, tures) << "rows " << sorok.ToString().toStdString() << ", total "
+                                  << osszesen.ToString().toStdString();
+        }
+    }
 }
 
 // A discount or surcharge line carries its difference as the line's

@@ -16,6 +16,7 @@
 #include "tests/support/navmappa.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -249,7 +250,21 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
         if (!errors.isEmpty())
             return refuse(400, QStringLiteral("INVALID_REQUEST"), errors, requestId);
     }
+    // The header's versions and time, and the digests' algorithms.
+    if (Txt(Kid(header, "requestVersion")) != QLatin1String("3.0"))
+        return refuse(400, QStringLiteral("INVALID_REQUEST_VERSION"), QStringLiteral("requestVersion"), requestId);
+    if (const auto v = Kid(header, "headerVersion"); v && Txt(v) != QLatin1String("1.0"))
+        return refuse(400, QStringLiteral("INVALID_HEADER_VERSION"), QStringLiteral("headerVersion"), requestId);
+    const QDateTime sent = QDateTime::fromString(Txt(Kid(header, "timestamp")), Qt::ISODateWithMs);
+    if (!sent.isValid() || std::abs(sent.secsTo(QDateTime::currentDateTimeUtc())) > 24 * 3600)
+        return refuse(400, QStringLiteral("INVALID_TIMESTAMP"), QStringLiteral("timestamp outside one day"), requestId);
     const auto user = Kid(root, "user");
+    if (QLatin1String(Kid(user, "passwordHash").attribute("cryptoType").value()) != QLatin1String("SHA-512"))
+        return refuse(400, QStringLiteral("INVALID_PASSWORD_HASH_CRYPTO"), QStringLiteral("passwordHash cryptoType"),
+                      requestId);
+    if (QLatin1String(Kid(user, "requestSignature").attribute("cryptoType").value()) != QLatin1String("SHA3-512"))
+        return refuse(400, QStringLiteral("INVALID_REQUEST_SIGNATURE_HASH_CRYPTO"),
+                      QStringLiteral("requestSignature cryptoType"), requestId);
     if (Txt(Kid(user, "login")) != FKeys.Login
         || Txt(Kid(user, "passwordHash"))
                != QString::fromLatin1(QCryptographicHash::hash(FKeys.Password.toUtf8(), QCryptographicHash::Sha512)

@@ -1,8 +1,9 @@
 #pragma once
 // The online invoice service on loopback, for the tests: a real HTTPS
 // server that checks every request as the interface says the service does
-// (schema of the official set, password hash and signature from its own
-// copy of the keys, the exchange token it issued), keeps request ids unique
+// (schema of the official set, request and header version, a timestamp
+// within a day of its clock, the digests' cryptoType, password hash and
+// signature from its own copy of the keys, the exchange token it issued), keeps request ids unique
 // per taxpayer and answers with documents of the official schemas. Faults
 // are asked for per operation.
 

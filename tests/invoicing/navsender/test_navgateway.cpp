@@ -3,6 +3,7 @@
 // failure comes back as the sender needs it.
 
 #include "invoicing/navsender/navgateway.h"
+#include "platform/net/httpclient.h"
 #include "tests/invoicing/navsender/navtestservice.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,60 @@ TEST_F(NavGateway, TheServicesRefusalsComeBackWithTheirCodes)
         EXPECT_EQ(t.Outcome, TNavOutcome::Failed);
     }
     EXPECT_TRUE(FService.Received().isEmpty());
+}
+
+// The service's checks of the header and the digests' algorithms: a
+// timestamp more than a day off its clock, a request version other than
+// 3.0, a header version other than 1.0 and a cryptoType other than the two
+// the interface accepts are each refused with the interface's code.
+TEST_F(NavGateway, TheServiceRefusesAStaleTimestampAndWrongVersionsOrCryptoTypes)
+{
+    const QDateTime most = QDateTime::currentDateTimeUtc();
+    for (const int orak : {-25, 25}) {
+        TNavGateway gw(Settings(), User(FService.Keys()), Software());
+        gw.Now = [&] { return most.addSecs(qint64(orak) * 3600); };
+        TNavAnswer t;
+        EXPECT_TRUE(gw.TokenExchange(t).isEmpty()) << orak;
+        EXPECT_EQ(t.ErrorCode, QStringLiteral("INVALID_TIMESTAMP")) << orak;
+        EXPECT_EQ(TNavTestService::SchemaErrors(t.Body), QString());
+    }
+    {
+        TNavGateway gw(Settings(), User(FService.Keys()), Software());
+        gw.Now = [&] { return most.addSecs(-23 * 3600); };
+        TNavAnswer t;
+        EXPECT_FALSE(gw.TokenExchange(t).isEmpty()) << t.Text().toStdString();
+    }
+    const struct {
+        const char* Mit;
+        const char* Mire;
+        const char* Kod;
+    } Esetek[] = {
+        {"<common:requestVersion>3.0<", "<common:requestVersion>2.0<", "INVALID_REQUEST_VERSION"},
+        {"<common:headerVersion>1.0<", "<common:headerVersion>1.1<", "INVALID_HEADER_VERSION"},
+        {"cryptoType=\"SHA-512\"", "cryptoType=\"SHA-256\"", "INVALID_PASSWORD_HASH_CRYPTO"},
+        {"cryptoType=\"SHA3-512\"", "cryptoType=\"SHA-512\"", "INVALID_REQUEST_SIGNATURE_HASH_CRYPTO"},
+    };
+    TNavGateway gw(Settings(), User(FService.Keys()), Software());
+    THttpClient http(TNetPolicy{});
+    http.Settings.CaFile = FService.CaFile();
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Kod);
+        QByteArray keres = gw.BuildRequest(QStringLiteral("TokenExchangeRequest"),
+                                           TNavGateway::NewRequestId(QStringLiteral("HDR")), most, {});
+        ASSERT_TRUE(keres.contains(e.Mit));
+        keres.replace(e.Mit, e.Mire);
+        THttpRequest r;
+        r.Method = "POST";
+        r.Url = FService.BaseUrl() + QStringLiteral("/tokenExchange");
+        r.Body = keres;
+        r.ContentType = "application/xml";
+        const THttpResponse v = http.Execute(r);
+        EXPECT_EQ(v.StatusCode, 400);
+        EXPECT_TRUE(v.Body.contains(QByteArray("<common:errorCode>") + e.Kod + "</common:errorCode>"))
+            << v.Body.toStdString();
+        EXPECT_EQ(TNavTestService::SchemaErrors(v.Body), QString());
+    }
+    EXPECT_EQ(FService.Refusals().size(), 6) << FService.Refusals().join(u'\n').toStdString();
 }
 
 TEST_F(NavGateway, ARequestIdIsAcceptedOnce)

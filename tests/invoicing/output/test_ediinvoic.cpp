@@ -222,7 +222,9 @@ TEST_F(EDIInvoic, GoldenInterchangesCountTheirSegmentsAndReleaseEveryValue)
     }
 }
 
-TEST_F(EDIInvoic, TotalsAreTheStoredHeadAndTheVatRowsAddUpToTheLines)
+// A receiver adds the lines up to the lines' total (MOA+79) and the VAT
+// rows to it; the tax and the amounts due are the stored head, as printed.
+TEST_F(EDIInvoic, TheLinesTotalIsTheirSumAndTheTaxAndAmountDueAreTheStoredHead)
 {
     TSzamla sz = Szamla();
     sz.Sorok = {Sor("A", "T101", "3", "10.005", "27"), Sor("B", "T101", "7", "33.333", "5"),
@@ -231,7 +233,7 @@ TEST_F(EDIInvoic, TotalsAreTheStoredHeadAndTheVatRowsAddUpToTheLines)
     const ediinvoic::TEDIEredmeny r = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));
     const QList<TSzegmens> seg = Szegmensek(ediinvoic::Lezart(r.EDI));
     TBcd sorNetto, osszNetto, sorAfa;
-    QString moa79, moa176;
+    QString moa79, moa176, moa77;
     bool osszesites = false;
     for (const TSzegmens& s : seg) {
         if (s[0][0] == QLatin1String("UNS"))
@@ -249,11 +251,14 @@ TEST_F(EDIInvoic, TotalsAreTheStoredHeadAndTheVatRowsAddUpToTheLines)
             moa79 = v;
         if (q == QLatin1String("176"))
             moa176 = v;
+        if (q == QLatin1String("77"))
+            moa77 = v;
     }
     EXPECT_EQ(osszNetto, sorNetto) << "the VAT rows are the sums of the lines";
-    EXPECT_EQ(moa79 + QLatin1Char('/') + moa176,
-              Db().QueryValue(QStringLiteral("select to_char(dnetto, 'FM9999990.00') || '/' || to_char(dafa, 'FM9999990.00')"
-                                             " from szamfo where kod = %1")
+    EXPECT_EQ(Bcd(moa79.toLatin1().constData()), sorNetto) << "the lines add up to their total";
+    EXPECT_EQ(moa176 + QLatin1Char('/') + moa77,
+              Db().QueryValue(QStringLiteral("select to_char(dafa, 'FM9999990.00') || '/' || to_char(dnetto + dafa,"
+                                             " 'FM9999990.00') from szamfo where kod = %1")
                                   .arg(kod)));
     EXPECT_EQ(TervixSzamlaData::Kerekites(osszNetto, 0).ToString(),
               Db().QueryValue(QStringLiteral("select dnetto::text from szamfo where kod = %1").arg(kod)).section('.', 0, 0));

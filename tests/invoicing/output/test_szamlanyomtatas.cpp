@@ -43,9 +43,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -635,6 +637,40 @@ TEST_F(SzamlaNyomtatas, TundrexasFooterIsEightPointAndItsBuyerTaxNumberStandsRig
     EXPECT_LT(ado.Y0, eu.Y0);
 }
 
+// Tundrexa's layout on each installation of its family, alone, over more
+// than one page: every item once, the maker's line in every page's footer,
+// the copies line with the last page's number after the free text, and
+// installation 5055 printing what 369 prints.
+TEST_F(SzamlaNyomtatas, TundrexasLayoutOverSeveralPagesOnEachInstallationOfItsFamily)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.Memo = QStringLiteral("Köszönjük a megrendelést!");
+    for (int i = 0; i < 70; ++i)
+        sz.Sorok.push_back(Sor("Tétel", "1", "10", "27"));
+    const int kod = Ment(sz);
+    QStringList elozo;
+    for (const int telepites : {369, 5055}) {
+        SCOPED_TRACE(telepites);
+        tvxtest::TInstallationScope ny{telepites};
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+        ASSERT_GE(o.size(), 2);
+        int tetelek = 0;
+        for (int i = 0; i < o.size(); ++i) {
+            SCOPED_TRACE(i);
+            tetelek += int(o[i].count(QStringLiteral("Tétel  1 db")));
+            EXPECT_TRUE(o[i].contains(QStringLiteral("Készült a Tervix nyomdai ügyviteli rendszerrel."))) << o[i].toStdString();
+            EXPECT_EQ(o[i].contains(QStringLiteral(". oldal")), i == o.size() - 1) << o[i].toStdString();
+        }
+        EXPECT_EQ(tetelek, 70);
+        EXPECT_TRUE(o.last().split(u'\n').contains(QStringLiteral("- %1. oldal").arg(o.size()))) << o.last().toStdString();
+        EXPECT_TRUE(o.last().contains(QStringLiteral("Köszönjük a megrendelést!")));
+        if (!elozo.isEmpty()) {
+            EXPECT_EQ(o, elozo) << "5055 prints as 369";
+        }
+        elozo = o;
+    }
+}
+
 // Layout 398 prints the issuer's name in the label "QRLabel3" and its
 // address in "QRLabel1"; the common layout names neither.
 TEST_F(SzamlaNyomtatas, WiqsIssuerNameAndAddressAreItsNamedLabels)
@@ -772,6 +808,31 @@ TEST_F(SzamlaNyomtatas, ThePreviewDevicesShowTheirWindowAndTheTestCopy)
     }
 }
 
+// The invoice's preview opens fitted to its window, whatever zoom the
+// report holds: the whole page is in view, with no scrolling.
+TEST_F(SzamlaNyomtatas, TheInvoicePreviewOpensWithTheWholePageInTheWindow)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    TervixQRPrevForm::Initialization();
+    TRestoreGuard vissza([] { TervixQRPrevForm::Finalization(); });
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm* w) {
+        auto* k = static_cast<Tfrm_NyomtatasiKep*>(w);
+        QCoreApplication::processEvents();
+        const QWidget* lap = k->QRPreview->widget();
+        EXPECT_LT(k->QRPreview->Zoom(), 100);
+        EXPECT_LE(lap->width(), k->QRPreview->viewport()->width());
+        EXPECT_LE(lap->height(), k->QRPreview->viewport()->height());
+        EXPECT_EQ(k->QRPreview->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(k->StatusPanels[2]->text(), QString::number(k->QRPreview->Zoom()) + u'%');
+        return mrCancel;
+    });
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 1, false);
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+}
+
 // The column hider gives each box its share of the width beside the gaps.
 TEST(SzamlaOszlopEltunteto, TheBoxesShareTheWidthBesideTheGaps)
 {
@@ -863,6 +924,43 @@ TEST_F(SzamlaNyomtatas, ThePrintTargetGetsTheCopiesAndACancelledCountPrintsNothi
     EXPECT_TRUE(o[0].contains(QStringLiteral("1. (eredeti) példány")));
     EXPECT_TRUE(o[1].contains(QStringLiteral("2. (másolat) példány")));
     EXPECT_TRUE(o[1].contains(QStringLiteral("A számla 2 példányban készült."))) << o[1].toStdString();
+}
+
+// The print target's tray, as the printer names it among its media
+// sources, goes with the job; a tray the printer lacks is left to its
+// default.
+TEST_F(SzamlaNyomtatas, ThePrintTargetsTrayGoesWithTheJob)
+{
+    tvxtest::TIppPrinter p(QStringLiteral("Tvx-Talca"));
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    const QString cel = QStringLiteral("Szamla.SzamlaNyomtatas");
+    TRestoreGuard vissza([&] {
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(cel);
+        cupsprint::RemoveDirectPrinter(p.Name());
+    });
+    QStringList talcak;
+    for (const auto& t : cupsprint::PrinterTrays(p.Name()))
+        talcak << t.Keyword;
+    EXPECT_TRUE(talcak.contains(QStringLiteral("manual"))) << talcak.join(u',').toStdString();
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int kod = Ment(sz);
+    const struct {
+        const char* Talca;
+        bool Megy;
+    } Esetek[] = {{"manual", true}, {"nincs-ilyen", false}};
+    int munka = 0;
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Talca);
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(cel, {p.Name(), 1, 0, QString::fromLatin1(e.Talca)});
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 2, false);
+        const auto job = p.Job(++munka);
+        ASSERT_FALSE(job.isEmpty());
+        EXPECT_EQ(job.value(QStringLiteral("MEDIA_COL")).contains(QStringLiteral("media-source=") + QLatin1String(e.Talca)),
+                  e.Megy)
+            << job.value(QStringLiteral("MEDIA_COL")).toStdString();
+    }
 }
 
 // The program's preview window: the pages it was shown, as PDF text.
