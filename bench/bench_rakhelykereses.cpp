@@ -108,7 +108,6 @@ int main(int argc, char** argv)
         const TBare bare(QStringLiteral("bench_rakhelykereses"));
         // The reference is the same statement uncompiled, as the
         // application's sessions run it.
-        PQclear(PQexec(bare.Kapcsolat(), "set jit = off"));
         std::printf("jit in the application's session: %s, in the bare one: %s\n",
                     conn.QueryValue(QStringLiteral("show jit")).toString().toUtf8().constData(),
                     bare.Ertek("show jit", {}).constData());

@@ -260,10 +260,6 @@ void TPgConnection::Connect()
                                 db.isEmpty() ? QString() : QStringLiteral(", database \"%1\"").arg(db), err),
                        QStringLiteral("08001"), QString(), false);
     }
-    // The interactive statements are short: compiling one just in time
-    // costs more than it saves. Servers before 11 know no such setting.
-    if (PQserverVersion(c) >= 110000)
-        PQclear(PQexec(c, "SET jit = off"));
     FConn = c;
     ClearCatalogCache();
     FCancel->Set(PQgetCancel(FConn));

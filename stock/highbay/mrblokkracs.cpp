@@ -8,6 +8,7 @@
 #include "stock/highbay/magasraktarlistak.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -15,6 +16,7 @@
 #include <QToolTip>
 
 #include "platform/core/utf8.h"
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -99,6 +101,41 @@ QColor TCellaKeszlet::Stilus(const QString& aNev)
     return (*it)->Color;
 }
 
+void TCellaKeszlet::Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg)
+{
+    const QFont& f = aTipus ? Tipus : Prioritas;
+    const QTransform& t = p.transform();
+    static const QImage minta(1, 1, QImage::Format_RGB32);
+    const QPaintDevice* d = p.device();
+    const bool egesz = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+                       && t.dy() == std::floor(t.dy()) && d && d->devicePixelRatio() == 1
+                       && d->logicalDpiX() == minta.logicalDpiX() && d->logicalDpiY() == minta.logicalDpiY();
+    if (!Kepekkel || !egesz) {
+        p.fillRect(aHely, Qt::white);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(aHely, Qt::AlignCenter, aSzoveg);
+        p.setFont(Betu);
+        return;
+    }
+    // The same text drawn the same way on its own white square, once.
+    const QString kulcs = (aTipus ? QLatin1Char('T') : QLatin1Char('P')) + aSzoveg + QLatin1Char('|')
+                          + QString::number(aHely.width()) + QLatin1Char('x') + QString::number(aHely.height());
+    auto it = FJelek.constFind(kulcs);
+    if (it == FJelek.constEnd()) {
+        QImage kep(aHely.size(), QImage::Format_RGB32);
+        kep.fill(Qt::white);
+        QPainter q(&kep);
+        q.setRenderHints(p.renderHints());
+        q.setFont(f);
+        q.setPen(Qt::black);
+        q.drawText(QRect(QPoint(0, 0), aHely.size()), Qt::AlignCenter, aSzoveg);
+        q.end();
+        it = FJelek.insert(kulcs, kep);
+    }
+    p.drawImage(aHely.topLeft(), *it);
+}
+
 bool TCellaKeszlet::Ervenyes(const QFont& aAlap, QObject* aStilusGazda) const
 {
     return Gazda == aStilusGazda && Alap == aAlap && Alap.resolveMask() == aAlap.resolveMask();
@@ -141,13 +178,9 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
             const QRect belso = n.adjusted(1, 1, -1, -1);
             switch (i) {
                 case 0: {
-                    p.fillRect(belso, Qt::white);
-                    p.setFont(k.Tipus);
-                    p.setPen(Qt::black);
                     static const char* const betuk[] = {"?", "A", "F", "K"};
-                    p.drawText(belso, Qt::AlignCenter,
-                               QLatin1String(r.Cikktipus >= 1 && r.Cikktipus <= 3 ? betuk[r.Cikktipus] : betuk[0]));
-                    p.setFont(k.Betu);
+                    k.Jel(p, belso, true,
+                          QLatin1String(r.Cikktipus >= 1 && r.Cikktipus <= 3 ? betuk[r.Cikktipus] : betuk[0]));
                     break;
                 }
                 case 1:
@@ -166,11 +199,7 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
                     }
                     break;
                 default:
-                    p.fillRect(belso, Qt::white);
-                    p.setFont(k.Prioritas);
-                    p.setPen(Qt::black);
-                    p.drawText(belso, Qt::AlignCenter, QString::number(r.Prioritas));
-                    p.setFont(k.Betu);
+                    k.Jel(p, belso, false, QString::number(r.Prioritas));
                     break;
             }
         }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QTableWidget>
@@ -47,6 +48,11 @@ class TCellaKeszlet {
 public:
     TCellaKeszlet(const QFont& aAlap, QObject* aStilusGazda);
     QColor Stilus(const QString& aNev);
+    // A marker's text (the element type's letter, aTipus, else the
+    // priority) on white in aHely; drawn once and copied while the painter
+    // only moves by whole pixels, unless Kepekkel is off.
+    void Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg);
+    bool Kepekkel = true;
     // Made for this font and owner.
     bool Ervenyes(const QFont& aAlap, QObject* aStilusGazda) const;
     const QFont Alap;
@@ -55,6 +61,7 @@ public:
 
 private:
     QHash<QString, QPointer<TcxStyle>> FStilusok;
+    QHash<QString, QImage> FJelek;
 };
 
 // One cell: aRakhely null draws "N/A" on silver.

@@ -329,8 +329,10 @@ TEST_F(MagasRaktarBlokkSzerkeszto, CellColoursFollowFreeHeightAndBlocking)
 }
 
 // The grid paints its cells with one set of fonts and styles made for the
-// painter's font: many cells of every kind drawn with one set come out as
-// the same cells drawn each with a set of its own.
+// painter's font, the markers' texts drawn once and copied: many cells of
+// every kind drawn with one set come out as the same cells drawn each with a
+// set of its own that draws every text, on an opaque and on a premultiplied
+// image, at whole-pixel offsets.
 TEST_F(MagasRaktarBlokkSzerkeszto, CellsDrawnWithOneSetEqualCellsDrawnAlone)
 {
     std::vector<TBlokkRakhely> helyek;
@@ -352,10 +354,11 @@ TEST_F(MagasRaktarBlokkSzerkeszto, CellsDrawnWithOneSetEqualCellsDrawnAlone)
     }
     QPalette paletta;
     paletta.setColor(QPalette::Highlight, QColor(10, 20, 200));
-    const auto kep = [&](bool egyKeszlet) {
-        QImage k(8 * 125, 6 * 45, QImage::Format_RGB32);
+    const auto kep = [&](QImage::Format formatum, bool egyKeszlet) {
+        QImage k(8 * 125 + 3, 6 * 45 + 5, formatum);
         k.fill(Qt::black);
         QPainter p(&k);
+        p.translate(3, 5);
         QFont f = p.font();
         f.setFamily(L("DejaVu Sans"));
         p.setFont(f);
@@ -363,16 +366,22 @@ TEST_F(MagasRaktarBlokkSzerkeszto, CellsDrawnWithOneSetEqualCellsDrawnAlone)
         for (int i = 0; i < 48; ++i) {
             const QRect t(i % 8 * 125, i / 8 * 45, 125, 45);
             const TBlokkRakhely* r = i % 13 == 5 ? nullptr : &helyek[size_t(i)];
-            if (egyKeszlet)
+            if (egyKeszlet) {
                 Racs::CellaRajzolasa(p, t, r, i % 10 == 4, paletta, keszlet);
-            else
-                Racs::CellaRajzolasa(p, t, r, i % 10 == 4, paletta, qApp);
+            } else {
+                Racs::TCellaKeszlet sajat(p.font(), qApp);
+                sajat.Kepekkel = false;
+                Racs::CellaRajzolasa(p, t, r, i % 10 == 4, paletta, sajat);
+            }
         }
         return k;
     };
-    const QImage egy = kep(true);
-    EXPECT_TRUE(egy == kep(false));
-    EXPECT_NE(egy.pixel(125 + 40, 1), egy.pixel(40, 1));
+    for (QImage::Format formatum : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(formatum));
+        const QImage egy = kep(formatum, true);
+        EXPECT_TRUE(egy == kep(formatum, false));
+        EXPECT_NE(egy.pixel(3 + 125 + 40, 6), egy.pixel(3 + 40, 6));
+    }
 }
 
 // Painting and the floating info read only what the rebuild loaded: the
