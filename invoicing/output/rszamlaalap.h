@@ -83,7 +83,13 @@ public:
     QString AdomentesFelirat(const QString& Kulcs2) const;
 
 private:
+    // The layout, band by band in the order the report prints them.
     void Epites();
+    void FejlecEpites(double w);
+    void TetelekEpites();
+    void AdoEpites();
+    TQRBand* OsszesenEpites(double w);
+    void LablecEpites(TQRBand* Elozo, double w);
     void ReportBeforePrint(bool& Nyomtat);
     QString Fej(const char* Mezo) const;
     TBcd FejSzam(const char* Mezo) const;
