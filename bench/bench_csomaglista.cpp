@@ -1,13 +1,15 @@
 // The finished-goods package list searched by the end of the package
-// number: the list's own query (the suffix as "like '%' || text" on the
-// shown number, its parameters bound, every row read through the data set)
-// against the same list with the suffix tested on the reversed number
-// ("reverse(number) like reverse(text) || '%'") over an index of that
-// reversed expression, in the same run; both plans printed.
+// number: the list's own query (the reversed shown number's prefix over
+// ix_karucsomag_szam_forditva, its parameters bound, every row read through
+// the data set) against the same statement sent bare through libpq, with
+// and without the parent's number, in the same run. The former filter (the
+// suffix as "like '%' || text" on the shown number, which no index serves)
+// is timed bare beside them as a shown line; the plans are printed.
 //
 // Creates the database bench_csomaglista from schema/business (see
 // benchdb.h) with N packages (default 1 000 000) on 1 000 items, one in
-// three without an own number. Turns repeat until two agree within 10 %.
+// three without an own number, one in five split from a parent. Turns
+// repeat until two agree within 10 %.
 //
 //   bench_csomaglista [packages]
 #include "bench/benchkeret.h"
@@ -54,57 +56,72 @@ int main(int argc, char** argv)
                                     " from generate_series(1, %1) g")
                          .arg(darab)
                          .replace(QStringLiteral("%%"), QStringLiteral("%")));
-        conn.ExecSQL(QStringLiteral("create index ix_bench_csomagszam_forditva on karucsomag (reverse(") +
-                     QString::fromLatin1(CSzam).replace(QStringLiteral("cs."), QString()) +
-                     QStringLiteral(") text_pattern_ops); analyze"));
+        conn.ExecSQL(QStringLiteral("update karucsomag set szulocsomag = kod - 1 where kod % 5 = 0; analyze"));
         std::printf("bench_csomaglista: %d packages on 1000 items\n", darab);
 
         // A suffix that about ten packages end with.
-        karucsomag_listaform::TSzuro szuro;
-        szuro.Aktiv = -1;
-        szuro.SzuloIs = false;
-        szuro.Csomagszam = QStringLiteral("77123");
-        std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, QString()));
-        karucsomag_listaform::Kereses(lista.get(), szuro);
-        const QString sql = lista->SQL()->Text();
-        const QString fordSql = QString(sql).replace(
-            QString::fromLatin1(CSzam) + QStringLiteral(" like upper(:csomagszam) escape '\\'"),
-            QStringLiteral("reverse(") + QString::fromLatin1(CSzam) +
-                QStringLiteral(") like reverse(upper(:csomagszam)) || '%'"));
-        if (fordSql == sql)
-            throw Exception(QStringLiteral("the suffix condition was not found in the list's query"));
-        const int sorok = lista->RecordCount();
-
-        const auto terv = [&](const QString& s, const QString& minta, const char* cim) {
-            std::unique_ptr<TTervixQuery> e(CreateTervixQuery(nullptr, QStringLiteral("explain (analyze, costs off) ") + s));
-            e->ParamByName(QStringLiteral("csomagszam"))->SetAsString(minta);
-            benchdb::TervKiiras(QString::fromLatin1(cim), benchdb::Terv(e.get()));
+        const QString szam = QStringLiteral("77123");
+        benchdb::TBare bare(QStringLiteral("bench_csomaglista"));
+        struct TEset {
+            const char* Nev;
+            bool SzuloIs;
+            QByteArray Sql;
+            std::vector<QByteArray> Ertekek;
+            int Sorok = 0;
         };
-        terv(sql, QStringLiteral("%77123"), "list query (suffix like):");
-        terv(fordSql, QStringLiteral("77123"), "reversed-number index:");
-
-        int fordSorok = 0;
-        auto turn = [&] {
-            QElapsedTimer t;
-            t.start();
+        std::vector<TEset> esetek = {{"number suffix", false, {}, {}}, {"number suffix or the parent's", true, {}, {}}};
+        std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, QString()));
+        for (TEset& e : esetek) {
+            karucsomag_listaform::TSzuro szuro;
+            szuro.Aktiv = -1;
+            szuro.SzuloIs = e.SzuloIs;
+            szuro.Csomagszam = szam;
             karucsomag_listaform::Kereses(lista.get(), szuro);
-            benchdb::Olvasas(lista.get());
-            const double meres = Ms(t);
+            e.Sorok = lista->RecordCount();
+            e.Sql = benchdb::Csupasz(lista->SQL()->Text(), {QStringLiteral("csomagszam")}).toUtf8();
+            e.Ertekek = {lista->ParamByName(QStringLiteral("csomagszam"))->AsString().toUtf8()};
+            benchdb::TervKiiras(QStringLiteral("%1, the list's query:").arg(QLatin1String(e.Nev)),
+                                bare.Terv(e.Sql, e.Ertekek));
+        }
+        // The former filter, bare: the suffix test on the shown number.
+        const QByteArray regiSql =
+            "select cs.kod from karucsomag cs where " + QByteArray(CSzam) + " like upper($1) escape '\\'";
+        const std::vector<QByteArray> regiErtek = {"%" + szam.toUtf8()};
+        benchdb::TervKiiras(QStringLiteral("the former suffix filter:"), bare.Terv(regiSql, regiErtek));
 
-            t.restart();
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, fordSql));
-            q->ParamByName(QStringLiteral("csomagszam"))->SetAsString(QStringLiteral("77123"));
-            q->Open();
-            benchdb::Olvasas(q.get());
-            fordSorok = q->RecordCount();
-            const double ford = Ms(t);
-            return std::vector<TRatio>{{"suffix filter (like) / reversed-number index", meres, ford}};
+        bool egyezik = true;
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            for (TEset& e : esetek) {
+                karucsomag_listaform::TSzuro szuro;
+                szuro.Aktiv = -1;
+                szuro.SzuloIs = e.SzuloIs;
+                szuro.Csomagszam = szam;
+                QElapsedTimer t;
+                t.start();
+                karucsomag_listaform::Kereses(lista.get(), szuro);
+                benchdb::Olvasas(lista.get());
+                const double meres = Ms(t);
+                long hossz = 0;
+                int sorok = 0;
+                const double nyers = bare.Ido(e.Sql, e.Ertekek, hossz, &sorok);
+                egyezik = egyezik && sorok == e.Sorok && lista->RecordCount() == e.Sorok;
+                r.push_back({e.Nev, meres, nyers});
+            }
+            long hossz = 0;
+            int regiSorok = 0;
+            const double regi = bare.Ido(regiSql, regiErtek, hossz, &regiSorok);
+            egyezik = egyezik && regiSorok == esetek[0].Sorok;
+            r.push_back({"former suffix filter, bare / the list's bare", regi, r[0].Reference, "ms", false});
+            return r;
         };
         const TSettled s = Settle(turn);
-        PrintSettled(s, "list query", "reversed index");
-        std::printf("rows found: %d (reversed: %d)\n", sorok, fordSorok);
+        PrintSettled(s, "list query", "bare");
+        std::printf("rows found: %d, with parents %d; statements per search: 1 (both sides)%s\n", esetek[0].Sorok,
+                    esetek[1].Sorok, egyezik ? "" : "; THE ROWS DIFFER");
+        const int sorok = egyezik ? esetek[0].Sorok : 0;
         lista.reset();
         SetGlobalPgConnection(nullptr);
-        return sorok == fordSorok && sorok > 0 ? 0 : 1;
+        return sorok > 0 ? 0 : 1;
     });
 }

@@ -1,8 +1,10 @@
-// The INVOIC message of a 2 000-line invoice: lines per second of the
-// message generator (the invoice, its partner, job bags and VAT summary read
-// from the database, every value released) against the tab-separated export
-// of the same items data set to a file, in the same process. Turns repeat
-// until two agree within 10 %.
+// The INVOIC message of a 2 000-line invoice: the message generator (the
+// invoice head and items through the invoice's data sets, its partner, the
+// seller, the job bag, the delivery note, every value released) against the
+// same reads sent bare through libpq, every value read as text and written
+// tab-separated to a file, in the same process. Prints the statements of
+// both sides and the lines per second. Turns repeat until two agree
+// within 10 %.
 //
 // Creates the database bench_ediinvoic from schema/business (see benchdb.h).
 //
@@ -10,16 +12,19 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixutils.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
 #include "invoicing/szamlamentes.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <libpq-fe.h>
 
 #include <cstdio>
 
@@ -78,26 +83,78 @@ int main(int argc, char** argv)
             tr.Commit();
         }
         QTemporaryDir dir;
+        // The bare side's reads: the generator's statements with its values.
+        TTervixKimenoSzamlaData minta;
+        minta.Megnyitas2(kod);
+        const QString kodSzoveg = QString::number(kod);
+        struct TOlvasas {
+            QByteArray Sql;
+            std::vector<QByteArray> Ertekek;
+        };
+        const std::vector<TOlvasas> olvasasok = {
+            {benchdb::Csupasz(minta.SQL()->Text(), {QStringLiteral("kod")}).toUtf8(), {kodSzoveg.toUtf8()}},
+            {benchdb::Csupasz(minta.dsTetelek()->SQL()->Text(), {QStringLiteral("kod")}).toUtf8(), {kodSzoveg.toUtf8()}},
+            {"select * from partner where code = $1", {"1"}},
+            {"select count(*) from cegadat", {}},
+            {"select * from cegadat where kod = $1", {"0"}},
+            {"select rendszam from taska where taskaszam = $1", {"T1"}},
+            {"select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
+             " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
+             " where x.szamla_kod = $1 order by s.szam limit 1",
+             {kodSzoveg.toUtf8()}},
+            {"select cikkszam from taska where taskaszam = $1", {"T1"}}};
+        benchdb::TBare bare(AdatbazisNev);
+        const QString bareFajl = dir.filePath(QStringLiteral("olvasasok.txt"));
+        quint64 utasitasok = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
+            quint64 n = 0;
+            SetStatementHook(&conn, [&n](const QString&) { ++n; });
             QElapsedTimer t;
             t.start();
             const ediinvoic::TEDIEredmeny e = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));
             const double edi = benchdb::Ms(t);
+            SetStatementHook(&conn, {});
+            utasitasok = n;
             if (!e.Hibalista.isEmpty())
                 throw Exception(e.Hibalista);
-            TTervixKimenoSzamlaData fej;
-            fej.Megnyitas2(kod);
             t.start();
-            fej.dsTetelek(true);
-            TervixUtils::DataSetTabulatorosExport(fej.dsTetelek(), dir.filePath(QStringLiteral("tetelek.txt")));
-            const double tsv = benchdb::Ms(t);
-            r.push_back({"INVOIC message, ms", edi, tsv});
-            r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / tsv, "/s", false});
+            QFile f(bareFajl);
+            if (!f.open(QIODevice::WriteOnly))
+                throw Exception(QStringLiteral("cannot write ") + bareFajl);
+            for (const TOlvasas& o : olvasasok) {
+                std::vector<const char*> p;
+                for (const QByteArray& v : o.Ertekek)
+                    p.push_back(v.constData());
+                PGresult* res = PQexecParams(bare.Kapcsolat(), o.Sql.constData(), int(p.size()), nullptr, p.data(),
+                                             nullptr, nullptr, 0);
+                if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+                    const QString hiba = QString::fromUtf8(PQerrorMessage(bare.Kapcsolat()));
+                    PQclear(res);
+                    throw Exception(hiba);
+                }
+                for (int i = 0; i < PQntuples(res); ++i) {
+                    QString sor;
+                    for (int j = 0; j < PQnfields(res); ++j) {
+                        if (j)
+                            sor += QLatin1Char('\t');
+                        sor += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j));
+                    }
+                    sor += QLatin1Char('\n');
+                    f.write(sor.toUtf8());
+                }
+                PQclear(res);
+            }
+            f.close();
+            const double nyers = benchdb::Ms(t);
+            r.push_back({"INVOIC message, ms", edi, nyers});
+            r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / nyers, "/s", false});
             return r;
         };
         const TSettled s = Settle(turn, 8);
-        PrintSettled(s, "INVOIC", "tab-separated");
+        PrintSettled(s, "INVOIC", "bare reads");
+        std::printf("statements per message: %llu (generator) / %zu (bare reads)\n",
+                    static_cast<unsigned long long>(utasitasok), olvasasok.size());
         SetGlobalPgConnection(nullptr);
         return 0;
     });

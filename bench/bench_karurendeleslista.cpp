@@ -1,14 +1,15 @@
-// The finished-goods order list opening: the list's statement (the value of
-// every order from a subquery per head) against one grouped join computing
-// the same values, in the same run, through the same query class.
+// The finished-goods order list opening: the list's statement through the
+// window's query class (the lines summed once, grouped by order, joined to
+// the heads) against the same statement sent bare through libpq with every
+// value read, in the same run. The former statement (the value from a
+// subquery per head) is timed beside them as a shown line. Every turn checks
+// that all three give the same sum of the order values; the plans (EXPLAIN
+// ANALYZE) are printed once: none of them may show a JIT section.
 //
 // Creates the database bench_karurendeleslista from schema/business (see
 // benchdb.h) with N orders (default 100 000) of 5 lines each over 200
-// items of 20 partners, a fifth of the orders in EUR. A turn opens the list
-// with no filter and reads every field of every row, then the grouped join;
-// it checks that both give the same sum of the order values, and prints the
-// time per opening and both plans (EXPLAIN ANALYZE) once. Turns repeat
-// until two agree within 10 %.
+// items of 20 partners, a fifth of the orders in EUR. Turns repeat until
+// two agree within 10 %.
 //
 //   bench_karurendeleslista [orders]
 
@@ -24,7 +25,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <libpq-fe.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -35,15 +39,15 @@ namespace {
 const QString AdatbazisNev = QStringLiteral("bench_karurendeleslista");
 using benchdb::Ms;
 
-// The same heads and values as one join over the lines grouped by order.
-const char* const CsoportosSQL =
+// The former statement: the value of every head from a subquery per head.
+const char* const FejenkentiSQL =
     "select kf.*, p.company, p.engedely,"
-    " s.ertek * coalesce((select d.arfolyam from dev d where upper(d.dev) = coalesce(nullif(upper(kf.deviza), 'FT'),"
-    " 'HUF') limit 1), 1) as rendeles_ertek_huf"
-    " from karurendelfej kf left join partner p on p.code = kf.partner"
-    " left join (select t.rendelfej, sum(coalesce(t.mennyiseg, 0) * coalesce(nullif(t.egyedi_cikk_ar, 0), c.listaar)"
-    " / coalesce(nullif(c.listaardb, 0), 1)) as ertek from karurendeltet t join karucikk c on c.kod = t.cikk"
-    " group by t.rendelfej) s on s.rendelfej = kf.kod";
+    " (select sum(coalesce(t.mennyiseg, 0) * coalesce(nullif(t.egyedi_cikk_ar, 0), c.listaar)"
+    " / coalesce(nullif(c.listaardb, 0), 1)) from karurendeltet t join karucikk c on c.kod = t.cikk"
+    " where t.rendelfej = kf.kod)"
+    " * coalesce((select d.arfolyam from dev d where upper(d.dev) = coalesce(nullif(upper(kf.deviza), 'FT'), 'HUF')"
+    " limit 1), 1) as rendeles_ertek_huf"
+    " from karurendelfej kf left join partner p on p.code = kf.partner";
 
 double Osszeg(TDataSet* q)
 {
@@ -87,29 +91,51 @@ int main(int argc, char** argv)
 
         std::vector<std::pair<QString, QVariant>> p;
         const QString listaSql = KaruRendeles_ListForm::KeresesSQL({}, p);
+        const QByteArray nyersSql = listaSql.toUtf8();
+        benchdb::TBare bare(AdatbazisNev);
         benchdb::TervKiiras(QStringLiteral("the list's statement:"), benchdb::Terv(listaSql));
-        benchdb::TervKiiras(QStringLiteral("the grouped join:"), benchdb::Terv(QString::fromLatin1(CsoportosSQL)));
+        benchdb::TervKiiras(QStringLiteral("the former statement (a subquery per head):"),
+                            benchdb::Terv(QString::fromLatin1(FejenkentiSQL)));
+        const auto nyersOsszeg = [&](const QByteArray& sql) {
+            PGresult* r = PQexec(bare.Kapcsolat(), sql.constData());
+            const int oszlop = PQfnumber(r, "rendeles_ertek_huf");
+            double s = 0;
+            for (int i = 0; i < PQntuples(r); ++i)
+                s += std::atof(PQgetvalue(r, i, oszlop));
+            PQclear(r);
+            return s;
+        };
+        const double vart = nyersOsszeg(QByteArray(FejenkentiSQL));
+        const auto egyezik = [&](double a, const char* mi) {
+            if (std::abs(a - vart) > 1e-6 * std::max(1.0, std::abs(vart)))
+                throw Exception(QStringLiteral("the values of %1 differ: %2 and %3").arg(QLatin1String(mi)).arg(a).arg(vart));
+        };
+        egyezik(nyersOsszeg(nyersSql), "the bare statement");
 
         std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, QString()));
-        std::unique_ptr<TTervixQuery> csoportos(CreateTervixQuery(nullptr, QString::fromLatin1(CsoportosSQL)));
+        std::unique_ptr<TTervixQuery> regi(CreateTervixQuery(nullptr, QString::fromLatin1(FejenkentiSQL)));
         auto turn = [&] {
             QElapsedTimer t;
             t.start();
             KaruRendeles_ListForm::Kereses(lista.get(), {});
             benchdb::Olvasas(lista.get());
             const double meres = Ms(t);
+            long hossz = 0;
+            const double referencia = bare.Ido(nyersSql, {}, hossz);
             t.start();
-            csoportos->Close();
-            csoportos->Open();
-            benchdb::Olvasas(csoportos.get());
-            const double referencia = Ms(t);
-            const double a = Osszeg(lista.get()), b = Osszeg(csoportos.get());
-            if (std::abs(a - b) > 1e-6 * std::max(1.0, std::abs(b)))
-                throw Exception(QStringLiteral("the values differ: %1 and %2").arg(a).arg(b));
-            return std::vector<TRatio>{{"list opening, " + std::to_string(n) + " orders of 5 lines", meres, referencia}};
+            regi->Close();
+            regi->Open();
+            benchdb::Olvasas(regi.get());
+            const double elotte = Ms(t);
+            egyezik(Osszeg(lista.get()), "the list");
+            egyezik(Osszeg(regi.get()), "the former statement");
+            return std::vector<TRatio>{
+                {"list opening, " + std::to_string(n) + " orders of 5 lines", meres, referencia},
+                {"former statement (subquery per head) / bare", elotte, referencia, "ms", false}};
         };
         const TSettled s = Settle(turn, 8);
-        PrintSettled(s, "per-head value", "grouped join");
+        PrintSettled(s, "list", "bare");
+        std::printf("statements per opening: 1 (both sides)\n");
         SetGlobalPgConnection(nullptr);
         return 0;
     });

@@ -1,8 +1,9 @@
 // The NAV item master's answer of 10 000 items: parsing the ReadMultiple
 // envelope into the registered records and storing them into navcikk as
-// the import does (one transaction, one upsert a row), against COPY of the
-// same rows into the emptied table, in the same process. Prints both
-// times, their ratio and the peak memory the import's side added.
+// the import does (one transaction, the rows in one statement of arrays),
+// against COPY of the same rows into the emptied table, in the same
+// process. Prints both times, their ratio, the statements of a download and
+// the peak memory the import's side added.
 //
 // Creates the database bench_navcikkek from schema/business (see benchdb.h).
 //
@@ -91,10 +92,13 @@ int main(int argc, char** argv)
         const QByteArray valasz = Valasz(n);
         std::printf("bench_navcikkek: %d items, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
         long csucs = 0;
+        quint64 utasitasok = 0;
         auto turn = [&] {
             conn.ExecSQL(QStringLiteral("truncate navcikk"));
             const long elotte = benchdb::CsucsMemoriaKb();
+            const quint64 eleje = conn.RoundTrips();
             const double a = Import(valasz);
+            utasitasok = conn.RoundTrips() - eleje;
             csucs = std::max(csucs, benchdb::CsucsMemoriaKb() - elotte);
             conn.ExecSQL(QStringLiteral("truncate navcikk"));
             const double b = Copy(conn, n);
@@ -102,6 +106,7 @@ int main(int argc, char** argv)
         };
         PrintSettled(Settle(turn, 6), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
+        std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
     });
 }

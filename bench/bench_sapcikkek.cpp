@@ -160,11 +160,14 @@ int main(int argc, char** argv)
         sap.CaFajl = tvxtest::TTestCa::Default().CaFile();
         sap.OlvasasiIdokorlatMs = 60000;
         long csucs = 0;
+        quint64 utasitasok = 0;
         auto turn = [&] {
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const long elotte = PeakKb();
             int darab = 0;
+            const quint64 eleje = conn.RoundTrips();
             const double a = Letoltes(valasz, darab);
+            utasitasok = conn.RoundTrips() - eleje;
             csucs = std::max(csucs, PeakKb() - elotte);
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const double b = Copy(conn, n);
@@ -175,6 +178,7 @@ int main(int argc, char** argv)
         };
         PrintSettled(Settle(turn, 6), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
+        std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
     });
 }

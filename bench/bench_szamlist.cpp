@@ -1,14 +1,14 @@
-// The invoice list's START for its main filter combinations: the head query
-// of the list's builder read through the data set as the window does,
-// against the same statement sent bare through libpq (the data set's part),
-// and that bare statement without the indexes proposed for the list against
-// it on a copy of the database carrying them, in the same process:
-// szamfo(cegkod, kelt) (the schema has it now; the first database drops it)
-// and nav_trans(szamfo_kod, feladando, statusz); szamal(kod) is in the
-// schema. Prints the times, their ratios, the rows
-// of every side (they must agree) and the plans on both databases.
+// The invoice list's START for its main filter combinations on the shipped
+// schema: the head query of the list's builder read through the data set as
+// the window does, against the same statement sent bare through libpq, in
+// the same process (one statement per opening on both sides). A separate
+// line, shown beside them without holding the turns back, sets the bare
+// statement on a copy of the database without the schema's
+// ix_szamfo_ceg_kelt against the shipped one. Prints the times, their
+// ratios, the rows of every side (they must agree) and the plans on both
+// databases.
 //
-// Creates the databases bench_szamlist and bench_szamlist_ix from
+// Creates the databases bench_szamlist and bench_szamlist_nelkul from
 // schema/business (see benchdb.h) and seeds heads (first argument, default
 // 200 000) of 2 000 partners, ten lines per head and one and a half
 // reporting rows per head.
@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -140,22 +141,20 @@ int main(int argc, char** argv)
         const int fejek = benchdb::Meret(argc, argv, 200000);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_szamlist"));
-        conn.ExecSQL(QStringLiteral("drop index ix_szamfo_ceg_kelt"));
         Feltoltes(conn, fejek);
         conn.Disconnect();
         {
             TPgConnection admin;
             admin.SetDatabase(QStringLiteral("postgres"));
             admin.Connect();
-            admin.ExecSQL(QStringLiteral("drop database if exists bench_szamlist_ix"));
-            admin.ExecSQL(QStringLiteral("create database bench_szamlist_ix template bench_szamlist"));
+            admin.ExecSQL(QStringLiteral("drop database if exists bench_szamlist_nelkul"));
+            admin.ExecSQL(QStringLiteral("create database bench_szamlist_nelkul template bench_szamlist"));
         }
-        benchdb::TBare ix(QStringLiteral("bench_szamlist_ix"));
+        benchdb::TBare nelkul(QStringLiteral("bench_szamlist_nelkul"));
         {
             long h = 0;
-            for (const char* sql : {"create index ix_szamfo_ceg_kelt on szamfo (cegkod, kelt)",
-                                    "create index on nav_trans (szamfo_kod, feladando, statusz)", "analyze"})
-                ix.Futtat(sql, {}, h);
+            for (const char* sql : {"drop index ix_szamfo_ceg_kelt", "analyze"})
+                nelkul.Futtat(sql, {}, h);
         }
         conn.Connect();
         SetGlobalPgConnection(&conn);
@@ -172,33 +171,44 @@ int main(int argc, char** argv)
             csupasz.push_back(Csupaszon(lek.back()));
         }
         std::vector<int> sorA(esetek.size()), sorB(esetek.size()), sorC(esetek.size());
+        // Each figure is the mean over repeated openings of at least 50 ms:
+        // a single opening of today's few invoices is too short to settle.
+        quint64 utasitasok = 0;
         const auto turn = [&] {
             std::vector<TRatio> r;
             for (size_t i = 0; i < esetek.size(); ++i) {
-                QElapsedTimer t;
-                t.start();
-                std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
-                SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
-                q->Open();
-                sorA[i] = Olvas(q.get());
-                const double a = benchdb::Ms(t);
+                const quint64 eleje = conn.RoundTrips();
+                int nyitasok = 0;
+                const double a = MsPerCall(
+                    [&] {
+                        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+                        SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
+                        q->Open();
+                        sorA[i] = Olvas(q.get());
+                        ++nyitasok;
+                    },
+                    50);
+                utasitasok = std::max<quint64>(utasitasok, (conn.RoundTrips() - eleje) / quint64(nyitasok));
                 long h = 0;
-                const double b = bare.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorB[i]);
-                const double c = ix.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorC[i]);
+                const double b = MsPerCall([&] { bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 50);
+                sorB[i] = bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
+                const double c = MsPerCall([&] { nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 50);
+                sorC[i] = nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
                 r.push_back({std::string(esetek[i].Nev) + ": data set / bare", a, b, "ms"});
-                r.push_back({std::string(esetek[i].Nev) + ": without / with the indexes", b, c, "ms"});
+                r.push_back({std::string(esetek[i].Nev) + ": without / with ix_szamfo_ceg_kelt, bare", c, b, "ms", false});
             }
             return r;
         };
         PrintSettled(Settle(turn), "figure", "reference");
+        std::printf("statements per opening: %llu (data set) / 1 (bare)\n", static_cast<unsigned long long>(utasitasok));
         for (size_t i = 0; i < esetek.size(); ++i)
             std::printf("  %s: rows %d / %d / %d %s\n", esetek[i].Nev, sorA[i], sorB[i], sorC[i],
                         sorA[i] == sorB[i] && sorB[i] == sorC[i] ? "same" : "DIFFERENT");
         for (size_t i = 0; i < esetek.size(); ++i) {
-            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, without the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, the shipped schema:").arg(QString::fromUtf8(esetek[i].Nev)),
                                 bare.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
-            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, with the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
-                                ix.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, without ix_szamfo_ceg_kelt:").arg(QString::fromUtf8(esetek[i].Nev)),
+                                nelkul.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
         }
         SetGlobalPgConnection(nullptr);
     });

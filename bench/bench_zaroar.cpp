@@ -1,6 +1,7 @@
 // The closing price of every article as of a day, over three years of stock
-// vouchers: the component's way (set-based helper tables, then one bound
-// statement per article for the day's first line) against one statement
+// vouchers: the component's way (set-based helper tables, then one
+// statement per batch of 25 articles for their first lines of the day, as
+// a window over the batch) against one statement
 // that picks every article's line with a window function, in the same run
 // and on the same tables. Both results are compared row by row.
 //
@@ -95,14 +96,17 @@ int main(int argc, char** argv)
         const QString ablak = QString::fromLatin1(AblakosLekerdezes).arg(nap.toString(Qt::ISODate));
         TervKiiras(QStringLiteral("one window statement"), Terv(ablak.mid(ablak.indexOf(QStringLiteral(" as ")) + 4)));
         QString eredmeny;
+        quint64 utasitasok = 0;
         const TSettled s = Settle([&] {
             Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(eredmeny);
             conn.ExecSQL(QStringLiteral("drop table if exists zaroar_ablak"));
             QElapsedTimer t;
             t.start();
+            const quint64 eleje = conn.RoundTrips();
             Virel_Cikk_Ar_Megallapito::Napi_Zaro_Ar_Megallapitas(QStringLiteral("zaroar_be"), QStringLiteral("kod"),
                                                                  nullptr, eredmeny, nullptr, nullptr, nap);
             const double komponens = Ms(t);
+            utasitasok = conn.RoundTrips() - eleje;
             t.restart();
             conn.ExecSQL(ablak);
             const double egy = Ms(t);
@@ -113,12 +117,14 @@ int main(int argc, char** argv)
                                       .toInt();
             if (elteres != 0)
                 throw Exception(QStringLiteral("%1 articles differ between the two ways").arg(elteres));
-            return std::vector<TRatio>{{"per-article loop", komponens, egy}};
+            return std::vector<TRatio>{{"closing prices, batches of 25 articles", komponens, egy}};
         });
         std::printf("%d articles, %d voucher lines over three years, closing day %s\n", cikkek, cikkek * 100,
                     qPrintable(nap.toString(Qt::ISODate)));
         PrintSettled(s, "the component", "one window statement");
-        std::printf("the component takes %.1f times the one statement\n", s.Ratio(0));
+        std::printf("the component takes %.1f times the one statement, with %llu statements a run (the window"
+                    " statement: 1)\n",
+                    s.Ratio(0), static_cast<unsigned long long>(utasitasok));
 
         // The report's own steps, the day after the closing day as its today, a year of movements.
         Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(eredmeny);

@@ -292,7 +292,8 @@ inline QStringList Terv(const QString& Sql)
     return Terv(q.get());
 }
 
-// The reference side: the same statement sent bare through libpq.
+// The reference side: the same statement sent bare through libpq, without
+// just-in-time compilation as the application's sessions.
 class TBare {
 public:
     // How the values are read: decoded into text (what the measured side
@@ -300,7 +301,7 @@ public:
     enum TOlvasas { Karakterek, Bajtok };
 
     explicit TBare(const QString& Adatbazis)
-        : FConn(PQconnectdb(QStringLiteral("dbname=%1").arg(Adatbazis).toUtf8().constData()))
+        : FConn(PQconnectdb(QStringLiteral("dbname=%1 options='-c jit=off'").arg(Adatbazis).toUtf8().constData()))
     {
         if (PQstatus(FConn) != CONNECTION_OK) {
             const QString hiba = QString::fromUtf8(PQerrorMessage(FConn));

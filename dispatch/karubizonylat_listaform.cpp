@@ -93,11 +93,12 @@ QString KeresesSQL(const TSzuro& aSzuro, bool aOnkoltseg, std::vector<std::pair<
 {
     QStringList felt;
     if (aSzuro.Tol.isValid()) {
-        felt << QStringLiteral("cast(rogzitve as date) >= cast(:tol as date)");
+        // Whole days as a half-open range on the column: its index serves it.
+        felt << QStringLiteral("rogzitve >= cast(:tol as date)");
         p.push_back({QStringLiteral("tol"), aSzuro.Tol.toString(Qt::ISODate)});
     }
     if (aSzuro.Ig.isValid()) {
-        felt << QStringLiteral("cast(rogzitve as date) <= cast(:ig as date)");
+        felt << QStringLiteral("rogzitve < cast(:ig as date) + 1");
         p.push_back({QStringLiteral("ig"), aSzuro.Ig.toString(Qt::ISODate)});
     }
     if (aSzuro.Partner > 0) {

@@ -164,11 +164,12 @@ void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)
     Harmas(felt, aSzuro.Visszavetelezett, QStringLiteral("coalesce(visszavetbizkod, 0) > 0"),
            QStringLiteral("coalesce(visszavetbizkod, 0) = 0"));
     if (aSzuro.Tol.isValid()) {
-        felt << QStringLiteral("cast(kelt as date) >= cast(:tol as date)");
+        // Whole days as a half-open range on the column: its index serves it.
+        felt << QStringLiteral("kelt >= cast(:tol as date)");
         p.push_back({QStringLiteral("tol"), aSzuro.Tol.toString(Qt::ISODate)});
     }
     if (aSzuro.Ig.isValid()) {
-        felt << QStringLiteral("cast(kelt as date) <= cast(:ig as date)");
+        felt << QStringLiteral("kelt < cast(:ig as date) + 1");
         p.push_back({QStringLiteral("ig"), aSzuro.Ig.toString(Qt::ISODate)});
     }
     if (aSzuro.Partner > 0) {

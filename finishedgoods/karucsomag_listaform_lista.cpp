@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -134,16 +136,20 @@ void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)
         par("aktiv", aSzuro.Aktiv);
     }
     if (const QString szam = aSzuro.Csomagszam.trimmed(); !szam.isEmpty()) {
-        const QString sajat = QStringLiteral(
-            "upper(coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(cs.kod as varchar), 8))) like"
-            " upper(:csomagszam) escape '\\'");
-        const QString szulo = QStringLiteral(
-            "upper(coalesce(nullif(szcs.csomagszam, ''), right('0000000' || cast(szcs.kod as varchar), 8))) like"
-            " upper(:csomagszam) escape '\\'");
-        felt << (aSzuro.SzuloIs ? QStringLiteral("(") + sajat + QStringLiteral(" or (szcs.kod is not null and ") +
-                                      szulo + QStringLiteral("))")
-                                : sajat);
-        par("csomagszam", LikeMinta(szam, true, false));
+        // The shown number ends with the text: its reversed form starts with
+        // the reversed text, a prefix that ix_karucsomag_szam_forditva serves.
+        const QString vegzodik = QStringLiteral(
+            "select m.kod from karucsomag m where reverse(upper(coalesce(nullif(m.csomagszam, ''),"
+            " right('0000000' || cast(m.kod as varchar), 8)))) like upper(:csomagszam) escape '\\'");
+        // The keys found as one array: the list's joins start from them.
+        felt << (aSzuro.SzuloIs ? QStringLiteral("cs.kod = any(array(") + vegzodik +
+                                      QStringLiteral(" union all select gy.kod from karucsomag gy where gy.szulocsomag in"
+                                                     " (") +
+                                      vegzodik + QStringLiteral(")))")
+                                : QStringLiteral("cs.kod = any(array(") + vegzodik + QStringLiteral("))"));
+        std::u32string forditott = szam.toStdU32String();
+        std::reverse(forditott.begin(), forditott.end());
+        par("csomagszam", LikeMinta(QString::fromStdU32String(forditott), false, true));
     }
     if (aSzuro.Rakhely > 0) {
         felt << QStringLiteral("cs.rakhely = :rakhely");

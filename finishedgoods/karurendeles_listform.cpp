@@ -43,15 +43,17 @@ namespace {
 
 // The value of an order: each line's quantity at its own price (the item's
 // list price when it has none) per price unit, at the rate of the order's
-// currency ("FT" and none are forints).
+// currency ("FT" and none are forints). The lines are summed once, grouped
+// by order (%1: the heads the sums are limited to), and joined to the heads
+// with the rate: no subquery per head.
 const char* const FejSQL =
-    "select kf.*, p.company, p.engedely,"
-    " (select sum(coalesce(t.mennyiseg, 0) * coalesce(nullif(t.egyedi_cikk_ar, 0), c.listaar)"
-    " / coalesce(nullif(c.listaardb, 0), 1)) from karurendeltet t join karucikk c on c.kod = t.cikk"
-    " where t.rendelfej = kf.kod)"
-    " * coalesce((select d.arfolyam from dev d where upper(d.dev) = coalesce(nullif(upper(kf.deviza), 'FT'), 'HUF')"
-    " limit 1), 1) as rendeles_ertek_huf"
-    " from karurendelfej kf left join partner p on p.code = kf.partner";
+    "select kf.*, p.company, p.engedely, s.ertek * coalesce(d.arfolyam, 1) as rendeles_ertek_huf"
+    " from karurendelfej kf left join partner p on p.code = kf.partner"
+    " left join (select t.rendelfej, sum(coalesce(t.mennyiseg, 0) * coalesce(nullif(t.egyedi_cikk_ar, 0), c.listaar)"
+    " / coalesce(nullif(c.listaardb, 0), 1)) as ertek from karurendeltet t join karucikk c on c.kod = t.cikk%1"
+    " group by t.rendelfej) s on s.rendelfej = kf.kod"
+    " left join (select distinct on (upper(dev)) upper(dev) as dev, arfolyam from dev order by upper(dev)) d"
+    " on d.dev = coalesce(nullif(upper(kf.deviza), 'FT'), 'HUF')";
 
 const char* const TetelSQL =
     "select t.kod, t.rendelfej, t.cikk, t.cikkszam, t.cikknev, t.mennyiseg, t.kiutalt, t.leszallitott,"
@@ -132,10 +134,14 @@ QString KeresesSQL(const TSzuro& aSzuro, std::vector<std::pair<QString, QVariant
         f << QStringLiteral("kf.kod in (select rendelfej from karurendeltet where cikk = :cikk)");
         vParamok.emplace_back(QStringLiteral("cikk"), aSzuro.Cikk);
     }
-    QString sql = QString::fromLatin1(FejSQL);
-    if (!f.isEmpty())
-        sql += QStringLiteral(" where ") + f.join(QStringLiteral(" and "));
-    return sql;
+    if (f.isEmpty())
+        return QString::fromLatin1(FejSQL).arg(QString());
+    // A filtered list sums the lines of its own heads only.
+    const QString feltetel = f.join(QStringLiteral(" and "));
+    return QString::fromLatin1(FejSQL).arg(
+               QStringLiteral(" where t.rendelfej in (select kf.kod from karurendelfej kf where ") + feltetel +
+               QLatin1Char(')')) +
+           QStringLiteral(" where ") + feltetel;
 }
 
 void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)

@@ -52,7 +52,7 @@ QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, doubl
         try {
             TPgTransaction sp(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
             db = Ertek(L("select coalesce(count(kod), 0)+1 from karurendelfej where (partner = :partner)"
-                         "and(cast(kelt as date))=cast(:ma as date) and kod <> :kod"),
+                         "and kelt >= cast(:ma as date) and kelt < cast(:ma as date) + 1 and kod <> :kod"),
                        {{"partner", aPartner}, {"ma", ma.toString(Qt::ISODate)}, {"kod", aKod}})
                      .toInt();
             sp.Commit();

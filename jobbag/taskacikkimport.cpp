@@ -19,10 +19,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -81,15 +86,25 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
                              termekdij);
     TervixQuery::GetSQLValue(L("select afa from taska where szam=:szam"), {L("szam")}, {Taska}, L("afa"), afa);
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where 1=0"), true, L("kod"),
-                                                      L("taskacikkek_kod_seq")));
+    // The cells are checked by the fields of a data set of the table, as a
+    // post would convert them; the rows are written afterwards, one insert
+    // for the rows that fill the same columns (a cell left empty keeps the
+    // column's default), in the file's order.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where 1=0"), true, L("kod")));
     q->SetUpdatingTable(L("taskacikkek"));
     q->Open();
+    struct TCsoport {
+        QStringList Oszlopok;
+        QJsonArray Sorok;
+        QList<int> Helyek;   // the rows' places in the file order
+    };
+    std::vector<TCsoport> csoportok;
     for (int sor = 0; sor < T.Count(); ++sor) {
         const int n = sor + 1;
         q->Append();
-        q->FieldByName(L("taska"))->SetAsInteger(Taska);
         bool adat = false, hibas = false;
+        QStringList oszlopok{L("taska")};
+        QJsonObject ertekek{{L("taska"), Taska}};
         for (const TMezo& m : GMezok) {
             const QString nev = QString::fromLatin1(m.Nev), leiras = QString::fromUtf8(m.Leiras);
             const QString fejlec = T.IsFieldExists(nev) ? nev : T.IsFieldExists(leiras) ? leiras : QString();
@@ -103,6 +118,9 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
                     continue;
                 if (TField* f = q->FindField(nev)) {
                     f->SetAsString(ertek);
+                    if (!oszlopok.contains(nev))
+                        oszlopok << nev;
+                    ertekek.insert(nev, QJsonValue::fromVariant(f->Value()));
                     adat = true;
                 }
             } catch (const std::exception& e) {
@@ -114,18 +132,52 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
                 hibas = true;
             }
         }
+        q->Cancel();
         if (!adat && !hibas)
             r.Hibak << L("Üres sor (") + QString::number(n) + L("), nem tartalmazott megfelelő mezőket!");
         // A row with a failed cell is left out whole.
-        if (!adat || hibas) {
-            q->Cancel();
+        if (!adat || hibas)
             continue;
-        }
-        q->FieldByName(L("vtsz"))->SetValue(vtsz);
-        q->FieldByName(L("termekdij"))->SetValue(termekdij);
-        q->FieldByName(L("afa"))->SetValue(afa);
-        q->Post();
+        oszlopok << L("vtsz") << L("termekdij") << L("afa");
+        ertekek.insert(L("vtsz"), QJsonValue::fromVariant(vtsz));
+        ertekek.insert(L("termekdij"), QJsonValue::fromVariant(termekdij));
+        ertekek.insert(L("afa"), QJsonValue::fromVariant(afa));
+        auto cs = std::find_if(csoportok.begin(), csoportok.end(), [&](const TCsoport& c) { return c.Oszlopok == oszlopok; });
+        if (cs == csoportok.end())
+            cs = csoportok.insert(csoportok.end(), TCsoport{oszlopok, {}, {}});
+        cs->Sorok.append(ertekek);
+        cs->Helyek << r.Sorok;
         ++r.Sorok;
+    }
+    q->Close();
+    TPgConnection* c = DefaultPgConnection();
+    // Rows of several column sets take their keys in the file's order first.
+    QList<qlonglong> kodok;
+    if (csoportok.size() > 1)
+        for (const QString& k :
+             c->QueryValue(L("select string_agg(nextval('taskacikkek_kod_seq')::text, ',' order by g) from"
+                             " generate_series(1, $1) g"),
+                           {r.Sorok})
+                 .toString()
+                 .split(u','))
+            kodok << k.toLongLong();
+    for (TCsoport& cs : csoportok) {
+        QStringList oszlopok;
+        for (const QString& o : cs.Oszlopok)
+            oszlopok << TPgConnection::QuoteIdent(o);
+        if (!kodok.isEmpty()) {
+            oszlopok.prepend(L("kod"));
+            for (int i = 0; i < cs.Sorok.size(); ++i) {
+                QJsonObject o = cs.Sorok[i].toObject();
+                o.insert(L("kod"), kodok[cs.Helyek[i]]);
+                cs.Sorok[i] = o;
+            }
+        }
+        const QString lista = oszlopok.join(L(", "));
+        c->ExecSQL(L("insert into taskacikkek (") + lista + L(") select ") + lista +
+                       L(" from json_populate_recordset(null::taskacikkek, $1::json) with ordinality"
+                         " as u order by u.ordinality"),
+                   {QString::fromUtf8(QJsonDocument(cs.Sorok).toJson(QJsonDocument::Compact))});
     }
     tr.Commit();
     return r;

@@ -11,17 +11,20 @@
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/guitools.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QScreen>
 #include <QTime>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -134,6 +137,51 @@ bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent)
         });
 }
 
+namespace {
+
+// One item of the answer upserted on No.
+void CikkTarolasa(TPgConnection* c, const TSoapRecord& a, const QString& Leiras, int UserKod)
+{
+    c->ExecSQL(
+        QStringLiteral(
+            "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
+            "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
+            "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
+            "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
+            "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
+            "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
+            "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
+            "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
+            "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
+            "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+        {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), Leiras,
+         a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
+         Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
+         Numerikus(a.Text(QStringLiteral("Thickness"))), Numerikus(a.Text(QStringLiteral("Weight"))),
+         Numerikus(a.Text(QStringLiteral("Unit_Cost"))), Numerikus(a.Text(QStringLiteral("Last_Direct_Cost"))),
+         a.Text(QStringLiteral("Tariff_No")), a.Text(QStringLiteral("Item_Tracking_Code")), UserKod});
+}
+
+const char* const KSzovegMezok[] = {"No", "No_2", "Description", "Base_Unit_of_Measure", "Inventory_Posting_Group",
+                                   "Tariff_No", "Item_Tracking_Code"};
+const char* const KSzamMezok[] = {"Length", "Width", "Thickness", "Weight", "Unit_Cost", "Last_Direct_Cost"};
+
+}  // namespace
+
+void CikktorzsTarolasSoronkent(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (ReplaceAll)
+        c->ExecSQL(QStringLiteral("delete from navcikk"));
+    for (const TSoapRecord& a : Cikkek) {
+        Leiras = a.Text(QStringLiteral("Description"));
+        CikkTarolasa(c, a, Leiras, TervixCommonTools::AktUserKod);
+        ++Beszurva;
+    }
+    tr.Commit();
+}
+
 void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras,
                       const std::function<void(int Index)>& Pont)
 {
@@ -143,30 +191,71 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
         c->ExecSQL(QStringLiteral("delete from navcikk"));
     const int userKod = TervixCommonTools::AktUserKod;
     const int darab = int(Cikkek.size());
+    // The items go in one statement, each column as an array; an item
+    // repeated in the answer is stored as its last occurrence, as the
+    // upserts one after the other left it.
+    std::vector<std::vector<QByteArray>> szovegek(std::size(KSzovegMezok));
+    std::vector<std::vector<double>> szamok(std::size(KSzamMezok));
+    QHash<QString, size_t> hely;
+    const int eleje = Beszurva;
     for (int i = 0; i < darab; ++i) {
         if (Pont)
             Pont(i);
         const TSoapRecord& a = Cikkek[i];
         Leiras = a.Text(QStringLiteral("Description"));
-        c->ExecSQL(
-            QStringLiteral(
-                "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
-                "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
-                "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
-                "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
-                "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
-                "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
-                "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
-                "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
-                "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
-                "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
-            {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), Leiras,
-             a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
-             Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
-             Numerikus(a.Text(QStringLiteral("Thickness"))), Numerikus(a.Text(QStringLiteral("Weight"))),
-             Numerikus(a.Text(QStringLiteral("Unit_Cost"))), Numerikus(a.Text(QStringLiteral("Last_Direct_Cost"))),
-             a.Text(QStringLiteral("Tariff_No")), a.Text(QStringLiteral("Item_Tracking_Code")), userKod});
+        const QString no = a.Text(QStringLiteral("No"));
+        auto h = hely.constFind(no);
+        const size_t j = h == hely.constEnd() ? szovegek[0].size() : h.value();
+        if (j == szovegek[0].size()) {
+            hely.insert(no, j);
+            for (auto& o : szovegek)
+                o.emplace_back();
+            for (auto& o : szamok)
+                o.push_back(0);
+        }
+        for (size_t m = 0; m < std::size(KSzovegMezok); ++m)
+            szovegek[m][j] = a.Text(QString::fromLatin1(KSzovegMezok[m])).toUtf8();
+        for (size_t m = 0; m < std::size(KSzamMezok); ++m)
+            szamok[m][j] = Numerikus(a.Text(QString::fromLatin1(KSzamMezok[m])));
         ++Beszurva;
+    }
+    if (!szovegek[0].empty()) {
+        QVariantList p;
+        for (const auto& o : szovegek)
+            p << PgTextArray(o);
+        for (const auto& o : szamok)
+            p << PgFloatArray(o);
+        p << userKod;
+        try {
+            TPgSavepoint sp(c);
+            c->ExecSQL(
+                QStringLiteral(
+                    "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
+                    "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
+                    "x_ins_user, x_active) select u.no, u.no2, u.d, u.bum, u.ipg, u.l, u.w, u.t, u.wg, u.uc, u.ldc,"
+                    " u.tn, u.itc, $14, 'Y' from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[],"
+                    " $6::text[], $7::text[], $8::float8[], $9::float8[], $10::float8[], $11::float8[], $12::float8[],"
+                    " $13::float8[]) as u(no, no2, d, bum, ipg, tn, itc, l, w, t, wg, uc, ldc)"
+                    " on conflict (No) do update set No2 = excluded.No2, "
+                    "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
+                    "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
+                    "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
+                    "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
+                    "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
+                    "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+                p);
+            sp.Commit();
+        } catch (const std::exception&) {
+            // Which item failed, and the count before it, as one upsert after
+            // the other finds them; the failure stands when none fails alone.
+            Beszurva = eleje;
+            for (const TSoapRecord& a : Cikkek) {
+                Leiras = a.Text(QStringLiteral("Description"));
+                CikkTarolasa(c, a, Leiras, userKod);
+                ++Beszurva;
+            }
+            throw;
+        }
     }
     tr.Commit();
 }

@@ -36,6 +36,9 @@ bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent);
 // with everything rolled back, on any failure.
 void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras,
                       const std::function<void(int Index)>& Pont);
+// The same items stored by one upsert per item, one after the other (the
+// way that names a failing item).
+void CikktorzsTarolasSoronkent(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras);
 // Appends one row per NAV stock entry of the item to Target (fields ItemNo,
 // EntryType, LocationCode, LocationName, LotNo, Quantity).
 bool ifTervixNav_GetItemLocSync(const QString& ItemNo, TDataSet* Target, QWidget* Owner);

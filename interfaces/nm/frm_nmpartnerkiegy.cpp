@@ -100,7 +100,7 @@ void Tfrm_NMPartnerKiegy::b_eloreClick()
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A lekért adatok alapján az utolsó beszúrt tétel időpontja tegnapnál régebbi!"));
     }
     QString sql = QStringLiteral("select p.code, p.company, k.* from partner p join nm_kiegyen k on k.partner_id = p.code"
-                                 " where k.insert_datum::date = :datum");
+                                 " where k.insert_datum >= cast(:datum as date) and k.insert_datum < cast(:datum as date) + 1");
     if (cb_ceg->isChecked())
         sql += QStringLiteral("\n and p.code = :code");
     if (cb_lejart->isChecked())

@@ -11,6 +11,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/guitools.h"
@@ -25,6 +26,8 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -187,19 +190,39 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     TPgConnection* c = GlobalPgConnection.data();
     TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
     const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
+    // Every material is compared and its history line made on the client,
+    // one after the other; the changed ones are stored by one statement
+    // afterwards, and each material's log lines written in their order.
+    struct TSor {
+        QString Matnr;
+        QVariantList Ertekek;
+        int Hely = 0;   // in the answer
+    };
+    std::vector<TSor> valtozottak;
+    std::vector<QList<std::pair<bool, QString>>> naplok(static_cast<size_t>(Darab));   // (error, line) per material
+    std::vector<QString> hibak(static_cast<size_t>(Darab));
+    const auto Kiiras = [&] {
+        for (const auto& sorok : naplok)
+            for (const auto& [hiba, sor] : sorok)
+                hiba ? NaplozHiba(sor) : Naploz(sor);
+        naplok.assign(naplok.size(), {});
+    };
     for (int i = 0; i < Darab; ++i) {
         const TSoapRecord& a = Anyagok[i];
         const QString matnr = a.Text(QStringLiteral("MATNR"));
-        if (Jelzo && !Jelzo(matnr, i + 1, Darab))
+        if (Jelzo && !Jelzo(matnr, i + 1, Darab)) {
+            Kiiras();
             throw Exception(QStringLiteral("Felhasználói megszakítás!"));
+        }
+        auto& naplo = naplok[size_t(i)];
         const auto regi = regiek.constFind(matnr);
         const bool uj = regi == regiek.constEnd();
-        QString naplo = QStringLiteral("---- ") + ido;
+        QString tortenet = QStringLiteral("---- ") + ido;
         if (uj) {
-            Naploz(QStringLiteral("Új rekord."));
-            naplo += QStringLiteral(" - új tétel:");
+            naplo.append({false, QStringLiteral("Új rekord.")});
+            tortenet += QStringLiteral(" - új tétel:");
         } else {
-            naplo += QStringLiteral(" - változás:");
+            tortenet += QStringLiteral(" - változás:");
         }
         try {
             bool valtozott = uj;
@@ -212,38 +235,99 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
                 const QString ertek = a.Text(m).trimmed();
                 const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam);
                 if (v.Valtozott || uj) {
-                    naplo += QStringLiteral("\r\n") + v.Sor;
+                    tortenet += QStringLiteral("\r\n") + v.Sor;
                     valtozott = true;
                 }
                 ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
                 ++n;
             }
             if (!valtozott) {
-                Naploz(QStringLiteral(" - nincs változás, visszavonva."));
+                naplo.append({false, QStringLiteral(" - nincs változás, visszavonva.")});
                 continue;
             }
             const QString regiNaplo = uj ? QString() : regi->last().toString();
-            ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + naplo.trimmed()).trimmed();
-            TPgSavepoint sp(c);
-            c->ExecSQL(QStringLiteral(
-                           "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
-                           "BRGEW, NTGEW, VOLUM, naplo, frissitve) values ($1, $2, $3, $4, $5, $6, $7, $8, "
-                           "$9::numeric, $10::numeric, $11::numeric, $12, clock_timestamp()) "
-                           "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
-                           "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
-                           "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
-                           "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
-                           "frissitve = excluded.frissitve"),
-                       ertekek);
-            sp.Commit();
-            Naploz(QStringLiteral(" - módosítva."));
+            ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + tortenet.trimmed()).trimmed();
+            valtozottak.push_back({matnr, ertekek, i});
+            naplo.append({false, QStringLiteral(" - módosítva.")});
         } catch (const std::exception& e) {
-            const QString h = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
-                              + KVS_Kozos::HibaSzoveg(e);
-            NaplozHiba(h);
-            TetelHibak << h;
+            hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
+                               + KVS_Kozos::HibaSzoveg(e);
+            naplo.append({true, hibak[size_t(i)]});
         }
     }
+    const QString upsert = QStringLiteral(
+        "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+        "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
+        "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
+        "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
+        "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
+        "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
+        "frissitve = excluded.frissitve");
+    if (!valtozottak.empty()) {
+        // A material repeated in the answer is stored as its last change, as
+        // the upserts one after the other left it.
+        QHash<QString, size_t> hely;
+        std::vector<std::vector<QByteArray>> oszlopok(size_t(mezok.size()));
+        std::vector<std::vector<bool>> nullok(size_t(mezok.size()));
+        for (const TSor& sor : valtozottak) {
+            auto h = hely.constFind(sor.Matnr);
+            const size_t j = h == hely.constEnd() ? oszlopok[0].size() : h.value();
+            if (j == oszlopok[0].size()) {
+                hely.insert(sor.Matnr, j);
+                for (size_t m = 0; m < oszlopok.size(); ++m) {
+                    oszlopok[m].emplace_back();
+                    nullok[m].push_back(false);
+                }
+            }
+            for (size_t m = 0; m < oszlopok.size(); ++m) {
+                const QVariant& v = sor.Ertekek[qsizetype(m)];
+                nullok[m][j] = !v.isValid();
+                oszlopok[m][j] = v.toString().toUtf8();
+            }
+        }
+        QVariantList p;
+        for (size_t m = 0; m < oszlopok.size(); ++m)
+            p << PgTextArray(oszlopok[m], &nullok[m]);
+        try {
+            TPgSavepoint sp(c);
+            c->ExecSQL(upsert.arg(QStringLiteral(
+                           "select u.matnr, u.mtart, u.maktx, u.matkl, u.gewei, u.bklas, u.vprsv, u.meins,"
+                           " u.brgew::numeric, u.ntgew::numeric, u.volum::numeric, u.naplo, clock_timestamp() from"
+                           " unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[],"
+                           " $8::text[], $9::text[], $10::text[], $11::text[], $12::text[]) as u(matnr, mtart, maktx,"
+                           " matkl, gewei, bklas, vprsv, meins, brgew, ntgew, volum, naplo)")),
+                       p);
+            sp.Commit();
+        } catch (const std::exception& hiba) {
+            // The materials that fail, one upsert after the other, with
+            // their own messages; the failure stands when none fails alone.
+            bool talalt = false;
+            for (const TSor& sor : valtozottak) {
+                try {
+                    TPgSavepoint sp(c);
+                    c->ExecSQL(upsert.arg(QStringLiteral(
+                                   "values ($1, $2, $3, $4, $5, $6, $7, $8, $9::numeric, $10::numeric, $11::numeric,"
+                                   " $12, clock_timestamp())")),
+                               sor.Ertekek);
+                    sp.Commit();
+                } catch (const std::exception& e) {
+                    talalt = true;
+                    const QString h = QStringLiteral("Hiba a cikk (") + sor.Matnr
+                                      + QStringLiteral(") feldolgozásakor: ") + KVS_Kozos::HibaSzoveg(e);
+                    hibak[size_t(sor.Hely)] = h;
+                    naplok[size_t(sor.Hely)].last() = {true, h};
+                }
+            }
+            if (!talalt) {
+                Kiiras();
+                throw Exception(KVS_Kozos::HibaSzoveg(hiba));
+            }
+        }
+    }
+    Kiiras();
+    for (const QString& h : hibak)
+        if (!h.isEmpty())
+            TetelHibak << h;
     // A material that failed leaves the whole download undone.
     if (TetelHibak.isEmpty())
         tr.Commit();

@@ -231,8 +231,10 @@ void TPgConnection::Connect()
     if (FConnectTimeout > 0)
         add("connect_timeout", QString::number(FConnectTimeout));
     add("client_encoding", QStringLiteral("UTF8"));
-    // The decoders read the ISO forms.
-    add("options", QStringLiteral("-c DateStyle=ISO -c IntervalStyle=postgres -c bytea_output=hex"));
+    // The decoders read the ISO forms. No just-in-time compilation: the
+    // application's statements are interactive, and a large cost estimate
+    // would compile one on every run for longer than it runs.
+    add("options", QStringLiteral("-c DateStyle=ISO -c IntervalStyle=postgres -c bytea_output=hex -c jit=off"));
     std::vector<const char*> k, v;
     for (size_t i = 0; i < keys.size(); ++i) {
         k.push_back(keys[i].constData());

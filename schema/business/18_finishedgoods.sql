@@ -417,6 +417,12 @@ CREATE INDEX ix_karucsomag_paletta ON karucsomag (paletta);
 CREATE INDEX ix_karucsomag_csomagszam ON karucsomag (csomagszam, kod) WHERE csomagszam IS NOT NULL;
 CREATE INDEX ix_karucsomag_szam ON karucsomag
     ((coalesce(nullif(csomagszam, ''), right('0000000' || cast(kod as varchar), 8))));
+-- The search by the end of the shown number, case-insensitive: a prefix of
+-- its reversed upper-case form.
+CREATE INDEX ix_karucsomag_szam_forditva ON karucsomag
+    ((reverse(upper(coalesce(nullif(csomagszam, ''), right('0000000' || cast(kod as varchar), 8))))) text_pattern_ops);
+-- The packages split from a parent.
+CREATE INDEX ix_karucsomag_szulocsomag ON karucsomag (szulocsomag) WHERE szulocsomag IS NOT NULL;
 
 -- Finished goods: one stock row per item (on hand and allocated).
 CREATE SEQUENCE karucikkkeszlet_kod_seq;
@@ -453,6 +459,8 @@ CREATE TABLE karubizfej (
     beszfej     integer
 );
 ALTER SEQUENCE karubizfej_kod_seq OWNED BY karubizfej.kod;
+-- The voucher line list's days.
+CREATE INDEX ix_karubizfej_rogzitve ON karubizfej (rogzitve);
 
 CREATE SEQUENCE karubiztet_kod_seq;
 CREATE TABLE karubiztet (
@@ -676,6 +684,8 @@ CREATE TABLE karuszallfej (
 );
 ALTER SEQUENCE karuszallfej_kod_seq OWNED BY karuszallfej.kod;
 CREATE INDEX ix_karuszallfej_rendelfej ON karuszallfej (rendelfej);
+-- The delivery-note list's days.
+CREATE INDEX ix_karuszallfej_kelt ON karuszallfej (kelt);
 
 CREATE SEQUENCE karuszalltet_kod_seq;
 CREATE TABLE karuszalltet (

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include "platform/core/utf8.h"
 
 namespace test_karubizonylat_lista {
@@ -97,6 +99,53 @@ TEST_F(KaruBizonylatLista, FiltersBindEveryValue)
     auto q = Kereses(s);
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName(L("csomagtomeg"))->AsFloat(), 2.0) << "10 pieces of 200 g";
+}
+
+// The period as a half-open range on the recording time finds what the
+// day of the recording time found: the first and last instant of both end
+// days in, the instants around them out.
+TEST_F(KaruBizonylatLista, ThePeriodTakesWholeDaysOfTheRecordingTime)
+{
+    const char* idok[] = {"2026-11-13 23:59:59.999", "2026-11-14 00:00", "2026-11-14 23:59:59.999",
+                          "2026-11-15 00:00", "2026-11-15 23:59:59.999", "2026-11-16 00:00"};
+    QStringList kodok = Conn()->QueryValue(L("select string_agg(kod::text, ',' order by kod) from karubizfej")).toString()
+                            .split(u',');
+    ASSERT_EQ(kodok.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        Conn()->ExecSQL(L("update karubizfej set rogzitve = $1 where kod = $2"), {QString::fromLatin1(idok[i + 1]), kodok[i]});
+    for (const auto& [tol, ig] : {std::pair{QDate(2026, 11, 14), QDate(2026, 11, 14)},
+                                  std::pair{QDate(2026, 11, 14), QDate(2026, 11, 15)},
+                                  std::pair{QDate(2026, 11, 15), QDate()}, std::pair{QDate(), QDate(2026, 11, 13)}}) {
+        SCOPED_TRACE(tol.toString(Qt::ISODate).toStdString() + " " + ig.toString(Qt::ISODate).toStdString());
+        QStringList felt{L("true")};
+        if (tol.isValid())
+            felt << L("cast(b.rogzitve as date) >= '%1'").arg(tol.toString(Qt::ISODate));
+        if (ig.isValid())
+            felt << L("cast(b.rogzitve as date) <= '%1'").arg(ig.toString(Qt::ISODate));
+        const QString vart =
+            Conn()
+                ->QueryValue(L("select coalesce(string_agg(c.cikkszam, ',' order by t.kod), '') from karubiztet t join"
+                               " karubizfej b on b.kod = t.bizfejkod join karucikk c on c.kod = t.cikk where ") +
+                             felt.join(L(" and ")))
+                .toString();
+        TSzuro sz;
+        sz.Tol = tol;
+        sz.Ig = ig;
+        QStringList r;
+        for (auto q = Kereses(sz); !q->Eof(); q->Next())
+            r << q->FieldByName(L("cikkszam"))->AsString();
+        std::sort(r.begin(), r.end());
+        QStringList v = vart.isEmpty() ? QStringList() : vart.split(u',');
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(r, v);
+    }
+    // The instants just outside both ends.
+    Conn()->ExecSQL(L("update karubizfej set rogzitve = $1 where kod = $2"), {QString::fromLatin1(idok[0]), kodok[0]});
+    Conn()->ExecSQL(L("update karubizfej set rogzitve = $1 where kod = $2"), {QString::fromLatin1(idok[5]), kodok[3]});
+    TSzuro sz;
+    sz.Tol = QDate(2026, 11, 14);
+    sz.Ig = QDate(2026, 11, 15);
+    EXPECT_EQ(Talalat(sz), L("ab-10,50%_OFF"));
 }
 
 TEST_F(KaruBizonylatLista, ReceiptCorrection)

@@ -43,6 +43,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <thread>
 #include "platform/core/utf8.h"
@@ -367,6 +368,42 @@ TEST_F(KaruSzallitoLista, Refusals)
     Conn()->ExecSQL(L("delete from tervixparams"));
     EXPECT_EQ(RaisedMessage([&] { Visszavetelezes(FSzall, L("x"), nullptr); }),
               L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
+}
+
+// The period as a half-open range on the note's date finds what the day of
+// the date found: the first and last instant of both end days in, the
+// instants around them out.
+TEST_F(KaruSzallitoLista, ThePeriodTakesWholeDaysOfTheNotesDate)
+{
+    // The notes of this test are numbered by their date; the fixture's own note is left aside.
+    for (const char* kelt : {"2026-01-13 23:59:59.999", "2026-01-14 00:00", "2026-01-14 23:59:59.999", "2026-01-15 00:00",
+                             "2026-01-15 23:59:59.999", "2026-01-16 00:00"})
+        Conn()->ExecSQL(L("insert into karuszallfej (szallitotipus, rendelfej, partner, szallitolevelszama, kelt)"
+                          " values (1, 0, 42, $1, $2)"),
+                        {QString::fromLatin1(kelt), QString::fromLatin1(kelt)});
+    for (const auto& [tol, ig] : {std::pair{QDate(2026, 1, 14), QDate(2026, 1, 14)},
+                                  std::pair{QDate(2026, 1, 14), QDate(2026, 1, 15)},
+                                  std::pair{QDate(2026, 1, 15), QDate()}, std::pair{QDate(), QDate(2026, 1, 13)}}) {
+        SCOPED_TRACE(tol.toString(Qt::ISODate).toStdString() + " " + ig.toString(Qt::ISODate).toStdString());
+        QStringList felt{L("szallitolevelszama like '2026-01-1%'")};
+        if (tol.isValid())
+            felt << L("cast(kelt as date) >= '%1'").arg(tol.toString(Qt::ISODate));
+        if (ig.isValid())
+            felt << L("cast(kelt as date) <= '%1'").arg(ig.toString(Qt::ISODate));
+        const QStringList vart = Db().QueryRows(L("select szallitolevelszama from karuszallfej where ") +
+                                                felt.join(L(" and ")) + L(" order by kelt desc, kod desc"));
+        TSzuro s;
+        s.Tol = tol;
+        s.Ig = ig;
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        Kereses(q.get(), s);
+        QStringList r;
+        for (; !q->Eof(); q->Next())
+            if (const QString sz = q->FieldByName(L("szallitolevelszama"))->AsString(); sz.startsWith(L("2026-01-1")))
+                r << sz;
+        EXPECT_EQ(r, vart);
+        EXPECT_FALSE(r.isEmpty());
+    }
 }
 
 TEST_F(KaruSzallitoLista, FiltersBindEveryValue)

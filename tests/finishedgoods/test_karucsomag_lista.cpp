@@ -22,8 +22,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -87,6 +90,42 @@ TEST_F(KaruCsomagLista, FiltersBindTheirValuesAndTakeWildcardsLiterally)
         SCOPED_TRACE(e.Nev);
         EXPECT_EQ(Szamok(e.Szuro), e.Varhato);
     }
+}
+
+// The search by the end of the number over the reversed number's index
+// finds the packages that the suffix test on the shown number found: own
+// numbers and zero-padded keys, mixed case, accented letters, wildcard
+// characters, parents with and without an own number, children of children.
+TEST_F(KaruCsomagLista, TheNumberSuffixSearchFindsWhatTheSuffixTestFound)
+{
+    Db().Exec(L("insert into karucsomag (kod, cikk, csomagszam, mennyiseg, aktiv, szulocsomag) values"
+                " (1001, 1, 'ÁRVÍZ-é1', 1, 1, null), (1002, 1, 'árvíz-É1', 1, 1, 1001), (1003, 1, null, 1, 1, 1002),"
+                " (1004, 1, 'a_b\\1', 1, 1, null), (1005, 1, 'AXB\\1', 1, 1, 1004), (1006, 1, '', 1, 0, 123),"
+                " (1007, 1, 'P00001003', 1, 1, 1003), (1008, 2, 'k%9', 1, 1, 127)"));
+    // The other tests of the suite see the suite's packages only.
+    const auto torles = qScopeGuard([] { Db().Exec(L("delete from karucsomag where kod between 1001 and 1008")); });
+    std::unique_ptr<TTervixQuery> regi(CreateTervixQuery(nullptr, L(
+        "select cs.kod from karucsomag cs left join karucsomag szcs on szcs.kod = cs.szulocsomag where"
+        " upper(coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(cs.kod as varchar), 8))) like upper(:minta)"
+        " escape '\\' or (:szulo and szcs.kod is not null and upper(coalesce(nullif(szcs.csomagszam, ''),"
+        " right('0000000' || cast(szcs.kod as varchar), 8))) like upper(:minta) escape '\\') order by cs.kod")));
+    int talalt = 0;
+    for (const char* szoveg : {"123", "1", "É1", "z-é1", "_B\\1", "b\\1", "%9", "01003", "00001003", "y", "-1", "P"})
+        for (const bool szulo : {false, true}) {
+            SCOPED_TRACE(std::string(szoveg) + (szulo ? " with parents" : ""));
+            regi->Close();
+            regi->ParamByName(L("minta"))->SetAsString(LikeMinta(QString::fromUtf8(szoveg), true, false));
+            regi->ParamByName(L("szulo"))->SetValue(szulo);
+            regi->Open();
+            QStringList vart;
+            for (; !regi->Eof(); regi->Next())
+                vart << regi->Fields()[0]->AsString();
+            talalt += int(vart.size());
+            EXPECT_EQ(Talalatok(TSzuro{.Aktiv = -1, .Csomagszam = QString::fromUtf8(szoveg), .SzuloIs = szulo},
+                                QStringLiteral("kod")),
+                      vart);
+        }
+    EXPECT_GT(talalt, 30);
 }
 
 // The ancestors' lines come first, then the package's own, then its

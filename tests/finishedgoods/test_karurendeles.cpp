@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -904,6 +906,52 @@ TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 2000 * 12.0 * 400);
     ASSERT_TRUE(q->Locate(L("kod"), a));
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 1000);
+}
+
+// The order value of the grouped join equals the subquery per head it
+// replaced: EUR, "FT", lower-case and empty currencies, a currency without a
+// rate, own prices of 0 and none, price units, orders without lines; the
+// whole list and a filtered one.
+TEST_F(KaruRendeles, TheListsOrderValueEqualsTheSubqueryPerHead)
+{
+    X(L("insert into dev (dev, nev, arfolyam) values ('USD', 'Dollár', 360.5), ('Ft', 'Forint', 2)"));
+    std::mt19937 r(119);
+    const char* devizak[] = {nullptr, "EUR", "eur", "FT", "ft", "", "USD", "GBP", "HUF"};
+    for (int i = 0; i < 60; ++i) {
+        std::vector<std::tuple<int, double, int>> sorok;
+        for (int l = int(r() % 5); l > 0; --l)
+            sorok.emplace_back(1 + int(r() % 3), double(r() % 40) / 4, 10);
+        const int kod = Rendeles(10, sorok);
+        const char* d = devizak[r() % std::size(devizak)];
+        X(QStringLiteral("update karurendelfej set deviza = %1, partner = %2 where kod = %3;"
+                         "update karurendeltet set egyedi_cikk_ar = case kod % 3 when 0 then 0 when 1 then null"
+                         " else 7.25 * kod end where rendelfej = %3")
+              .arg(d ? QStringLiteral("'%1'").arg(QLatin1String(d)) : QStringLiteral("null"))
+              .arg(42 + int(r() % 2))
+              .arg(kod));
+    }
+    const QString regi = L(
+        "select kf.kod, (select sum(coalesce(t.mennyiseg, 0) * coalesce(nullif(t.egyedi_cikk_ar, 0), c.listaar)"
+        " / coalesce(nullif(c.listaardb, 0), 1)) from karurendeltet t join karucikk c on c.kod = t.cikk"
+        " where t.rendelfej = kf.kod) * coalesce((select d.arfolyam from dev d where upper(d.dev) ="
+        " coalesce(nullif(upper(kf.deviza), 'FT'), 'HUF') limit 1), 1) from karurendelfej kf");
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+    for (const int partner : {0, 43}) {
+        SCOPED_TRACE(partner);
+        std::map<int, QString> vart, kapott;
+        for (auto v = keszletinvariansok::Lekerdezes(regi + (partner ? QStringLiteral(" where kf.partner = 43") : QString()));
+             !v->Eof(); v->Next())
+            vart[v->Fields()[0]->AsInteger()] = v->Fields()[1]->IsNull() ? L("null") : v->Fields()[1]->AsString();
+        KaruRendeles_ListForm::TSzuro szuro;
+        szuro.Partner = partner;
+        KaruRendeles_ListForm::Kereses(q.get(), szuro);
+        for (q->First(); !q->Eof(); q->Next()) {
+            TField* f = q->FieldByName(L("rendeles_ertek_huf"));
+            kapott[q->FieldByName(L("kod"))->AsInteger()] = f->IsNull() ? L("null") : f->AsString();
+        }
+        EXPECT_GT(vart.size(), 10u);
+        EXPECT_EQ(kapott, vart);
+    }
 }
 
 // The list as a chooser hides its editing buttons, offers "Rendben" and

@@ -190,6 +190,83 @@ TEST_F(TaskaCikkek, RefusedRowsAreReportedAndNotAdded)
     EXPECT_EQ(S(Sorok(L("select string_agg(nev, ',' order by kod) from taskacikkek"))), "Jó,Van");
 }
 
+// The rows written with one insert equal the rows of a post per line
+// through the data set, the former way: a clean file of every column and a
+// file of bad cells, empty cells left to the columns' defaults, empty rows,
+// quotes and accents.
+TEST_F(TaskaCikkek, TheImportStoresWhatAPostPerLineStored)
+{
+    // The former way: the line appended to a data set of the table and posted.
+    const auto soronkent = [](int Taska, const TKXTextDataObject& T) {
+        TaskaCikkImport::TEredmeny r;
+        const QString vtsz = Db().QueryValue(QStringLiteral("select coalesce(vtsz, '') from taska where szam = %1").arg(Taska));
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where 1=0"), true,
+                                                          L("kod"), L("taskacikkek_kod_seq")));
+        q->SetUpdatingTable(L("taskacikkek"));
+        q->Open();
+        int darab = 0;
+        const TaskaCikkImport::TMezo* mezok = TaskaCikkImport::Mezok(darab);
+        for (int sor = 0; sor < T.Count(); ++sor) {
+            q->Append();
+            q->FieldByName(L("taska"))->SetAsInteger(Taska);
+            bool adat = false, hibas = false;
+            for (int i = 0; i < darab; ++i) {
+                const QString nev = QString::fromLatin1(mezok[i].Nev), leiras = QString::fromUtf8(mezok[i].Leiras);
+                const QString fejlec = T.IsFieldExists(nev) ? nev : T.IsFieldExists(leiras) ? leiras : QString();
+                if (fejlec.isEmpty())
+                    continue;
+                const QString ertek = T.GetValues(sor, fejlec).trimmed();
+                if (ertek.isEmpty())
+                    continue;
+                try {
+                    q->FieldByName(nev)->SetAsString(ertek);
+                    adat = true;
+                } catch (const std::exception& e) {
+                    r.Hibak << L("Importálási hiba az ") + QString::number(sor + 1) + L(". sorban!") + L(" Mező: ") +
+                                   fejlec + L(".") + L(" Hibaüzenet:\r") + QString::fromUtf8(e.what());
+                    hibas = true;
+                }
+            }
+            if (!adat && !hibas)
+                r.Hibak << L("Üres sor (") + QString::number(sor + 1) + L("), nem tartalmazott megfelelő mezőket!");
+            if (!adat || hibas) {
+                q->Cancel();
+                continue;
+            }
+            q->FieldByName(L("vtsz"))->SetAsString(vtsz);
+            q->FieldByName(L("termekdij"))->SetAsInteger(3);
+            q->FieldByName(L("afa"))->SetAsFloat(27);
+            q->Post();
+            ++r.Sorok;
+        }
+        return r;
+    };
+    const QString oszlopok = L(
+        "select concat_ws('|', taska, sorszam, cikkszam, rendszam, nev, db, pld, ar, vtsz, afa, termekdij, suly,"
+        " dobozban, tobblet, meretx, merety, meretz, meret, szin, terj, info, ean, ean2, produkcio, memo, cikk_kod)"
+        " from taskacikkek order by kod");
+    const QString tiszta =
+        TaskaCikkImport::FejlecSablon() +
+        L("\r\nC-1\tR-1\t\"Poszter \"\"A\"\"\"\t12\tdb\t150,5\t80\t599\t7\t100\t200\t3\tA4\t4+0\t2\t50\t5\t5999\tmegj\t4\tleírás"
+          "\r\nC-2\t\tÁrvíztűrő\t0,125\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
+          "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
+          "\r\nC-4\tR-4\tNév\t1000\tív\t0,1\t0,2\t\t\t1,5\t2,5\t\t\t\t\t7\t0\t\t\t\t\r\n");
+    const QString hibas = L("cikkszam\tdb\tdobozban\tar\tnev\r\nH-1\tsok\t1\t2\tA\r\nH-2\t3\t2.5\t\tB\r\nH-3\t4\t\t-1\tC\r\n"
+                            "\t\t\t\t\r\nH-5\t5\tx\ty\tE\r\nH-6\t1,75\t3\t0\tF\r\nH-7\t2\t4\t3,5\tG\r\n");
+    for (const QString& f : {tiszta, hibas}) {
+        SCOPED_TRACE(f.left(40).toStdString());
+        Db().Exec(L("delete from taskacikkek"));
+        const TaskaCikkImport::TEredmeny regi = soronkent(10, Tabla(f));
+        const QString regiSorok = Sorok(oszlopok);
+        Db().Exec(L("delete from taskacikkek"));
+        const TaskaCikkImport::TEredmeny uj = TaskaCikkImport::ImportCikkek(10, Tabla(f));
+        EXPECT_EQ(uj.Sorok, regi.Sorok);
+        EXPECT_EQ(uj.Hibak, regi.Hibak);
+        EXPECT_EQ(S(Sorok(oszlopok)), S(regiSorok));
+        EXPECT_GE(uj.Sorok, 3);
+    }
+}
+
 TEST_F(TaskaCikkek, TheHeaderTemplatePastedBackImportsAll21Columns)
 {
     QApplication::clipboard()->clear();

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Virel_Cikk_Ar_Megallapito {
 
 namespace {
@@ -193,7 +195,8 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         Statusz_Uzenet(QStringLiteral("Cikkek feldolgozása."), false);
         // Per article: its first line of the day (outgoing before unmapped
         // before incoming, unmapped lines last, then the higher voucher
-        // number and line), or its opening value.
+        // number and line), or its opening value. One statement for each
+        // batch of articles ($1, their keys) picks every article's line.
         const QString frissites =
             QStringLiteral("update ") + eredmeny
             + QStringLiteral(" r set vcam_bizfo_datum = l.bizfo_datum, vcam_bizfo_szam = l.bizfo_szam, vcam_bizfo_kod ="
@@ -205,25 +208,26 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
                              " null then l.bizal_hertek else r.vcam_kezdo_ertek end end, vcam_tetel_mennyiseg ="
                              " case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case"
                              " when l.bizal_id is not null then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg"
-                             " end end from (select $1::integer as k) x left join lateral (select * from ")
+                             " end end from unnest($1::integer[]) x(k) left join (select distinct on (t3.cikk) * from ")
             + t3
-            + QStringLiteral(" t3 where t3.cikk = x.k order by t3.dodez_keszletmod asc nulls last, t3.bizfo_szam desc,"
-                             " t3.bizal_id desc limit 1) l on true where r.vcam_cikk_kod = x.k");
-        const QString osszar = QStringLiteral("update ") + eredmeny
-                               + QStringLiteral(" set vcam_tetel_osszar = coalesce(vcam_tetel_mennyiseg, 0) *"
-                                                " coalesce(vcam_tetel_ar, 0) where vcam_cikk_kod = $1");
+            + QStringLiteral(" t3 where t3.cikk = any($1::integer[]) order by t3.cikk, t3.dodez_keszletmod asc nulls last,"
+                             " t3.bizfo_szam desc, t3.bizal_id desc) l on l.cikk = x.k where r.vcam_cikk_kod = x.k");
         const QStringList kodok = c->QueryValue(QStringLiteral("select coalesce(string_agg(k::text, ',' order by k), '')"
                                                                " from (select distinct vcam_cikk_kod as k from ")
                                                 + eredmeny + QStringLiteral(" where vcam_cikk_kod is not null) x"))
                                       .toString()
                                       .split(u',', Qt::SkipEmptyParts);
         const int n = int(kodok.size());
-        for (int i = 1; i <= n; ++i) {
-            Statusz_Uzenet(QStringLiteral("Cikk feldolgozása: %1./%2").arg(i).arg(n), i == 1 || i % 25 == 0);
-            const int kod = kodok.at(i - 1).toInt();
-            c->ExecSQL(frissites, {kod});
-            c->ExecSQL(osszar, {kod});
+        constexpr int KCsomag = 25;
+        for (int eleje = 0; eleje < n; eleje += KCsomag) {
+            const int vege = std::min(n, eleje + KCsomag);
+            for (int i = eleje + 1; i <= vege; ++i)
+                Statusz_Uzenet(QStringLiteral("Cikk feldolgozása: %1./%2").arg(i).arg(n), i == 1 || i % 25 == 0);
+            c->ExecSQL(frissites, {QStringLiteral("{") + kodok.mid(eleje, vege - eleje).join(u',') + QLatin1Char('}')});
         }
+        c->ExecSQL(QStringLiteral("update ") + eredmeny
+                   + QStringLiteral(" set vcam_tetel_osszar = coalesce(vcam_tetel_mennyiseg, 0) *"
+                                    " coalesce(vcam_tetel_ar, 0) where vcam_cikk_kod is not null"));
         Takaritas();
         EredmenyTablaNev = eredmeny;
         Statusz_Uzenet(QStringLiteral("Eljárás vége."), false);

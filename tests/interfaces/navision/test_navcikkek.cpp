@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace test_navcikkek {
 
@@ -63,6 +64,54 @@ TEST_F(NavCikkImport, TwiceWithAndWithoutReplaceAllLeavesOneRowPerNo)
     EXPECT_TRUE(NavCikkek::ifTervixNav_GetItemSync(nullptr, true, true));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navcikk")), QStringLiteral("0"));
     EXPECT_TRUE(Naplo().contains(L("A kapott cikklista üres!")));
+}
+
+// The items stored by one statement leave navcikk as one upsert per item
+// left it: a first download, an unchanged one, one with changes, an item
+// twice in one answer, decimals to round and texts to drop, and a
+// replacement of the whole table.
+TEST_F(NavCikkImport, OneStatementStoresWhatAnUpsertPerItemStored)
+{
+    const auto cikk = [](const QString& No, const QString& Leiras, const QString& Ar, const QString& Hossz) {
+        TSoapRecord r;
+        r.Set(QStringLiteral("No"), No);
+        r.Set(QStringLiteral("No_2"), No + QStringLiteral("/2"));
+        r.Set(QStringLiteral("Description"), Leiras);
+        r.Set(QStringLiteral("Base_Unit_of_Measure"), QStringLiteral("IV"));
+        r.Set(QStringLiteral("Unit_Cost"), Ar);
+        r.Set(QStringLiteral("Length"), Hossz);
+        r.Set(QStringLiteral("Tariff_No"), QStringLiteral("4802"));
+        return r;
+    };
+    QList<TSoapRecord> elso, valtozott;
+    for (int i = 0; i < 40; ++i)
+        elso << cikk(QStringLiteral("P-%1").arg(i), L("Ofszet ") + QString::number(i), QString::number(i * 1.23456789),
+                     i % 3 ? QStringLiteral("210.00005") : QStringLiteral("x"));
+    valtozott = elso.mid(10, 20);
+    valtozott << cikk(QStringLiteral("P-7"), L("Kétszer, először"), QStringLiteral("1"), QString())
+              << cikk(QStringLiteral("Q-1"), L("Új 'idézet' \"jel\""), QStringLiteral("-0.00004"), QStringLiteral("1e3"))
+              << cikk(QStringLiteral("P-7"), L("Kétszer, másodszor"), QStringLiteral("2.5"), QStringLiteral("9"));
+    const QString tartalom = QStringLiteral(
+        "select No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, Length, Width, Thickness, Weight,"
+        " UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, x_ins_user, x_active from navcikk order by No");
+    const auto futtatas = [&](bool soronkent) {
+        Db().Exec(QStringLiteral("delete from navcikk"));
+        QStringList r;
+        for (const auto& [lista, mind] : {std::pair{elso, false}, std::pair{elso, false}, std::pair{valtozott, false},
+                                          std::pair{valtozott, true}}) {
+            int beszurva = 0;
+            QString leiras;
+            if (soronkent)
+                NavCikkek::CikktorzsTarolasSoronkent(lista, mind, beszurva, leiras);
+            else
+                NavCikkek::CikktorzsTarolas(lista, mind, beszurva, leiras, {});
+            r << QString::number(beszurva) << leiras << Db().QueryRows(tartalom);
+        }
+        return r;
+    };
+    const QStringList vart = futtatas(true);
+    EXPECT_EQ(futtatas(false), vart);
+    EXPECT_TRUE(vart.contains(L("P-7|P-7/2|Kétszer, másodszor|IV||9.0000|0.0000|0.0000|0.0000|2.5000|0.0000|4802||950|Y")));
 }
 
 TEST_F(NavCikkImport, AFailingItemOrACancelLeavesNavcikkByteIdentical)

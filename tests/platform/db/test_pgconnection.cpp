@@ -144,6 +144,19 @@ TEST_F(PgConnectionSuite, ConnectionFacts)
     EXPECT_THROW(FConn->ExecSQL(QStringLiteral("SELECT 1")), EPgError);
 }
 
+// The application's sessions compile no statement just in time, whatever
+// the server's own setting: a large estimate would otherwise compile a list
+// statement on every run.
+TEST_F(PgConnectionSuite, SessionsCompileNoStatementJustInTime)
+{
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT boot_val FROM pg_settings WHERE name = 'jit'")).toString(),
+              QStringLiteral("on"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("off"));
+    FConn->Disconnect();
+    FConn->Connect();
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("off"));
+}
+
 TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
 {
     FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'a')"));

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <random>
 
 namespace test_immobil {
 
@@ -108,6 +110,105 @@ TEST_F(Immobil, TheClosingPriceIsTheDaysFirstLineElseTheOpeningValue)
               }),
               QStringLiteral("Érvénytelen leíró index!"));
     EXPECT_EQ(Virel_Cikk_Ar_Megallapito::Eredmeny_Oszlop_Nev(0), QStringLiteral("vcam_cikk_kod"));
+}
+
+// The closing prices picked for batches of articles equal the first line of
+// each article alone, over random histories: articles without movement,
+// with and without opening values, of type 10, 30 and neither, outgoing,
+// incoming and unmapped lines on one day, ties on the voucher number, and
+// more articles than one batch.
+TEST_F(Immobil, BatchedClosingPricesEqualEachArticlesOwnFirstLine)
+{
+    std::mt19937 r(11918);
+    QStringList sql, kodok;
+    int bizfo = 100, bizal = 0;
+    for (int c = 100; c < 190; ++c) {
+        kodok << QString::number(c);
+        sql << QStringLiteral("insert into cikk (kod, cikkszam, nev, raktar, dodez_ertek_tipus) values"
+                              " (%1, '10%1', 'C', %2, %3)")
+                   .arg(c)
+                   .arg(r() % 200)
+                   .arg(std::array{10, 30, 0}[r() % 3]);
+        if (r() % 2)
+            sql << QStringLiteral("insert into dodez_elszamar_kezdo (cikk_kod, nyito_ear) values (%1, %2)").arg(c).arg(r() % 9);
+        if (r() % 2)
+            sql << QStringLiteral("insert into dodez_kezdo_halm_arak (cikk_kod, ertek, mennyiseg, rendben) values"
+                                  " (%1, %2, %3, %4)")
+                       .arg(c)
+                       .arg(r() % 9)
+                       .arg(r() % 50)
+                       .arg(QLatin1String(r() % 4 ? "true" : "false"));
+        for (int v = int(r() % 6); v > 0; --v) {
+            ++bizfo;
+            // Three days around the closing day 2026-03-10, a voucher number shared by two in three.
+            sql << QStringLiteral("insert into bizfo (kod, szam, datum, mozgas) values (%1, 'S%2', '2026-03-%3 %4:00', %5)")
+                       .arg(bizfo)
+                       .arg(r() % 3 ? QString::number(r() % 4) : QString::number(bizfo))
+                       .arg(9 + int(r() % 3))
+                       .arg(8 + int(r() % 10))
+                       .arg(1 + int(r() % 3));
+            for (int l = 1 + int(r() % 2); l > 0; --l)
+                sql << QStringLiteral("insert into bizal (kod, cikk, id, mennyiseg, elszamolo_ar, hertek, hmennyiseg)"
+                                      " values (%1, %2, %3, %4, %5, %6, %7)")
+                           .arg(bizfo)
+                           .arg(c)
+                           .arg(++bizal + 1000)
+                           .arg(1 + r() % 9)
+                           .arg(r() % 5 ? QString::number(r() % 90 / 4.0) : QStringLiteral("null"))
+                           .arg(r() % 5 ? QString::number(r() % 70 / 8.0) : QStringLiteral("null"))
+                           .arg(r() % 30);
+        }
+    }
+    Db().Exec(sql.join(u';'));
+    QString tabla;
+    QStringList lepesek;
+    Virel_Cikk_Ar_Megallapito::Napi_Zaro_Ar_Megallapitas(
+        QString(), QString(), nullptr, tabla, &kodok, [&](const QString& s, bool) { lepesek << s; }, QDate(2026, 3, 10));
+    ASSERT_FALSE(tabla.isEmpty());
+    const QString sor = QStringLiteral(
+        "select string_agg(concat_ws('|', k, forras, ar, menny, osszar, szam, kod, id), ' ; ' order by k) from (%1) x");
+    const QString kapott = Conn()
+                               ->QueryValue(sor.arg(QStringLiteral(
+                                                "select vcam_cikk_kod k, vcam_ar_forrasa forras, vcam_tetel_ar ar,"
+                                                " vcam_tetel_mennyiseg menny, vcam_tetel_osszar osszar, vcam_bizfo_szam"
+                                                " szam, vcam_bizfo_kod kod, vcam_bizal_id id from ")
+                                            + tabla))
+                               .toString();
+    // Each article alone: its last voucher day up to the closing day, the
+    // first line of that day in the order of the outgoing, unmapped and
+    // incoming lines, unmapped ones last, then the higher voucher number and line.
+    const QString egyenkent = QStringLiteral(
+        "select c.kod k, case when c.dodez_ertek_tipus in (10, 30) then case when l.id is not null then 'biz. tétel'"
+        " when c.dodez_ertek_tipus = 10 then 'elsz. nyitó' else 'átl. nyitó' end end forras,"
+        " case c.dodez_ertek_tipus when 10 then case when l.id is not null then l.elszamolo_ar else e.nyito_ear end"
+        " when 30 then case when l.id is not null then l.hertek else h.ertek end end::float8 ar,"
+        " case c.dodez_ertek_tipus when 10 then c.raktar - coalesce((select sum(case when m.keszletmod < 0 then"
+        " -a.mennyiseg when m.keszletmod > 0 then a.mennyiseg else 0 end) from bizal a join bizfo f on f.kod = a.kod"
+        " join mozgas m on m.kod = f.mozgas where a.cikk = c.kod and f.datum >= '2026-03-11' and f.datum <"
+        " current_date + 1), 0) when 30 then case when l.id is not null then l.hmennyiseg else h.mennyiseg end"
+        " end::float8 menny, null::float8 osszar, l.szam, l.bizfo_kod kod, l.id"
+        " from cikk c left join dodez_elszamar_kezdo e on e.cikk_kod = c.kod"
+        " left join dodez_kezdo_halm_arak h on h.cikk_kod = c.kod and h.rendben"
+        " left join lateral (select a.*, f.szam, f.kod bizfo_kod from bizal a join bizfo f on f.kod = a.kod"
+        " left join cikkcsoport_mozgas_konyveles cmk on cmk.mozgas_kod = f.mozgas and cmk.cikkcsoport = 10"
+        " where a.cikk = c.kod and f.datum::date = (select max(f2.datum)::date from bizal a2 join bizfo f2 on"
+        " f2.kod = a2.kod where a2.cikk = c.kod and f2.datum >= '2013-01-01' and f2.datum < '2026-03-11')"
+        " order by case when cmk.mozgas_kod is null then null when cmk.dodez_mod = 2 then 1 when cmk.dodez_mod = 3"
+        " then -1 else 0 end asc nulls last,"
+        " f.szam desc, a.id desc limit 1) l on true where c.kod >= 100");
+    const QString vart =
+        Conn()
+            ->QueryValue(sor.arg(QStringLiteral("select k, forras, ar, menny, coalesce(menny, 0) * coalesce(ar, 0) osszar,"
+                                                " szam, kod, id from (") +
+                                 egyenkent + QStringLiteral(") y")))
+            .toString();
+    EXPECT_EQ(kapott, vart);
+    EXPECT_GT(kapott.count(QStringLiteral("biz. tétel")), 20);
+    EXPECT_GT(kapott.count(QStringLiteral("nyitó")), 5);
+    // The progress text of every article, shown at every 25th.
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_TRUE(lepesek.contains(QStringLiteral("Cikk feldolgozása: %1./90").arg(i))) << i;
+    Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(tabla);
 }
 
 TEST_F(Immobil, TheReportListsTheArticlesThatHardlyMoved)
