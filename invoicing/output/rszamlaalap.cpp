@@ -363,8 +363,8 @@ void TRSzamlaAlapForm::Epites()
 
     FejlecEpites(w);
     TetelekEpites();
-    AdoEpites();
-    LablecEpites(OsszesenEpites(w), w);
+    TQRSubDetail* ado = AdoEpites();
+    LablecEpites(OsszesenEpites(ado, w), w);
 }
 
 // Page header: title, number, issuer, buyer, the five boxes, item captions.
@@ -639,7 +639,7 @@ void TRSzamlaAlapForm::TetelekEpites()
 }
 
 // VAT rows: one per rate or exemption code, from the copy's items.
-void TRSzamlaAlapForm::AdoEpites()
+TQRSubDetail* TRSzamlaAlapForm::AdoEpites()
 {
     TQRSubDetail* ado = FReport->CreateSubDetail(L("QRSubDetail2"));
     ado->Height = 14;
@@ -676,18 +676,19 @@ void TRSzamlaAlapForm::AdoEpites()
                         QRectF(192, 0, 360, 14), {.Pont = 8});
     QrElemek::Szamitott(adoAfa, [this, aktSor] { return Osszeg(aktSor().Afa, Tizedes()); }, QRectF(560, 0, 158, 14),
                         {.Pont = 8, .Igazitas = Qt::AlignRight});
+    return ado;
 }
 
-// Totals and their HUF equivalent; returns the last band, which the free
-// text follows.
-TQRBand* TRSzamlaAlapForm::OsszesenEpites(double w)
+// Totals (the footer of the VAT rows) and their HUF equivalent; returns the
+// last band, which the free text follows.
+TQRBand* TRSzamlaAlapForm::OsszesenEpites(TQRSubDetail* Ado, double w)
 {
     const bool elore = FViselkedes.EloreNyomott();
     // Totals: the stored head, which is what the invoice is.
     TQRBand* osszesen = FReport->CreateBand(rbGroupFooter, L("GroupFooterBand2"));
     osszesen->Height = 50;
     osszesen->Frame.DrawTop = true;
-    ado->FooterBand = osszesen;
+    Ado->FooterBand = osszesen;
     QrElemek::Szamitott(
         osszesen,
         [this, elore] { return elore ? QString() : KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); },

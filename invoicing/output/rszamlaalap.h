@@ -26,6 +26,7 @@ class TDataSet;
 class TQuickRep;
 class TQRLabel;
 class TQRBand;
+class TQRSubDetail;
 class TQRImage;
 namespace szamlaviselkedes {
 class TViselkedes;
@@ -87,8 +88,8 @@ private:
     void Epites();
     void FejlecEpites(double w);
     void TetelekEpites();
-    void AdoEpites();
-    TQRBand* OsszesenEpites(double w);
+    TQRSubDetail* AdoEpites();
+    TQRBand* OsszesenEpites(TQRSubDetail* Ado, double w);
     void LablecEpites(TQRBand* Elozo, double w);
     void ReportBeforePrint(bool& Nyomtat);
     QString Fej(const char* Mezo) const;
