@@ -1,9 +1,11 @@
 // The rack grid of a block of 40 levels by 12 columns (480 locations):
 // one full repaint of every cell (background, markers, load gauge, three
 // lines of text) against a plain QPainter pass that fills as many cells and
-// draws their three lines of text; the rebuild (locations, rows, columns
-// read and the grid laid out) against the locations' query fetched bare
-// through libpq. The repaints run with the program's connection swapped
+// draws their three lines of text; the rebuild (locations, block name,
+// columns and rows read and the grid laid out) against the same four
+// queries sent bare through libpq, their values decoded, and a plain
+// QTableWidget given the same columns, rows and cells. The repaints run with
+// the program's connection swapped
 // for one that was never opened, so any query would raise: the count of
 // queries during repaint is printed (always 0 when the run ends).
 // Turns repeat until two agree within 10 %.
@@ -22,11 +24,77 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QTableWidget>
 
 #include <cstdio>
+#include <vector>
 
 using benchdb::Ms;
 using benchdb::TBare;
+
+namespace {
+
+// The rows of a bare query, every value decoded; Nevek takes the column
+// names when given.
+std::vector<QStringList> Sorok(PGconn* c, const char* Sql, const QByteArray& Param, QStringList* Nevek = nullptr)
+{
+    const char* p[] = {Param.constData()};
+    PGresult* r = PQexecParams(c, Sql, 1, nullptr, p, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        PQclear(r);
+        throw Exception(QString::fromUtf8(PQerrorMessage(c)));
+    }
+    std::vector<QStringList> v;
+    for (int j = 0; Nevek && j < PQnfields(r); ++j)
+        *Nevek << QString::fromUtf8(PQfname(r, j));
+    for (int i = 0; i < PQntuples(r); ++i) {
+        QStringList sor;
+        for (int j = 0; j < PQnfields(r); ++j)
+            sor << QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j));
+        v.push_back(sor);
+    }
+    PQclear(r);
+    return v;
+}
+
+// The plain rebuild: the grid's four queries bare, the cells of a plain
+// table by row and column.
+void SimaEpites(PGconn* c, int Blokk, QTableWidget& w)
+{
+    const QByteArray b = QByteArray::number(Blokk);
+    QStringList nevek;
+    const std::vector<QStringList> helyek =
+        Sorok(c, "select mr.*, mk.szin kategszin from mrrakhely mr left outer join mrkateg mk"
+                 " on mk.kod=mr.kategoria where (mr.mrblokk=$1)and(mr.x_del_date is NULL)", b, &nevek);
+    const qsizetype kod = nevek.indexOf(QStringLiteral("kod")), sor = nevek.indexOf(QStringLiteral("sor")),
+                    oszlop = nevek.indexOf(QStringLiteral("oszlop"));
+    QHash<QPair<int, int>, int> kodok;
+    for (const QStringList& h : helyek)
+        kodok.insert({h[sor].toInt(), h[oszlop].toInt()}, h[kod].toInt());
+    Sorok(c, "select coalesce(nev, '') from mrblokk where kod=$1", b);
+    const std::vector<QStringList> oszlopok = Sorok(c, "select kod, nev from mrblokkoszlop where mrblokk=$1 order by nev", b);
+    const std::vector<QStringList> sorok = Sorok(
+        c, "select kod, nev from mrblokksor where mrblokk=$1 order by length(nev) desc, nev desc", b);
+    w.clear();
+    w.setRowCount(0);
+    w.setColumnCount(int(oszlopok.size()) + 1);
+    QStringList feliratok{QStringLiteral("Sor")};
+    for (const QStringList& o : oszlopok)
+        feliratok << o[1];
+    w.setHorizontalHeaderLabels(feliratok);
+    for (const QStringList& s : sorok) {
+        const int sor = w.rowCount();
+        w.insertRow(sor);
+        w.setItem(sor, 0, new QTableWidgetItem(s[1]));
+        for (size_t i = 0; i < oszlopok.size(); ++i) {
+            auto* cella = new QTableWidgetItem;
+            cella->setData(Qt::UserRole + 1, kodok.value({s[0].toInt(), oszlopok[i][0].toInt()}));
+            w.setItem(sor, int(i) + 1, cella);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,10 +132,7 @@ int main(int argc, char** argv)
         g.render(&kep);
 
         const TBare bare(QStringLiteral("bench_blokkracs"));
-        const QByteArray sqlRakhely = QByteArrayLiteral(
-            "select mr.*, mk.szin kategszin from mrrakhely mr left outer join mrkateg mk on mk.kod=mr.kategoria"
-            " where (mr.mrblokk=$1)and(mr.x_del_date is NULL)");
-        const std::vector<QByteArray> pBlokk{QByteArray::number(blokk)};
+        QTableWidget simaRacs;
         TPgConnection zart;
         int lekerdezesek = 0;
         const TSettled s = Settle([&] {
@@ -108,9 +173,8 @@ int main(int argc, char** argv)
             t.restart();
             g.RakhelyRacsEpites(blokk, false);
             const double epites = Ms(t);
-            long n = 0;
             t.restart();
-            bare.Futtat(sqlRakhely, pBlokk, n, TBare::Bajtok);
+            SimaEpites(bare.Kapcsolat(), blokk, simaRacs);
             v.push_back({"rebuild 40x12", epites, Ms(t)});
             return v;
         });

@@ -1,17 +1,19 @@
-// Posting 1 000 stock vouchers (two lines each) to a loopback stand-in of
-// the Dodez interface server that answers every call after 50 ms: the
-// posting handler as the program runs it (one session, per voucher the
-// store look-up, per line the item and unit translation, the insert, the
-// posted-voucher record written before and after), against a plain Python
-// script that sends the same recorded requests one after another to the
-// same server in the same run. Prints both wall times, their ratio and the
-// calls per voucher.
+// Posting stock vouchers (two lines each, default 40 a turn) to a loopback
+// stand-in of the Dodez interface server that answers every call after
+// 50 ms: the posting handler as the program runs it (one session, per
+// voucher the store look-up, per line the item and unit translation, the
+// insert, the posted-voucher record written before and after), against a
+// plain Python script that sends the same recorded requests of the turn one
+// after another to the same server in the same run. Each turn posts new
+// vouchers; turns repeat until the ratios of two agree within 10 % (at most
+// four). Prints both wall times, their ratio and the calls per voucher.
 //
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
 // source DIR/env; TERVIX_SOURCE_DIR names the checkout), python3 and openssl.
 //
-//   bench_dodezfeladas [vouchers] [latency ms]
+//   bench_dodezfeladas [vouchers a turn] [latency ms]
 #include "bench/benchkeret.h"
+#include "bench/settle.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "interfaces/dodez/dodez_kv_feladasok.h"
@@ -29,6 +31,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The turns at most, each with vouchers of its own.
+constexpr int CMaxKor = 4;
 
 // The stand-in: every answer after the latency; GET /calls tells the count,
 // GET /dump writes the recorded requests (path, action, body) to a file.
@@ -71,6 +76,10 @@ class H(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         if self.path == "/calls":
             b = str(len(calls)).encode()
+        elif self.path == "/reset":
+            with lock:
+                del calls[:]
+            b = b"ok"
         else:
             with open(self.path[len("/dump?"):], "w") as f:
                 json.dump(calls, f)
@@ -138,7 +147,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     return benchdb::Futtatas("bench_dodezfeladas", [&] {
-        const int n = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
+        const int n = argc > 1 ? std::max(10, std::atoi(argv[1])) : 40;
         const int lat = argc > 2 ? std::atoi(argv[2]) : 50;
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_dodezfeladas"));
@@ -174,10 +183,10 @@ int main(int argc, char** argv)
             "insert into taska (szam, taskaszam, cikkszam, rendszam) values (9001, 'ab 12/3', 'tk 55', 'R-2026-0042')"));
         conn.ExecSQL(QStringLiteral("insert into bizfo (kod, mozgas, taska, datum) select 100000 + g, 11, 9001, "
                                     "'2026-12-18' from generate_series(1, $1) g"),
-                     {n});
+                     {CMaxKor * n});
         conn.ExecSQL(QStringLiteral("insert into bizal (kod, cikk, mennyiseg, ertek) select 100000 + g, 501, 2.5, 10 from "
                                     "generate_series(1, $1) g, generate_series(1, 2)"),
-                     {n});
+                     {CMaxKor * n});
         TTervixOpcioTabla* o = GlobalOpcioTabla();
         o->WriteText(QStringLiteral("KV.Dodez.AlapURL"), QStringLiteral("https://127.0.0.1:") + port);
         o->WriteText(QStringLiteral("KV.Dodez.CAFajl"), ca);
@@ -185,37 +194,44 @@ int main(int argc, char** argv)
         o->WriteText(QStringLiteral("KV.Dodez.KeszletMozgasok"), QStringLiteral("11"));
         o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Fogyas_Raktar_Kod"), QStringLiteral("R1"));
 
-        QElapsedTimer t;
-        t.start();
-        {
-            TDodez_KV_BizonylatFeladas_Kezelo h;
-            h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
-            for (int i = 1; i <= n; ++i) {
-                int id = -1;
-                QString uzenet;
-                QStringList naplo;
-                h.KeszletBizonylat_Feladasa(100000 + i, id, uzenet, naplo);
-                if (id < 0)
-                    Hiba(QStringLiteral("voucher %1 not posted: %2").arg(100000 + i).arg(uzenet));
-            }
-            h.Dodez_Kapcsolat()->Kapcsolat_Zarasa();
-        }
-        const double ours = benchdb::Ms(t);
-        const int hivasok = Get(ca, port, QStringLiteral("/calls")).toInt();
-        const QString dump = dir.filePath(QStringLiteral("calls.json"));
-        Get(ca, port, QStringLiteral("/dump?") + dump);
-        QProcess script;
-        script.start(QStringLiteral("python3"), {sz, port, ca, dump});
-        if (!script.waitForFinished(3600000) || script.exitCode() != 0)
-            Hiba(QStringLiteral("the plain script failed: ") + QString::fromUtf8(script.readAllStandardError()));
-        const double plain = script.readAllStandardOutput().trimmed().toDouble();
+        int kor = 0, hivasok = 0;
+        const TSettled s = Settle(
+            [&] {
+                Get(ca, port, QStringLiteral("/reset"));
+                QElapsedTimer t;
+                t.start();
+                {
+                    TDodez_KV_BizonylatFeladas_Kezelo h;
+                    h.Dodez_Kapcsolat()->Kapcsolat_Nyitasa();
+                    for (int i = 1; i <= n; ++i) {
+                        int id = -1;
+                        QString uzenet;
+                        QStringList naplo;
+                        const int bizonylat = 100000 + kor * n + i;
+                        h.KeszletBizonylat_Feladasa(bizonylat, id, uzenet, naplo);
+                        if (id < 0)
+                            Hiba(QStringLiteral("voucher %1 not posted: %2").arg(bizonylat).arg(uzenet));
+                    }
+                    h.Dodez_Kapcsolat()->Kapcsolat_Zarasa();
+                }
+                const double ours = benchdb::Ms(t);
+                ++kor;
+                hivasok = Get(ca, port, QStringLiteral("/calls")).toInt();
+                const QString dump = dir.filePath(QStringLiteral("calls.json"));
+                Get(ca, port, QStringLiteral("/dump?") + dump);
+                QProcess script;
+                script.start(QStringLiteral("python3"), {sz, port, ca, dump});
+                if (!script.waitForFinished(3600000) || script.exitCode() != 0)
+                    Hiba(QStringLiteral("the plain script failed: ") + QString::fromUtf8(script.readAllStandardError()));
+                const double plain = script.readAllStandardOutput().trimmed().toDouble();
+                return std::vector<TRatio>{{"posting, per voucher", ours / n, plain / n}};
+            },
+            CMaxKor);
         szerver.kill();
         szerver.waitForFinished();
-        std::printf("bench_dodezfeladas: %d vouchers of 2 lines, %d ms answer latency\n", n, lat);
-        std::printf("calls: %d (%.2f per voucher, session included)\n", hivasok, double(hivasok) / n);
-        std::printf("%-22s %12s %12s %8s\n", "", "posting", "plain script", "ratio");
-        std::printf("%-22s %10.0f ms %10.0f ms %8.3f\n", "wall time", ours, plain, plain > 0 ? ours / plain : 0.0);
-        std::printf("%-22s %10.2f ms %10.2f ms\n", "per voucher", ours / n, plain / n);
+        std::printf("bench_dodezfeladas: %d vouchers of 2 lines a turn, %d ms answer latency\n", n, lat);
+        std::printf("calls: %d a turn (%.2f per voucher, session included)\n", hivasok, double(hivasok) / n);
+        PrintSettled(s, "posting", "replay");
         SetGlobalPgConnection(nullptr);
     });
 }

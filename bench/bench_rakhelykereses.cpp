@@ -9,7 +9,8 @@
 // (TMagasRaktarData::getMRRakhelyLista: every fitting location, best first)
 // and ranks each one's candidates the test putaway's way
 // (MRBetarolas::BetarolasiLehetosegekSQL), and, in between, the same SQL
-// texts with the same values through PQexecParams. Prints EXPLAIN ANALYZE
+// texts with the same values through PQexecParams, just-in-time compilation
+// off on both sides as in the application's sessions. Prints EXPLAIN ANALYZE
 // of both, p50 and p95 of each against the bare query and their ratios;
 // turns repeat until two agree within 10 %.
 //
@@ -105,6 +106,11 @@ int main(int argc, char** argv)
         }
         const auto elemKod = [](const TRakhelyIgeny& ig) { return ig.Cikkszam.mid(2).toInt(); };
         const TBare bare(QStringLiteral("bench_rakhelykereses"));
+        // The reference is the same statement uncompiled, as the
+        // application's sessions run it.
+        std::printf("jit in the application's session: %s, in the bare one: %s\n",
+                    conn.QueryValue(QStringLiteral("show jit")).toString().toUtf8().constData(),
+                    bare.Ertek("show jit", {}).constData());
         TMagasRaktarData dm;
         {
             const TRakhelyKeresesSQL k = TMagasRaktarData::RakhelyKeresesSQL(igenyek.front(), elemKod(igenyek.front()));

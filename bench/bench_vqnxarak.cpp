@@ -133,7 +133,9 @@ int main(int argc, char** argv)
         });
         std::printf("calculation of %d priced articles, engine latency %d ms:\n", cikkek, Kesleltetes);
         PrintSettled(s, "refresh", "engine wait");
-        std::printf("  %d calls to the engine per refresh; rows written: %s\n", hivasok,
+        std::printf("  %d calls to the engine per refresh (%.2f per article, one query each as the refresh asks);"
+                    " rows written: %s\n",
+                    hivasok, double(hivasok) / std::max(1, cikkek),
                     conn.QueryValue(QStringLiteral("select count(*) from tag where munka = 1 and papirar > 0"))
                         .toString()
                         .toUtf8()

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -166,29 +167,49 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 // KliensFolyamatok; Argumentumok(Nyers, n) gives the n clients' argument
 // lists. Per round three figures: ms per operation (throughput turned
 // over, so that a ratio above 1 is slower), p95 latency, and the mean of
-// the clients' second column under the name Masik.
+// the clients' second column under the name Masik. Then the measures that
+// the number of cores does not decide, for both sides: the throughput at 4
+// and at 8 clients over that at 1 (the ratio: the measured side's scaling
+// over the bare side's), the mean latency at 8 clients, and p95 over the
+// mean at 8 clients.
 template <class F>
 void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok)
 {
     struct TFutas {
-        double MsPerMuvelet = 0, P95 = 0, Masik = 0;
+        double MsPerMuvelet = 0, P95 = 0, Atlag = 0, Masik = 0;
     };
     auto futas = [&](bool Nyers, int n) {
         const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n));
         TFutas f;
         f.MsPerMuvelet = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
         f.P95 = Percentilis(k.Kesleltetes, 0.95);
+        f.Atlag = k.Kesleltetes.empty()
+                      ? 0
+                      : std::accumulate(k.Kesleltetes.begin(), k.Kesleltetes.end(), 0.0) / double(k.Kesleltetes.size());
         f.Masik = k.MasikAtlag();
         return f;
     };
+    std::map<int, std::pair<TFutas, TFutas>> korok;
     for (int n : {1, 4, 8}) {
         const TFutas motor = futas(false, n);
         const TFutas nyers = futas(true, n);
+        korok[n] = {motor, nyers};
         const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
         r.push_back({k + ": ms per " + Muvelet + " (1/throughput)", motor.MsPerMuvelet, nyers.MsPerMuvelet});
         r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
         r.push_back({k + ": " + Masik, motor.Masik, nyers.Masik, "ms", false});
     }
+    const auto skala = [](const TFutas& egy, const TFutas& n) {
+        return n.MsPerMuvelet > 0 ? egy.MsPerMuvelet / n.MsPerMuvelet : 0.0;
+    };
+    for (int n : {4, 8})
+        r.push_back({"throughput " + std::to_string(n) + " clients / 1 client", skala(korok[1].first, korok[n].first),
+                     skala(korok[1].second, korok[n].second), "x", false});
+    const TFutas& m8 = korok[8].first;
+    const TFutas& n8 = korok[8].second;
+    r.push_back({"8 clients: mean latency", m8.Atlag, n8.Atlag, "ms", false});
+    r.push_back({"8 clients: p95 / mean latency", m8.Atlag > 0 ? m8.P95 / m8.Atlag : 0.0,
+                 n8.Atlag > 0 ? n8.P95 / n8.Atlag : 0.0, "x", false});
 }
 
 // The argument lists of n clients: the side's flag, the client's index,

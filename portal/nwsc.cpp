@@ -36,27 +36,45 @@ std::unique_ptr<TXMLDocument> UjDok(const QString& Kodolas, const QString& Gyoke
     return d;
 }
 
-bool CsakSzoveg(pugi::xml_node n)
+// The lines of the children of n, depth first: an element holding only text
+// gives "path=text", any other is walked. The document is read as loaded,
+// its layout blanks kept: the text of an element holds its first text
+// child, and of blank texts only (split by a comment) the last, as once
+// the layout blanks are dropped. Ut holds the path of n in UTF-8; each line
+// is decoded once, whole.
+void Lapit(pugi::xml_node n, QByteArray& Ut, QStringList& Sorok)
 {
-    bool van = false;
-    for (pugi::xml_node c : n.children()) {
-        if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata)
-            return false;
-        van = true;
-    }
-    return van;
-}
-
-void Lapit(pugi::xml_node n, const QString& Ut, QStringList& Sorok)
-{
-    for (pugi::xml_node c : n.children()) {
+    const qsizetype hossz = Ut.size();
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
-        const QString ut = (Ut.isEmpty() ? QString() : Ut + u'.') + QString::fromUtf8(c.name());
-        if (CsakSzoveg(c))
-            Sorok << ut + u'=' + kxxmltools::NodeText(c);
-        else
-            Lapit(c, ut, Sorok);
+        pugi::xml_node elso = c.first_child(), utolso;
+        bool szoveg = bool(elso), tobb = false;
+        for (pugi::xml_node g = elso; g && szoveg; g = g.next_sibling()) {
+            const pugi::xml_node_type t = g.type();
+            szoveg = t == pugi::node_pcdata || t == pugi::node_cdata;
+            tobb = tobb || g != elso;
+            utolso = g;
+        }
+        if (hossz > 0)
+            Ut += '.';
+        Ut += c.name();
+        if (szoveg) {
+            pugi::xml_node ertek = elso;
+            if (tobb) {
+                bool ures = true;
+                for (pugi::xml_node g = elso; g && ures; g = g.next_sibling())
+                    ures = g.type() == pugi::node_pcdata && QString::fromUtf8(g.value()).trimmed().isEmpty();
+                if (ures)
+                    ertek = utolso;
+            }
+            Ut += '=';
+            Ut += ertek.value();
+            Sorok << QString::fromUtf8(Ut);
+        } else {
+            Lapit(c, Ut, Sorok);
+        }
+        Ut.truncate(hossz);
     }
 }
 
@@ -84,9 +102,11 @@ namespace nwsc {
 QStringList XMLLapitas(const QString& aXML)
 {
     pugi::xml_document d;
-    kxxmltools::ParseXMLText(d, aXML);
+    LoadOutsideXml(d, aXML.toUtf8(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
+                   pugi::encoding_utf8);
     QStringList sorok;
-    Lapit(d.document_element(), QString(), sorok);
+    QByteArray ut;
+    Lapit(d.document_element(), ut, sorok);
     return sorok;
 }
 

@@ -40,17 +40,20 @@ QString LegutobbiRezsi(const char* Nev, const char* Tipus)
 }
 
 // One row per cost centre and code with a rate of the kind: its latest
-// rate, the latest overhead of the cost centre and the id the engine knows.
-// One pass over the rates (no look-up per row).
-QString Orak(const char* Oradij, const char* Rezsi, const QString& Azonosito)
+// rate, the latest overhead of the cost centre and the id the engine knows
+// (from Tabla by its key, -1 without). One pass over the rates (no look-up
+// per row).
+QString Orak(const char* Oradij, const char* Rezsi, const char* Tabla, const char* Kulcs, const char* Id,
+             const char* Nev)
 {
     return QStringLiteral("with r as (select distinct on (plma_ktghely, plma_ktgkod) plma_ktghely, plma_ktgkod, plma_ar"
                           " from vqnx_muvarak where plma_ktghely_tipus = '%1' order by plma_ktghely, plma_ktgkod,"
                           " plma_ervenyesdatum desc nulls last, plma_id desc), %2"
                           " select h.plma_ktghely as ktghely, h.plma_ktgkod as kod, coalesce(z.plma_ar, 0) as humanrezsi,"
-                          " coalesce(h.plma_ar, 0) as dolg1ar, %3 from r h left join z on z.plma_ktghely = h.plma_ktghely"
+                          " coalesce(h.plma_ar, 0) as dolg1ar, coalesce(a.%5, -1) as %6 from r h"
+                          " left join z on z.plma_ktghely = h.plma_ktghely left join %3 a on a.%4 = h.plma_ktgkod"
                           " order by 1, 2")
-        .arg(L(Oradij), LegutobbiRezsi("z", Rezsi), Azonosito);  // sql-from-code: constants of this file
+        .arg(L(Oradij), LegutobbiRezsi("z", Rezsi), L(Tabla), L(Kulcs), L(Id), L(Nev));  // sql-from-code: constants of this file
 }
 
 std::unique_ptr<TVQNXData> g_Data;
@@ -210,13 +213,9 @@ TVQNXData::TVQNXData(QObject* AOwner)
                              " order by g.vqnxgc_tipus, g.vqnxgc_kod"));
     VqnxKtghely = CreateTervixQuery(this, QStringLiteral("select * from vqnx_ktghely order by vqktg_azon"));
     VQNXHuman = CreateTervixQuery(
-        this, Orak("Humán óradíj", "Humán rezsi",
-                   QStringLiteral("coalesce((select hme_id from vqnx_munkaero where hme_azon = h.plma_ktgkod), -1)"
-                                  " as humankod")));
+        this, Orak("Humán óradíj", "Humán rezsi", "vqnx_munkaero", "hme_azon", "hme_id", "humankod"));
     VQNXGepRezsi = CreateTervixQuery(
-        this, Orak("Gép óradíj", "Gép rezsi",
-                   QStringLiteral("coalesce((select hmh_id from vqnx_munkahely where hmh_azon = h.plma_ktgkod), -1)"
-                                  " as gepkod")));
+        this, Orak("Gép óradíj", "Gép rezsi", "vqnx_munkahely", "hmh_azon", "hmh_id", "gepkod"));
     FAnyagCikkek = CreateTervixQuery(
         this, QStringLiteral("select * from vqnx_cikktorzs where vqnxct_x_aktiv order by vqnxct_cikkszam"));
     TagBeepulo = CreateTervixQuery(this, VQNXData::BeepuloSQL());
@@ -262,7 +261,8 @@ TVQNXData::TVQNXData(QObject* AOwner)
     mdVQnxCikkszamSeged->FieldDefs().Add(QStringLiteral("h"), ftInteger);
     mdVQnxCikkszamSeged->CreateDataSet();
 
-    for (TTervixQuery* q : {VQNXMuvelet, VqnxKtghely, VQNXHuman, VQNXGepRezsi, Gyartoeszkoz})
+    // The human and machine rates are read when a line first asks for one.
+    for (TTervixQuery* q : {VQNXMuvelet, VqnxKtghely, Gyartoeszkoz})
         q->Open();
     if (InterfacesHooks.KZWFelhasznaloProc)
         InterfacesHooks.KZWFelhasznaloProc(TervixCommonTools::CurUserData.KZWNev.isEmpty()
@@ -271,6 +271,13 @@ TVQNXData::TVQNXData(QObject* AOwner)
 }
 
 TVQNXData::~TVQNXData() = default;
+
+TTervixQuery* TVQNXData::Nyitva(TTervixQuery* q)
+{
+    if (!q->Active())
+        q->Open();
+    return q;
+}
 
 void TVQNXData::Init()
 {
@@ -524,7 +531,7 @@ void TVQNXData::AddVQnxMuveletSor(int ATagkod, double AMennyiseg, const QString&
     FKtgtetel.ar = 0;
     QString t;
     if (!AKulonMunkahely.isEmpty()) {
-        if (VQNXGepRezsi->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, AKulonMunkahely})) {
+        if (Nyitva(VQNXGepRezsi)->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, AKulonMunkahely})) {
             const double d = VQNXGepRezsi->FieldByName(QStringLiteral("dolg1ar"))->AsFloat();
             const double r = VQNXGepRezsi->FieldByName(QStringLiteral("humanrezsi"))->AsFloat();
             FKtgtetel.ar = d + r;
@@ -552,7 +559,7 @@ void TVQNXData::AddVQnxMuveletSor(int ATagkod, double AMennyiseg, const QString&
         const int resz = o->FieldByName(QStringLiteral("vqbrwimp_munkaero_resz_") + sz)->AsInteger();
         double rate = 0;
         if (c.isEmpty()) {
-        } else if (VQNXHuman->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, c})) {
+        } else if (Nyitva(VQNXHuman)->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, c})) {
             const double d = VQNXHuman->FieldByName(QStringLiteral("dolg1ar"))->AsFloat();
             const double r = VQNXHuman->FieldByName(QStringLiteral("humanrezsi"))->AsFloat();
             rate = std::trunc(r + d * 1.17 + 0.01);
@@ -1015,7 +1022,7 @@ void TVQNXData::GyartoEszkozSorai(const QString& ACikkszam, int ADb, bool AFelad
             FKtgtetel.muvelet = 1;
             FKtgtetel.ora = FKtgtetel.mennyiseg;
             FKtgtetel.mennyiseg = 1;
-            TTervixQuery* arak = s.jelleg == 1 ? VQNXGepRezsi : VQNXHuman;
+            TTervixQuery* arak = Nyitva(s.jelleg == 1 ? VQNXGepRezsi : VQNXHuman);
             if (!ktgh.isNull() && arak->Locate(QStringLiteral("ktghely;kod"), QVariantList{ktgh, s.eroforras})) {
                 const double dolg = arak->FieldByName(QStringLiteral("dolg1ar"))->AsFloat();
                 const double rezsi = arak->FieldByName(QStringLiteral("humanrezsi"))->AsFloat();

@@ -121,6 +121,8 @@ public:
 
     TTervixQuery *VQNXGepkateg, *VQNXMuvelet, *Gepcikk, *VqnxKtghely, *VQNXHuman, *VQNXGepRezsi, *FAnyagCikkek,
         *TagBeepulo, *Gyartoeszkoz, *Festekek, *GYEKomponensek;
+    // q, opened when it is not yet (the human and machine rates).
+    static TTervixQuery* Nyitva(TTervixQuery* q);
     TClientDataSet* mdVQNXCikkszamok;
     TClientDataSet* mdVQnxCikkszamSeged;
 

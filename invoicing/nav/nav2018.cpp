@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace NAV_2018 {
 
@@ -41,51 +44,145 @@ QString Torzsszam(const QString& Torzs)
     return t;
 }
 
+// Writes the document as it is built, straight into its bytes: every
+// element is appended to one still open, so the elements of an earlier
+// parent are finished when another parent takes a child. The bytes are
+// those of a tree printed raw (empty element "<n/>", text escaped as
+// &amp; &lt; &gt; and &#NN; for control characters).
 class TIro {
 public:
-    explicit TIro(bool V30) : FV30(V30) {}
+    // An element of the document: its place in the open elements.
+    struct TElem {
+        int Id = -1;
+    };
 
-    // Base-namespace elements carry the prefix in 3.0 only.
-    std::string Nev(const char* N, bool Alap) const
+    explicit TIro(bool V30, qsizetype Becsles) : FV30(V30)
     {
-        return (FV30 && Alap) ? std::string("ns2:") + N : std::string(N);
+        FKi.reserve(Becsles);
+        FKi.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     }
-    pugi::xml_node Csoport(pugi::xml_node Szulo, const char* N, bool Alap = false) const
+
+    TElem Gyoker(const char* N, std::initializer_list<std::pair<const char*, const char*>> Attributumok)
     {
-        return Szulo.append_child(Nev(N, Alap).c_str());
-    }
-    pugi::xml_node Elem(pugi::xml_node Szulo, const char* N, const QString& Ertek, bool Alap = false) const
-    {
-        pugi::xml_node e = Csoport(Szulo, N, Alap);
-        e.text().set(Ertek.toUtf8().constData());
+        const TElem e = Nyit(TElem{}, N, false);
+        for (const auto& [nev, ertek] : Attributumok) {
+            FKi += ' ';
+            FKi += nev;
+            FKi += "=\"";
+            for (const char* c = ertek; *c; ++c) {
+                switch (*c) {
+                    case '&': FKi += "&amp;"; break;
+                    case '"': FKi += "&quot;"; break;
+                    case '<': FKi += "&lt;"; break;
+                    default: FKi += *c;
+                }
+            }
+            FKi += '"';
+        }
         return e;
     }
-    void HaVan(pugi::xml_node Szulo, const char* N, const QString& Ertek, bool Alap = false) const
+    TElem Csoport(TElem Szulo, const char* N, bool Alap = false) { return Nyit(Szulo, N, Alap); }
+    TElem Elem(TElem Szulo, const char* N, const QString& Ertek, bool Alap = false)
+    {
+        const TElem e = Nyit(Szulo, N, Alap);
+        FKi += '>';
+        FNyitott = false;
+        const QByteArray u = Ertek.toUtf8();
+        for (const char* c = u.constData(); *c; ++c) {
+            const unsigned char b = static_cast<unsigned char>(*c);
+            switch (b) {
+                case '&': FKi += "&amp;"; break;
+                case '<': FKi += "&lt;"; break;
+                case '>': FKi += "&gt;"; break;
+                case '\t':
+                case '\n':
+                case '\r': FKi += *c; break;
+                default:
+                    if (b < 32) {
+                        const char k[] = {'&', '#', char('0' + b / 10), char('0' + b % 10), ';'};
+                        FKi.append(k, sizeof k);
+                    } else {
+                        FKi += *c;
+                    }
+            }
+        }
+        return e;
+    }
+    void HaVan(TElem Szulo, const char* N, const QString& Ertek, bool Alap = false)
     {
         if (!Ertek.isEmpty())
             Elem(Szulo, N, Ertek, Alap);
     }
-    void Osszeg(pugi::xml_node Szulo, const char* N, const TBcd& Ertek) const
+    void Osszeg(TElem Szulo, const char* N, const TBcd& Ertek) { Elem(Szulo, N, NAVSzamFormatum(2, Ertek)); }
+    void Adoszam(TElem Szulo, const char* N, const QString& Torzs, const QString& Afa, const QString& Megye)
     {
-        Elem(Szulo, N, NAVSzamFormatum(2, Ertek));
-    }
-    void Adoszam(pugi::xml_node Szulo, const char* N, const QString& Torzs, const QString& Afa,
-                 const QString& Megye) const
-    {
-        pugi::xml_node a = Csoport(Szulo, N);
+        const TElem a = Csoport(Szulo, N);
         Elem(a, "taxpayerId", Torzsszam(Torzs), true);
         HaVan(a, "vatCode", NAVCsonkitas(Afa, 1), true);
         HaVan(a, "countyCode", NAVCsonkitas(Megye, 2), true);
     }
     bool V30() const { return FV30; }
 
+    // The declaration and the document, every element closed.
+    QByteArray Vege()
+    {
+        while (!FVerem.empty())
+            Zar();
+        return std::move(FKi);
+    }
+
 private:
+    // Base-namespace elements carry the prefix in 3.0 only.
+    TElem Nyit(TElem Szulo, const char* N, bool Alap)
+    {
+        if (Szulo.Id >= 0) {
+            while (!FVerem.empty() && FVerem.back().Id != Szulo.Id)
+                Zar();
+            if (FVerem.empty())
+                throw Exception(QStringLiteral("A NAV dokumentum egy lezárt eleme kapna újabb elemet."));
+        }
+        if (FNyitott)
+            FKi += '>';
+        FKi += '<';
+        const bool elotag = FV30 && Alap;
+        if (elotag)
+            FKi += "ns2:";
+        FKi += N;
+        FVerem.push_back({FKovetkezo, N, elotag});
+        FNyitott = true;
+        return TElem{FKovetkezo++};
+    }
+    void Zar()
+    {
+        const TNyitott n = FVerem.back();
+        FVerem.pop_back();
+        if (FNyitott) {
+            FKi += "/>";
+        } else {
+            FKi += "</";
+            if (n.Elotag)
+                FKi += "ns2:";
+            FKi += n.Nev;
+            FKi += '>';
+        }
+        FNyitott = false;
+    }
+
+    struct TNyitott {
+        int Id;
+        const char* Nev;  // the names are the code's constants
+        bool Elotag;
+    };
     bool FV30;
+    QByteArray FKi;
+    std::vector<TNyitott> FVerem;
+    int FKovetkezo = 0;
+    bool FNyitott = false;  // the last start tag waits for its '>'
 };
 
-void Szallito(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+void Szallito(TIro& w, TIro::TElem Fej, const TNAV2018SzamlaObject& s)
 {
-    pugi::xml_node si = w.Csoport(Fej, "supplierInfo");
+    TIro::TElem si = w.Csoport(Fej, "supplierInfo");
     if (s.SupplierTaxpayerId.isEmpty())
         Hianyzik(QStringLiteral("hiányzik az eladó adószáma"));
     w.Adoszam(si, "supplierTaxNumber", s.SupplierTaxpayerId, s.SupplierVatCode, s.SupplierCountyCode);
@@ -94,9 +191,9 @@ void Szallito(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     w.Elem(si, "supplierName", NAVCsonkitas(s.SupplierName, 512));
     if (s.SupplierCountryCode.isEmpty() || s.SupplierPostalCode.isEmpty() || s.SupplierCity.isEmpty())
         Hianyzik(QStringLiteral("hiányos az eladó címe (ország, irányítószám, település)"));
-    pugi::xml_node cim = w.Csoport(si, "supplierAddress");
+    TIro::TElem cim = w.Csoport(si, "supplierAddress");
     if (!s.SupplierStreetName.isEmpty() && !s.SupplierPublicPlaceCategory.isEmpty()) {
-        pugi::xml_node d = w.Csoport(cim, "detailedAddress", true);
+        TIro::TElem d = w.Csoport(cim, "detailedAddress", true);
         w.Elem(d, "countryCode", NAVCsonkitas(s.SupplierCountryCode, 2), true);
         w.Elem(d, "postalCode", NAVCsonkitas(s.SupplierPostalCode, 10), true);
         w.Elem(d, "city", NAVCsonkitas(s.SupplierCity, 255), true);
@@ -116,7 +213,7 @@ void Szallito(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
                 r << t.trimmed();
         if (r.isEmpty())
             Hianyzik(QStringLiteral("hiányzik az eladó utcája"));
-        pugi::xml_node e = w.Csoport(cim, "simpleAddress", true);
+        TIro::TElem e = w.Csoport(cim, "simpleAddress", true);
         w.Elem(e, "countryCode", NAVCsonkitas(s.SupplierCountryCode, 2), true);
         w.Elem(e, "postalCode", NAVCsonkitas(s.SupplierPostalCode, 10), true);
         w.Elem(e, "city", NAVCsonkitas(s.SupplierCity, 255), true);
@@ -125,7 +222,7 @@ void Szallito(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     w.HaVan(si, "supplierBankAccountNumber", NAVCsonkitas(s.SupplierBankAccountNumber, 26));
 }
 
-void VevoCim(const TIro& w, pugi::xml_node ci, const TNAV2018SzamlaObject& s, bool Kotelezo)
+void VevoCim(TIro& w, TIro::TElem ci, const TNAV2018SzamlaObject& s, bool Kotelezo)
 {
     const bool Ures = s.CustomerPostalCode.isEmpty() && s.CustomerCity.isEmpty()
         && s.CustomerAdditionalAddressDetail.trimmed().isEmpty();
@@ -134,16 +231,16 @@ void VevoCim(const TIro& w, pugi::xml_node ci, const TNAV2018SzamlaObject& s, bo
     if (s.CustomerPostalCode.isEmpty() || s.CustomerCity.isEmpty()
         || s.CustomerAdditionalAddressDetail.trimmed().isEmpty())
         Hianyzik(QStringLiteral("hiányos a vevő címe (irányítószám, település, utca)"));
-    pugi::xml_node e = w.Csoport(w.Csoport(ci, "customerAddress"), "simpleAddress", true);
+    TIro::TElem e = w.Csoport(w.Csoport(ci, "customerAddress"), "simpleAddress", true);
     w.Elem(e, "countryCode", NAVCsonkitas(s.CustomerCountryCode, 2), true);
     w.Elem(e, "postalCode", NAVCsonkitas(s.CustomerPostalCode, 10), true);
     w.Elem(e, "city", NAVCsonkitas(s.CustomerCity, 255), true);
     w.Elem(e, "additionalAddressDetail", NAVCsonkitas(s.CustomerAdditionalAddressDetail, 255), true);
 }
 
-void Vevo30(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+void Vevo30(TIro& w, TIro::TElem Fej, const TNAV2018SzamlaObject& s)
 {
-    pugi::xml_node ci = w.Csoport(Fej, "customerInfo");
+    TIro::TElem ci = w.Csoport(Fej, "customerInfo");
     w.Elem(ci, "customerVatStatus", NAVCsonkitas(s.customerVatStatus, 14));
     if (s.customerVatStatus == QLatin1String("PRIVATE_PERSON"))
         return;
@@ -156,8 +253,8 @@ void Vevo30(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     } else if (!Harmadik.isEmpty()) {
         w.Elem(w.Csoport(ci, "customerVatData"), "thirdStateTaxId", NAVCsonkitas(Harmadik, 30));
     } else if (!s.CustomerTaxpayerId.isEmpty()) {
-        pugi::xml_node v = w.Csoport(ci, "customerVatData");
-        pugi::xml_node a = w.Csoport(v, "customerTaxNumber");
+        TIro::TElem v = w.Csoport(ci, "customerVatData");
+        TIro::TElem a = w.Csoport(v, "customerTaxNumber");
         w.Elem(a, "taxpayerId", Torzsszam(s.CustomerTaxpayerId), true);
         w.HaVan(a, "vatCode", NAVCsonkitas(s.CustomerVatCode, 1), true);
         w.HaVan(a, "countyCode", NAVCsonkitas(s.CustomerCountyCode, 2), true);
@@ -170,9 +267,9 @@ void Vevo30(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     VevoCim(w, ci, s, false);
 }
 
-void Vevo20(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+void Vevo20(TIro& w, TIro::TElem Fej, const TNAV2018SzamlaObject& s)
 {
-    pugi::xml_node ci = w.Csoport(Fej, "customerInfo");
+    TIro::TElem ci = w.Csoport(Fej, "customerInfo");
     if (!s.CustomerTaxpayerId.isEmpty()) {
         w.Adoszam(ci, "customerTaxNumber", s.CustomerTaxpayerId, s.CustomerVatCode, s.CustomerCountyCode);
         if (NAVCsonkitas(s.CustomerGRVatCode, 1) == QLatin1String("4"))
@@ -184,10 +281,10 @@ void Vevo20(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     VevoCim(w, ci, s, true);
 }
 
-void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, const TBcd& Kulcs, const QString& E,
+void AfaKulcs(TIro& w, TIro::TElem Szulo, const char* N, const TBcd& Kulcs, const QString& E,
               const QString& Indok)
 {
-    pugi::xml_node k = w.Csoport(Szulo, N);
+    TIro::TElem k = w.Csoport(Szulo, N);
     if (!Kulcs.IsZero()) {
         w.Elem(k, "vatPercentage", NAVSzamFormatum(4, Kulcs));
         return;
@@ -212,7 +309,7 @@ void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, const TBcd& Ku
                                || Eset == QLatin1String("ATK")
                            ? "vatOutOfScope"
                            : "vatExemption";
-    pugi::xml_node c = w.Csoport(k, Csop);
+    TIro::TElem c = w.Csoport(k, Csop);
     w.Elem(c, "case", Eset);
     // The schema needs a reason; without a name the code stands for it.
     w.Elem(c, "reason", NAVCsonkitas(Indok.trimmed().isEmpty() ? E : Indok.trimmed(), 200));
@@ -222,12 +319,10 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
                       int ModIndex, const TNAV2018SzamlaSummarySUMObject& o,
                       const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok)
 {
-    const TIro w(V30);
-    pugi::xml_document doc;
-    pugi::xml_node gy = doc.append_child("InvoiceData");
-    gy.append_attribute("xmlns") = V30 ? Adat30 : Adat20;
-    if (V30)
-        gy.append_attribute("xmlns:ns2") = Alap30;
+    // About 1 kB a line and 4 kB besides.
+    TIro w(V30, 4096 + 1024 * qsizetype(Tetelek.size()));
+    const TIro::TElem gy = V30 ? w.Gyoker("InvoiceData", {{"xmlns", Adat30}, {"xmlns:ns2", Alap30}})
+                               : w.Gyoker("InvoiceData", {{"xmlns", Adat20}});
 
     if (s.invoiceNumber.trimmed().isEmpty())
         Hianyzik(QStringLiteral("hiányzik a számlaszám"));
@@ -235,20 +330,20 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
     w.Elem(gy, "invoiceIssueDate", NAVDatum(s.invoiceIssueDate));
     if (V30)
         w.Elem(gy, "completenessIndicator", NAVCsonkitas(s.completenessIndicator, 5));
-    pugi::xml_node inv = w.Csoport(w.Csoport(gy, "invoiceMain"), "invoice");
+    TIro::TElem inv = w.Csoport(w.Csoport(gy, "invoiceMain"), "invoice");
     if (s.invoiceReference) {
-        pugi::xml_node r = w.Csoport(inv, "invoiceReference");
+        TIro::TElem r = w.Csoport(inv, "invoiceReference");
         w.Elem(r, "originalInvoiceNumber", NAVCsonkitas(s.originalInvoiceNumber, 50));
         w.Elem(r, "modifyWithoutMaster", NAVLogikai(s.modifyWithoutMaster));
         w.Elem(r, "modificationIndex", QString::number(ModIndex));
     }
-    pugi::xml_node fej = w.Csoport(inv, "invoiceHead");
+    TIro::TElem fej = w.Csoport(inv, "invoiceHead");
     Szallito(w, fej, s);
     if (V30)
         Vevo30(w, fej, s);
     else
         Vevo20(w, fej, s);
-    pugi::xml_node det = w.Csoport(fej, "invoiceDetail");
+    TIro::TElem det = w.Csoport(fej, "invoiceDetail");
     w.Elem(det, "invoiceCategory", s.invoiceCategory);
     w.Elem(det, "invoiceDeliveryDate", NAVDatum(s.invoiceDeliveryDate));
     w.Elem(det, "currencyCode", NAVCsonkitas(s.currencyCode, 3));
@@ -262,20 +357,20 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
     for (int i = 0; i < s.invoiceMemo.size(); ++i) {
         if (s.invoiceMemo.at(i).size() > 512)
             Hianyzik(QStringLiteral("a megjegyzés egy sora hosszabb 512 karakternél"));
-        pugi::xml_node a = w.Csoport(det, "additionalInvoiceData");
+        TIro::TElem a = w.Csoport(det, "additionalInvoiceData");
         w.Elem(a, "dataName", QStringLiteral("M") + NullakkalKiegeszites(QString::number(i + 1), 5) + QStringLiteral("_INVOICECOMMENTLINE"));
         w.Elem(a, "dataDescription", QStringLiteral("Számla megjegyzés sor"));
         w.Elem(a, "dataValue", s.invoiceMemo.at(i));
     }
 
-    pugi::xml_node sorok = w.Csoport(inv, "invoiceLines");
+    TIro::TElem sorok = w.Csoport(inv, "invoiceLines");
     if (V30)
         w.Elem(sorok, "mergedItemIndicator", NAVCsonkitas(s.mergedItemIndicator, 5));
     for (const TNAV2018SzamlaTetelObject& t : Tetelek) {
-        pugi::xml_node l = w.Csoport(sorok, "line");
+        TIro::TElem l = w.Csoport(sorok, "line");
         w.Elem(l, "lineNumber", QString::number(t.lineNumber));
         if (!t.lineOperation.isEmpty()) {
-            pugi::xml_node m = w.Csoport(l, "lineModificationReference");
+            TIro::TElem m = w.Csoport(l, "lineModificationReference");
             w.Elem(m, "lineNumberReference", QString::number(t.lineNumberReference));
             w.Elem(m, "lineOperation", t.lineOperation);
         }
@@ -293,37 +388,37 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
         w.Elem(l, "unitPrice", NAVSzamFormatum(6, t.unitPrice));
         w.Elem(l, "unitPriceHUF", NAVSzamFormatum(6, t.unitPriceHUF));
         if (V30 && t.lineDiscount) {
-            pugi::xml_node k = w.Csoport(l, "lineDiscountData");
+            TIro::TElem k = w.Csoport(l, "lineDiscountData");
             w.HaVan(k, "discountDescription", NAVCsonkitas(t.discountDescription, 255));
             w.Osszeg(k, "discountValue", t.discountValue);
             if (!t.discountRate.IsZero())
                 w.Elem(k, "discountRate", NAVSzamFormatum(4, t.discountRate));
         }
-        pugi::xml_node a = w.Csoport(l, "lineAmountsNormal");
-        pugi::xml_node n = w.Csoport(a, "lineNetAmountData");
+        TIro::TElem a = w.Csoport(l, "lineAmountsNormal");
+        TIro::TElem n = w.Csoport(a, "lineNetAmountData");
         w.Osszeg(n, "lineNetAmount", t.lineNetAmount);
         w.Osszeg(n, "lineNetAmountHUF", t.lineNetAmountHUF);
         AfaKulcs(w, a, "lineVatRate", t.vatPercentage, t.vatExemption, t.vatReason);
-        pugi::xml_node v = w.Csoport(a, "lineVatData");
+        TIro::TElem v = w.Csoport(a, "lineVatData");
         w.Osszeg(v, "lineVatAmount", t.lineVatAmount);
         w.Osszeg(v, "lineVatAmountHUF", t.lineVatAmountHUF);
-        pugi::xml_node g = w.Csoport(a, "lineGrossAmountData");
+        TIro::TElem g = w.Csoport(a, "lineGrossAmountData");
         w.Osszeg(g, "lineGrossAmountNormal", t.lineGrossAmount);
         w.Osszeg(g, "lineGrossAmountNormalHUF", t.lineGrossAmountHUF);
     }
 
-    pugi::xml_node sum = w.Csoport(inv, "invoiceSummary");
-    pugi::xml_node nor = w.Csoport(sum, "summaryNormal");
+    TIro::TElem sum = w.Csoport(inv, "invoiceSummary");
+    TIro::TElem nor = w.Csoport(sum, "summaryNormal");
     for (const TNAV2018SzamlaSummaryObject& k : Osszesitok) {
-        pugi::xml_node r = w.Csoport(nor, "summaryByVatRate");
+        TIro::TElem r = w.Csoport(nor, "summaryByVatRate");
         AfaKulcs(w, r, "vatRate", k.vatPercentage, k.vatExemption, k.vatReason);
-        pugi::xml_node n = w.Csoport(r, "vatRateNetData");
+        TIro::TElem n = w.Csoport(r, "vatRateNetData");
         w.Osszeg(n, "vatRateNetAmount", k.vatRateNetAmount);
         w.Osszeg(n, "vatRateNetAmountHUF", k.vatRateNetAmountHUF);
-        pugi::xml_node v = w.Csoport(r, "vatRateVatData");
+        TIro::TElem v = w.Csoport(r, "vatRateVatData");
         w.Osszeg(v, "vatRateVatAmount", k.vatRateVatAmount);
         w.Osszeg(v, "vatRateVatAmountHUF", k.vatRateVatAmountHUF);
-        pugi::xml_node g = w.Csoport(r, "vatRateGrossData");
+        TIro::TElem g = w.Csoport(r, "vatRateGrossData");
         w.Osszeg(g, "vatRateGrossAmount", k.vatRateGrossAmount);
         w.Osszeg(g, "vatRateGrossAmountHUF", k.vatRateGrossAmountHUF);
     }
@@ -331,17 +426,12 @@ TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector
     w.Osszeg(nor, "invoiceNetAmountHUF", o.invoiceNetAmountHUF);
     w.Osszeg(nor, "invoiceVatAmount", o.invoiceVatAmount);
     w.Osszeg(nor, "invoiceVatAmountHUF", o.invoiceVatAmountHUF);
-    pugi::xml_node br = w.Csoport(sum, "summaryGrossData");
+    TIro::TElem br = w.Csoport(sum, "summaryGrossData");
     w.Osszeg(br, "invoiceGrossAmount", o.invoiceGrossAmount);
     w.Osszeg(br, "invoiceGrossAmountHUF", o.invoiceGrossAmountHUF);
 
-    struct TGyujto : pugi::xml_writer {
-        QByteArray b;
-        void write(const void* data, size_t size) override { b.append(static_cast<const char*>(data), qsizetype(size)); }
-    } g;
-    doc.document_element().print(g, "", pugi::format_raw, pugi::encoding_utf8);
     TNAVDokumentum d;
-    d.Xml = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + g.b;
+    d.Xml = w.Vege();
     d.Base64 = d.Xml.toBase64();
     return d;
 }

@@ -43,9 +43,12 @@ QString Pontok()
              " then (h.szabadteherbiras-cast(:w as numeric)+0.0)/h.teherbiras*100 else 100 end, 0)");
 }
 
-QString TartalomSzama(const QString& aFeltetel = QString())
+// The contents of each location, counted once in the search's join: all
+// rows (t.db) and those of another element than :elem (t.mas).
+QString TartalomJoin()
 {
-    return L("(select count(1) from mrrakhelycikk c where c.mrrakhely=h.kod") + aFeltetel + L(")");
+    return L("\ncross join lateral (select count(1) as db, count(1) filter (where c.mrcikk<>cast(:elem as integer))"
+             " as mas from mrrakhelycikk c where c.mrrakhely=h.kod) t");
 }
 
 MR::TBetarolasiTerv TervOlvasas(TTervixQuery* q)
@@ -101,7 +104,7 @@ QString TMagasRaktarData::JeloltOszlopok()
            + L(",\n  h.szelesseg, h.melyseg, h.magassag, h.szabadmagassag, h.minszelesseg, h.minmelyseg,"
                " h.minmagassag, h.szabadteherbiras")
            + MR::mrSQLForgasiSebessegNev(L("h.forgasisebesseg"), L("forgsebnev")) + L(",\n  h.maxpaletta, ")
-           + TartalomSzama() + L(" as aktpalettakszama,\n  ")
+           + L("t.db as aktpalettakszama,\n  ")
            + L("(select k.nev from mrkateg k where k.kod=h.kategoria) as kategoria,\n  h.bontott, h.napiforgo,"
                " h.prioritas,\n  ")
            + p[0] + L(" as pont_1,\n  ") + p[1] + L(" as pont_2,\n  ") + p[2] + L(" as pont_3");
@@ -122,7 +125,7 @@ TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIge
            " and (coalesce(h.minmelyseg,0)<=cast(:y as integer)) and (coalesce(h.minszelesseg,0)<=cast(:x as "
            "integer))))")
       << L("(h.szabadteherbiras>=cast(:w as numeric))") << L("(h.forgasisebesseg<=cast(:sebesseg as integer))")
-      << L("(h.maxpaletta>") + TartalomSzama() + L(")") << L("(h.mintomeg<=cast(:w as numeric))");
+      << L("(h.maxpaletta>t.db)") << L("(h.mintomeg<=cast(:w as numeric))");
     if (aIgeny.Kategoria < 1)
         w << L("(coalesce(h.kategoria, 0)=0)");
     else
@@ -134,10 +137,11 @@ TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIge
     if (aIgeny.RakodasiMod == MR::rmNemRakodhato)
         w << L("(h.magassag=h.szabadmagassag)");
     else if (aIgeny.RakodasiMod == MR::rmAzonosCikkre)
-        w << L("(") + TartalomSzama(L(" and c.mrcikk<>cast(:elem as integer)")) + L("=0)");
+        w << L("(t.mas=0)");
 
     k.SQL = L("select ") + (aOszlopok.isEmpty() ? L("h.kod") : aOszlopok)
-            + L("\nfrom mrraktar r\njoin mrblokk b on b.mrraktar=r.kod\njoin mrrakhely h on h.mrblokk=b.kod\nwhere ")
+            + L("\nfrom mrraktar r\njoin mrblokk b on b.mrraktar=r.kod\njoin mrrakhely h on h.mrblokk=b.kod")
+            + TartalomJoin() + L("\nwhere ")
             + w.join(L("\n  and ")) + L("\norder by coalesce(h.mrcikk, 0) desc, coalesce(h.kategoria, 0) desc,\n  (")
             + Pontok().replace(QLatin1Char('|'), L(" + "))
             + L(") asc,\n  h.forgasisebesseg desc, h.prioritas asc, h.napiforgo, h.nev");

@@ -8,6 +8,7 @@
 #include "stock/highbay/magasraktarlistak.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -15,7 +16,9 @@
 #include <QToolTip>
 
 #include "platform/core/utf8.h"
+#include <cmath>
 #include <exception>
+#include <memory>
 
 namespace MRBlokkRacs {
 
@@ -25,11 +28,6 @@ namespace {
 QColor TColor(unsigned aSzin)
 {
     return QColor(int(aSzin & 0xFF), int((aSzin >> 8) & 0xFF), int((aSzin >> 16) & 0xFF));
-}
-
-QColor Stilus(QObject* aGazda, const QString& aNev)
-{
-    return MagasRaktarListak::SkinStilus(aGazda, aNev)->Color;
 }
 
 QString Igen(bool b)
@@ -83,13 +81,78 @@ std::pair<QString, QString> InfoSzoveg(const TBlokkRakhely& r)
     return {cim, s};
 }
 
+TCellaKeszlet::TCellaKeszlet(const QFont& aAlap, QObject* aStilusGazda)
+    : Alap(aAlap), Gazda(aStilusGazda)
+{
+    Betu = aAlap;
+    Betu.setPointSize(8);
+    Tipus = Betu;
+    Tipus.setBold(true);
+    Tipus.setPointSize(6);
+    Prioritas = Betu;
+    Prioritas.setPointSize(5);
+}
+
+QColor TCellaKeszlet::Stilus(const QString& aNev)
+{
+    auto it = FStilusok.constFind(aNev);
+    if (it == FStilusok.constEnd() || !*it)
+        it = FStilusok.insert(aNev, MagasRaktarListak::SkinStilus(Gazda, aNev));
+    return (*it)->Color;
+}
+
+void TCellaKeszlet::Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg)
+{
+    const QFont& f = aTipus ? Tipus : Prioritas;
+    const QTransform& t = p.transform();
+    static const QImage minta(1, 1, QImage::Format_RGB32);
+    const QPaintDevice* d = p.device();
+    const bool egesz = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+                       && t.dy() == std::floor(t.dy()) && d && d->devicePixelRatio() == 1
+                       && d->logicalDpiX() == minta.logicalDpiX() && d->logicalDpiY() == minta.logicalDpiY();
+    if (!Kepekkel || !egesz) {
+        p.fillRect(aHely, Qt::white);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(aHely, Qt::AlignCenter, aSzoveg);
+        p.setFont(Betu);
+        return;
+    }
+    // The same text drawn the same way on its own white square, once.
+    const QString kulcs = (aTipus ? QLatin1Char('T') : QLatin1Char('P')) + aSzoveg + QLatin1Char('|')
+                          + QString::number(aHely.width()) + QLatin1Char('x') + QString::number(aHely.height());
+    auto it = FJelek.constFind(kulcs);
+    if (it == FJelek.constEnd()) {
+        QImage kep(aHely.size(), QImage::Format_RGB32);
+        kep.fill(Qt::white);
+        QPainter q(&kep);
+        q.setRenderHints(p.renderHints());
+        q.setFont(f);
+        q.setPen(Qt::black);
+        q.drawText(QRect(QPoint(0, 0), aHely.size()), Qt::AlignCenter, aSzoveg);
+        q.end();
+        it = FJelek.insert(kulcs, kep);
+    }
+    p.drawImage(aHely.topLeft(), *it);
+}
+
+bool TCellaKeszlet::Ervenyes(const QFont& aAlap, QObject* aStilusGazda) const
+{
+    return Gazda == aStilusGazda && Alap == aAlap && Alap.resolveMask() == aAlap.resolveMask();
+}
+
 void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
                     const QPalette& aPaletta, QObject* aStilusGazda)
 {
+    TCellaKeszlet k(p.font(), aStilusGazda);
+    CellaRajzolasa(p, aTeglalap, aRakhely, aKijelolt, aPaletta, k);
+}
+
+void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
+                    const QPalette& aPaletta, TCellaKeszlet& k)
+{
     p.save();
-    QFont betu = p.font();
-    betu.setPointSize(8);
-    p.setFont(betu);
+    p.setFont(k.Betu);
     const QRect t = aTeglalap;
     if (!aRakhely) {
         p.fillRect(t, TColor(0xC0C0C0));
@@ -102,8 +165,7 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
         const TBlokkRakhely& r = *aRakhely;
         const int h = Szazalek(r.SzabadMagassag, r.Magassag);
         const int tp = Szazalek(r.SzabadTeherbiras, r.Teherbiras);
-        const QColor hatter =
-            aKijelolt ? aPaletta.color(QPalette::Highlight) : Stilus(aStilusGazda, HatterStilus(h, r.Tiltott));
+        const QColor hatter = aKijelolt ? aPaletta.color(QPalette::Highlight) : k.Stilus(HatterStilus(h, r.Tiltott));
         p.fillRect(t, hatter);
         const QColor szurke = TColor(0x808080);
         // Element type, turnover speed, category and priority, one under
@@ -114,23 +176,17 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
             p.setBrush(Qt::NoBrush);
             p.drawRect(n.adjusted(0, 0, -1, -1));
             const QRect belso = n.adjusted(1, 1, -1, -1);
-            QFont kis = betu;
             switch (i) {
                 case 0: {
-                    p.fillRect(belso, Qt::white);
-                    kis.setBold(true);
-                    kis.setPointSize(6);
-                    p.setFont(kis);
-                    p.setPen(Qt::black);
                     static const char* const betuk[] = {"?", "A", "F", "K"};
-                    p.drawText(belso, Qt::AlignCenter,
-                               QLatin1String(r.Cikktipus >= 1 && r.Cikktipus <= 3 ? betuk[r.Cikktipus] : betuk[0]));
+                    k.Jel(p, belso, true,
+                          QLatin1String(r.Cikktipus >= 1 && r.Cikktipus <= 3 ? betuk[r.Cikktipus] : betuk[0]));
                     break;
                 }
                 case 1:
                     if (r.Forgasisebesseg >= 1 && r.Forgasisebesseg <= 3) {
                         static const char* const szinek[] = {"stylePiros", "styleSarga", "styleZold"};
-                        p.fillRect(belso, Stilus(aStilusGazda, QLatin1String(szinek[r.Forgasisebesseg - 1])));
+                        p.fillRect(belso, k.Stilus(QLatin1String(szinek[r.Forgasisebesseg - 1])));
                     }
                     break;
                 case 2:
@@ -143,14 +199,9 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
                     }
                     break;
                 default:
-                    p.fillRect(belso, Qt::white);
-                    kis.setPointSize(5);
-                    p.setFont(kis);
-                    p.setPen(Qt::black);
-                    p.drawText(belso, Qt::AlignCenter, QString::number(r.Prioritas));
+                    k.Jel(p, belso, false, QString::number(r.Prioritas));
                     break;
             }
-            p.setFont(betu);
         }
         // The load gauge along the right edge, filled from the bottom.
         const QRect mero(t.right() - 9, t.top(), 10, t.height());
@@ -159,12 +210,11 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
         p.drawRect(mero.adjusted(0, 0, -1, -1));
         const int magas = (t.height() - 2) * qBound(0, tp, 100) / 100;
         if (magas > 0)
-            p.fillRect(QRect(mero.left() + 1, mero.bottom() - magas, 8, magas),
-                       Stilus(aStilusGazda, HatterStilus(tp, false)));
+            p.fillRect(QRect(mero.left() + 1, mero.bottom() - magas, 8, magas), k.Stilus(HatterStilus(tp, false)));
         p.setPen(aKijelolt ? aPaletta.color(QPalette::HighlightedText) : QColor(Qt::black));
-        const QString szoveg = r.Nev + QLatin1Char('\n') + Format(L("%dmm (%d%%)"), {r.SzabadMagassag, h})
-                               + QLatin1Char('\n') + FormatFloat(L(",0.0"), r.SzabadTeherbiras)
-                               + Format(L("kg (%d%%)"), {tp});
+        const QString szoveg = r.Nev + QLatin1Char('\n') + QString::number(r.SzabadMagassag) + L("mm (")
+                               + QString::number(h) + L("%)\n") + FormatFloat(L(",0.0"), r.SzabadTeherbiras)
+                               + L("kg (") + QString::number(tp) + L("%)");
         p.drawText(t.adjusted(12, 0, -12, 0), Qt::AlignCenter, szoveg);
     } catch (const std::exception&) {
         p.fillRect(t, p.brush().style() == Qt::NoBrush ? aPaletta.color(QPalette::Base) : p.brush().color());
@@ -192,12 +242,16 @@ public:
             return;
         }
         const int kod = index.data(KodSzerep).toInt();
+        // The fonts and styles are made once for the painter's font.
+        if (!FKeszlet || !FKeszlet->Ervenyes(p->font(), FRacs))
+            FKeszlet = std::make_unique<MRBlokkRacs::TCellaKeszlet>(p->font(), FRacs);
         MRBlokkRacs::CellaRajzolasa(*p, opt.rect, kod > 0 ? FRacs->Rakhely(kod) : nullptr,
-                                    opt.state.testFlag(QStyle::State_Selected), opt.palette, FRacs);
+                                    opt.state.testFlag(QStyle::State_Selected), opt.palette, *FKeszlet);
     }
 
 private:
     TMRBlokkRacs* FRacs;
+    mutable std::unique_ptr<MRBlokkRacs::TCellaKeszlet> FKeszlet;
 };
 
 }  // namespace

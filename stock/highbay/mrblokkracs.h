@@ -5,7 +5,10 @@
 // read the database).
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 
@@ -13,6 +16,7 @@
 #include <utility>
 
 class QPainter;
+class TcxStyle;
 class QPalette;
 
 // One live location of the block, as the cells show it.
@@ -38,9 +42,33 @@ int Szazalek(double aSzabad, double aOsszes);
 QString HatterStilus(int aSzabadSzazalek, bool aTiltott);
 // The floating info's title and text.
 std::pair<QString, QString> InfoSzoveg(const TBlokkRakhely& r);
+// What every cell paints with: its fonts made from the painter's font and
+// the skin styles of aStilusGazda, looked up once.
+class TCellaKeszlet {
+public:
+    TCellaKeszlet(const QFont& aAlap, QObject* aStilusGazda);
+    QColor Stilus(const QString& aNev);
+    // A marker's text (the element type's letter, aTipus, else the
+    // priority) on white in aHely; drawn once and copied while the painter
+    // only moves by whole pixels, unless Kepekkel is off.
+    void Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg);
+    bool Kepekkel = true;
+    // Made for this font and owner.
+    bool Ervenyes(const QFont& aAlap, QObject* aStilusGazda) const;
+    const QFont Alap;
+    QObject* const Gazda;
+    QFont Betu, Tipus, Prioritas;
+
+private:
+    QHash<QString, QPointer<TcxStyle>> FStilusok;
+    QHash<QString, QImage> FJelek;
+};
+
 // One cell: aRakhely null draws "N/A" on silver.
 void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
                     const QPalette& aPaletta, QObject* aStilusGazda);
+void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
+                    const QPalette& aPaletta, TCellaKeszlet& aKeszlet);
 
 }  // namespace MRBlokkRacs
 

@@ -30,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -1114,6 +1117,54 @@ TEST_F(PortalHivas, StartUpAssignsTheHooksOfTheLowerSubsystems)
 
     PortalInit::Finalization();
     PortalHooks = elotte;
+}
+
+
+// The older service's answer flattened in one walk over the document as
+// loaded gives the lines of a walk over the document with its layout blanks
+// dropped that builds each path as text: layout blanks, mixed content,
+// CDATA, escapes, accents, empty and blank elements, text split by a
+// comment, blanks around the root.
+TEST(NwscLapitas, FlattenedLinesEqualTheTextPathWalk)
+{
+    std::function<void(pugi::xml_node, const QString&, QStringList&)> szovegesen =
+        [&](pugi::xml_node n, const QString& ut, QStringList& sorok) {
+            for (pugi::xml_node c : n.children()) {
+                if (c.type() != pugi::node_element)
+                    continue;
+                const QString u = (ut.isEmpty() ? QString() : ut + u'.') + QString::fromUtf8(c.name());
+                bool csakSzoveg = false;
+                for (pugi::xml_node g : c.children()) {
+                    csakSzoveg = g.type() == pugi::node_pcdata || g.type() == pugi::node_cdata;
+                    if (!csakSzoveg)
+                        break;
+                }
+                if (csakSzoveg)
+                    sorok << u + u'=' + kxxmltools::NodeText(c);
+                else
+                    szovegesen(c, u, sorok);
+            }
+        };
+    const char* const valaszok[] = {
+        "<?xml version=\"1.0\"?><v><RespCode>0</RespCode><RespText>OK</RespText></v>",
+        "<?xml version=\"1.0\"?>\n  <v>\n  <a>\n    <b>1</b>\n    <c> </c>\n  </a>\n  <d></d><e/>\n</v>\n",
+        "<v><s>el&#337;tte &amp; ut&#225;na &lt;x&gt;</s><m>szöveg <i>dőlt</i> tovább</m></v>",
+        "<v><c><![CDATA[<nem elem> & ]]></c><k>  <![CDATA[x]]>  </k><u>\xc2\xa0</u><w>\t\r\n</w></v>",
+        "<v><t> eleje <!-- megjegyzés --> vége </t><b2> <!-- x --> </b2>"
+        "<fajlok><fajl><kod>1</kod><nev>a.pdf</nev></fajl><fajl><kod>2</kod><nev/></fajl></fajlok></v>",
+        "<v xmlns:q=\"urn:q\"><q:RespCode a=\"1\">150</q:RespCode><mely><m1><m2><m3>3</m3></m2></m1></mely></v>",
+        "<v><a>\n<!-- x -->  </a><b> <![CDATA[]]> </b><c>x<!-- y --> </c></v>",
+    };
+    for (const char* v : valaszok) {
+        SCOPED_TRACE(v);
+        const QString xml = QString::fromUtf8(v);
+        pugi::xml_document d;
+        kxxmltools::ParseXMLText(d, xml);
+        QStringList vart;
+        szovegesen(d.document_element(), QString(), vart);
+        EXPECT_EQ(nwsc::XMLLapitas(xml), vart);
+        EXPECT_FALSE(vart.isEmpty());
+    }
 }
 
 }  // namespace

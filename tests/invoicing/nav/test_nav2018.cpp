@@ -19,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace test_nav2018 {
@@ -279,6 +283,29 @@ TEST(NavInvoiceData, DocumentsMatchGoldenFilesAndValidate)
         EXPECT_FALSE(d.Xml.startsWith("\xEF\xBB\xBF"));
         EXPECT_FALSE(d.Base64.contains('\n') || d.Base64.contains('\r'));
         EXPECT_EQ(QByteArray::fromBase64(d.Base64), d.Xml);
+    }
+}
+
+// The document is written straight into its bytes: they equal the raw print
+// of the tree they read back to (escapes, control characters, accents,
+// empty texts and elements, both namespaces), in 3.0 and 2.0.
+TEST(NavInvoiceData, WrittenBytesEqualTheTreePrintedRaw)
+{
+    TDok d = Vegyes();
+    d.Fej.SupplierName = QStringLiteral("A & B <Nyomda> \"Kft.\" 'x' \u0001\u001f\ttab ]]> ő");
+    d.Fej.invoiceMemo = QStringList{QStringLiteral("első & <második>"), QStringLiteral("harmadik\nsor")};
+    d.Sorok[0].lineDescription = QStringLiteral("Szórólap \u0002 > < & \u00a0");
+    d.Sorok[1].unitOfMeasureOwn = QStringLiteral("  ív  ");
+    for (bool v30 : {true, false}) {
+        SCOPED_TRACE(v30);
+        const TNAVDokumentum t = Epit(d, v30);
+        pugi::xml_document fa;
+        ASSERT_TRUE(fa.load_buffer(t.Xml.constData(), size_t(t.Xml.size())));
+        std::ostringstream o;
+        fa.document_element().print(o, "", pugi::format_raw, pugi::encoding_utf8);
+        EXPECT_EQ(t.Xml.toStdString(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + o.str());
+        EXPECT_TRUE(t.Xml.contains("&amp; B &lt;Nyomda&gt; \"Kft.\" 'x' &#01;&#31;\ttab ]]&gt;"));
+        EXPECT_EQ(QByteArray::fromBase64(t.Base64), t.Xml);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
@@ -369,6 +371,70 @@ TEST_F(MagasRaktarKereses, FreeRoomRecomputedFromTheContents)
     EXPECT_TRUE(MRBetarolas::RakhelySzabadKapacitasFrissites(1));
     EXPECT_EQ(Sorok(L("select szabadmagassag || '|' || szabadteherbiras from mrrakhely")), "700|900.0000");
     EXPECT_TRUE(MRBetarolas::RakhelySzabadKapacitasFrissites(99));
+}
+
+
+// The search counts each location's contents once in a join; over a random
+// store its candidates, their order and the candidate list's columns equal
+// those of the form with two counting subqueries per location.
+TEST_F(MagasRaktarKereses, SearchEqualsThePerLocationCounts)
+{
+    Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus, szelesseg, melyseg, magassag,"
+                " szabadmagassag, teherbiras, szabadteherbiras, maxpaletta, forgasisebesseg, kategoria, napiforgo,"
+                " bontott, prioritas, mrcikk, minmagassag)"
+                " select g, 'H' || lpad(g::text, 3, '0'), 1, 1, 1, 800 + (g * 7 % 5) * 200, 800 + (g * 3 % 7) * 100,"
+                " 1000 + (g % 4) * 500, 1000 + (g % 4) * 500, 500 + (g % 6) * 250, 500 + (g % 6) * 250, g % 4 + 1,"
+                " g % 3 + 1, case when g % 5 = 0 then 5 end, g % 11 = 0, g % 13 = 0, g % 7,"
+                " case when g % 17 = 0 then 100 when g % 19 = 0 then 300 end, case when g % 23 = 0 then 1200 end"
+                " from generate_series(1, 240) g"));
+    // Contents: none, one, several, of this element, of another, of none.
+    Db().Exec(L("insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus, magassag, tomeg)"
+                " select (g * 37) % 240 + 1, case g % 3 when 0 then 100 when 1 then 300 end, g, 1, 100 + g % 5 * 50,"
+                " 20 + g % 9 * 10 from generate_series(1, 400) g where (g * 37) % 240 % 9 <> 0"));
+    Db().Exec(L("update mrrakhely h set szabadmagassag = h.magassag - x.m, szabadteherbiras = h.teherbiras - x.w"
+                " from (select mrrakhely, sum(magassag) m, sum(tomeg) w from mrrakhelycikk group by mrrakhely) x"
+                " where x.mrrakhely = h.kod"));
+    const auto regi = [](TRakhelyKeresesSQL k) {
+        static const QRegularExpression join(QStringLiteral("\\ncross join lateral \\(.*\\) t\\n"));
+        const QString darab = L("(select count(1) from mrrakhelycikk c where c.mrrakhely=h.kod");
+        k.SQL.replace(join, L("\n"))
+            .replace(L("(t.mas=0)"), L("(") + darab + L(" and c.mrcikk<>cast(:elem as integer))=0)"))
+            .replace(L("t.db"), darab + L(")"));
+        return k;
+    };
+    const auto sorok = [](const TRakhelyKeresesSQL& k) {
+        QStringList r;
+        auto q = TMagasRaktarData::RakhelyKeresesNyitasa(k);
+        for (; !q->Eof(); q->Next()) {
+            QStringList sor;
+            for (int i = 0; i < q->FieldCount(); ++i)
+                sor << q->Fields()[i]->AsString();
+            r << sor.join(u'|');
+        }
+        return r;
+    };
+    int talalat = 0;
+    for (int n = 0; n < 36; ++n) {
+        TRakhelyIgeny i = Igeny();
+        i.PalettaX = 600 + n % 4 * 200;
+        i.PalettaY = 800 + n % 3 * 200;
+        i.Magassag = 300 + n % 5 * 300;
+        i.Teher = 50 + n % 6 * 150;
+        i.RakodasiMod = n % 3 == 0 ? MR::rmNemRakodhato : n % 3 == 1 ? MR::rmAzonosCikkre : MR::rmBarmire;
+        i.Sebesseg = n % 3 + 1;
+        i.Kategoria = n % 4 == 0 ? 5 : 0;
+        i.NapiForgo = n % 5 == 0;
+        i.Bontott = n % 7 == 0;
+        SCOPED_TRACE(n);
+        for (const QString& oszlopok : {QString(), TMagasRaktarData::JeloltOszlopok()}) {
+            const TRakhelyKeresesSQL k = TMagasRaktarData::RakhelyKeresesSQL(i, 100, oszlopok);
+            ASSERT_NE(regi(k).SQL, k.SQL);
+            const QStringList uj = sorok(k);
+            EXPECT_EQ(uj, sorok(regi(k)));
+            talalat += int(uj.size());
+        }
+    }
+    EXPECT_GT(talalat, 100);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/core/utf8.h"
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace test_mrblokkitem {
 
@@ -325,6 +326,62 @@ TEST_F(MagasRaktarBlokkSzerkeszto, CellColoursFollowFreeHeightAndBlocking)
     EXPECT_EQ(QColor(kep.pixel(2, 2)), QColor(192, 192, 192));
     EXPECT_EQ(Racs::Szazalek(5, 0), 0);
     EXPECT_EQ(Racs::Szazalek(999, 1000), 99) << "truncated";
+}
+
+// The grid paints its cells with one set of fonts and styles made for the
+// painter's font, the markers' texts drawn once and copied: many cells of
+// every kind drawn with one set come out as the same cells drawn each with a
+// set of its own that draws every text, on an opaque and on a premultiplied
+// image, at whole-pixel offsets.
+TEST_F(MagasRaktarBlokkSzerkeszto, CellsDrawnWithOneSetEqualCellsDrawnAlone)
+{
+    std::vector<TBlokkRakhely> helyek;
+    for (int i = 0; i < 48; ++i) {
+        TBlokkRakhely r;
+        r.Kod = i + 1;
+        r.Nev = L("FŐBLOK%1").arg(i);
+        r.Magassag = 1000;
+        r.SzabadMagassag = i * 97 % 1001;
+        r.Teherbiras = i % 7 == 0 ? 0 : 1200;
+        r.SzabadTeherbiras = i * 53 % 1201 + 0.25;
+        r.Tiltott = i % 9 == 0;
+        r.Cikktipus = i % 5;
+        r.Forgasisebesseg = i % 4;
+        r.Prioritas = i % 11;
+        if (i % 3 == 0)
+            r.KategSzin = QColor(200, 40 + i, 10);
+        helyek.push_back(r);
+    }
+    QPalette paletta;
+    paletta.setColor(QPalette::Highlight, QColor(10, 20, 200));
+    const auto kep = [&](QImage::Format formatum, bool egyKeszlet) {
+        QImage k(8 * 125 + 3, 6 * 45 + 5, formatum);
+        k.fill(Qt::black);
+        QPainter p(&k);
+        p.translate(3, 5);
+        QFont f = p.font();
+        f.setFamily(L("DejaVu Sans"));
+        p.setFont(f);
+        Racs::TCellaKeszlet keszlet(p.font(), qApp);
+        for (int i = 0; i < 48; ++i) {
+            const QRect t(i % 8 * 125, i / 8 * 45, 125, 45);
+            const TBlokkRakhely* r = i % 13 == 5 ? nullptr : &helyek[size_t(i)];
+            if (egyKeszlet) {
+                Racs::CellaRajzolasa(p, t, r, i % 10 == 4, paletta, keszlet);
+            } else {
+                Racs::TCellaKeszlet sajat(p.font(), qApp);
+                sajat.Kepekkel = false;
+                Racs::CellaRajzolasa(p, t, r, i % 10 == 4, paletta, sajat);
+            }
+        }
+        return k;
+    };
+    for (QImage::Format formatum : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(formatum));
+        const QImage egy = kep(formatum, true);
+        EXPECT_TRUE(egy == kep(formatum, false));
+        EXPECT_NE(egy.pixel(3 + 125 + 40, 6), egy.pixel(3 + 40, 6));
+    }
 }
 
 // Painting and the floating info read only what the rebuild loaded: the
