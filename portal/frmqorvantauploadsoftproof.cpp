@@ -202,6 +202,7 @@ void Tfrm_QorVantaUploadSoftProof::Atvitel()
 
         QString szoveg;
         int kod = 0;
+        bool atvitelHiba = false;
         bool megszakitva = FAborted;
         if (!megszakitva) {
             THttpRequest req = fej;
@@ -218,6 +219,9 @@ void Tfrm_QorVantaUploadSoftProof::Atvitel()
                 else
                     szoveg = ValaszSzoveg(r.Body);
             } else {
+                // Cut short, too large or timed out after the status came:
+                // a failure, not an answer to check.
+                atvitelHiba = true;
                 megszakitva = r.Error == TNetError::Cancelled || FAborted;
                 szoveg += QStringLiteral("\rEgyedi hiba: ") + r.ErrorText;
                 // All of the file out and no answer: the portal may have it.
@@ -229,7 +233,7 @@ void Tfrm_QorVantaUploadSoftProof::Atvitel()
             szoveg = L("Felhasználói megszakítás!");
         }
         FEredmeny = szoveg;
-        if (megszakitva || kod != 200)
+        if (megszakitva || atvitelHiba || kod != 200)
             FErrorMsg = QStringLiteral("HTTP fájl feltöltési hiba:\r") + szoveg;
         else
             ValaszEllenorzes(szoveg);

@@ -133,12 +133,12 @@ bool Hivas(const QString& Sablon, const QString& Naplonev, const QStringList& Sz
     }
     const THttpResponse a = http.Execute(r);
     if (!a.Ok()) {
-        // The transfer failed (no answer, refused, timed out); its text
-        // names the address.
+        // The transfer failed (no answer, refused, timed out, cut short or
+        // too large); its text names the address. A status that came before
+        // the cut is no answer: a 200 would read the failure as sent.
         const QString hibaSzoveg = QString(a.ErrorText).replace(token, L("***"));
         TervixNaplo::NaplozHiba(Naplonev + L(": ") + hibaSzoveg);
-        const QString szoveg = a.StatusCode == 0 ? hibaSzoveg : QString::fromUtf8(a.Body);
-        if (!CheckRespond(a.StatusCode, nullptr, szoveg, vUzenet))
+        if (!CheckRespond(0, nullptr, hibaSzoveg, vUzenet))
             TervixNaplo::NaplozFmt(Naplonev + L(": %d - %s"), {a.StatusCode, vUzenet}, true);
         return false;
     }

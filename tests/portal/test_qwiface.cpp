@@ -19,6 +19,7 @@
 #include "platform/net/netpolicy.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 #include "ui/kxxmltools.h"
 
@@ -957,6 +958,41 @@ TEST_F(PortalHivas, AnAnswerOverTheLimitIsCodeMinusOneWithMemoryAndLogBounded)
     EXPECT_LT(Csucsmemoria() - elotte, limit + 32LL * 1024 * 1024);
     EXPECT_LT(ido.elapsed(), 30000);
     EXPECT_LT(MindenNaplo(*o).size(), 64 * 1024);
+}
+
+// Each hostile answer of the older service fails the call with its code and
+// the policy's text within the deadline, memory bounded by the portal's
+// 64 MiB. Its answers carry no namespace, so a foreign one is read like any
+// other; an error status is refused with the answer's own texts.
+TEST_F(PortalHivas, OlderServiceRefusesHostileAnswersInTimeAndMemory)
+{
+    const qint64 limit = qw_urltipusok::QWPolicy().MaxAnswerBytes;
+    const QByteArray good =
+        "<?xml version=\"1.0\"?><v><RespCode>0</RespCode><RespText>kész</RespText><a><id>41</id></a></v>";
+    const QByteArray foreign = QByteArray(good).replace("<v>", "<v xmlns=\"urn:evil\">");
+    TnWSCObject o;
+    QString ertek;
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("POST", "/teszt/zss/x", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, good, foreign, 3 * limit);
+            });
+        },
+        [&] {
+            o.url = NWSCAlapURL() + QStringLiteral("/x");
+            auto d = std::unique_ptr<TXMLDocument>(
+                kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("iso-8859-2"), QStringLiteral("k")));
+            QList<TElem> kert{{QStringLiteral("id"), QString()}};
+            if (o.hivas(d.get(), kert)) {
+                ertek = kert[0].ertek;
+                return QString();
+            }
+            return QString::number(o.hibakod) + QLatin1Char(' ') + o.hibauzi;
+        });
+    EXPECT_EQ(S(ertek), "41");
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(eredmeny, limit,
+                                                     tvxtest::HostileTransportTexts(QStringLiteral("-1 "), limit)
+                                                         << QStringLiteral("500 \r0\rkész"));
 }
 
 TEST_F(PortalHivas, OlderServiceDocumentsAreBuiltByTheWriter)

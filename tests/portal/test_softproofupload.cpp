@@ -12,6 +12,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QFile>
@@ -247,6 +248,39 @@ TEST_F(SoftProofFeltoltesTeszt, AnswersAndRefusalsEndInTheirMessages)
     EXPECT_TRUE(hiba.startsWith(L("HTTP fájl feltöltési hiba:\r\rEgyedi hiba: "))) << S(hiba);
     EXPECT_EQ(hamis.RequestCount(), 0);
     EXPECT_FALSE(a.Ismeretlen);
+}
+
+// Each hostile answer to the upload ends it with the policy's text within
+// the deadline, memory bounded by the upload's 16 MiB answer limit; one cut
+// after its 200 came is a failure of the upload, not an answer whose text is
+// checked ("Az eredmény nem XML formátumú"). The HEAD
+// before it is answered: its outcome does not matter, and it has a deadline
+// of its own. The portal's answers carry no namespace, so a foreign one is
+// read like any other.
+TEST_F(SoftProofFeltoltesTeszt, HostileAnswersEndTheUploadInTimeAndMemory)
+{
+    constexpr qint64 limit = 16LL * 1024 * 1024;
+    const QByteArray good = Valasz("150", "OK");
+    const QByteArray foreign = QByteArray(good).replace("<valasz>", "<valasz xmlns=\"urn:evil\">");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("*", "/zss/addsoftproof", [=](const tvxtest::THttpsRequest& r) {
+                return r.Method == "HEAD" ? tvxtest::THttpsReply::Text(200, QByteArray(), "text/xml")
+                                          : tvxtest::HostileReply(m, good, foreign, 3 * limit);
+            });
+        },
+        [&] {
+            QString valasz, hiba;
+            bool megszakitva = false;
+            TSoftProofFeltoltesAllapot a;
+            const bool ok = Feltolt(FServer.Url(QStringLiteral("/zss/addsoftproof")), valasz, megszakitva, hiba, a);
+            EXPECT_FALSE(megszakitva);
+            return ok ? QString() : hiba;
+        });
+    const QString egyedi = L("HTTP fájl feltöltési hiba:\r\rEgyedi hiba: ");
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(eredmeny, limit,
+                                                     tvxtest::HostileTransportTexts(egyedi, limit)
+                                                         << L("HTTP fájl feltöltési hiba:\r\rHTTP kód: 500"));
 }
 
 TEST_F(SoftProofFeltoltesTeszt, CancelWhileThePortalKeepsTheUploadWaiting)

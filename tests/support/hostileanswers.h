@@ -135,6 +135,30 @@ inline void ExpectHostileAnswersRefused(const QList<THostileOutcome>& outcomes, 
     }
 }
 
+// The texts of the four transport modes (silent, slow, oversized,
+// truncated), each after the client's own prefix.
+inline QList<QString> HostileTransportTexts(const QString& prefix, qint64 limit, int capMs = 3000)
+{
+    return {prefix + TNetPolicy::DeadlineText(capMs), prefix + TNetPolicy::DeadlineText(capMs),
+            prefix + TNetPolicy::TooLargeText(limit), prefix + TNetPolicy::TruncatedText()};
+}
+
+// The same for a link whose answers have no namespace or type to check (a
+// file, a call judged by its status): the foreign answer is taken, the other
+// five are refused with their texts (four transport texts, then the error
+// status's).
+inline void ExpectHostileAnswersRefusedForeignTaken(const QList<THostileOutcome>& outcomes, qint64 limit,
+                                                    const QList<QString>& texts, int capMs = 3000)
+{
+    QList<THostileOutcome> refused;
+    for (const THostileOutcome& o : outcomes)
+        if (o.Mode == THostileMode::WrongNamespace)
+            EXPECT_TRUE(o.Text.isEmpty()) << "the foreign answer was refused: " << o.Text.left(400).toStdString();
+        else
+            refused << o;
+    ExpectHostileAnswersRefused(refused, limit, texts, capMs);
+}
+
 // The texts a SOAP client on the shared transport refuses the answers with,
 // under a cap of 3 s: its payload expected in a namespace, urn:evil sent.
 inline QList<QString> SoapHostileTexts(qint64 limit)

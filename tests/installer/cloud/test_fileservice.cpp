@@ -3,6 +3,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "tests/installer/cloud/cloudfixture.h"
+#include "tests/support/hostileanswers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -312,6 +313,36 @@ TEST_F(FileServiceTest, FileInfoReadsTheFirstItemOrFails)
 
     EXPECT_FALSE(Service.FileInfo(QStringLiteral("ismeretlen"), rec, hiba));
     EXPECT_EQ(hiba, QStringLiteral("File not found"));
+}
+
+// Each hostile answer to the file query fails it with its text, after the
+// service's three attempts of at most the deadline each, memory bounded by
+// the JSON answers' 64 MiB; an answer of the wrong JSON type is refused.
+TEST_F(FileServiceTest, HostileAnswersFailTheQueryInTimeAndMemory)
+{
+    constexpr qint64 limit = 64LL * 1024 * 1024;
+    constexpr int cap = 1000;
+    const QByteArray good = R"({"debug":{"requestId":"r1"},"data":{"items":[{"id":17,"file_name":"a","file_ext":"pdf",)"
+                            R"("file_size":"1","slug":"s","file_request_hash":"h"}]}})";
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Cloud.FileOverride = [=](const THttpsRequest&) {
+                return std::optional<THttpsReply>(
+                    tvxtest::HostileReply(m, good, "[1,2]", 3 * limit, "application/json"));
+            };
+        },
+        [&] {
+            TTervixMSFileRec rec;
+            QString hiba;
+            return Service.FileInfo(QStringLiteral("g"), rec, hiba) ? QString() : QStringLiteral("(hiba) ") + hiba;
+        },
+        cap);
+    Cloud.FileOverride = nullptr;
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
+                                         tvxtest::HostileTransportTexts(QString(), limit, cap)
+                                             << QStringLiteral("Hibás JSON válasz: nem objektum")
+                                             << QStringLiteral("HTTP 500 Internal Server Error"),
+                                         3 * cap);
 }
 
 TEST_F(FileServiceTest, TextNumbersAndDatesOfTheAnswer)

@@ -1,6 +1,7 @@
 #include "installer/cloud/kxhttptools.h"
 #include "platform/core/codepage.h"
 #include "platform/core/variants.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QElapsedTimer>
@@ -188,6 +189,27 @@ TEST_F(XmlPosterTest, SendAndReceiveTimeOutsHoldEachOnTheirOwn)
     EXPECT_TRUE(Poster.StatusText.contains(
         QStringLiteral("A kérés adatai 1000 ezredmásodpercig nem mentek tovább; a hívás megszakadt.")))
         << Poster.StatusText.toStdString();
+}
+
+// Each hostile answer ends the post with -1 and the policy's text within the
+// deadline, memory bounded by the tool's 16 MiB. The tool posts any XML and
+// hands the answer to its caller with the status: a foreign namespace is the
+// caller's to judge, and an error status is given as it came.
+TEST_F(XmlPosterTest, HostileAnswersEndThePostInTimeAndMemory)
+{
+    constexpr qint64 limit = 16LL * 1024 * 1024;
+    const QByteArray foreign =
+        QByteArray(CSoapAnswer).replace("<soap:Envelope>", "<soap:Envelope xmlns:soap=\"urn:evil\">");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) { Answer(tvxtest::HostileReply(m, CSoapAnswer, foreign, 3 * limit)); },
+        [&] {
+            Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
+            return Poster.StatusCode == 200 ? QString()
+                                            : QString::number(Poster.StatusCode) + QLatin1Char(' ') + Poster.StatusText;
+        });
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(eredmeny, limit,
+                                                     tvxtest::HostileTransportTexts(QStringLiteral("-1 "), limit)
+                                                         << QStringLiteral("500 Internal Server Error"));
 }
 
 TEST_F(XmlPosterTest, UnreachableAndUntrustedServersAreErrors)

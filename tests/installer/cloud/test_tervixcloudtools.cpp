@@ -1,5 +1,6 @@
 #include "installer/cloud/tervixcloudtools.h"
 #include "tests/installer/cloud/cloudfixture.h"
+#include "tests/support/hostileanswers.h"
 
 #include <QTemporaryDir>
 
@@ -155,6 +156,37 @@ TEST_F(CloudToolsTest, FailedRequestsAreLoggedAndKeepThePreviousToken)
         Cloud.AuthOverride = nullptr;
     }
     EXPECT_FALSE(Log.Contains(CSecret));
+}
+
+// Each hostile answer of the token service fails the request with its text
+// in the log, within the deadline, memory bounded by the token answer's
+// 1 MiB; a token under an error status is not taken.
+TEST_F(CloudToolsTest, HostileTokenAnswersFailInTimeAndMemory)
+{
+    constexpr qint64 limit = 1024 * 1024;
+    const QByteArray good = R"({"access_token":"tok-h","token_type":"Bearer"})";
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Cloud.AuthOverride = [=](const THttpsRequest&) {
+                return std::optional<THttpsReply>(
+                    tvxtest::HostileReply(m, good, "[1,2]", 3 * limit, "application/json"));
+            };
+        },
+        [&] {
+            TervixCloudTools::Finalization();
+            TervixCloudTools::SetClientCredentials(CClientId, CSecret, QString());
+            const qsizetype before = Log.Text().size();
+            QString token;
+            return TervixCloudTools::GetSAClientToken(CClientId, CSecret, token, false)
+                       ? QString()
+                       : QStringLiteral("(nincs token) ") + Log.Text().mid(before);
+        });
+    Cloud.AuthOverride = nullptr;
+    const QString e = QStringLiteral("GetSAClientToken: ");
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
+                                         tvxtest::HostileTransportTexts(e, limit)
+                                             << e + QStringLiteral("A válasz nem JSON objektum!")
+                                             << e + QStringLiteral("HTTP 500 Internal Server Error"));
 }
 
 TEST_F(CloudToolsTest, AnUnknownCaIsRefused)

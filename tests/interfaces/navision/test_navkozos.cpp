@@ -14,6 +14,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "tests/support/golden.h"
+#include "tests/support/hostileanswers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -338,6 +339,39 @@ TEST_F(NavHivas, AnAcceptedRecordIsRecordedWhateverPrefixTheAnswerUses)
             EXPECT_EQ(rows[0], QStringLiteral("WS_Customer|32;GwAAAAJ7/1YAMAAwADEANw==|Create_Result|partner|%1|950").arg(c.Kod));
         }
     }
+}
+
+// Each hostile answer of NAV fails the call with its text within the
+// deadline, memory bounded by the link's 256 MiB (the item master in one
+// answer); a result outside the page's namespace is no answer.
+TEST_F(NavHivas, HostileAnswersFailTheCallInTimeAndMemory)
+{
+    constexpr qint64 limit = 256LL * 1024 * 1024;
+    const QByteArray good = navtest::NavEnvelope(
+        "<Create_Result xmlns=\"urn:microsoft-dynamics-schemas/page/ws_customer\">"
+        "<WS_Customer><Key>32;GwAAAAJ7/1YAMAAwADEANw==</Key><No>V0017</No></WS_Customer></Create_Result>");
+    const QByteArray foreign = QByteArray(good).replace("urn:microsoft-dynamics-schemas/page/ws_customer", "urn:evil");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("POST", "*", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, good, foreign, 3 * limit);
+            });
+        },
+        [&] {
+            TSoapRecord v, req;
+            v.Set(QStringLiteral("Tervix_ID"), QStringLiteral("17"));
+            req.SetRecord(QStringLiteral("WS_Customer"), v);
+            try {
+                const TSoapRecord a = NavKozos::Hivas(navregisztraciok::Page(QStringLiteral("WS_Customer")),
+                                                      QStringLiteral("Create"), req);
+                return a.Record(QStringLiteral("WS_Customer")).Text(QStringLiteral("No")).isEmpty()
+                           ? QStringLiteral("üres válasz")
+                           : QString();
+            } catch (const Exception& e) {
+                return e.Message();
+            }
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit, tvxtest::SoapHostileTexts(limit));
 }
 
 TEST(NavAblakTest, RepeatsDroppedErrorsMarkedEmptyTotalAndClosingWithoutAWindow)

@@ -5,6 +5,8 @@
 #include "invoicing/navsender/navgateway.h"
 #include "platform/net/httpclient.h"
 #include "tests/invoicing/navsender/navtestservice.h"
+#include "tests/support/hostileanswers.h"
+#include "tests/support/httpsserver.h"
 
 #include <gtest/gtest.h>
 
@@ -328,5 +330,49 @@ TEST_F(NavGateway, HostileAnswersAreNotTakenAsTheServicesAnswer)
 }
 
 }  // namespace
+
+// Each hostile answer of the service ends the operation unanswered with the
+// policy's text within the deadline, memory bounded by the link's 64 MiB; an
+// answer in a foreign namespace is not read, and an OK under an error status
+// is never taken as the service's OK.
+TEST(NavGatewayLink, HostileAnswersEndTheOperationInTimeAndMemory)
+{
+    constexpr qint64 limit = 64LL * 1024 * 1024;
+    const QByteArray good = R"(<?xml version="1.0" encoding="UTF-8"?>
+<QueryTaxpayerResponse xmlns="http://schemas.nav.gov.hu/OSA/3.0/api" xmlns:common="http://schemas.nav.gov.hu/NTCA/1.0/common">
+<common:header><common:requestId>ADO1</common:requestId><common:timestamp>2026-01-01T00:00:00.000Z</common:timestamp><common:requestVersion>3.0</common:requestVersion><common:headerVersion>1.0</common:headerVersion></common:header>
+<common:result><common:funcCode>OK</common:funcCode></common:result>
+<software><softwareId>X</softwareId></software>
+<infoDate>2026-01-01T00:00:00.000Z</infoDate><taxpayerValidity>true</taxpayerValidity>
+<taxpayerData><taxpayerName>Nyomda Kft.</taxpayerName></taxpayerData>
+</QueryTaxpayerResponse>)";
+    const QByteArray foreign = QByteArray(good).replace("http://schemas.nav.gov.hu/OSA/3.0/api", "urn:evil");
+    tvxtest::THttpsServer server;
+    TNavGatewaySettings s;
+    s.BaseUrl = server.Url(QStringLiteral("/v3"));
+    s.CaFile = tvxtest::TTestCa::Default().CaFile();
+    TNavTestKeys keys;
+    QList<TNavOutcome> outcomes;
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            server.Handle("POST", "/v3/queryTaxpayer", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, good, foreign, 3 * limit, "application/xml");
+            });
+        },
+        [&] {
+            TNavGateway gw(s, User(keys), Software());
+            TNavTaxpayer p;
+            const auto a = gw.QueryTaxpayer(QStringLiteral("11111111"), p);
+            outcomes << a.Outcome;
+            return a.Ok() || p.Valid ? QString() : a.Text();
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
+                                         tvxtest::HostileTransportTexts(QString(), limit)
+                                             << QStringLiteral("HTTP 200: nem értelmezhető válasz")
+                                             << QStringLiteral("HTTP 500: a válasz OK, de a státusz hibát jelez"));
+    // A cut after the request went out may have left it with the service.
+    EXPECT_EQ(outcomes, (QList<TNavOutcome>{TNavOutcome::Unknown, TNavOutcome::Unknown, TNavOutcome::Unknown,
+                                            TNavOutcome::Unknown, TNavOutcome::Failed, TNavOutcome::Unknown}));
+}
 
 }  // namespace test_navgateway

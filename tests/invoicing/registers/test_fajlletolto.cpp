@@ -5,6 +5,7 @@
 #include "invoicing/registers/tvpx_fajl_letolto.h"
 
 #include "platform/gui/guitools.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 #include "ui/progress_modal.h"
 
@@ -222,6 +223,57 @@ TEST_F(FajlLetolto, ADownloadPastItsAnnouncedSizeIsCutAndLeavesNoFile)
     while (it.hasNext())
         maradt << it.next();
     EXPECT_TRUE(maradt.isEmpty()) << maradt.join(u' ').toStdString();
+}
+
+// Each hostile answer to the file's GET ends the download with the policy's
+// text within the deadline, memory bounded by the download's size setting,
+// and leaves no file in the cache. A file has no namespace or type: the
+// "wrong namespace" answer is a file like any other and is kept.
+TEST_F(FajlLetolto, HostileAnswersEndTheDownloadInTimeAndMemoryAndLeaveNoFile)
+{
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    // Below the 3 s a test lets a progress window stay modal.
+    constexpr int cap = 2000;
+    const qint64 regiMeret = Beallitas().MaxMeret;
+    Beallitas().MaxMeret = limit;
+    const QByteArray good = "%PDF-1.4 " + QByteArray(2000, 'p'), foreign = "<x xmlns=\"urn:evil\"/>";
+    const auto maradt = [this] {
+        QStringList r;
+        QDirIterator it(FCache.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << it.next();
+        return r;
+    };
+    QString kapott;
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("*", "/qwszallito/h/1", [=](const tvxtest::THttpsRequest& r) {
+                tvxtest::THttpsReply reply =
+                    r.Method == "HEAD" ? tvxtest::THttpsReply::Text(200, QByteArray(), "application/pdf")
+                                       : tvxtest::HostileReply(m, good, foreign, 3 * limit, "application/pdf");
+                reply.Headers.append({QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"h.pdf\"")});
+                return reply;
+            });
+        },
+        [&] {
+            bool megszakitva = false, marLetezett = false;
+            QString hiba, fajl;
+            const bool ok =
+                FajlLetoltes(FServer.Url(QStringLiteral("/qwszallito/h/1")), megszakitva, marLetezett, hiba, fajl);
+            if (ok) {
+                QFile f(fajl);
+                kapott = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+                f.remove();
+                return QString();
+            }
+            const QStringList files = maradt();
+            return files.isEmpty() ? hiba : QStringLiteral("maradt: ") + files.join(u' ');
+        },
+        cap);
+    Beallitas().MaxMeret = regiMeret;
+    EXPECT_EQ(kapott, QString::fromUtf8(foreign));
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(
+        eredmeny, limit, tvxtest::HostileTransportTexts(QString(), limit, cap) << QStringLiteral("HTTP/1.1 500"), cap);
 }
 
 TEST_F(FajlLetolto, StopInTheProgressWindowCancelsAndLeavesNoFile)

@@ -4,15 +4,16 @@
 #include "purchasing/rfq/tvxconuzenet.h"
 
 #include "framework/szolgaltatasok.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixnaplo.h"
-#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 #include "ui/guidatamodule.h"
 
@@ -142,6 +143,30 @@ TEST_F(TvxCon, AServiceThatDoesNotAnswerTimesOutAsAFailure)
     TvxConUzenet::Beallitas.Url = "https://127.0.0.1:1";
     EXPECT_FALSE(TvxConUzenet::qconn_UzenetFeladas(4711, 1, uzenet));
     EXPECT_TRUE(uzenet.startsWith("(0): ")) << uzenet.toStdString();
+}
+
+// Each hostile answer ends the sending with the policy's text in time and
+// memory. A transfer cut after a 200 arrived is a failure with its text, not
+// the service's 200 (it was read as sent, with an empty message). The body of
+// a 200 is not read, so one of the wrong JSON type is no refusal.
+TEST_F(TvxCon, HostileAnswersEndTheSendingInTimeAndMemory)
+{
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    const QByteArray good = R"({"message":"rendben"})", foreign = "[1,2]";
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FValasz = [=](const THttpsRequest&) {
+                return tvxtest::HostileReply(m, good, foreign, 3 * limit, "application/json");
+            };
+        },
+        [&] {
+            QString uzenet;
+            return TvxConUzenet::qconn_Feladas(4711, 12, 200, uzenet) ? QString()
+                                                                      : QStringLiteral("nem sikerült: ") + uzenet;
+        });
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(eredmeny, limit,
+                                                     tvxtest::HostileTransportTexts(QStringLiteral("(0): "), limit)
+                                                         << QStringLiteral("nem sikerült: rendben"));
 }
 
 // The debug log of a call, an answered one with a long body and one that
