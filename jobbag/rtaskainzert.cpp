@@ -177,6 +177,7 @@ void TRTaskaInzertForm::ReportInit()
     Felirat(lab, 0, 30, 120, CrossTrans(RtiL("Belső info:")));
     TQRLabel* belso = Ertek(lab, 120, 30, 598, [d] { return RtiS(d, "belso"); }, 9, false);
     belso->WordWrap = true;
+    belso->AutoStretch = true;   // two lines fit above the signature table
     const double w = 718.0 / 4, h = 22;
     auto tabla = [&](double y, std::initializer_list<const char*> fejek, int sorok) {
         int o = 0;

@@ -47,12 +47,18 @@ protected:
         JobbagSuite::SetUp();
         Db().Exec(QStringLiteral(
             "delete from diszpoinzert; delete from inzertek; delete from cikk; delete from gykpalettak;"
-            " delete from tervixszotar where szuro='inzertmuvelet';"));
+            " delete from tervixszotar where szuro='inzertmuvelet';"
+            // long texts, as a sheet must print them whole
+            " update partner set company = 'Nyomda Kft és Társai Nyomdaipari, Kereskedelmi és Szolgáltató Zrt'"
+            " where code = 7;"));
         Taska(QStringLiteral(
             "update taska set diszpoverzio=3, lezartdiszpo=true where szam=55;"
             "insert into munka (kod, taska, pld) values (550, 55, 1500);"
             "insert into szallit (kod, taskaszam, sor, datum, ki, pld, ceg, isz, varos, utca, memo, belso) values"
-            " (1, 55, '001', '2026-12-10', 'KI', 1000, 'Vevő Zrt', '1111', 'Budapest', 'Fő u. 1.', 'Törékeny', 'raktár B'),"
+            " (1, 55, '001', '2026-12-10', 'KI', 1000, 'Vevő Zrt Hosszú Nevű Logisztikai és Raktározási Telephelye', '1111',"
+            " 'Budapest', 'Fő u. 1.', 'Törékeny, a hátsó kapunál rakják le, és előtte telefonáljanak a raktárba, mert"
+            " a portán nem veszik át', 'raktár B, a második kapu mellett, a rámpa jobb oldalán; a targoncás csak reggel hat és tíz óra"
+            " között tud rakodni, utána csak kézi emelővel'),"
             " (2, 55, '002', '2026-12-11', 'ki', 500, 'Másik Kft', '', 'Győr', '', 'Sima', ''),"
             " (3, 55, '003', '2026-12-12', 'BE', 70, 'Beszállító', '', '', '', '', '');"
             "insert into cikk (kod, cikkszam, nev, suly, raktar) values (9, 'SZ-1', 'Szórólap A5', 4.5, 100);"
