@@ -204,8 +204,10 @@ QList<TNovitaxInboundInvoice> Beolvasas(const QByteArray& Json)
 {
     QJsonParseError hiba;
     const QJsonDocument d = QJsonDocument::fromJson(Json, &hiba);
+    // The parser's own text is English: the user gets where it stopped.
     if (hiba.error != QJsonParseError::NoError)
-        throw Exception(hiba.errorString());
+        throw Exception(QStringLiteral("A válasz nem JSON tömb vagy objektum (hiba a(z) %1. karakternél).")
+                            .arg(hiba.offset + 1));
     QJsonArray elemek;
     if (d.isArray())
         elemek = d.array();

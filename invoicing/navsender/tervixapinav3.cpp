@@ -123,7 +123,8 @@ bool saGetNAVToken(const QString& ApiHost, const QString& Fajta, int Szam, int C
         return true;
     }
     Hiba = v.Ok() ? TervixCloudTools::ErrorDescriptionOf(QString::fromUtf8(v.Body)) : v.ErrorText;
-    if (Hiba.isEmpty())
+    // An error answer without a description says its status, never "N/A".
+    if (Hiba.isEmpty() || Hiba == QLatin1String("N/A"))
         Hiba = QStringLiteral("HTTP-%1").arg(v.StatusCode);
     Lista << Hiba;
     return false;

@@ -216,11 +216,23 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
     Valasz.resp_Editext = valasz.isEmpty() ? statuszSzoveg : TNetPolicy().Excerpt(valasz);
     Valasz.resp_Result = QStringLiteral("HIBA!");
     pugi::xml_document d;
-    const bool xml = !valasz.isEmpty() && TryLoadOutsideXml(d, valasz);
-    const QString hibaSzoveg = xml ? Szoveg(Keres(d, NsExite(), "processingError")) : QString();
+    // The answer is read only from the Body of a SOAP 1.2 envelope.
+    pugi::xml_node torzs;
+    if (!valasz.isEmpty() && TryLoadOutsideXml(d, valasz)) {
+        const pugi::xml_node env = d.document_element();
+        const QString ns = QString::fromLatin1(Soap12Nevter);
+        if (Helyi(env) == QLatin1String("Envelope") && Nevter(env) == ns)
+            for (pugi::xml_node c = env.first_child(); c && !torzs; c = c.next_sibling())
+                if (c.type() == pugi::node_element && Helyi(c) == QLatin1String("Body") && Nevter(c) == ns)
+                    torzs = c;
+    }
+    const bool xml = bool(torzs);
+    const QString hibaSzoveg = xml ? Szoveg(Keres(torzs, NsExite(), "processingError"))
+                               : valasz.isEmpty() ? QString()
+                                                  : QStringLiteral("A válasz nem SOAP 1.2 boríték.");
     Valasz.resp_ERROR_TEXT = hibaSzoveg;
     if (siker) {
-        const pugi::xml_node sr = xml ? Keres(d, NsKuldes(), "sessionResponse") : pugi::xml_node();
+        const pugi::xml_node sr = xml ? Keres(torzs, NsKuldes(), "sessionResponse") : pugi::xml_node();
         if (sr) {
             bool elfogadva = false;
             for (pugi::xml_node t : Mind(sr, NsExite(), "totals"))
@@ -230,7 +242,7 @@ bool EDIEditelKuldes(const QString& Url, const QByteArray& Boritek, QString& oHi
             Valasz.resp_Result = elfogadva && Szoveg(Keres(sr, NsExite(), "totalNo")).trimmed() == QLatin1String("1")
                                      ? QStringLiteral("ACCEPTED")
                                      : QStringLiteral("REJECTED");
-            Valasz.resp_Trans_ID = Szoveg(Keres(d, NsExite(), "eXiteInterchangeID"));
+            Valasz.resp_Trans_ID = Szoveg(Keres(torzs, NsExite(), "eXiteInterchangeID"));
         } else {
             Valasz.resp_Result = QStringLiteral("HIBA NINCS RESPONSEXML");
         }

@@ -1,5 +1,6 @@
 #include "platform/archive/spreadsheetreader.h"
 
+#include "platform/archive/biffworkbook.h"
 #include "platform/archive/compoundfile.h"
 #include "platform/core/boundedread.h"
 #include "platform/core/exceptions.h"
@@ -10,12 +11,13 @@
 #include <QMap>
 #include <QtEndian>
 
-#include <freexl.h>
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace spreadsheetreader {
 
@@ -67,98 +69,36 @@ TSheet Tablazat(const QMap<int, QMap<int, QVariant>>& Cellak, int FejSor)
 
 // --- BIFF (.xls)
 
-// The cells of one full BIFF8 sheet (65,536 rows of 256 columns): the most
-// that the sheets of a workbook may declare together.
-constexpr qint64 MaxXlsCellak = 65536LL * 256;
-
-// The cells the library keeps for the sheets of a BIFF workbook stream:
-// from A1 to the end their DIMENSIONS records give (rows from, to, columns
-// from, to), summed over the sheets.
-qint64 DeklaraltCellak(const QByteArray& Folyam)
-{
-    qint64 db = 0;
-    const auto* d = reinterpret_cast<const uchar*>(Folyam.constData());
-    for (qint64 p = 0; p + 4 <= Folyam.size();) {
-        const quint16 tipus = qFromLittleEndian<quint16>(d + p), hossz = qFromLittleEndian<quint16>(d + p + 2);
-        if (p + 4 + hossz > Folyam.size())
-            break;
-        if (tipus == 0x0200 && hossz >= 14) {
-            db += qint64(qFromLittleEndian<quint32>(d + p + 8)) * qFromLittleEndian<quint16>(d + p + 14);
-        }
-        p += 4 + hossz;
-    }
-    return db;
-}
-
+// The workbook's cells read by our own record walk (biffworkbook.h) on the
+// container checked whole (compoundfile.h): no part of the file is trusted
+// to size a table, so a cut record, a string past its record or a sheet
+// declaring its full grid costs no more than the file's own bytes.
 TSheet XlsOlvasas(const QString& FileName, const QString& SheetName)
 {
-    // The library trusts the container's tables, and keeps a grid of every
-    // sheet's declared size from the moment it opens the file: the file is
-    // checked whole before it sees it.
-    {
-        QFile f(FileName);
-        if (!f.open(QIODevice::ReadOnly))
-            Hiba(FileName, f.errorString());
-        qint64 cellak = 0;
-        const QByteArray adat = ReadAllWithin(f, MaxXlsMeret);
-        try {
-            const QMap<QString, QByteArray> folyamok = compoundfile::RootStreams(adat);
-            for (auto i = folyamok.cbegin(); i != folyamok.cend(); ++i)
-                if (i.key().compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0
-                    || i.key().compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0)
-                    cellak += DeklaraltCellak(i.value());
-        } catch (const Exception& e) {
-            Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet: ") + e.Message());
-        }
-        if (cellak > MaxXlsCellak)
-            Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet: lapjai együtt %1 cellát jelölnek ki, "
-                                          "több mint egy teljes munkalap (%2)")
-                               .arg(cellak)
-                               .arg(MaxXlsCellak));
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        Hiba(FileName, f.errorString());
+    std::optional<biffworkbook::TCells> cellak;
+    try {
+        QMap<QString, QByteArray> folyamok = compoundfile::RootStreams(ReadAllWithin(f, MaxXlsMeret));
+        f.close();
+        QByteArray munkafuzet;
+        for (const char* nev : {"Workbook", "Book"})
+            for (auto i = folyamok.begin(); i != folyamok.end() && munkafuzet.isEmpty(); ++i)
+                if (i.key().compare(QLatin1String(nev), Qt::CaseInsensitive) == 0)
+                    munkafuzet = std::exchange(i.value(), QByteArray());
+        folyamok.clear();
+        if (munkafuzet.isEmpty())
+            throw Exception(QStringLiteral("nincs munkafüzet folyam"));
+        cellak = biffworkbook::ReadSheetCells(munkafuzet, SheetName);
+    } catch (const EInOutError&) {
+        throw;
+    } catch (const Exception& e) {
+        Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet: ") + e.Message());
     }
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(FileName).constData(), &h) != FREEXL_OK)
-        Hiba(FileName, QStringLiteral("nem olvasható XLS munkafüzet"));
-    std::unique_ptr<const void, int (*)(const void*)> zar(h, freexl_close);
-    unsigned int lapok = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &lapok);
-    int lap = -1;
-    for (unsigned int i = 0; i < lapok && lap < 0; ++i) {
-        const char* nev = nullptr;
-        if (freexl_get_worksheet_name(h, static_cast<unsigned short>(i), &nev) == FREEXL_OK && nev &&
-            U(nev).compare(SheetName, Qt::CaseInsensitive) == 0)
-            lap = int(i);
-    }
-    if (lap < 0)
+    if (!cellak)
         Hiba(FileName, QStringLiteral("nincs \"%1\" munkalap").arg(SheetName));
-    freexl_select_active_worksheet(h, static_cast<unsigned short>(lap));
-    unsigned int sorok = 0;
-    unsigned short oszlopok = 0;
-    freexl_worksheet_dimensions(h, &sorok, &oszlopok);
-    // The header row is read whole; the other rows under its headers only.
-    QMap<int, QMap<int, QVariant>> cellak;
-    for (unsigned int r = 0; r < sorok; ++r)
-        for (unsigned short c = 0; c < oszlopok; ++c) {
-            if (r > 0 && (!cellak.contains(0) || c > cellak.value(0).lastKey()))
-                break;
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                continue;
-            QVariant e;
-            switch (v.type) {
-            case FREEXL_CELL_INT: e = double(v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: e = v.value.double_value; break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: e = U(v.value.text_value); break;
-            default: break;
-            }
-            if (!e.isNull())
-                cellak[int(r)][int(c)] = e;
-        }
-    return Tablazat(cellak, 0);
+    return Tablazat(*cellak, 0);
 }
 
 // --- Office Open XML (.xlsx)

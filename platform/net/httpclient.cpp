@@ -459,8 +459,9 @@ struct THttpClient::TImpl {
         if (limit <= 0 || PhaseClock.elapsed() <= limit)
             return false;
         SetLocalError(TNetError::Timeout,
-                      (phase == 1 ? QStringLiteral("No request data sent for %1 milliseconds")
-                                  : QStringLiteral("No answer data received for %1 milliseconds"))
+                      (phase == 1
+                           ? QStringLiteral("A kérés adatai %1 ezredmásodpercig nem mentek tovább; a hívás megszakadt.")
+                           : QStringLiteral("A szolgáltatás %1 ezredmásodpercig nem küldött adatot; a hívás megszakadt."))
                           .arg(limit));
         return true;
     }
@@ -478,7 +479,7 @@ struct THttpClient::TImpl {
                 d->IdleClock.restart();
             } else if (d->IdleClock.elapsed() > idle) {
                 d->SetLocalError(TNetError::Timeout,
-                                 QStringLiteral("No data moved for %1 milliseconds").arg(idle));
+                                 QStringLiteral("A kapcsolaton %1 ezredmásodpercig nem mozgott adat; a hívás megszakadt.").arg(idle));
                 return 1;
             }
         }

@@ -5,11 +5,28 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+std::atomic<int> DeadlineCapMs{0};
+}
+
+TNetDeadlineCap::TNetDeadlineCap(int ms)
+{
+    DeadlineCapMs = ms;
+}
+
+TNetDeadlineCap::~TNetDeadlineCap()
+{
+    DeadlineCapMs = 0;
+}
 
 int TNetPolicy::EffectiveDeadlineMs() const
 {
     const int deadline = DeadlineMs > 0 ? DeadlineMs : TNetPolicy().DeadlineMs;
-    return std::max({deadline, IdleTimeoutMs, SendIdleTimeoutMs, ReceiveIdleTimeoutMs});
+    const int effective = std::max({deadline, IdleTimeoutMs, SendIdleTimeoutMs, ReceiveIdleTimeoutMs});
+    const int cap = DeadlineCapMs;
+    return cap > 0 ? std::min(effective, cap) : effective;
 }
 
 int TNetPolicy::EffectiveLowSpeedWindowMs() const

@@ -97,6 +97,17 @@ struct TNetPolicy {
     static QString TruncatedText();
 };
 
+// While one lives, every call's total deadline is at most its value, below
+// any time-out a client keeps: the tests of the clients use it so that a
+// silent or trickling answer ends in seconds. Scopes do not nest.
+class TNetDeadlineCap {
+public:
+    explicit TNetDeadlineCap(int ms);
+    ~TNetDeadlineCap();
+    TNetDeadlineCap(const TNetDeadlineCap&) = delete;
+    TNetDeadlineCap& operator=(const TNetDeadlineCap&) = delete;
+};
+
 // The namespace an element is in: the declaration of its prefix (or the
 // default one) nearest in scope; empty when none.
 QString XmlNamespaceOf(pugi::xml_node node);

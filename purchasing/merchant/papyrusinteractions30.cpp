@@ -78,8 +78,9 @@ QList<RejectDetails> Rejects(pugi::xml_node n)
     return r;
 }
 
-// The answer element of that name and the responseIdentification header.
-pugi::xml_node Valasz(pugi::xml_document& doc, const QByteArray& envelope, const char* element,
+// The answer element of that name, in the operation's responder namespace,
+// in the Body of a SOAP 1.1 envelope; the responseIdentification header.
+pugi::xml_node Valasz(pugi::xml_document& doc, const QByteArray& envelope, const char* operation, const char* element,
                       MessageIdentificationType& id)
 {
     try {
@@ -89,16 +90,26 @@ pugi::xml_node Valasz(pugi::xml_document& doc, const QByteArray& envelope, const
     } catch (const Exception&) {
         throw ESoapError(QStringLiteral("A válasz nem XML."), 0, TNetError::BadAnswer);
     }
+    const QString envNs = QString::fromUtf8(SoapEnvelopeNamespace);
     const pugi::xml_node env = doc.document_element();
+    const pugi::xml_node body = soapxml::Child(env, "Body");
+    if (soapxml::LocalName(env) != QLatin1String("Envelope") || XmlNamespaceOf(env) != envNs || !body
+        || XmlNamespaceOf(body) != envNs)
+        throw ESoapError(QStringLiteral("A válasz nem SOAP boríték."), 0, TNetError::BadAnswer);
     id = {};
     if (pugi::xml_node hdr = soapxml::Child(soapxml::Child(env, "Header"), "responseIdentification")) {
         id.MessageId = Str(hdr, "MessageId");
         if (const std::optional<TDateTime> t = OptDateTime(hdr, "Timestamp"))
             id.Timestamp = *t;
     }
-    const pugi::xml_node a = soapxml::Child(soapxml::Child(env, "Body"), element);
+    const pugi::xml_node a = soapxml::Child(body, element);
     if (!a)
         throw ESoapError(QStringLiteral("A válaszból hiányzik a(z) %1 elem.").arg(QLatin1String(element)));
+    try {
+        TNetPolicy::CheckXmlElement(a, QLatin1String(element), ResponderNamespace(QLatin1String(operation)));
+    } catch (const ENetError& e) {
+        throw ESoapError(e.Message(), 0, TNetError::BadAnswer);
+    }
     return a;
 }
 
@@ -187,7 +198,7 @@ QByteArray DeleteOrderEnvelope(const DeleteOrderType& d, const MessageIdentifica
 OrderType ReadOrder(const QByteArray& envelope, MessageIdentificationType& id)
 {
     pugi::xml_document doc;
-    const pugi::xml_node a = Valasz(doc, envelope, "Order", id);
+    const pugi::xml_node a = Valasz(doc, envelope, "PlaceOrder", "Order", id);
     OrderType r;
     r.OrderId = OptStr(a, "OrderId");
     r.OrderReferenceId = OptStr(a, "OrderReferenceId");
@@ -215,7 +226,7 @@ OrderType ReadOrder(const QByteArray& envelope, MessageIdentificationType& id)
 StockPriceQueryResultType ReadStockPriceQueryResult(const QByteArray& envelope, MessageIdentificationType& id)
 {
     pugi::xml_document doc;
-    const pugi::xml_node a = Valasz(doc, envelope, "StockPriceQueryResult", id);
+    const pugi::xml_node a = Valasz(doc, envelope, "StockPriceQuery", "StockPriceQueryResult", id);
     StockPriceQueryResultType r;
     r.LastUpdated = PapyrusXml::DateTimeOf(Str(a, "LastUpdated"));
     Each(a, "StockPriceLine", [&](pugi::xml_node l) {
@@ -228,7 +239,7 @@ StockPriceQueryResultType ReadStockPriceQueryResult(const QByteArray& envelope, 
 DeleteOrderResultType ReadDeleteOrderResult(const QByteArray& envelope, MessageIdentificationType& id)
 {
     pugi::xml_document doc;
-    const pugi::xml_node a = Valasz(doc, envelope, "DeleteOrderResult", id);
+    const pugi::xml_node a = Valasz(doc, envelope, "DeleteOrder", "DeleteOrderResult", id);
     DeleteOrderResultType r;
     r.OrderId = Str(a, "OrderId");
     r.OrderReferenceId = OptStr(a, "OrderReferenceId");

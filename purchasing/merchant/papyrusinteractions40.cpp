@@ -241,7 +241,9 @@ public:
     // The answer element of that local name; the responseIdentification header into id.
     pugi::xml_node Send(TSoapTransport& t, const char* answerElement, MessageIdentificationType& id)
     {
-        FAnswer = t.Call(SoapAction(FX), FEnv);
+        // The payload in the interaction's responder namespace (the transport
+        // checks it with the envelope's).
+        FAnswer = t.Call(SoapAction(FX), FEnv, QLatin1String(answerElement), ResponderNamespace(FX));
         id = {};
         if (pugi::xml_node env = FAnswer.Doc->document_element())
             if (pugi::xml_node hdr = Child(Child(env, "Header"), "responseIdentification")) {

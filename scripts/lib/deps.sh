@@ -6,7 +6,7 @@ TERVIX_PACKAGES=(
   qt6-base-dev libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libssl-dev openssl libcurl4-openssl-dev libzip-dev libpugixml-dev
-  libxlsxwriter-dev libzint-dev libjpeg-dev libgmp-dev libfreexl-dev python3-xlwt
+  libxlsxwriter-dev libzint-dev libjpeg-dev libgmp-dev python3-xlwt
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3 qt6-image-formats-plugins
   qt6-translations-l10n qt6-pdf-dev qt6-charts-dev libqt6opengl6-dev poppler-utils python3-openpyxl zbar-tools libzxing-dev

@@ -122,6 +122,25 @@ TEST_F(KeszaruListak, ProformasAndInvoicesBelongByLineTextAndNotes)
     EXPECT_TRUE(Oszlop(KaruRendelSzamlak(3).get(), "szamlaszam").isEmpty());
 }
 
+// Item and order numbers are compared as text, never as LIKE patterns: an
+// order of item "A_1" and number "7%1" lists its own proforma only, not the
+// one of item "AB1" under its number nor the one of order "7x1".
+TEST_F(KeszaruListak, PatternCharactersInItemAndOrderNumbersMatchOnlyThemselves)
+{
+    Db().Exec(L("insert into karucikk (kod, cikkszam, nev) values (3, 'A_1', 'Lap'), (4, 'AB1', 'Lap');"
+                "insert into karurendelfej (kod, partner, ceg, megrendelesszam, kelt, statusz) values"
+                " (4, 42, 'Vevő', '7%1', '2021-02-03', 10);"
+                "insert into karurendeltet (kod, rendelfej, cikk, mennyiseg, statusz) values (41, 4, 3, 1, 10);"
+                "insert into pszamfo (kod, szamlaszam, nev, netto, afa, kapcsoltszamla, storno) values"
+                " (7, 'PRO-7', 'Vevő', 1, 0, null, false), (8, 'PRO-8', 'Vevő', 1, 0, null, false),"
+                " (9, 'PRO-9', 'Vevő', 1, 0, null, false);"
+                "insert into pszamal (kod, nev) values (7, 'AB1 Lap, 7%1'), (8, 'A_1 Lap, 7x1'), (9, 'A_1 Lap, 7%1')"));
+    EXPECT_EQ(Oszlop(KaruRendelProformak(4).get(), "szamlaszam"), (QStringList{"PRO-9"}));
+    Db().Exec(L("delete from pszamal where kod in (7, 8, 9); delete from pszamfo where kod in (7, 8, 9);"
+                "delete from karurendeltet where kod = 41; delete from karurendelfej where kod = 4;"
+                "delete from karucikk where kod in (3, 4)"));
+}
+
 TEST_F(KeszaruListak, LinkedAndUnpaidNumbersAreQuotedLists)
 {
     QString s;

@@ -217,7 +217,7 @@ TEST_F(BisnodeClient, FailuresCarryTheHungarianPrefix)
     const TCase cases[] = {
         {"fault", 1, 10000, QStringLiteral("^Belső hiba a szolgáltatásban$")},
         {"http503", 1, 10000, QStringLiteral("^HTTP 503")},
-        {"slow", 1, 1500, QStringLiteral("^No answer data received for 1500 milliseconds")},
+        {"slow", 1, 1500, QStringLiteral("^A szolgáltatás 1500 ezredmásodpercig nem küldött adatot; a hívás megszakadt\\.")},
         {"12345678", 3, 10000, QStringLiteral("^Ismeretlen BN fiók: 3\\.")},
         {"12345678", 0, 10000, QStringLiteral("^Ismeretlen BN fiók: 0\\.")},
     };

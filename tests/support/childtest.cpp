@@ -59,6 +59,13 @@ TChildTest& TChildTest::Program(const QString& path)
     return *this;
 }
 
+TChildTest& TChildTest::Through(const QString& program, const QStringList& args)
+{
+    FArgs = args + QStringList{FProgram} + FArgs;
+    FProgram = program;
+    return *this;
+}
+
 TChildTest& TChildTest::ForwardOutput()
 {
     FForward = true;

@@ -41,6 +41,9 @@ public:
     TChildTest& Args(const QStringList& args);
     // Another program to start in place of this one (a copy of it, say).
     TChildTest& Program(const QString& path);
+    // This program started through another one (a memory checker, say):
+    // program, its arguments, then this program and its own.
+    TChildTest& Through(const QString& program, const QStringList& args);
     // The child's output and errors go to this process's own.
     TChildTest& ForwardOutput();
     // The child's address space may grow by at most this much once its body

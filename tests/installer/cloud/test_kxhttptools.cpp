@@ -162,7 +162,7 @@ TEST_F(XmlPosterTest, SendAndReceiveTimeOutsHoldEachOnTheirOwn)
         QString Text;
     } cases[] = {
         {"a short receive under a long send", 300000, 1000, -1,
-         QStringLiteral("No answer data received for 1000 milliseconds")},
+         QStringLiteral("A szolgáltatás 1000 ezredmásodpercig nem küldött adatot; a hívás megszakadt.")},
         {"a short send, no receive limit", 1000, 0, 200, QStringLiteral("OK")},
     };
     for (const auto& c : cases) {
@@ -185,7 +185,8 @@ TEST_F(XmlPosterTest, SendAndReceiveTimeOutsHoldEachOnTheirOwn)
     Poster.Post(QStringLiteral("POST"), QStringLiteral("text/xml"));
     ::close(fd);
     EXPECT_EQ(Poster.StatusCode, -1);
-    EXPECT_TRUE(Poster.StatusText.contains(QStringLiteral("No request data sent for 1000 milliseconds")))
+    EXPECT_TRUE(Poster.StatusText.contains(
+        QStringLiteral("A kérés adatai 1000 ezredmásodpercig nem mentek tovább; a hívás megszakadt.")))
         << Poster.StatusText.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "tests/support/childtest.h"
 #include "tests/support/golden.h"
 #include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
@@ -22,6 +23,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace test_kzw {
 
@@ -593,6 +596,38 @@ TEST_F(KzwLink, DocumentationAndOrders)
     Answer(QStringLiteral("tetdfromtervix.jsp"), "nem json");
     EXPECT_FALSE(sendKZW_DokuFej(fej.get(), result, false));
     EXPECT_EQ(result, u"");
+}
+
+// In a child whose memory may grow by 64 MB, with the link allowed 1 GiB:
+// an answer announcing 512 MiB fails the answer buffer's allocation. The
+// std::bad_alloc is the call's failure and its answer text, and the next
+// call of the process reads as usual.
+TEST_F(KzwLink, DISABLED_AFailedAllocationIsTheCallsFailure)
+{
+    TKZWBeallitasok b = KZWBeallitasok();
+    b.Hatarok.MaxAnswerBytes = 1LL << 30;
+    SetKZWBeallitasok(b);
+    FServer.Handle("*", (Engine + QStringLiteral("nagy.jsp")).toUtf8(), [](const tvxtest::THttpsRequest&) {
+        tvxtest::THttpsReply r = tvxtest::THttpsReply::Text(200, {}, "application/json");
+        r.FillBytes = 512LL * 1024 * 1024;
+        r.FillChar = ' ';
+        return r;
+    });
+    Answer(QStringLiteral("kicsi.jsp"), R"([{"m1":"A"}])");
+    tvxtest::LimitChildMemory();
+    QString nagy, kicsi;
+    const bool elso = _getURLRespond(FServer.Url(Engine + QStringLiteral("nagy.jsp")), nagy);
+    const bool masodik = _getURLRespond(FServer.Url(Engine + QStringLiteral("kicsi.jsp")), kicsi);
+    std::cout << "EREDMENY{" << elso << '|' << nagy.left(200).toStdString() << '|' << masodik << '|'
+              << kicsi.toStdString() << "}" << std::endl;
+}
+
+TEST(KzwMemoria, AFailedAllocationInTheCallIsItsFailureAndTheProcessGoesOn)
+{
+    const tvxtest::TChildResult r =
+        tvxtest::TChildTest(QStringLiteral("KzwLink.DISABLED_AFailedAllocationIsTheCallsFailure")).MemoryGrowthLimit(64).Run();
+    ASSERT_TRUE(r.Ok()) << r.Output.right(2000).toStdString() << r.Errors.right(2000).toStdString();
+    EXPECT_TRUE(r.Output.contains(R"(EREDMENY{0|std::bad_alloc|1|[{"m1":"A"}]})")) << r.Output.right(2000).toStdString();
 }
 
 // Each hostile answer of the engine ends the call with its text within the

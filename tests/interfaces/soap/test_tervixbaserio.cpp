@@ -5,6 +5,7 @@
 
 #include "base/kxcrypttools.h"
 #include "framework/tervixnaplo.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QBuffer>
@@ -223,6 +224,31 @@ TEST_F(TervixBaseRIO, ATrickleIsCutAtTheDeadlineWhateverThePhaseTimeOuts)
         EXPECT_TRUE(e.Message().startsWith(TNetPolicy::DeadlineText(3000))) << e.Message().toStdString();
     }
     EXPECT_LT(clock.elapsed(), 3000 + 1500);
+}
+
+// The base of the IFS, Dodez, requisition and SAP links against each
+// hostile answer: refused with its text within the deadline, memory bounded
+// by the base's answer size; a payload in another namespace is no answer.
+TEST_F(TervixBaseRIO, HostileAnswersAreRefusedInTimeAndMemory)
+{
+    const qint64 limit = Settings().Policy.MaxAnswerBytes;
+    const QByteArray idegen = QByteArray(AnswerEnvelope).replace("urn:test", "urn:evil");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("POST", "/svc", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, AnswerEnvelope, idegen, 3 * limit);
+            });
+        },
+        [&] {
+            TRecordingRIO rio(Settings());
+            try {
+                rio.Call(QStringLiteral("urn:test#Ping"), Ping(), QStringLiteral("PingResponse"), QStringLiteral("urn:test"));
+            } catch (const ESoapError& e) {
+                return e.Message();
+            }
+            return QString();
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit, tvxtest::SoapHostileTexts(limit));
 }
 
 }  // namespace test_tervixbaserio

@@ -16,6 +16,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QUrl>
@@ -333,6 +334,79 @@ TEST_F(NovitaxKliens, EachStatusGivesItsTextAndTheAnswerIsRead)
     EXPECT_FALSE(TervixAPI_Novitax::rest_GET(QStringLiteral("/inbound_invoices"), valasz, hiba));
     EXPECT_TRUE(hiba.isEmpty());
     EXPECT_FALSE(valasz.isEmpty());
+}
+
+// Each hostile answer to the inbound-invoice read ends the call with its
+// text within the deadline, memory bounded by the link's 4 MiB; an answer
+// of the wrong JSON type is refused by the reader.
+TEST_F(NovitaxKliens, HostileAnswersAreRefusedInTimeAndMemory)
+{
+    TervixAPI_Novitax::NovitaxBeallitas(QStringLiteral("db-42"), QStringLiteral("12345676"), QString::fromLatin1(Kulcs), true);
+    TervixAPI_Novitax::CimBeallitas(Szerver.Url(QStringLiteral("/api")), QString(), tvxtest::TTestCa::Default().CaFile());
+    constexpr qint64 limit = 4LL * 1024 * 1024;
+    const QByteArray jo = R"([{"original_id": "SZ-1"}])";
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Szerver.Handle("GET", "/api/inbound_invoices", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, jo, R"("SZ-1")", 3 * limit, "application/json");
+            });
+        },
+        [] {
+            QString valasz, hiba;
+            if (!TervixAPI_Novitax::rest_GET(QStringLiteral("/inbound_invoices"), valasz, hiba))
+                return hiba.isEmpty() ? valasz : hiba;
+            try {
+                TervixAPI_Novitax::Beolvasas(valasz.toUtf8());
+            } catch (const Exception& e) {
+                return e.Message();
+            }
+            return QString();
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
+                                         {TNetPolicy::DeadlineText(3000), TNetPolicy::DeadlineText(3000),
+                                          TNetPolicy::TooLargeText(limit), TNetPolicy::TruncatedText(),
+                                          L("A válasz nem JSON tömb vagy objektum"), L("HTTP Error: 500")});
+}
+
+// Members of the wrong type leave their field empty as the service's rule
+// says, never a cast beyond range: a rate or price that is no number is 0,
+// an impossible date empty, items that are no array none, a fraction or a
+// value beyond int in an integer field 0. An array holding anything but
+// invoice objects is refused whole.
+TEST(NovitaxOlvasas, WrongTypedMembersStayEmptyAndNonObjectsAreRefused)
+{
+    const auto egy = [](const QByteArray& Json) {
+        const QList<TNovitaxInboundInvoice> l = TervixAPI_Novitax::Beolvasas(Json);
+        EXPECT_EQ(l.size(), 1);
+        return l.value(0);
+    };
+    EXPECT_EQ(egy(R"({"currency_rate": "abc", "tax_currency_rate": "1.25"})").currency_rate, 0);
+    EXPECT_EQ(egy(R"({"tax_currency_rate": "1.25"})").tax_currency_rate, 1.25);
+    EXPECT_FALSE(egy(R"({"fulfill_date": "2026-13-45"})").fulfill_date.isValid());
+    EXPECT_EQ(egy(R"({"fulfill_date": "2026-12-29"})").fulfill_date.date(), QDate(2026, 12, 29));
+    EXPECT_TRUE(egy(R"({"invoice_items": {"name": "Papír"}})").invoice_items.isEmpty());
+    EXPECT_EQ(egy(R"({"invoice_array_id": 2147483648})").invoice_array_id, 0);
+    EXPECT_EQ(egy(R"({"invoice_array_id": 1.09951e12})").invoice_array_id, 0);
+    EXPECT_EQ(egy(R"({"invoice_array_id": -7})").invoice_array_id, -7);
+    EXPECT_EQ(egy(R"({"exchange_place_id": "12x"})").exchange_place_id, 0);
+    const TNovitaxInboundInvoice t = egy(R"({"invoice_items": [{"name": "Papír", "price": "12,5", "quantity": "2",)"
+                                         R"( "tax_id": 3.7}, {"tax_id": 27}]})");
+    ASSERT_EQ(t.invoice_items.size(), 2);
+    EXPECT_EQ(t.invoice_items[0].price, 0);
+    EXPECT_EQ(t.invoice_items[0].quantity, 2);
+    EXPECT_EQ(t.invoice_items[0].tax_id, 0) << "3.7 is no integer; never cast to 3";
+    EXPECT_EQ(t.invoice_items[1].tax_id, 27);
+    for (const auto& [json, szoveg] : {std::pair{"[1, 2, 3]", "A válasz 1. eleme nem számla objektum."},
+                                       std::pair{R"([{"original_id": "SZ-1"}, "x"])", "A válasz 2. eleme nem számla objektum."},
+                                       std::pair{"42", "A válasz nem JSON tömb vagy objektum."}}) {
+        SCOPED_TRACE(json);
+        try {
+            TervixAPI_Novitax::Beolvasas(json);
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(L(szoveg).chopped(1))) << e.Message().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/invoicing/nav/navszamlak.h"
 #include "tests/invoicing/navsender/navtestservice.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QCoreApplication>
@@ -648,6 +649,43 @@ TEST_F(NavFeladas, TheGatewayTransportLogsItsBytesAndReadsItsAnswers)
         }
         EXPECT_EQ(ki, QString::fromUtf8(e.Ki));
     }
+}
+
+// Each hostile answer of the maker's gateway ends the call as -2 (the
+// gateway may hold it) with the policy's text within the deadline (the 75 s
+// time-outs kept, the deadline capped), memory bounded by the link's 4 MiB;
+// an answer of the wrong JSON type is refused by the reader.
+TEST_F(NavFeladas, HostileGatewayAnswersEndTheCallInTimeAndMemory)
+{
+    constexpr qint64 limit = 4LL * 1024 * 1024;
+    const QString url = Server.Url(QStringLiteral("/hostile"));
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Server.Handle("POST", "/hostile", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, R"({"status":"200","success":"true","token":"T-1"})", "[1]", 3 * limit,
+                                             "application/json");
+            });
+        },
+        [&] {
+            QStringList naplo, lista, kn;
+            QString valasz, hiba;
+            const int k = NAVPortalHivas(url, {QStringLiteral("adoszam=12345678")}, valasz, hiba, naplo, false);
+            if (k != 0)
+                return QString::number(k) + QLatin1Char(' ') + hiba;
+            try {
+                NAVPortalValaszElemzes(QStringLiteral("Token"), valasz, lista, kn);
+            } catch (const Exception& e) {
+                return e.Message();
+            }
+            return QString();
+        });
+    // The gateway may hold a request that ended after the connection stood: -2.
+    const QString elotag = QStringLiteral("-2 A következő HTTP hibát kaptuk: ");
+    tvxtest::ExpectHostileAnswersRefused(
+        eredmeny, limit,
+        {elotag + TNetPolicy::DeadlineText(3000), elotag + TNetPolicy::DeadlineText(3000),
+         elotag + TNetPolicy::TooLargeText(limit), elotag + TNetPolicy::TruncatedText(),
+         QStringLiteral("Az adathalmaz típusa nem az elvárt, hanem tömb!"), elotag + QStringLiteral("HTTP/1.1 500")});
 }
 
 TEST_F(NavFeladas, TheDataCheckNamesWhatTheServiceWouldRefuse)

@@ -4,11 +4,14 @@
 #include "invoicing/navsender/tervixapinav3.h"
 
 #include "tests/installer/cloud/cloudfixture.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/raised.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+
+#include "platform/core/utf8.h"
 
 namespace test_tervixapinav3 {
 
@@ -153,6 +156,37 @@ TEST_F(NavRestAdoszam, AnExpiredTokenIsRenewedAndThreeFailuresEndTheCall)
                               szervezet),
               255);
     EXPECT_TRUE(FTokenek.isEmpty());
+}
+
+// Each hostile answer of the API ends the check with the Part's 255 and the
+// policy's text within the deadline, memory bounded by the link's 1 MiB; an
+// answer of the wrong JSON type is refused with the reader's text.
+TEST_F(NavRestAdoszam, HostileAnswersEndTheCheckInTimeAndMemory)
+{
+    constexpr qint64 limit = 1024 * 1024;
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Server.Handle("GET", "/nav/adoszam/66666666", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, KErvenyes, "[1,2]", 3 * limit, "application/json");
+            });
+        },
+        [&] {
+            QString reszletek, hiba;
+            QStringList lista;
+            bool szervezet = false;
+            try {
+                const int k = saGetNAVAdoszam(Api(), 3, 7, QStringLiteral("12345678"), QStringLiteral("66666666"),
+                                              reszletek, hiba, lista, szervezet);
+                return k == 0 ? QString() : QString::number(k) + QLatin1Char(' ') + hiba;
+            } catch (const Exception& e) {
+                return e.Message();
+            }
+        });
+    tvxtest::ExpectHostileAnswersRefused(
+        eredmeny, limit,
+        {L("255 ") + TNetPolicy::DeadlineText(3000), L("255 ") + TNetPolicy::DeadlineText(3000),
+         L("255 ") + TNetPolicy::TooLargeText(limit), L("255 ") + TNetPolicy::TruncatedText(),
+         L("Az adathalmaz típusa nem az elvárt, hanem tömb!"), L("255 HTTP-500")});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QDir>
@@ -172,6 +173,10 @@ TEST_F(EDIFeladas, EachAnswerGivesItsResultAndHistoryLine)
          "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:eXite=\"urn:test:exite\">"
          "<env:Body><eXite:processingError>sndich:sessionResponse</eXite:processingError></env:Body></env:Envelope>",
          0, "HIBÁT jelzett", "HIBA NINCS RESPONSEXML", "Hiba!", "kod: 200 - sndich"},
+        {"accepted totals in a SOAP 1.1 envelope", 200,
+         Valasz("<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo>")
+             .replace("http://www.w3.org/2003/05/soap-envelope", "http://schemas.xmlsoap.org/soap/envelope/"),
+         0, "HIBÁT jelzett", "HIBA NINCS RESPONSEXML", "Hiba!", "kod: 200 - A válasz nem SOAP 1.2 boríték."},
         {"HTTP 500", 500, "<x/>", 0, "Lehetséges Internet kapcsolati hiba!", "FOGADO VAGY NET HIBA", "Hiba!",
          "kod: 500 - "},
         {"time-out", 200, Valasz("<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo>"), 4000,
@@ -201,7 +206,7 @@ TEST_F(EDIFeladas, EachAnswerGivesItsResultAndHistoryLine)
         EXPECT_TRUE(Sor("requ_editext").contains(QLatin1String("********")));
         ++sorok;
     }
-    EXPECT_EQ(sorok, 6);
+    EXPECT_EQ(sorok, 7);
     EXPECT_TRUE(FEllenorzesHibak.isEmpty()) << FEllenorzesHibak.join(QLatin1Char(',')).toStdString();
 }
 
@@ -239,6 +244,37 @@ TEST_F(EDIFeladas, TheStoredAnswerIsBoundedAndAnOversizedOneRefused)
     }
     EXPECT_TRUE(Db().QueryValue(QStringLiteral("select resp_editext from edifeladva")).contains(
         QStringLiteral("nagyobb a megengedett 4194304 bájtnál")));
+}
+
+// Each hostile answer of the provider ends the sending unaccepted with its
+// text, within the deadline and the link's 4 MiB of memory; an envelope of
+// SOAP 1.1 is no answer of this link.
+TEST_F(EDIFeladas, HostileAnswersEndTheSendingUnacceptedInTimeAndMemory)
+{
+    constexpr qint64 limit = 4LL * 1024 * 1024;
+    const QByteArray jo = Valasz("<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo>");
+    const QByteArray idegen = QByteArray(jo).replace("http://www.w3.org/2003/05/soap-envelope",
+                                                     "http://schemas.xmlsoap.org/soap/envelope/");
+    const QString url = FSzerver.Url(QStringLiteral("/hostile"));
+    const QByteArray boritek = ediszamlafeladas::EDISoapBoritek(QStringLiteral("UNA:+.? 'UNB+UNOD:3+x'"));
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FSzerver.Handle("POST", "/hostile", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, jo, idegen, 3 * limit, "application/soap+xml; charset=utf-8");
+            });
+        },
+        [&] {
+            QString hiba;
+            ediszamlafeladas::TEDIResponseObject v;
+            const bool siker = ediszamlafeladas::EDIEditelKuldes(url, boritek, hiba, v);
+            return siker && v.resp_Result == QLatin1String("ACCEPTED") ? QString()
+                                                                        : v.resp_ERROR_TEXT + QLatin1Char('|') + v.resp_Editext;
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit,
+                                         {QStringLiteral("a hívás megszakadt"), QStringLiteral("a hívás megszakadt"),
+                                          TNetPolicy::TooLargeText(limit), TNetPolicy::TruncatedText(),
+                                          QStringLiteral("kod: 200 - A válasz nem SOAP 1.2 boríték."),
+                                          QStringLiteral("kod: 500 - ")});
 }
 
 TEST_F(EDIFeladas, AnAcceptedOrUnknownOutcomeIsAskedAboutBeforeSendingAgain)

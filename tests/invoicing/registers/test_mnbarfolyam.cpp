@@ -9,6 +9,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
 #include "platform/net/soaptransport.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QDir>
@@ -241,6 +242,38 @@ TEST_F(MNBArfolyam, FaultAndSlowAnswerAreRaisedAfterTheLogIsStored)
         EXPECT_EQ(rate, 0);
         EXPECT_TRUE(log.endsWith(QStringLiteral("Árfolyam lekérése."))) << log.toStdString();
     }
+}
+
+// Each hostile answer of the exchange-rate service is raised with its text
+// within the deadline, memory bounded by the SOAP link's 8 MiB, and no
+// rate is taken; an answer in another namespace is no answer.
+TEST_F(MNBArfolyam, HostileAnswersAreRaisedInTimeAndMemoryWithoutARate)
+{
+    const qint64 limit = SoapPolicy().MaxAnswerBytes;
+    mnb_https_arfolyamok::Beallitas().ReadTimeoutMs = 30000;
+    mnb_https_arfolyamok::Beallitas().Url = FServer.Url(QStringLiteral("/hostile.svc"));
+    const QByteArray jo = Answer(Day("2026-12-14", "EUR", 1, "390.12"));
+    const QByteArray idegen = QByteArray(jo).replace("http://www.mnb.hu/webservices/", "urn:evil");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            FServer.Handle("POST", "/hostile.svc", [=](const tvxtest::THttpsRequest&) {
+                return tvxtest::HostileReply(m, jo, idegen, 3 * limit);
+            });
+        },
+        [&] {
+            double rate = -1;
+            TDateTime jegyzes = -1;
+            QString log;
+            try {
+                MNBArfolyamLekeres(QStringLiteral("EUR"), rate, jegyzes, EncodeDate(2026, 12, 14), EncodeDate(2026, 12, 14),
+                                   log);
+            } catch (const Exception& e) {
+                EXPECT_EQ(rate, 0);
+                return e.Message();
+            }
+            return QString();
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit, tvxtest::SoapHostileTexts(limit));
 }
 
 TEST_F(MNBArfolyam, EnvelopesAreLoggedUnderTheFunctionName)

@@ -22,18 +22,6 @@ static_assert(!std::is_default_constructible_v<THttpClient>, "a client is made f
 
 namespace {
 
-// Peak resident memory since the last reset, in bytes.
-qint64 PeakResident()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-
 qint64 Resident()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -43,13 +31,6 @@ qint64 Resident()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
-}
-
-void ResetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
 }
 
 const QByteArray GoodXml = "<?xml version=\"1.0\"?><a:Answer xmlns:a=\"urn:good\"><a:Value>42</a:Value></a:Answer>";

@@ -187,6 +187,32 @@ TEST(PapyrusUzenetek, Version3AnswersReadOptionalAndRepeatedElements)
                  ESoapError);
 }
 
+// An answer whose payload is in another namespace than the operation's
+// responder, or whose envelope is not SOAP 1.1, is refused with its text;
+// the same answer in its namespaces reads.
+TEST(PapyrusUzenetek, Version3AnswersOutsideTheirNamespacesAreRefused)
+{
+    Papyrus30::MessageIdentificationType id;
+    const QByteArray jo = Valasz("DeleteOrder", "<r:DeleteOrderResult><r:OrderId>PAP-9</r:OrderId><r:DeleteStatus>"
+                                                "DeleteConfirmed</r:DeleteStatus></r:DeleteOrderResult>");
+    const auto szoveg = [&](const QByteArray& v) {
+        try {
+            Papyrus30::ReadDeleteOrderResult(v, id);
+        } catch (const ESoapError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("beolvasva");
+    };
+    EXPECT_EQ(szoveg(jo), QStringLiteral("beolvasva"));
+    EXPECT_EQ(szoveg(QByteArray(jo).replace("DeleteOrderResponder:3", "PlaceOrderResponder:3")),
+              QStringLiteral("A válasz nem a várt névtérben érkezett (urn:kepa:order:placement:PlaceOrderResponder:3)."));
+    EXPECT_EQ(szoveg(QByteArray(jo).replace("xmlns:r=\"urn:kepa:order:placement:DeleteOrderResponder:3\"",
+                                            "xmlns:r=\"urn:evil\"")),
+              QStringLiteral("A válasz nem a várt névtérben érkezett (urn:evil)."));
+    EXPECT_EQ(szoveg(QByteArray(jo).replace("http://schemas.xmlsoap.org/soap/envelope/", "urn:evil")),
+              QStringLiteral("A válasz nem SOAP boríték."));
+}
+
 TEST(PapyrusUzenetek, Version3InterfacesAreRegisteredWithTheirActions)
 {
     QStringList sorok;

@@ -8,6 +8,7 @@
 #include "purchasing/merchant/papyrus40_funkciok.h"
 #include "purchasing/merchant/papyrusinteractions40.h"
 #include "tests/purchasing/merchant/merchantserver.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/envscope.h"
 #include "tests/support/httpsserver.h"
 
@@ -435,6 +436,37 @@ TEST_F(PapyrusClient, ASlowAnswerEndsInATimeOutReportedAsFailure)
     const QStringList files = LogFiles();
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files.at(0).contains(QLatin1String("BEFORE")));
+}
+
+// Each hostile answer to a stock query fails the call with its text within
+// the deadline, memory bounded by the SOAP link's 8 MiB, and no stock taken;
+// a payload outside the interaction's responder namespace is no answer.
+TEST_F(PapyrusClient, HostileAnswersFailTheCallInTimeAndMemory)
+{
+    tvxtest::THttpsServer hostile;
+    Client.Kapcsolat.ElesCim = Client.Kapcsolat.TesztCim = QStringLiteral("127.0.0.1:%1").arg(hostile.Port());
+    Client.Kapcsolat.OlvasasiIdokorlatMs = 30000;
+    const qint64 limit = SoapPolicy().MaxAnswerBytes;
+    const QByteArray r = "urn:papyrus:s2s:order:placement:StockQueryResponder:4";
+    const QByteArray jo =
+        "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+        "<r:StockQueryResult xmlns:r=\"" + r + "\" xmlns:p=\"urn:papyrus:s2s:order:placement:4\">"
+        "<r:LastUpdated>2026-12-17T09:00:00+01:00</r:LastUpdated><r:StockLine><r:ArticleNumber>P100</r:ArticleNumber>"
+        "<r:Quantity>1</r:Quantity><r:AvailableStock><p:Name>Budapest</p:Name><p:StockLevel>120</p:StockLevel>"
+        "</r:AvailableStock></r:StockLine></r:StockQueryResult></s:Body></s:Envelope>";
+    const QByteArray idegen = QByteArray(jo).replace(r, "urn:evil");
+    const auto eredmeny = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            hostile.Handle("*", "*", [=](const tvxtest::THttpsRequest&) { return tvxtest::HostileReply(m, jo, idegen, 3 * limit); });
+        },
+        [&] {
+            QList<int> stocks;
+            QString hibak;
+            const bool ok = Client.GetStockForArticles({QStringLiteral("P100")}, hibak, false, stocks);
+            EXPECT_TRUE(ok || stocks.isEmpty() || stocks == QList<int>{0});
+            return ok ? QString() : hibak.isEmpty() ? QStringLiteral("(üres hibaszöveg)") : hibak;
+        });
+    tvxtest::ExpectHostileAnswersRefused(eredmeny, limit, tvxtest::SoapHostileTexts(limit));
 }
 
 TEST_F(PapyrusClient, AFreshClientTalksToTheTestService)

@@ -172,24 +172,28 @@ TEST_P(Osszevetes, ASheetWithoutANeededColumnIsRefused)
     EXPECT_EQ(tvxtest::RaisedMessage([&] { F.btnOsszevetesClick(); }), L("Nincs betöltött XLS!"));
 }
 
-// A .xls whose container is broken (a compound-file header, the rest 0xFF)
-// is refused by the reader's own check before the BIFF library sees it:
-// the window's message, the check's reason in its log.
-TEST_P(Osszevetes, ABrokenXlsContainerIsRefusedBeforeTheLibrary)
+// A .xls whose container is broken (a compound-file header, the rest 0xFF),
+// and one whose text record claims 65,535 UTF-16 characters in 23 bytes
+// (the BIFF library copied 131,070 bytes from past its buffer): each is
+// refused by the reader with the window's message, its reason in the log.
+TEST_P(Osszevetes, AnXlsThatLiesAboutItsContainerOrRecordsIsRefused)
 {
-    const QString fn = FMappa.filePath(L("ff.xls"));
-    QFile f(fn);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tvxtest::ReadGolden(L("tests/platform/archive/fixtures/ff-fejlec.xls")));
-    f.close();
-    F.edFajl->setText(fn);
-    TDialogScript s;
-    s.Expect(L("Az XLS fájlt nem sikerült memóriába tölteni!"), L("OK"));
-    F.btnBetoltesClick();
-    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_FALSE(F.FAdatokRendben);
-    EXPECT_TRUE(F.mNaplo->toPlainText().contains(L("nem olvasható XLS munkafüzet: hibás könyvtár bejegyzés")))
-        << F.mNaplo->toPlainText().toStdString();
+    for (const auto& [nev, ok] : {std::pair{"ff-fejlec.xls", "nem olvasható XLS munkafüzet: hibás könyvtár bejegyzés"},
+                                  std::pair{"szoveg-tulfut.xls", "nem olvasható XLS munkafüzet: a szöveg túlfut a rekordján"}}) {
+        SCOPED_TRACE(nev);
+        const QString fn = FMappa.filePath(L(nev));
+        QFile f(fn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tvxtest::ReadGolden(L("tests/platform/archive/fixtures/") + L(nev)));
+        f.close();
+        F.edFajl->setText(fn);
+        TDialogScript s;
+        s.Expect(L("Az XLS fájlt nem sikerült memóriába tölteni!"), L("OK"));
+        F.btnBetoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_FALSE(F.FAdatokRendben);
+        EXPECT_TRUE(F.mNaplo->toPlainText().contains(L(ok))) << F.mNaplo->toPlainText().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Munkafuzetek, Osszevetes, ::testing::Values("xlsx", "xls"));
