@@ -5,8 +5,8 @@
 // Creates the database bench_keszaru from schema/business (see benchdb.h)
 // with two items. A turn runs, with 1, 4 and 8 client processes (this
 // program started again), B bookings each (default 200) of one unit on
-// item 1 through the stock change of the data layer (its row read under
-// lock, checked, changed relatively, committed), then as many bare
+// item 1 through the stock change of the data layer (one relative update
+// with the checks in its condition, committing by itself), then as many bare
 // relative UPDATEs of the same row through PQexecParams. It prints the
 // time per booking (1/throughput), the p95 latency and the mean time of
 // the locking statement (the lock wait) for both; and the rebuild of item 2
@@ -59,7 +59,7 @@ int Kliens(bool Nyers, int Darab)
                 varakozas = Ms(zar);
                 zarban = false;
             }
-            if (Sql.contains(QStringLiteral("for update"))) {
+            if (Sql.contains(QStringLiteral("for update")) || Sql.startsWith(QStringLiteral("update karucikkkeszlet"))) {
                 zarban = true;
                 zar.start();
             }
@@ -74,6 +74,11 @@ int Kliens(bool Nyers, int Darab)
             varakozas = Ms(zar);
         } else {
             keszarudatamodule::KeszaruCikkKeszletModositas(1, true, 1, 0);
+            // A booking outside a transaction ends with its update.
+            if (zarban) {
+                varakozas = Ms(zar);
+                zarban = false;
+            }
         }
         std::printf("%.4f %.4f\n", Ms(t), varakozas);
     }

@@ -1,15 +1,18 @@
 // The automatic allocation of one order of 500 lines, line by line through
 // the allocation's booking (packages, line and stock row locked, free
 // quantities checked, log rows inserted, totals changed relatively), against
-// the same log rows and totals written by one multi-row statement in the
-// same program.
+// the same allocation of each line as bare statements in the same program:
+// in one transaction a line, the free packages read in FIFO order, the
+// packages, line and stock row locked by one statement, the log rows
+// inserted by one, the stock row and the line changed relatively.
 //
 // Creates the database bench_kiutalas from schema/business (see benchdb.h):
 // one item with 600 packages of 3 pieces in batch-level stock, one order of
 // 500 lines of 2 pieces (every second line spans two packages). A turn
 // allocates every line automatically, counting the statements sent, keeps
-// the rows it made, takes them back, writes them again with one statement
-// and takes them back again. Turns repeat until two agree within 10 %.
+// the rows it made, takes them back, allocates every line by the bare
+// statements, checks that they made the same rows, and takes them back
+// again. Turns repeat until two agree within 10 %.
 //
 //   bench_kiutalas [lines]
 #include "bench/benchkeret.h"
@@ -19,13 +22,17 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -37,6 +44,53 @@ void Visszavetel(TPgConnection& c)
 {
     c.ExecSQL(QStringLiteral("delete from karukiutalasnaplo; update karurendeltet set kiutalt = 0;"
                              " update karucikkkeszlet set kiutalt = 0"));
+}
+
+// One line's FIFO allocation as bare statements; the statements it sent.
+int NyersSor(TPgConnection& c, int Sor)
+{
+    TPgTransaction tr(&c, TPgTransactionMode::New);
+    const QStringList f = c.QueryValue(QStringLiteral("select rt.mennyiseg - coalesce(rt.leszallitott, 0) -"
+                                                      " coalesce(rt.nem_kell_szallitani, 0) || ' ' ||"
+                                                      " coalesce((select sum(mennyiseg) from karukiutalasnaplo where"
+                                                      " rendeltet = rt.kod and aktiv = 1), 0) from karurendeltet rt where"
+                                                      " rt.kod = $1"),
+                                       {Sor})
+                              .toString()
+                              .split(u' ');
+    double maradek = f[0].toDouble() - f[1].toDouble();
+    std::vector<int> csomag;
+    std::vector<double> menny;
+    for (const QString& r :
+         c.QueryValue(QStringLiteral("select string_agg(kod || ' ' || szabad, ',' order by csomagdatum, szabad,"
+                                     " mennyiseg, kod) from (select cs.kod, cs.csomagdatum, cs.mennyiseg, cs.mennyiseg -"
+                                     " coalesce((select sum(k.mennyiseg) from karukiutalasnaplo k where k.csomag = cs.kod"
+                                     " and k.aktiv = 1), 0) szabad from karucsomag cs where cs.cikk = 1 and cs.aktiv = 1)"
+                                     " t where szabad > 0"))
+             .toString()
+             .split(u',', Qt::SkipEmptyParts)) {
+        if (maradek <= 0)
+            break;
+        const double szabad = r.section(u' ', 1, 1).toDouble();
+        csomag.push_back(r.section(u' ', 0, 0).toInt());
+        menny.push_back(std::min(szabad, maradek));
+        maradek -= menny.back();
+    }
+    double osszes = 0;
+    for (double m : menny)
+        osszes += m;
+    c.ExecSQL(QStringLiteral("select kod from (select kod from karucsomag where kod = any($1) order by kod for update) a"
+                             " union all select kod from (select kod from karurendeltet where kod = $2 for update) b"
+                             " union all select kod from (select kod from karucikkkeszlet where cikk = 1 for update) k"),
+              {PgIntArray(csomag), Sor});
+    c.ExecSQL(QStringLiteral("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                             " select $1, u.c, u.m, 'Kiutalás', 950, 1 from unnest($2, $3) with ordinality u(c, m, i)"
+                             " order by u.i"),
+              {Sor, PgIntArray(csomag), PgFloatArray(menny)});
+    c.ExecSQL(QStringLiteral("update karucikkkeszlet set kiutalt = tervix_r4(kiutalt + $1) where cikk = 1"), {osszes});
+    c.ExecSQL(QStringLiteral("update karurendeltet set kiutalt = tervix_r4(kiutalt + $1) where kod = $2"), {osszes, Sor});
+    tr.Commit();
+    return 8;
 }
 
 }  // namespace
@@ -73,7 +127,7 @@ int main(int argc, char** argv)
             for (; !q->Eof(); q->Next())
                 kodok << q->Fields()[0]->AsInteger();
         }
-        int utasitasok = 0;
+        int utasitasok = 0, nyersUtasitasok = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
             Visszavetel(conn);
@@ -87,31 +141,26 @@ int main(int argc, char** argv)
             const double motor = Ms(t);
             SetStatementHook(&conn, nullptr);
             utasitasok = n;
-            // The rows the allocation made, as three arrays.
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-                nullptr, QStringLiteral("select array_agg(rendeltet order by kod)::text, array_agg(csomag order by"
-                                        " kod)::text, array_agg(mennyiseg order by kod)::text from karukiutalasnaplo")));
-            q->Open();
-            const QVariantList tomb = {q->Fields()[0]->AsString(), q->Fields()[1]->AsString(), q->Fields()[2]->AsString()};
+            const QString sorokMotor = conn.QueryValue(QStringLiteral(
+                "select string_agg(rendeltet || ' ' || csomag || ' ' || mennyiseg, ',' order by kod) from"
+                " karukiutalasnaplo")).toString();
             Visszavetel(conn);
             t.start();
-            conn.ExecSQL(QStringLiteral(
-                             "with n as (insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user,"
-                             " aktiv) select r, c, m, 'Kiutalás', 950, 1 from unnest($1::int[], $2::int[],"
-                             " $3::float8[]) u(r, c, m) returning rendeltet, mennyiseg),"
-                             " s as (update karurendeltet rt set kiutalt = rt.kiutalt + x.m from (select rendeltet,"
-                             " sum(mennyiseg) m from n group by rendeltet) x where rt.kod = x.rendeltet)"
-                             " update karucikkkeszlet set kiutalt = kiutalt + (select sum(mennyiseg) from n) where"
-                             " cikk = 1"),
-                         tomb);
-            const double egy = Ms(t);
-            r.push_back({"automatic allocation of the order", motor, egy});
+            nyersUtasitasok = 0;
+            for (int k : kodok)
+                nyersUtasitasok += NyersSor(conn, k);
+            const double nyers = Ms(t);
+            if (conn.QueryValue(QStringLiteral("select string_agg(rendeltet || ' ' || csomag || ' ' || mennyiseg, ','"
+                                               " order by kod) from karukiutalasnaplo")).toString() != sorokMotor)
+                throw Exception(QStringLiteral("the bare allocation made other rows"));
+            r.push_back({"automatic allocation, per line", motor / double(kodok.size()), nyers / double(kodok.size())});
             return r;
         };
         const TSettled s = Settle(turn, 6);
-        std::printf("lines %d, statements of the allocation %d (%.1f per line), of the reference 1\n", int(kodok.size()),
-                    utasitasok, double(utasitasok) / std::max<qsizetype>(1, kodok.size()));
-        PrintSettled(s, "allocation", "one statement");
+        std::printf("lines %d, statements of the allocation %d (%.1f per line), of the bare lines %d (%.1f per line)\n",
+                    int(kodok.size()), utasitasok, double(utasitasok) / std::max<qsizetype>(1, kodok.size()),
+                    nyersUtasitasok, double(nyersUtasitasok) / std::max<qsizetype>(1, kodok.size()));
+        PrintSettled(s, "allocation", "bare");
         Visszavetel(conn);
         keszarudatamodule::KeszaruData_Felszabaditas();
         SetGlobalPgConnection(nullptr);

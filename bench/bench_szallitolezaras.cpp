@@ -6,7 +6,10 @@
 // (throughput turned over), p95 latency and the mean time the company's
 // number counter stays locked (from the statement that draws the number to
 // the commit's return) for both, and the statements of one closing against
-// the bare one's. Turns repeat until two agree within 10 %.
+// the bare one's. A client builds its editors before the start, so the
+// throughput is the closings' alone; the build is timed apart, against the
+// bare reads of its instructions and pallets. Turns repeat until two agree
+// within 10 %.
 //
 // Creates the database bench_szallitolezaras from schema/business (see
 // benchdb.h): one job bag per client with 50 open instructions of a large
@@ -30,6 +33,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -99,11 +103,15 @@ int Kliens(bool Nyers, int Index, int Darab)
             l << QString::number(ElsoRaklap(Index) + k);
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
+    // The editors are built before the start, so the throughput is the
+    // closings' alone.
+    std::vector<std::unique_ptr<TUjSzallitForm>> szerkesztok;
+    if (!Nyers)
+        for (int i = 0; i < Darab; ++i)
+            szerkesztok.push_back(Szerkeszto(Index));
     benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
-        std::unique_ptr<TUjSzallitForm> f;
-        if (!Nyers)
-            f = Szerkeszto(Index);
+        TUjSzallitForm* f = Nyers ? nullptr : szerkesztok[size_t(i)].get();
         QElapsedTimer t;
         t.start();
         if (Nyers) {
@@ -169,8 +177,20 @@ int main(int argc, char** argv)
             benchdb::KliensKorok(r, "closing", "number lock held", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
             });
-            // The statements of one closing against the bare transaction's.
+            // The editor's build apart: its 50 lines and 40 pallets against
+            // the bare reads of the same instructions and pallets.
+            QElapsedTimer t;
+            t.start();
             std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
+            const double epites = Ms(t);
+            t.restart();
+            conn.QueryValue(QStringLiteral("select count(*) from (select s.*, t.* from szallit s join taska t on t.szam ="
+                                           " s.taskaszam where s.kod between $1 and $2) x"),
+                            {ElsoDiszpo(0), ElsoDiszpo(0) + Sorok - 1});
+            conn.QueryValue(QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
+                            {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
+            r.push_back({"the editor's build of 50 lines and 40 pallets", epites, Ms(t)});
+            // The statements of one closing against the bare transaction's.
             int utasitas = 0;
             SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
             f->SzallitoLezaras(false);

@@ -14,12 +14,14 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/guitools.h"
 #include "stock/engine/tervixcsomagkodok.h"
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
@@ -81,30 +83,55 @@ void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
         if (!std::isfinite(t.Mennyiseg) || R4(t.Mennyiseg) <= 0 || t.Mennyiseg > keszarudatamodule::MaxMennyiseg)
             throw Exception(L("A kiutalás oszlopban nem adott meg kiutalási értéket!"));
     keszarubelso::Konyveles(aTr, [&] {
-        // Packages first, in key order, then the line, then (in the stock
-        // change) the item's row: the order every finished-goods booking keeps.
+        // Packages in key order, then the line, then the item's stock row,
+        // locked by one statement: the order every finished-goods booking
+        // keeps (an append runs its branches in turn).
         QVector<int> kodok;
         for (const TKiutalasTetel& t : aTetelek)
-            kodok << t.Csomag;
+            if (!kodok.contains(t.Csomag))
+                kodok << t.Csomag;
+        const QString lista = keszarudatamodule::IntTomb(kodok);
+        Nyit(L("select kod from (select kod from karucsomag where kod = any(cast(:lista as integer[])) and aktiv = 1"
+               " order by kod for update) cs union all select kod from (select kod from karurendeltet where kod ="
+               " :kod for update) rt union all select kod from (select kod from karucikkkeszlet where cikk = (select"
+               " cikk from karurendeltet where kod = :kod) for update) k"),
+             {{"lista", lista}, {"kod", aRendeltet}});
+        // Read after the lock: a statement sees what was committed when it
+        // began. The line (kind 0) with its allocated sum, then each package
+        // with the active allocations on it and this line's share.
         std::map<int, TCsomag> csomagok;
-        for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
-                             " integer[])) and aktiv = 1 order by kod for update"),
-                           {{"lista", keszarudatamodule::IntTomb(kodok)}});
-             !q->Eof(); q->Next())
-            csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
-                                                     q->Fields()[3]->AsFloat()};
-        auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
-                          " from karurendeltet where kod = :kod for update"),
-                        {{"kod", aRendeltet}});
-        if (sor->Eof())
+        std::map<int, std::pair<double, double>> foglalt;   // package: all allocated, this line's
+        bool vanSor = false;
+        int cikk = 0;
+        double igeny = 0, kiutalt = 0;
+        for (auto q = Nyit(L("select 0, rt.kod, rt.cikk, 0, rt.mennyiseg - (coalesce(rt.leszallitott, 0) +"
+                             " coalesce(rt.nem_kell_szallitani, 0)), coalesce((select sum(mennyiseg) from"
+                             " karukiutalasnaplo where rendeltet = rt.kod and aktiv = 1), 0), 0 from karurendeltet rt"
+                             " where rt.kod = :kod union all select 1, cs.kod, cs.cikk, cs.raktar, cs.mennyiseg,"
+                             " coalesce(sum(n.mennyiseg), 0), coalesce(sum(n.mennyiseg) filter (where n.rendeltet ="
+                             " :kod), 0) from karucsomag cs left join karukiutalasnaplo n on n.csomag = cs.kod and"
+                             " n.aktiv = 1 where cs.kod = any(cast(:lista as integer[])) and cs.aktiv = 1 group by"
+                             " cs.kod"),
+                           {{"lista", lista}, {"kod", aRendeltet}});
+             !q->Eof(); q->Next()) {
+            const auto f = [&q](int i) { return q->Fields()[i]; };
+            if (f(0)->AsInteger() == 0) {
+                vanSor = true;
+                cikk = f(2)->AsInteger();
+                igeny = f(4)->AsFloat();
+                kiutalt = f(5)->AsFloat();
+            } else {
+                csomagok[f(1)->AsInteger()] = {f(2)->AsInteger(), f(3)->AsInteger(), f(4)->AsFloat()};
+                foglalt[f(1)->AsInteger()] = {f(5)->AsFloat(), f(6)->AsFloat()};
+            }
+        }
+        if (!vanSor)
             throw Exception(L("A rendelési tétel nem található!"));
-        const int cikk = sor->Fields()[0]->AsInteger();
-        const double igeny = sor->Fields()[1]->AsFloat();
-        // Read after the lock: a statement sees what was committed when it began.
-        const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet ="
-                                       " :kod and aktiv = 1"),
-                                     {{"kod", aRendeltet}})
-                                   .toDouble();
+        // The packages in the given order, as if each were booked before the
+        // next was checked: a replacement takes back the line's own share.
+        std::vector<int> sorCsomag;
+        std::vector<double> sorMennyiseg;
+        std::map<int, size_t> utolso;   // with a replacement: the package's row that stays
         double valtozas = 0;
         for (const TKiutalasTetel& t : aTetelek) {
             const auto cs = csomagok.find(t.Csomag);
@@ -113,32 +140,48 @@ void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
             if (cs->second.Cikk != cikk)
                 throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
                                 keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
-            auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
-                            " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
-                          {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
-            const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
-            const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
+            auto& [osszes, sajat] = foglalt[t.Csomag];
+            const double regi = aCsere ? sajat : 0;
+            const double szabad = R4(cs->second.Mennyiseg - (osszes - regi));
             if (R4(t.Mennyiseg) > szabad)
                 throw Exception(L("A csomagból nem utalható ki ennyi: ") +
                                 keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
                                 Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
-            if (aCsere)
-                Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and"
-                            " aktiv = 1"),
-                          {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
-            Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
-                        " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
-                      {{"rendeltet", aRendeltet},
-                       {"csomag", t.Csomag},
-                       {"mennyiseg", R4(t.Mennyiseg)},
-                       {"user", TervixCommonTools::AktUserKod}});
+            if (aCsere) {
+                osszes -= sajat;
+                sajat = 0;
+                if (const auto u = utolso.find(t.Csomag); u != utolso.end())
+                    sorMennyiseg[u->second] = 0;
+                utolso[t.Csomag] = sorCsomag.size();
+            }
+            osszes += R4(t.Mennyiseg);
+            sajat += R4(t.Mennyiseg);
+            sorCsomag.push_back(t.Csomag);
+            sorMennyiseg.push_back(R4(t.Mennyiseg));
             valtozas += R4(t.Mennyiseg) - regi;
-            if (AutomataRaktarban(cs->second.Raktar)) {
+        }
+        if (aCsere)
+            Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = any(cast(:lista as"
+                        " integer[])) and aktiv = 1"),
+                      {{"rendeltet", aRendeltet}, {"lista", lista}});
+        // The log rows in the given order (a replaced row left out), one statement.
+        std::vector<int> ujCsomag;
+        std::vector<double> ujMennyiseg;
+        for (size_t i = 0; i < sorCsomag.size(); ++i)
+            if (sorMennyiseg[i] > 0) {
+                ujCsomag.push_back(sorCsomag[i]);
+                ujMennyiseg.push_back(sorMennyiseg[i]);
+            }
+        Kapcsolat()->ExecSQL(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                               " select $1, u.csomag, u.mennyiseg, 'Kiutalás', $2, 1 from unnest($3, $4) with"
+                               " ordinality u(csomag, mennyiseg, i) order by u.i"),
+                             {aRendeltet, TervixCommonTools::AktUserKod, PgIntArray(ujCsomag), PgFloatArray(ujMennyiseg)});
+        for (const TKiutalasTetel& t : aTetelek)
+            if (AutomataRaktarban(csomagok[t.Csomag].Raktar)) {
                 auto& mr = TervixBizonylatGenerator::MagasRaktar();
                 if (mr.mrCsomagKitarolasiListahozAd)
                     mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
             }
-        }
         valtozas = R4(valtozas);
         if (R4(kiutalt + valtozas) > R4(igeny))
             throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/report/cupsprint.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "ui/frmgetvalue.h"
@@ -185,6 +186,8 @@ void TEtikettNyomtatasForm::PRNCimkek(int& Utolso)
     for (d->First(); !d->Eof(); d->Next())
         alap.append({QStringLiteral("<mezo%1>").arg(d->FieldByName(QStringLiteral("tipus"))->AsInteger()),
                      d->FieldByName(QStringLiteral("ertek"))->AsString()});
+    // One open destination for the whole series.
+    cupsprint::TJobSeries sorozat(NyomtatoNev);
     for (int n = Etikett->DB + 1; n <= Etikett->Osszes; ++n) {
         // The label's own values come first, so they win over the sheet's.
         QList<CimkePrn::TMezo> mezok;

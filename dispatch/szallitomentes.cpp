@@ -17,6 +17,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pginsert.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgtransaction.h"
 #include "stock/engine/tervixkeszlethibak.h"
 #include "ui/guidatamodule.h"
@@ -329,9 +330,11 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
     // Who delivers without permission and which lines come from a web shop,
     // read before the writes.
     bool engedelyNelkul = false, webshop = false;
+    QSet<int> taskak;   // each job bag asked once
     for (const TTetel& t : Sz.Tetelek) {
-        if (t.Taskakod <= 0)
+        if (t.Taskakod <= 0 || taskak.contains(t.Taskakod))
             continue;
+        taskak.insert(t.Taskakod);
         if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(t.Taskakod, 9) < 3)
             engedelyNelkul = true;
         if (Csalad1()) {
@@ -351,40 +354,104 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
         sorok.push_back(TetelSor(r.Szam, t, TetelMemo(Sz, t)));
     }
     PgInsertRows(c, QStringLiteral("szallital"), sorok);
-    for (const TTetel& t : Sz.Tetelek) {
-        // Relative: another workstation's delivery on the same instruction
-        // is added to, never overwritten.
-        std::unique_ptr<TTervixQuery> d(CreateTervixQuery(
-            nullptr, L("update szallit s set okdb = s.okdb + :db, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + :db"
-                       " from (select kod, ok from szallit where kod = :kod for update) v where s.kod = v.kod"
-                       " returning v.ok as volt, s.ok, s.rendkod")));
-        d->ParamByName(QStringLiteral("db"))->SetAsFMTBCD(t.Db);
-        d->ParamByName(QStringLiteral("kod"))->SetAsInteger(t.Diszpo);
-        d->Open();
-        if (!d->Eof()) {
-            if (!d->Fields()[0]->AsBoolean() && d->Fields()[1]->AsBoolean())
-                TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Diszpo, t.Diszpo, SzallitAutolog::DiszpoTeljesitve);
-            const int rend = d->Fields()[2]->AsInteger();
-            if (tipus == 3 && rend > 0) {
-                const QVariant uj = c->QueryValue(
-                    QStringLiteral("update alvrend set tenyatadott = tenyatadott + $2, allapot = case when allapot"
-                                   " < 20 and tenyatadott + $2 >= atadott then 20 else allapot end from (select"
-                                   " kod, allapot as volt from alvrend where kod = $1 for update) v where"
-                                   " alvrend.kod = v.kod returning v.volt < 20 and alvrend.allapot = 20"),
-                    {rend, static_cast<qint64>(std::trunc(t.Db.ToDouble()))});
-                if (uj.toBool())
-                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::AlvrendAllapot, rend, 20);
+    // The instructions' counts with one relative statement over the lines
+    // (the instructions are locked above), their subcontract orders' with
+    // another; each "done" event is told for the line whose pieces complete
+    // its row, as line by line. The events are written in the lines' order.
+    struct TEsemeny {
+        int Tipus, Kod, Allapot;
+    };
+    std::vector<std::vector<TEsemeny>> esemenyek(Sz.Tetelek.size());
+    {
+        std::vector<int> diszpo;
+        std::vector<QByteArray> db;
+        for (const TTetel& t : Sz.Tetelek) {
+            diszpo.push_back(t.Diszpo);
+            db.push_back(t.Db.ToString().toLatin1());
+        }
+        const QString sorok = L(
+            "with l as (select u.i, u.d, u.db, sum(u.db) over (partition by u.d order by u.i) cum from unnest($1,"
+            " cast($2 as numeric[])) with ordinality u(d, db, i) where u.d > 0), s as (select d, sum(db) db from l"
+            " group by d), v as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod in"
+            " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
+            " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
+        // Per line: the instruction done by it, its subcontract order.
+        const QString kesz = c->QueryValue(
+            sorok + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
+                      " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, coalesce(bool_or(k.teljes)"
+                      " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
+                      " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
+                      " and not w.elobb), ',' order by w.i), '') from w"),
+            {PgIntArray(diszpo), PgTextArray(db)}).toString();
+        std::vector<int> rendSor, rend;
+        std::vector<qint64> rendDb;
+        for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {
+            const QStringList f = r.split(u' ');
+            const size_t i = size_t(f[0].toLongLong() - 1);
+            if (f[3] == QLatin1String("true"))
+                esemenyek[i].push_back({SzallitAutolog::Diszpo, f[1].toInt(), SzallitAutolog::DiszpoTeljesitve});
+            if (tipus == 3 && f[2].toInt() > 0) {
+                rendSor.push_back(int(i));
+                rend.push_back(f[2].toInt());
+                rendDb.push_back(static_cast<qint64>(std::trunc(Sz.Tetelek[i].Db.ToDouble())));
             }
         }
+        if (!rend.empty()) {
+            std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
+            std::vector<QByteArray> darab;
+            for (qint64 d : rendDb)
+                darab.push_back(QByteArray::number(d));
+            c->ExecSQL(QStringLiteral("select kod from alvrend where kod = any($1) order by kod for update"),
+                       {PgIntArray(rend)});
+            const QString lett = c->QueryValue(
+                QStringLiteral(
+                    "with l as (select u.i, u.r, u.db, sum(u.db) over (partition by u.r order by u.i) cum from"
+                    " unnest($1, cast($2 as numeric[])) with ordinality u(r, db, i)), s as (select r, sum(db) db from l"
+                    " group by r), v as (select a.kod, a.allapot, a.tenyatadott, a.atadott from alvrend a where a.kod"
+                    " in (select r from s)), u as (update alvrend a set tenyatadott = a.tenyatadott + s.db, allapot ="
+                    " case when a.allapot < 20 and a.tenyatadott + s.db >= a.atadott then 20 else a.allapot end from s"
+                    " where a.kod = s.r returning a.kod), k as (select l.i, l.r, v.allapot < 20 and v.tenyatadott +"
+                    " l.cum >= v.atadott as most from l join v on v.kod = l.r), w as (select k.*,"
+                    " coalesce(bool_or(k.most) over (partition by k.r order by k.i rows between unbounded preceding and"
+                    " 1 preceding), false) elobb from k) select coalesce(string_agg(w.i::text, ',' order by w.i), '')"
+                    " from w where w.most and not w.elobb"),
+                {PgIntArray(rend), PgTextArray(darab)}).toString();
+            for (const QString& i : lett.split(u',', Qt::SkipEmptyParts)) {
+                const size_t j = size_t(i.toLongLong() - 1);
+                esemenyek[size_t(sorSzam[j])].push_back({SzallitAutolog::AlvrendAllapot, rend[j], 20});
+            }
+        }
+    }
+    for (const TTetel& t : Sz.Tetelek)
         if (TervixCommonTools::IsKaruCsomagAktiv() && t.Taskacikk > 0)
             KeszaruBeszallitas(tr, Sz, t, r.Szam);
-        if (ny.PalettaElSzallitva > 0)
+    // The pallets of the lines' instructions get the delivered state with
+    // one statement, an event for each of a line's pallets.
+    if (ny.PalettaElSzallitva > 0) {
+        std::vector<int> palettak;
+        for (size_t i = 0; i < Sz.Tetelek.size(); ++i)
             for (const TPaletta& p : Sz.Palettak)
-                if (p.Diszpo == t.Diszpo) {
-                    c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = $1"),
-                               {p.Kod, ny.PalettaElSzallitva});
-                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva);
+                if (p.Diszpo == Sz.Tetelek[i].Diszpo) {
+                    if (std::find(palettak.begin(), palettak.end(), p.Kod) == palettak.end())
+                        palettak.push_back(p.Kod);
+                    esemenyek[i].push_back({SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva});
                 }
+        if (!palettak.empty())
+            c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = any($1)"),
+                       {PgIntArray(palettak), ny.PalettaElSzallitva});
+    }
+    {
+        std::vector<int> et, ek, ea;
+        for (const auto& sor : esemenyek)
+            for (const TEsemeny& e : sor) {
+                et.push_back(e.Tipus);
+                ek.push_back(e.Kod);
+                ea.push_back(e.Allapot);
+            }
+        if (!et.empty())
+            c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
+                                      " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
+                       {TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)});
     }
     // The job bags move once their last open customer delivery closed,
     // checked after every line of this note is counted.

@@ -321,47 +321,59 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
 {
     const double dm = TervixCommonTools::Kerekit4Tizedes(aMennyiseg);
     const double dk = TervixCommonTools::Kerekit4Tizedes(aKiutalas);
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    // Every statement below stands alone: outside a transaction each
+    // commits by itself, inside one it joins it.
     const auto reszlet = [&] {
         return QStringLiteral("   cikk: %1 cikkszám: %2")
             .arg(aCikk)
             .arg(Ertek(L("select cikkszam from karucikk where kod=:kod"), {{"kod", aCikk}}).toString());
     };
-    // The row is read under its lock, so the checks see what the update changes;
-    // a first booking inserts it, and one that lost the race to another
-    // workstation's insert goes round again and finds that row.
-    for (;;) {
-        auto q = Nyit(L("select kod, mennyiseg, kiutalt from karucikkkeszlet where (cikk=:cikk) for update"),
-                      {{"cikk", aCikk}});
-        const bool van = !q->Eof();
-        const double m = van ? q->Fields()[1]->AsFloat() : 0, k = van ? q->Fields()[2]->AsFloat() : 0;
+    const auto naplo = [&](double aM, double aK) {
         NaplozFmt(L("KeszaruCikkKeszletModositas: (cikk: %d)(készlet: %g)(kiutalás: %g)\r   változás: (mennyiség: "
                     "%g)(kiutalás: %g)"),
-                  {aCikk, m, k, dm, dk});
+                  {aCikk, aM, aK, dm, dk});
+    };
+    // One relative update with the checks in its condition holds the row's
+    // lock for a single round trip; the log shows the figures before it
+    // (new less the change). When it changes nothing, the row is read to
+    // give the check's message; a first booking inserts the row, and one that
+    // lost the race to another workstation's insert goes round again.
+    for (;;) {
+        auto u = Nyit(L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + :mennyiseg),"
+                        " kiutalt = tervix_r4(kiutalt + :kiutalt) where kod = (select kod from karucikkkeszlet where"
+                        " cikk=:cikk) and (not :ellenorzes or"
+                        " (tervix_r4(mennyiseg + :mennyiseg) >= 0 and"
+                        " tervix_r4(tervix_r4(mennyiseg + :mennyiseg) - (kiutalt + :kiutalt)) >= 0))"
+                        " returning mennyiseg - :mennyiseg, kiutalt - :kiutalt"),
+                      {{"mennyiseg", dm}, {"kiutalt", dk}, {"cikk", aCikk}, {"ellenorzes", aEllenorzes}});
+        if (!u->Eof()) {
+            naplo(u->Fields()[0]->AsFloat(), u->Fields()[1]->AsFloat());
+            return true;
+        }
+        auto q = Nyit(L("select mennyiseg, kiutalt from karucikkkeszlet where (cikk=:cikk)"), {{"cikk", aCikk}});
+        const bool van = !q->Eof();
+        const double m = van ? q->Fields()[0]->AsFloat() : 0, k = van ? q->Fields()[1]->AsFloat() : 0;
         if (van) {
+            naplo(m, k);
             const double uj = TervixCommonTools::Kerekit4Tizedes(m + dm);
-            if (aEllenorzes && uj < 0)
+            if (uj < 0)
                 throw Exception(L("(KeszaruCikkKeszletModositas) A cikk készlete nem lehet negatív!\r") + reszlet());
-            if (aEllenorzes && TervixCommonTools::Kerekit4Tizedes(uj - (k + dk)) < 0)
+            if (TervixCommonTools::Kerekit4Tizedes(uj - (k + dk)) < 0)
                 throw Exception(L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem viheti negatívba a készlet"
                                   " értékét!\r") +
                                 reszlet());
-            const bool r = Vegrehajt(L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + :mennyiseg),"
-                                       " kiutalt = tervix_r4(kiutalt + :kiutalt) where kod=:kod"),
-                                     {{"mennyiseg", dm}, {"kiutalt", dk}, {"kod", q->Fields()[0]->AsInteger()}}) > 0;
-            tr.Commit();
-            return r;
+            // Changed by another workstation since the update: round again.
+            continue;
         }
+        naplo(0, 0);
         if (aEllenorzes && dm < 0)
             throw Exception(L("(KeszaruCikkKeszletModositas) A mennyiség értéke nem lehet negatív!\r") + reszlet());
         if (aEllenorzes && dk < 0)
             throw Exception(L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem lehet negatív!\r") + reszlet());
         if (Vegrehajt(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (:cikk, :mennyiseg, :kiutalt)"
                         " on conflict (cikk) do nothing"),
-                      {{"cikk", aCikk}, {"mennyiseg", dm}, {"kiutalt", dk}}) > 0) {
-            tr.Commit();
+                      {{"cikk", aCikk}, {"mennyiseg", dm}, {"kiutalt", dk}}) > 0)
             return true;
-        }
     }
 }
 

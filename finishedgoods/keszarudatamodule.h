@@ -154,7 +154,7 @@ QString CsomagSzamSzoveg(const QString& aCsomagszam, int aKod);
 //   3. packages, in key order (CsomagokZarolasa);
 //   4. allocation-log rows;
 //   5. customer-order lines;
-//   6. the item's stock row, last (each voucher line books it).
+//   6. the item's stock rows, last, in key order (a voucher line books its item).
 // A check reads the figures it guards in a statement after the lock, never
 // inside the locking statement (whose sub-selects see the rows as they were
 // before the wait).

@@ -17,13 +17,17 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/forms.h"
 #include "ui/frmtervixsqlfuttatas.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -138,73 +142,232 @@ QString Megnevezes(TDataSet* q, bool aCikkszam2)
     return s + L(" ") + q->FieldByName(QStringLiteral("cikknev"))->AsString();
 }
 
-// Appends the lines of the grouped rows to the line table; with aCsomag
-// each line is linked to its package.
+// The values of a column of the grouped rows as a bound array.
+std::vector<double> Szamok(const std::vector<QVariant>& aErtekek, std::vector<bool>& vNull)
+{
+    std::vector<double> r;
+    vNull.clear();
+    for (const QVariant& v : aErtekek) {
+        vNull.push_back(v.isNull() || !v.isValid());
+        r.push_back(vNull.back() ? 0.0 : v.toDouble());
+    }
+    return r;
+}
+
+std::vector<QByteArray> Szovegek(const std::vector<QVariant>& aErtekek, std::vector<bool>& vNull)
+{
+    std::vector<QByteArray> r;
+    vNull.clear();
+    for (const QVariant& v : aErtekek) {
+        vNull.push_back(v.isNull() || !v.isValid());
+        r.push_back(vNull.back() ? QByteArray() : v.toString().toUtf8());
+    }
+    return r;
+}
+
+// Appends the lines of the grouped rows to the line table with one
+// statement, logging each line; with aCsomag each line's package is then
+// linked to it with one more (a package on two lines keeps the later one).
 void TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla, bool aCikkszam2, bool aCsomag)
 {
     const int n = q->RecordCount();
+    if (n == 0)
+        return;
+    static const char* const cSzamok[] = {"kiutalt", "earHUF", "ekaer_suly", "ekaer_ertek", "egyedi_cikk_ar", "kedvezmeny"};
+    static const char* const cSzovegek[] = {"meegyseg", "vtsz", "megjegyzes"};
+    std::vector<int> sorok, cikkek, csomagok;
+    std::vector<QByteArray> nevek;
+    std::vector<std::vector<QVariant>> szamok(std::size(cSzamok)), szovegek(std::size(cSzovegek));
     int i = 0;
     for (q->First(); !q->Eof(); q->Next()) {
         const QString nev = Megnevezes(q, aCikkszam2);
         NaplozFmt(L("  (%d/%d): %s"), {n, ++i, nev});
-        const auto f = [q](const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsVariant(); };
-        const QVariant kod = Ertek(
-            L("insert into ") + aTabla +
-                L(" (szallfej, rendeltetkod, cikk, megnevezes, mennyiseg, me, ear, vtsz, ekaer_suly, ekaer_ertek,"
-                  " megjegyzes, egyedi_cikk_ar, kedvezmeny, csomagkod) values (:szallfej, :rendeltetkod, :cikk,"
-                  " :megnevezes, :mennyiseg, :me, :ear, :vtsz, :ekaer_suly, :ekaer_ertek, :megjegyzes,"
-                  " :egyedi_cikk_ar, :kedvezmeny, :csomagkod) returning kod"),
-            {{"szallfej", aSzallFej},
-             {"rendeltetkod", f("rendeltetkod")},
-             {"cikk", f("cikk")},
-             {"megnevezes", nev},
-             {"mennyiseg", f("kiutalt")},
-             {"me", f("meegyseg")},
-             {"ear", f("earHUF")},
-             {"vtsz", f("vtsz")},
-             {"ekaer_suly", f("ekaer_suly")},
-             {"ekaer_ertek", f("ekaer_ertek")},
-             {"megjegyzes", f("megjegyzes")},
-             {"egyedi_cikk_ar", f("egyedi_cikk_ar")},
-             {"kedvezmeny", f("kedvezmeny")},
-             {"csomagkod", aCsomag ? f("csomagkod") : QVariant()}});
-        if (kod.toInt() <= 0)
-            throw Exception(L("A szállítólevél tétel létrehozása nem sikerült!"));
-        if (aCsomag)
-            Vegrehajt(L("update karucsomag set  karuszalltet=:tetel where kod=:kod"),
-                      {{"tetel", kod}, {"kod", f("csomagkod")}});
+        nevek.push_back(nev.toUtf8());
+        sorok.push_back(q->FieldByName(QStringLiteral("rendeltetkod"))->AsInteger());
+        cikkek.push_back(q->FieldByName(QStringLiteral("cikk"))->AsInteger());
+        csomagok.push_back(q->FieldByName(QStringLiteral("csomagkod"))->AsInteger());
+        for (size_t c = 0; c < std::size(cSzamok); ++c) {
+            TField* f = q->FieldByName(QString::fromLatin1(cSzamok[c]));
+            szamok[c].push_back(f->IsNull() ? QVariant() : f->AsVariant());
+        }
+        for (size_t c = 0; c < std::size(cSzovegek); ++c) {
+            TField* f = q->FieldByName(QString::fromLatin1(cSzovegek[c]));
+            szovegek[c].push_back(f->IsNull() ? QVariant() : f->AsVariant());
+        }
     }
+    QVariantList p{aSzallFej, PgIntArray(sorok), PgIntArray(cikkek), PgTextArray(nevek), PgIntArray(csomagok), aCsomag};
+    std::vector<bool> nullok;
+    for (const auto& o : szamok) {
+        const std::vector<double> v = Szamok(o, nullok);
+        p << PgFloatArray(v, &nullok);
+    }
+    for (const auto& o : szovegek) {
+        const std::vector<QByteArray> v = Szovegek(o, nullok);
+        p << PgTextArray(v, &nullok);
+    }
+    // The keys in the order of the rows.
+    const QStringList kodok =
+        Kapcsolat()
+            ->QueryValue(L("with t as (insert into ") + aTabla +
+                             L(" (szallfej, rendeltetkod, cikk, megnevezes, mennyiseg, me, ear, vtsz, ekaer_suly,"
+                               " ekaer_ertek, megjegyzes, egyedi_cikk_ar, kedvezmeny, csomagkod) select $1, u.sor, u.cikk,"
+                               " u.nev, u.kiutalt, u.me, u.ear, u.vtsz, u.suly, u.ertek, u.megj, u.egyedi, u.kedv,"
+                               " case when $6 then u.csomag end from unnest($2, $3, $4, $5, $7, $8, $9, $10, $11, $12,"
+                               " $13, $14, $15) with ordinality u(sor, cikk, nev, csomag, kiutalt, ear, suly, ertek,"
+                               " egyedi, kedv, me, vtsz, megj, i) order by u.i returning kod) select"
+                               " coalesce(string_agg(kod::text, ',' order by kod), '') from t"),
+                         p)
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    if (kodok.size() != n)
+        throw Exception(L("A szállítólevél tétel létrehozása nem sikerült!"));
+    if (!aCsomag)
+        return;
+    std::vector<int> tetelek;
+    for (const QString& k : kodok)
+        tetelek.push_back(k.toInt());
+    Kapcsolat()->ExecSQL(L("update karucsomag cs set karuszalltet = u.tetel from (select distinct on (c) c, tetel from"
+                           " unnest($1, $2) with ordinality x(c, tetel, i) order by c, i desc) u where cs.kod = u.c"),
+                         {PgIntArray(csomagok), PgIntArray(tetelek)});
 }
 
-// Delivers one allocation: the log's closing entry, the voucher line that
-// books the pieces out of stock, the package lowered by them (closed at 0),
-// the allocation itself closed, and the order line moved on.
-void KiutalasSzallitasa(int aBizFej, TDataSet* q)
+// Delivers the allocations of the note's allocation table, each table with
+// one statement in this order: the log's closing entries, the voucher
+// lines with the item's stock booked once per item by the summed pieces,
+// the packages lowered by their pieces (closed at 0), the allocations
+// closed and the order lines moved on. A check that fails raises the
+// message of the first allocation (or item) that fails it; the log lines
+// are written per allocation.
+void KiutalasokSzallitasa(int aBizFej, TDataSet* q)
 {
-    const int sor = q->FieldByName(QStringLiteral("rendeltetkod"))->AsInteger();
-    const int cikk = q->FieldByName(QStringLiteral("cikk"))->AsInteger();
-    const int naplo = q->FieldByName(QStringLiteral("naplokod"))->AsInteger();
-    const int csomag = q->FieldByName(QStringLiteral("csomagkod"))->AsInteger();
-    const double m = TervixCommonTools::Kerekit4Tizedes(q->FieldByName(QStringLiteral("kiutalt"))->AsFloat());
-    Naploz(L("Kiutalásnapló - új szállítás"));
-    Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) values"
-                " (0, :rendeltet, :csomag, :mennyiseg, 'Szállítás', :user)"),
-              {{"rendeltet", sor}, {"csomag", csomag}, {"mennyiseg", -m}, {"user", TervixCommonTools::AktUserKod}});
-    // Only an active package and a still active allocation are booked.
-    if (Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m),"
-                    " aktiv = case when tervix_r4(mennyiseg - :m) <= 0 then 0 else aktiv end"
-                    " where (kod=:kod) and (aktiv = 1) and (tervix_r4(mennyiseg - :m) >= 0)"),
-                  {{"m", m}, {"kod", csomag}}) != 1)
-        throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(csomag).arg(m));
-    if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod and aktiv = 1"), {{"kod", naplo}}) != 1)
+    struct TKiutalas {
+        int Sor, Cikk, Naplo, Csomag;
+        double M;
+    };
+    std::vector<TKiutalas> k;
+    for (q->First(); !q->Eof(); q->Next())
+        k.push_back({q->FieldByName(QStringLiteral("rendeltetkod"))->AsInteger(),
+                     q->FieldByName(QStringLiteral("cikk"))->AsInteger(),
+                     q->FieldByName(QStringLiteral("naplokod"))->AsInteger(),
+                     q->FieldByName(QStringLiteral("csomagkod"))->AsInteger(),
+                     TervixCommonTools::Kerekit4Tizedes(q->FieldByName(QStringLiteral("kiutalt"))->AsFloat())});
+    const int n = int(k.size());
+    for (int i = 0; i < n; ++i)
+        Naploz(L("Kiutalásnapló - új szállítás"));
+    Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) select 0,"
+                " rendeltetkod, csomagkod, -tervix_r4(kiutalt), 'Szállítás', :user from ") +
+                  CKiutalasTabla + L(" order by naplokod"),
+              {{"user", TervixCommonTools::AktUserKod}});
+
+    // The voucher lines, from the packages' store and location.
+    const QStringList sorok =
+        Ertek(L("with t as (insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar, mennyiseg, listaardb,"
+                " beszarhuf, listaarhuf) select :bizfej, k.cikk, k.csomagkod, cs.rakhely, cs.raktar,"
+                " tervix_r4(-tervix_r4(k.kiutalt)), 1, 0, 0 from ") +
+                  CKiutalasTabla +
+                  L(" k join karucsomag cs on cs.kod = k.csomagkod order by k.naplokod returning kod, csomag)"
+                    " select coalesce(string_agg(kod || ' ' || csomag, ',' order by kod), '') from t"),
+              {{"bizfej", aBizFej}})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    for (int i = 0; i < n; ++i) {
+        const QStringList s = i < sorok.size() ? sorok[i].split(u' ') : QStringList();
+        if (s.size() != 2 || s[1].toInt() != k[size_t(i)].Csomag)
+            throw Exception(L("(UjKeszaruBizonylatTetel) Nem található a következő csomag: ") +
+                            QString::number(k[size_t(i)].Csomag));
+        const QString m = FormatFloat(QStringLiteral(",0.0000"), -k[size_t(i)].M);
+        NaplozFmt(L("UjKeszaruBizonylatTetel (%d): Bfej: %d, Cikk: %d, Csom: %d, Rh: %d, Rk: %d, Menny: %s, Kiutal: %s"),
+                  {s[0].toInt(), aBizFej, k[size_t(i)].Cikk, k[size_t(i)].Csomag, 0, 0, m, m});
+    }
+
+    // The stock rows locked in key order, then booked by one relative
+    // update whose condition holds the checks.
+    const bool ellenorzes = !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
+    Nyit(L("select kod from karucikkkeszlet where cikk in (select cikk from ") + CKiutalasTabla +
+         L(") order by cikk for update"));
+    QHash<int, std::pair<double, double>> elotte;   // item: stock and allocated before
+    for (const QString& r :
+         Ertek(L("with s as (select cikk, tervix_r4(sum(tervix_r4(kiutalt))) m from ") + CKiutalasTabla +
+                   L(" group by cikk), u as (update karucikkkeszlet k set mennyiseg = tervix_r4(k.mennyiseg - s.m),"
+                     " kiutalt = tervix_r4(k.kiutalt - s.m) from s where k.cikk = s.cikk and (not :ellenorzes or"
+                     " (tervix_r4(k.mennyiseg - s.m) >= 0 and tervix_r4(tervix_r4(k.mennyiseg - s.m) - (k.kiutalt -"
+                     " s.m)) >= 0)) returning k.cikk, k.mennyiseg + s.m as m, k.kiutalt + s.m as k)"
+                     " select coalesce(string_agg(cikk || ' ' || m || ' ' || k, ','), '') from u"),
+               {{"ellenorzes", ellenorzes}})
+             .toString()
+             .split(u',', Qt::SkipEmptyParts)) {
+        const QStringList s = r.split(u' ');
+        elotte.insert(s[0].toInt(), {s[1].toDouble(), s[2].toDouble()});
+    }
+    // An item left out has no stock row or fails a check: booked alone, in
+    // the order of its first allocation, it gives the check's message.
+    QHash<int, double> osszeg;
+    QVector<int> cikkek;
+    for (const TKiutalas& a : k) {
+        if (!osszeg.contains(a.Cikk))
+            cikkek << a.Cikk;
+        osszeg[a.Cikk] += a.M;
+    }
+    for (int c : cikkek)
+        if (!elotte.contains(c)) {
+            const double m = TervixCommonTools::Kerekit4Tizedes(osszeg[c]);
+            if (!KeszaruCikkKeszletModositas(c, ellenorzes, -m, -m))
+                throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
+        }
+    for (const TKiutalas& a : k) {
+        auto i = elotte.find(a.Cikk);
+        if (i == elotte.end())
+            continue;
+        NaplozFmt(L("KeszaruCikkKeszletModositas: (cikk: %d)(készlet: %g)(kiutalás: %g)\r   változás: (mennyiség: "
+                    "%g)(kiutalás: %g)"),
+                  {a.Cikk, i->first, i->second, -a.M, -a.M});
+        *i = {TervixCommonTools::Kerekit4Tizedes(i->first - a.M), TervixCommonTools::Kerekit4Tizedes(i->second - a.M)};
+    }
+
+    // Only an active package is lowered, never below zero.
+    QSet<int> lezart;
+    for (const QString& c :
+         Ertek(L("with s as (select csomagkod, sum(tervix_r4(kiutalt)) m from ") + CKiutalasTabla +
+                   L(" group by csomagkod), u as (update karucsomag set mennyiseg = tervix_r4(mennyiseg - s.m),"
+                     " aktiv = case when tervix_r4(mennyiseg - s.m) <= 0 then 0 else aktiv end from s where"
+                     " karucsomag.kod = s.csomagkod and aktiv = 1 and tervix_r4(mennyiseg - s.m) >= 0 returning"
+                     " karucsomag.kod) select coalesce(string_agg(kod::text, ','), '') from u"))
+             .toString()
+             .split(u',', Qt::SkipEmptyParts))
+        lezart.insert(c.toInt());
+    QVector<int> hianyzo;
+    for (const TKiutalas& a : k)
+        if (!lezart.contains(a.Csomag) && !hianyzo.contains(a.Csomag))
+            hianyzo << a.Csomag;
+    if (!hianyzo.isEmpty()) {
+        // The packages left as they were: the first allocation they cannot give.
+        QHash<int, std::pair<double, bool>> maradek;
+        for (auto r = Nyit(L("select kod, mennyiseg, aktiv from karucsomag where kod = any(cast(:lista as integer[]))"),
+                           {{"lista", IntTomb(hianyzo)}});
+             !r->Eof(); r->Next())
+            maradek.insert(r->Fields()[0]->AsInteger(), {r->Fields()[1]->AsFloat(), r->Fields()[2]->AsInteger() == 1});
+        for (const TKiutalas& a : k) {
+            if (lezart.contains(a.Csomag))
+                continue;
+            auto& [m, aktiv] = maradek[a.Csomag];
+            const double uj = TervixCommonTools::Kerekit4Tizedes(m - a.M);
+            if (!aktiv || uj < 0)
+                throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(a.Csomag).arg(a.M));
+            m = uj;
+            aktiv = uj > 0;
+        }
+        const auto elso = std::find_if(k.begin(), k.end(), [&](const TKiutalas& a) { return a.Csomag == hianyzo.front(); });
+        throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(elso->Csomag).arg(elso->M));
+    }
+    if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod in (select naplokod from ") + CKiutalasTabla +
+                  L(") and aktiv = 1")) != n)
         throw Exception(L("A kiutalás már nem létezik!"));
-    UjKeszaruBizonylatTetel(aBizFej, cikk, csomag, 0, 0, -m, -m, true, 1, 0, 0);
-    Vegrehajt(L("update karurendeltet set leszallitott = tervix_r4(leszallitott + :m),"
-                " kiutalt = greatest(tervix_r4(kiutalt - :m), 0),"
-                " statusz = case when statusz >= 40 then statusz"
-                " when tervix_r4(leszallitott + :m) >= mennyiseg then 30 else 20 end"
-                " where kod=:kod"),
-              {{"m", m}, {"kod", sor}});
+    Vegrehajt(L("update karurendeltet rt set leszallitott = tervix_r4(rt.leszallitott + s.m),"
+                " kiutalt = greatest(tervix_r4(rt.kiutalt - s.m), 0),"
+                " statusz = case when rt.statusz >= 40 then rt.statusz"
+                " when tervix_r4(rt.leszallitott + s.m) >= rt.mennyiseg then 30 else 20 end"
+                " from (select rendeltetkod, sum(tervix_r4(kiutalt)) m from ") +
+              CKiutalasTabla + L(" group by rendeltetkod) s where rt.kod = s.rendeltetkod"));
 }
 
 void Uzenet(const QString& s) { frmTervixMsgDialog::TervixShowMessage(s); }
@@ -356,8 +519,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
             rogzitve = QDateTimeToDateTime(szallitasDatuma.toDateTime());
         const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), rogzitve, QString());
         Vegrehajt(L("update karubizfej set szallfej=:szallfej where kod=:kod"), {{"szallfej", szallfej}, {"kod", biz}});
-        for (kiut->First(); !kiut->Eof(); kiut->Next())
-            KiutalasSzallitasa(biz, kiut.get());
+        KiutalasokSzallitasa(biz, kiut.get());
         DiszpoSync(aRendelfej, 0);
         NaplozFmt(L("UjKeszaruSzallitoEhhez COMMIT Tran"), {});
         tr.Commit();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace cupsprint {
 
@@ -17,6 +18,15 @@ namespace {
 
 constexpr int cConnectTimeoutMs = 5000;
 constexpr qint64 cBusyWaitMs = 60000;
+// The pauses between two asks of a busy printer: from a few milliseconds,
+// doubling up to this.
+constexpr unsigned long cBusyFirstPauseMs = 2, cBusyLongestPauseMs = 200;
+
+qint64& BusyLimitMs()
+{
+    static qint64 limit = cBusyWaitMs;
+    return limit;
+}
 
 // Direct printers by name; the program's printing runs on the UI thread.
 QMap<QString, QString>& DirectPrinters()
@@ -102,6 +112,19 @@ private:
     cups_dinfo_t* FInfo = nullptr;
     QString FError;
 };
+
+// The destination the running series keeps open, opened at its first job.
+struct TSeriesDest {
+    QString Printer;
+    std::unique_ptr<TOpenDest> Dest;
+};
+// The open series, innermost last.
+std::vector<std::unique_ptr<TSeriesDest>>& SeriesStack()
+{
+    static std::vector<std::unique_ptr<TSeriesDest>> stack;
+    return stack;
+}
+TSeriesDest* RunningSeries() { return SeriesStack().empty() ? nullptr : SeriesStack().back().get(); }
 
 // The InputSlot choices of a CUPS queue's PPD, for a driver whose printer
 // lists no media sources.
@@ -226,9 +249,30 @@ int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format
     const QString printer = job.Printer.isEmpty() ? DefaultPrinterName() : job.Printer;
     if (printer.isEmpty())
         return Fail(QStringLiteral("no printer"));
-    TOpenDest d(printer);
-    if (!d.Ok())
-        return Fail(d.Error());
+    // A series keeps its printer's destination open from job to job; a
+    // failed job closes it, so the next one starts afresh.
+    TSeriesDest* series = RunningSeries();
+    if (series && series->Printer.compare(printer, Qt::CaseInsensitive) != 0)
+        series = nullptr;
+    std::unique_ptr<TOpenDest> own;
+    if (!series || !series->Dest) {
+        own = std::make_unique<TOpenDest>(printer);
+        if (!own->Ok())
+            return Fail(own->Error());
+    }
+    const TOpenDest& d = own ? *own : *series->Dest;
+    struct TKeep {
+        TSeriesDest* Series;
+        std::unique_ptr<TOpenDest>& Own;
+        bool Ok = false;
+        ~TKeep()
+        {
+            if (Series && Ok && Own)
+                Series->Dest = std::move(Own);
+            else if (Series && !Ok)
+                Series->Dest.reset();
+        }
+    } keep{series, own};
 
     cups_option_t* options = nullptr;
     int count = 0;
@@ -265,19 +309,22 @@ int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format
     const QByteArray documentFormat(format ? format : CUPS_FORMAT_RAW);
     const QByteArray title = (job.Title.isEmpty() ? QStringLiteral("Tervix") : job.Title).toUtf8();
     // A printer that takes one job at a time answers "busy" while it prints
-    // the one before; it is asked again, as the CUPS backends do.
+    // the one before; it is asked again after a pause that grows from a few
+    // milliseconds, until the limit.
     int id = 0;
     QElapsedTimer waited;
     waited.start();
+    unsigned long pause = cBusyFirstPauseMs;
     for (;;) {
         const ipp_status_t status =
             cupsCreateDestJob(d.Http(), d.Dest(), d.Info(), &id, title.constData(), count, options);
         if (status <= IPP_STATUS_OK_CONFLICTING && id > 0)
             break;
         if ((status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            || waited.elapsed() > cBusyWaitMs)
+            || waited.elapsed() > BusyLimitMs())
             return Fail(QString::fromUtf8(cupsLastErrorString()));
-        QThread::msleep(200);
+        QThread::msleep(pause);
+        pause = std::min(pause * 2, cBusyLongestPauseMs);
     }
     if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), documentFormat.constData(), 0,
                               nullptr, 1)
@@ -306,10 +353,27 @@ int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format
             *statusOut = int(status);
         return 0;
     }
+    keep.Ok = true;
     return id;
 }
 
 }  // namespace
+
+TJobSeries::TJobSeries(const QString& printer)
+{
+    auto s = std::make_unique<TSeriesDest>();
+    s->Printer = printer.isEmpty() ? DefaultPrinterName() : printer;
+    SeriesStack().push_back(std::move(s));
+}
+
+TJobSeries::~TJobSeries() { SeriesStack().pop_back(); }
+
+qint64 SetBusyLimitMs(qint64 ms)
+{
+    const qint64 before = BusyLimitMs();
+    BusyLimitMs() = ms;
+    return before;
+}
 
 int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
 {

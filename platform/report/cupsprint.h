@@ -53,4 +53,19 @@ int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error = nullpt
 // status of the failed request in status (never 0 then).
 int PrintRaw(const TCupsJob& job, const QByteArray& data, QString* error = nullptr, int* status = nullptr);
 
+// A series of jobs to one printer (the labels of one run): while it lives,
+// the jobs of PrintPdf and PrintRaw to that printer share one open
+// destination instead of opening it for each. Series nest; the UI thread's.
+class TJobSeries {
+public:
+    explicit TJobSeries(const QString& printer);
+    ~TJobSeries();
+    TJobSeries(const TJobSeries&) = delete;
+    TJobSeries& operator=(const TJobSeries&) = delete;
+};
+
+// How long a busy printer is asked again before the job fails (60 s); the
+// limit before. For tests.
+qint64 SetBusyLimitMs(qint64 ms);
+
 }  // namespace cupsprint

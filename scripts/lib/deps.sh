@@ -11,7 +11,7 @@ TERVIX_PACKAGES=(
   xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3 qt6-image-formats-plugins
   qt6-translations-l10n qt6-pdf-dev qt6-charts-dev libqt6opengl6-dev poppler-utils python3-openpyxl zbar-tools libzxing-dev
   libvmime-dev libical-dev python3-aiosmtpd python3-cryptography libxml2-utils libemail-outlook-message-perl
-  libcups2-dev cups-ipp-utils dbus-daemon
+  libcups2-dev cups-ipp-utils dbus-daemon valgrind
 )
 
 tervix_missing_packages() {

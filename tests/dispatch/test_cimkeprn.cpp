@@ -15,8 +15,10 @@
 #include "tests/support/envscope.h"
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -198,6 +200,39 @@ TEST_F(CimkePrnNyomtato, APrinterThatRefusesOrIsGoneGivesTheErrorWithItsCode)
     EXPECT_TRUE(pdf.Jobs().isEmpty());
     cupsprint::RemoveDirectPrinter(pdf.Name());
     cupsprint::RemoveDirectPrinter(halottNev);
+}
+
+// A printer that takes one job at a time answers "busy" while it prints:
+// the labels of a series wait for it and arrive whole, in order; past the
+// limit the label fails with the error and its code (busy).
+TEST_F(CimkePrnNyomtato, ABusyPrinterIsAskedAgainUntilItTakesTheLabel)
+{
+    tvxtest::TIppPrinter lassu(QStringLiteral("Tvx-Lassu"), QStringLiteral("application/vnd.cups-raw"), 0.4);
+    ASSERT_TRUE(lassu.Ready()) << lassu.Output().toStdString();
+    cupsprint::AddDirectPrinter(lassu.Name(), lassu.Uri());
+    {
+        cupsprint::TJobSeries sorozat(lassu.Name());
+        QElapsedTimer t;
+        t.start();
+        for (int n = 1; n <= 3; ++n)
+            PRNNyomtatas(PRNFajlIras(QStringLiteral("^XA^FD%1^FS^XZ").arg(n)), lassu.Name());
+        EXPECT_GE(t.elapsed(), 700) << "the second and third label waited for the printer";
+    }
+    for (int n = 1; n <= 3; ++n) {
+        lassu.Job(n);
+        EXPECT_EQ(lassu.Document(n), QStringLiteral("^XA^FD%1^FS^XZ\r\n").arg(n).toLatin1());
+    }
+    const qint64 hatar = cupsprint::SetBusyLimitMs(150);
+    tvxtest::TIppPrinter foglalt(QStringLiteral("Tvx-Foglalt"), QStringLiteral("application/vnd.cups-raw"), 3);
+    ASSERT_TRUE(foglalt.Ready()) << foglalt.Output().toStdString();
+    cupsprint::AddDirectPrinter(foglalt.Name(), foglalt.Uri());
+    PRNNyomtatas(PRNFajlIras(QStringLiteral("^XA^XZ")), foglalt.Name());
+    const auto hiba = tvxtest::RaisedMessage([&] { PRNNyomtatas(PRNFajlIras(QStringLiteral("^XA^XZ")), foglalt.Name()); });
+    cupsprint::SetBusyLimitMs(hatar);
+    ASSERT_TRUE(hiba.has_value());
+    EXPECT_TRUE(hiba->startsWith(L("PRN fájl nyomtatási hiba! CUPS hibakód: 1287"))) << hiba->toStdString();
+    cupsprint::RemoveDirectPrinter(lassu.Name());
+    cupsprint::RemoveDirectPrinter(foglalt.Name());
 }
 
 TEST_F(CimkePrnNyomtato, AnEmptyScriptPrintsNothing)

@@ -52,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -501,6 +502,83 @@ TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAClosingLeavesNothing)
     EXPECT_EQ(E(L("select string_agg(szallitoszam::text, ',' order by szam) from szallito")), L("1,2"))
         << "the failed runs drew no number";
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("1"));
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// What a closing leaves in the instructions, subcontract orders, pallets
+// and their events, in the events' order.
+QString LezarasNyoma(TPgConnection* c)
+{
+    return c->QueryValue(L("select string_agg(r, ' / ' order by g, n) from (select 1 g, 'diszpo ' || kod || ' ' || okdb ||"
+                       " ' ' || ok r, kod n from szallit union all select 2, 'alvrend ' || kod || ' ' || tenyatadott ||"
+                       " ' ' || allapot, kod from alvrend union all select 3, 'paletta ' || kod || ' ' || allapot, kod"
+                       " from palettak union all select 4, 'esemény ' || tipus || ' ' || kod || ' ' || allapot, id from"
+                       " autolog where tipus in (7, 10, 13)) t"))
+        .toString();
+}
+
+// A note of many lines on shared instructions, subcontract lines and
+// pallets: the closing leaves the same counts, states and events (in order)
+// as the lines closed one by one with the statements of one line each.
+TEST_F(UjSzallitSuite, ClosingOfManyLinesEqualsTheLineByLineClosing)
+{
+    auto& ny = TervixCommonTools::Nyomda;
+    ny.PalettaElSzallitva = 30;
+    Db().Exec(L("insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (71, 3, 0, 0, 0, 0, 10),"
+                " (72, 3, 0, 0, 0, 0, 10), (73, 11, 0, 0, 0, 0, 5), (74, 12, 0, 0, 0, 0, 5)"));
+    SzallitoMentes::TSzallito sz = Ertek(3, 20);
+    const SzallitoMentes::TTetel minta = sz.Tetelek.front();
+    sz.Tetelek.clear();
+    const std::pair<int, double> sorok[] = {{11, 6}, {3, 20}, {12, 10}, {11, 6},  {3, 25.5},
+                                            {13, 4}, {3, 10}, {11, 1},  {3, 5},   {14, 9.99}};
+    for (const auto& [diszpo, db] : sorok) {
+        SzallitoMentes::TTetel t = minta;
+        t.Diszpo = diszpo;
+        t.Db = TBcd::FromDouble(db);
+        sz.Tetelek.push_back(t);
+    }
+    sz.Palettak = {{71, 0, 3, TBcd::FromInt64(10)}, {72, 0, 3, TBcd::FromInt64(10)}, {73, 0, 11, TBcd::FromInt64(5)},
+                   {74, 0, 12, TBcd::FromInt64(5)}};
+    ASSERT_EQ(sz.Fej.Tipus, 3);
+    QString soronkent;
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        for (const SzallitoMentes::TTetel& t : sz.Tetelek) {
+            const QStringList v = Conn()
+                                      ->QueryValue(L("update szallit s set okdb = s.okdb + $2, ok = s.ok or"
+                                                     " coalesce(s.pld, 0) <= s.okdb + $2 from (select kod, ok from"
+                                                     " szallit where kod = $1 for update) v where s.kod = v.kod"
+                                                     " returning v.ok || ' ' || s.ok || ' ' || s.rendkod"),
+                                                   {t.Diszpo, t.Db.ToString()})
+                                      .toString()
+                                      .split(u' ');
+            if (v.size() == 3) {
+                if (v[0] == L("false") && v[1] == L("true"))
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Diszpo, t.Diszpo,
+                                                            SzallitAutolog::DiszpoTeljesitve);
+                if (v[2].toInt() > 0 &&
+                    Conn()
+                        ->QueryValue(L("update alvrend set tenyatadott = tenyatadott + $2, allapot = case when allapot"
+                                       " < 20 and tenyatadott + $2 >= atadott then 20 else allapot end from (select kod,"
+                                       " allapot as volt from alvrend where kod = $1 for update) v where alvrend.kod ="
+                                       " v.kod returning v.volt < 20 and alvrend.allapot = 20"),
+                                     {v[2].toInt(), static_cast<qint64>(std::trunc(t.Db.ToDouble()))})
+                        .toBool())
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::AlvrendAllapot, v[2].toInt(), 20);
+            }
+            for (const SzallitoMentes::TPaletta& p : sz.Palettak)
+                if (p.Diszpo == t.Diszpo) {
+                    Conn()->ExecSQL(L("update palettak set allapot = $2 where kod = $1"), {p.Kod, 30});
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, p.Kod, 30);
+                }
+        }
+        soronkent = LezarasNyoma(Conn());
+        tr.Rollback();
+    }
+    EXPECT_TRUE(soronkent.contains(L("esemény 13 30 20"))) << soronkent.toStdString();
+    EXPECT_TRUE(soronkent.contains(L("esemény 7 3 10"))) << soronkent.toStdString();
+    Mentes(sz);
+    EXPECT_EQ(LezarasNyoma(Conn()), soronkent);
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
 }
 

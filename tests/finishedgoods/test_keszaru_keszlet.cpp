@@ -19,6 +19,7 @@
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
@@ -247,6 +248,28 @@ TEST_F(KeszaruKeszlet, StockChangeChecksAndBooksRelatively)
         EXPECT_EQ(Keszletek()[Cimke], (TKeszlet{e.UjM, e.UjK}));
         EXPECT_LE(I(L("select count(*) from karucikkkeszlet")), 1);
     }
+}
+
+// The log line of a booking shows the figures before it, also when the
+// booking is refused.
+TEST_F(KeszaruKeszlet, StockChangeLogsTheFiguresBefore)
+{
+    X(L("delete from karucikkkeszlet"));
+    X(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (2, 10.5, 4)"));
+    TervixNaplo::NaploPufferbeIs(true, true);
+    EXPECT_TRUE(KeszaruCikkKeszletModositas(Cimke, true, -2.25, 1));
+    EXPECT_TRUE(RaisedMessage([&] { KeszaruCikkKeszletModositas(Cimke, true, -20, 0); }).has_value());
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    // The log writes the line break of the text as its own.
+    const QString sorok = naplo.join(u'\n').replace(u'\r', u'\n');
+    EXPECT_TRUE(sorok.contains(L("KeszaruCikkKeszletModositas: (cikk: 2)(készlet: 10,5)(kiutalás: 4)\n   változás:"
+                                 " (mennyiség: -2,25)(kiutalás: 1)")))
+        << sorok.toStdString();
+    EXPECT_TRUE(sorok.contains(L("KeszaruCikkKeszletModositas: (cikk: 2)(készlet: 8,25)(kiutalás: 5)\n   változás:"
+                                 " (mennyiség: -20)(kiutalás: 0)")))
+        << sorok.toStdString();
+    EXPECT_EQ(Keszletek()[Cimke], (TKeszlet{8.25, 5}));
 }
 
 // The line's check is the caller's flag unless the option allows negative stock.

@@ -31,8 +31,11 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -242,6 +245,179 @@ TEST_F(KeszaruSzallito, FailureAtEveryStatementLeavesNothing)
     EXPECT_GT(n, 15);
     Ellenoriz("after the sweep");
     EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+}
+
+class KeszaruSzallitoSoronkent : public KeszaruSzallito {
+protected:
+    // The rows of a query on the suite's connection (inside its transaction),
+    // the text column r of each in the order of n.
+    static QStringList SorokKapcsolaton(const QString& aSql)
+    {
+        return Conn()
+            ->QueryValue(L("select coalesce(string_agg(r, E'\\n' order by n), '') from (") + aSql + L(") q"))
+            .toString()
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // The note written the way it was before its statements took whole
+    // tables: each line inserted and its package linked, then per allocation in
+    // log order the log's closing entry, the package lowered, the allocation
+    // closed, the voucher line with its stock booking and the order line moved.
+    static int SzallitoSoronkent(int aRendel)
+    {
+        Conn()->QueryValue(L("select kod from karurendelfej where kod = $1 for update"), {aRendel});
+        const int fej = _UjKeszaruSzallitoFej(aRendel, 0, QString());
+        const QString szam = KeszaruSzallitoSzam(QDate::currentDate().year(), fej);
+        Conn()->ExecSQL(L("update karuszallfej set szallitolevelszama = $2 where kod = $1"), {fej, szam});
+        const QString kiutalt = L(" from karurendeltet rt join karukiutalasnaplo kn on kn.rendeltet = rt.kod and kn.aktiv = 1"
+                                  " join karucsomag cs on cs.kod = kn.csomag and cs.aktiv = 1 where rt.rendelfej = ") +
+                                QString::number(aRendel) + L(" and rt.statusz < 30 and kn.mennyiseg > 0");
+        for (const QString& r : SorokKapcsolaton(L("select rt.kod || '|' || rt.cikk || '|' || kn.csomag || '|' ||"
+                                                   " sum(kn.mennyiseg) r, row_number() over (order by rt.kod, kn.csomag) n") +
+                                                 kiutalt + L(" group by rt.kod, rt.cikk, kn.csomag"))) {
+            const QStringList f = r.split(u'|');
+            const QVariant kod = Conn()->QueryValue(L("insert into karuszalltet (szallfej, rendeltetkod, cikk, mennyiseg,"
+                                                      " csomagkod) values ($1, $2, $3, $4, $5) returning kod"),
+                                                    {fej, f[0].toInt(), f[1].toInt(), f[3].toDouble(), f[2].toInt()});
+            Conn()->ExecSQL(L("update karucsomag set karuszalltet = $1 where kod = $2"), {kod, f[2].toInt()});
+        }
+        const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), 0, QString());
+        Conn()->ExecSQL(L("update karubizfej set szallfej = $1 where kod = $2"), {fej, biz});
+        for (const QString& r : SorokKapcsolaton(L("select rt.kod || '|' || rt.cikk || '|' || kn.kod || '|' || kn.csomag ||"
+                                                   " '|' || kn.mennyiseg r, kn.kod n") +
+                                                 kiutalt)) {
+            const QStringList f = r.split(u'|');
+            const int sor = f[0].toInt(), cikk = f[1].toInt(), naplo = f[2].toInt(), csomag = f[3].toInt();
+            const double m = TervixCommonTools::Kerekit4Tizedes(f[4].toDouble());
+            Conn()->ExecSQL(L("insert into karukiutalasnaplo (aktiv, rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user)"
+                              " values (0, $1, $2, $3, 'Szállítás', $4)"),
+                            {sor, csomag, -m, TervixCommonTools::AktUserKod});
+            EXPECT_EQ(Conn()->ExecSQL(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - $1), aktiv = case when"
+                                        " tervix_r4(mennyiseg - $1) <= 0 then 0 else aktiv end where kod = $2 and aktiv = 1"
+                                        " and tervix_r4(mennyiseg - $1) >= 0"),
+                                      {m, csomag}),
+                      1);
+            EXPECT_EQ(Conn()->ExecSQL(L("update karukiutalasnaplo set aktiv = 0 where kod = $1 and aktiv = 1"), {naplo}), 1);
+            UjKeszaruBizonylatTetel(biz, cikk, csomag, 0, 0, -m, -m, true, 1, 0, 0);
+            Conn()->ExecSQL(L("update karurendeltet set leszallitott = tervix_r4(leszallitott + $1), kiutalt ="
+                              " greatest(tervix_r4(kiutalt - $1), 0), statusz = case when statusz >= 40 then statusz when"
+                              " tervix_r4(leszallitott + $1) >= mennyiseg then 30 else 20 end where kod = $2"),
+                            {m, sor});
+        }
+        DiszpoSync(aRendel, 0);
+        return fej;
+    }
+
+    // What a note leaves in the tables it writes, keys included.
+    static QStringList NotaTablak()
+    {
+        return SorokKapcsolaton(
+            L("select r, r n from (select 'fej ' || kod || '|' || szallitolevelszama || '|' || rendelfej || '|' || partner from karuszallfej"
+              " union all select 'sor ' || kod || '|' || szallfej || '|' || rendeltetkod || '|' || cikk || '|' || mennyiseg"
+              " || '|' || csomagkod from karuszalltet"
+              " union all select 'csomag ' || kod || '|' || mennyiseg || '|' || aktiv || '|' || coalesce(karuszalltet, 0)"
+              " from karucsomag"
+              " union all select 'napló ' || kod || '|' || aktiv || '|' || rendeltet || '|' || csomag || '|' || mennyiseg"
+              " || '|' || bejegyzes || '|' || coalesce(x_ins_user, 0) from karukiutalasnaplo"
+              " union all select 'bizfej ' || kod || '|' || mozgastipus || '|' || szallito || '|' || szallfej from karubizfej"
+              " union all select 'biztet ' || kod || '|' || bizfejkod || '|' || cikk || '|' || csomag || '|' || rakhely || '|'"
+              " || raktar || '|' || mennyiseg || '|' || listaardb || '|' || beszarhuf || '|' || listaarhuf from karubiztet"
+              " union all select 'készlet ' || cikk || '|' || mennyiseg || '|' || kiutalt from karucikkkeszlet"
+              " union all select 'rendeltet ' || kod || '|' || leszallitott || '|' || kiutalt || '|' || statusz from"
+              " karurendeltet union all select 'rendelfej ' || kod || '|' || statusz from karurendelfej) t(r)"));
+    }
+};
+
+// Over random orders (several lines of three items, packages shared by
+// lines and split among them, partial and fractional quantities) the note
+// leaves the same rows, keys included, as the note written allocation by
+// allocation.
+TEST_F(KeszaruSzallitoSoronkent, NoteEqualsThePerAllocationNoteOverRandomOrders)
+{
+    Db().Exec(L("insert into karucikk (kod, cikkszam, nev, listaar, listaardb, arfolyam, tomeg, meegyseg) values (3,"
+                " 'K-300', 'Tasak', 3, 1, 1, 1, 'db')"));
+    const QString sorozatok = L("select string_agg(format('select setval(%L, %s, %L);', sequencename, coalesce(last_value,"
+                                " 1), last_value is not null), '') from pg_sequences where schemaname = current_schema()");
+    for (unsigned mag = 1; mag <= 12; ++mag) {
+        SCOPED_TRACE(mag);
+        std::mt19937 g(mag);
+        const auto egesz = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+        const int rendel = Rendeles(L("V-") + QString::number(mag));
+        std::map<int, std::vector<std::pair<int, double>>> csomagok;   // item: package, free quantity
+        for (int cikk = 1; cikk <= 3; ++cikk)
+            for (int i = egesz(1, 4); i > 0; --i) {
+                const double m = egesz(2, 40) * 0.25;
+                csomagok[cikk].push_back({Csomag(cikk, m, QString(), egesz(0, 1) * 3.5), m});
+            }
+        for (int i = egesz(3, 8); i > 0; --i) {
+            const int cikk = egesz(1, 3);
+            const int sor = Sor(rendel, cikk, egesz(1, 30) * 0.5);
+            std::vector<std::pair<int, double>>& cs = csomagok[cikk];
+            std::shuffle(cs.begin(), cs.end(), g);
+            for (int j = std::min<int>(egesz(1, 3), int(cs.size())) - 1; j >= 0; --j) {
+                auto& [kod, szabad] = cs[size_t(j)];
+                const double m = egesz(0, 2) == 0 ? szabad : std::min(szabad, egesz(1, 12) * 0.25);
+                if (m <= 0)
+                    continue;
+                Kiutal(sor, kod, m);
+                szabad -= m;
+            }
+        }
+        Ellenoriz("before");
+        const QString visszaallitas = S(sorozatok);
+        QStringList soronkent;
+        {
+            TPgTransaction tr(Conn(), TPgTransactionMode::New);
+            ASSERT_GT(SzallitoSoronkent(rendel), 0);
+            soronkent = NotaTablak();
+            tr.Rollback();
+        }
+        Db().Exec(visszaallitas);
+        ASSERT_GT(KeszaruSzallitoKeszites(rendel, TKaruSzallitoAdatok{}), 0);
+        Ellenoriz("after the note");
+        EXPECT_EQ(NotaTablak(), soronkent);
+    }
+}
+
+// A check that fails on any allocation leaves every table as it was and
+// raises the message of the first allocation or item that fails it.
+TEST_F(KeszaruSzallito, FailedCheckOfTheNoteLeavesEveryTable)
+{
+    struct TEset {
+        const char* Nev;
+        QString Elotte, Utana;   // the change made for the case and its undoing
+        QString Uzenet;          // the start of the message
+    } esetek[] = {
+        {"the item's stock below zero", L("update karucikkkeszlet set mennyiseg = 5 where cikk = 1"),
+         L("update karucikkkeszlet set mennyiseg = 26 where cikk = 1"),
+         L("(KeszaruCikkKeszletModositas) A cikk készlete nem lehet negatív!\r   cikk: 1 cikkszám: K-100")},
+        {"the allocated figure above the stock", L("update karucikkkeszlet set kiutalt = 120 where cikk = 1"),
+         L("update karucikkkeszlet set kiutalt = 20 where cikk = 1"),
+         L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem viheti negatívba a készlet értékét!\r   cikk: 1")},
+        {"a package below its allocation", L("update karucsomag set mennyiseg = 5 where kod = ") + QString::number(FP3),
+         L("update karucsomag set mennyiseg = 6 where kod = ") + QString::number(FP3),
+         QStringLiteral("A(z) %1 csomagban nincs 6 szállítható darab!").arg(FP3)},
+        {"two packages below, the first allocation's message",
+         QStringLiteral("update karucsomag set mennyiseg = 3 where kod in (%1, %2)").arg(FP2).arg(FP3),
+         QStringLiteral("update karucsomag set mennyiseg = case when kod = %1 then 10 else 6 end where kod in (%1, %2)")
+             .arg(FP2)
+             .arg(FP3),
+         QStringLiteral("A(z) %1 csomagban nincs 4 szállítható darab!").arg(FP2)},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Db().Exec(e.Elotte);
+        const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+        const auto hiba = tvxtest::RaisedMessage([&] { KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}); });
+        ASSERT_TRUE(hiba.has_value());
+        EXPECT_TRUE(hiba->startsWith(e.Uzenet)) << hiba->toStdString();
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+        EXPECT_FALSE(Conn()->InTransaction());
+        Db().Exec(e.Utana);
+    }
+    Ellenoriz("after the cases");
+    EXPECT_GT(KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}), 0);
+    Ellenoriz("after the note");
 }
 
 // The user's path: nothing allocated is told; the dialog's data reach the

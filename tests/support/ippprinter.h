@@ -28,8 +28,11 @@ namespace tvxtest {
 
 class TIppPrinter {
 public:
-    // formats: the document formats the printer takes, comma-separated.
-    explicit TIppPrinter(const QString& name, const QString& formats = QStringLiteral("application/pdf"))
+    // formats: the document formats the printer takes, comma-separated;
+    // jobSeconds: how long each job prints (the printer answers "busy" to
+    // a new job meanwhile).
+    explicit TIppPrinter(const QString& name, const QString& formats = QStringLiteral("application/pdf"),
+                         double jobSeconds = 0)
         : FName(name)
     {
         FDir.setAutoRemove(true);
@@ -41,8 +44,10 @@ public:
         if (!f.open(QIODevice::WriteOnly))
             return;
         // Written under a temporary name, so a test never reads half a file.
-        f.write("#!/bin/sh\n"
-                "out=\"" + dir.toUtf8() + "/jobs/job-$IPP_JOB_ID\"\n"
+        f.write("#!/bin/sh\n");
+        if (jobSeconds > 0)
+            f.write("sleep " + QByteArray::number(jobSeconds) + "\n");
+        f.write("out=\"" + dir.toUtf8() + "/jobs/job-$IPP_JOB_ID\"\n"
                 "cp \"$1\" \"$out.doc\"\n"
                 "env | grep '^IPP_' | grep -v '_DEFAULT=' | sort > \"$out.tmp\"\n"
                 "mv \"$out.tmp\" \"$out.env\"\n");
