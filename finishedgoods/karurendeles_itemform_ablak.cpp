@@ -117,6 +117,11 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
          {"keszlet", "Aktuális készlet", "colKeszlet", 0, true, true, ",0.##"},
          {"megjegyzes", "Megjegyzés", "colMegjegyzes", 0, true, false}},
         {.Appending = false, .Inserting = false, .Deleting = false});
+    cxgListaDBTableView1->OptionsView().SetFooter(true);
+    for (auto [n, f] : {std::pair{"teljes_ertek_huf", ",0.##"}, std::pair{"teljes_brutto_huf", ",0.##"},
+                        std::pair{"teljes_ertek_deviza", ",0.####"}})
+        cxgListaDBTableView1->DataController()->Summary().FooterSummaryItems().Add(QString::fromLatin1(n), skSum,
+                                                                                    QString::fromLatin1(f));
     for (TcxDBTextEdit* e : {edMegrendelesszam, edTaskaszam, edXInsUser, edXModUser, edXCnfUser})
         e->SetReadOnly(true);
     // The partner and the state by their names.

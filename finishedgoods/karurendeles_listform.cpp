@@ -330,6 +330,9 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
         {"teljes_brutto_huf", "Bruttó összesen (HUF)", "colTBrutto", 0, true, true, ",0.##"},
     };
     tvTetelek = CreateGridView(cxGrid2, QStringLiteral("tvTetelek"), dsTetelek, tetelek, {.ReadOnly = true});
+    tvTetelek->OptionsView().SetFooter(true);
+    for (const char* n : {"teljes_ertek_huf", "teljes_brutto_huf"})
+        tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QString::fromLatin1(n), skSum, L(",0.##"));
 
     for (const char* n : {"Kelt", "Szállítás", "Jóváhagyva", "Rögzítve", "Módosítva", "Törölve"})
         cbIdoszakTipus->addItem(L(n));

@@ -183,7 +183,8 @@ void TRTaskaInzertForm::ReportInit()
         for (const char* f : fejek) {
             TQRLabel* c = Felirat(lab, o * w, y, w, CrossTrans(RtiL(f)), 9, true);
             c->Height = h;
-            c->Frame.SetAll(true);
+            c->VerticalAlignment = Qt::AlignVCenter;
+            RiportElemek::Keretes(c);
             for (int k = 1; k <= sorok; ++k) {
                 TQRLabel* u = Felirat(lab, o * w, y + k * h, w, QString());
                 u->Height = h;
@@ -197,7 +198,8 @@ void TRTaskaInzertForm::ReportInit()
     y = tabla(y + 4, {"INZERTÁLTA", "FÓLIÁZTA", "ELLENŐRIZTE", "MŰSZAKI PÉLDÁNYOK:"}, 5);
     TQRLabel* ossz = Felirat(lab, 0, y, 718, CrossTrans(RtiL("ÖSSZESEN:")), 9, true);
     ossz->Height = h;
-    ossz->Frame.SetAll(true);
+    ossz->VerticalAlignment = Qt::AlignVCenter;
+    RiportElemek::Keretes(ossz);
     lab->Height = y + h + 4;
 
     TQRBand* lab2 = r->CreateBand(rbPageFooter, RtiL("Lablec"));

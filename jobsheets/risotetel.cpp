@@ -343,7 +343,7 @@ TQRBand* TRIsoTetelForm::TolvenkSzakaszok()
     IsoFelirat(c, 0, 22, 300, "Határozat a felelősség elbírálásáról:", true);
     IsoAdat(c, d, 300, 22, IsoSzelesseg - 300, "hatarozat", true);
     qrs_felelos->FooterBand = c;
-    TQRBand* dd = IsoSzovegSor(c->CreateChild(), d, "Vizsgálat erredménye:", "iso_vizsgalat");
+    TQRBand* dd = IsoSzovegSor(c->CreateChild(), d, "Vizsgálat erredménye:", "iso_vizsgalat", 160);
     dd->SetName(IsoL("cb_meo_felelos_2"));
 
     // e. Short-term measures.
@@ -406,9 +406,9 @@ TQRBand* TRIsoTetelForm::TolvenkSzakaszok()
     });
     IsoFelirat(qrs_intezkedes, 270, 2, 60, "Felelős:");
     IsoAdat(qrs_intezkedes, m, 334, 2, 140, "felelos");
-    IsoFelirat(qrs_intezkedes, 480, 2, 70, "Rögzítve:");
+    IsoFelirat(qrs_intezkedes, 478, 2, 75, "Rögzítve:");
     IsoAdat(qrs_intezkedes, m, 554, 2, 164, "isoint_x_ins_date");
-    IsoFelirat(qrs_intezkedes, 480, 20, 70, "Felhasználó:");
+    IsoFelirat(qrs_intezkedes, 478, 20, 75, "Felhasználó:");
     IsoAdat(qrs_intezkedes, m, 554, 20, 164, "rogzito");
     TQRLabel* szoveg = IsoErtek(qrs_intezkedes, 0, 20, 474, [m] {
         return IntezkedesSzoveg(IsoStr(m, "isoint_memo"), IsoStr(m, "isoint_ktg"));

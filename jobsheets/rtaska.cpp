@@ -75,13 +75,13 @@ void RtMezoDoboz(TQRBand* b, double x, double y, double fw, double vw, const QSt
     TQRLabel* f = RiportElemek::Felirat(b, x, y, fw, Felirat, 7, true);
     f->Height = 22;
     f->VerticalAlignment = Qt::AlignVCenter;
-    f->Frame.SetAll(true);
+    RiportElemek::Keretes(f);
     if (Cimke)
         *Cimke = f;
     TQRLabel* v = RiportElemek::Ertek(b, x + fw, y, vw, std::move(Ertek), Meret, true);
     v->Height = 22;
     v->VerticalAlignment = Qt::AlignVCenter;
-    v->Frame.SetAll(true);
+    RiportElemek::Keretes(v);
 }
 
 // A caption over its value, the part block's cells.
@@ -377,7 +377,7 @@ void TRTaskaForm::Muveletek(TQRSubDetail* Sav, TQRBand* Fejlec, int Magassag)
         c->Height = Magassag;
         c->VerticalAlignment = Qt::AlignVCenter;
         c->Alignment = i == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        c->Frame.SetAll(true);
+        RiportElemek::Keretes(c);
     }
 }
 

@@ -99,31 +99,33 @@ void TRArakReport::Init()
     // The breakdown: label, total ("Ft"), per piece ("Ft/db"), percentage.
     struct TSor {
         const char* Felirat;
-        const char* Szazalek;   // the margin inside the label's brackets
+        const char* Szazalek;   // the margin between the label's brackets
         const char* Osszes;
         const char* Egyseg;
         const char* Aranya;
     };
     const TSor sorok[] = {
         {"Művelet:", nullptr, "Muvelet", "EMuv", nullptr},
-        {"Fedezet (       %):", "FEDEZET", "Fed", "EFed", nullptr},
+        {"Fedezet (", "FEDEZET", "Fed", "EFed", nullptr},
         {"", nullptr, "MuvFed", "EMuvFed", "MuvPer"},
         {"Anyag:", nullptr, "ANyag", "EANyag", nullptr},
-        {"Fedezet (       %):", "AFEDEZET", "AnyagFed", "EAnyagFed", nullptr},
+        {"Fedezet (", "AFEDEZET", "AnyagFed", "EAnyagFed", nullptr},
         {"", nullptr, "BrAnyag", "EBrAnyag", "AnyagPer"},
         {"Alvállalkozó:", nullptr, "ALVALL", "EAlv", nullptr},
-        {"Fedezet (       %):", "FEDALV", "ALvFed", "EAlvFed", nullptr},
+        {"Fedezet (", "FEDALV", "ALvFed", "EAlvFed", nullptr},
         {"", nullptr, "BrAlv", "EBrAlv", "AlvPer"},
         {"Összesen:", nullptr, "Total", "EAR", nullptr},
-        {"Eng./felár: (       %):", "egyeb", "EgyebAr2", "EEgyebAr", nullptr},
+        {"Eng./felár: (", "egyeb", "EgyebAr2", "EEgyebAr", nullptr},
     };
     for (const TSor& s : sorok) {
-        if (*s.Felirat)
-            Felirat(d, 0, y, 160, CrossTrans(L(s.Felirat)), 9, !s.Szazalek);
+        if (!s.Szazalek && *s.Felirat)
+            Felirat(d, 0, y, 160, CrossTrans(L(s.Felirat)), 9, true);
         if (s.Szazalek) {
-            // the margin stands inside the brackets of its label
-            const double x = QLatin1String(s.Felirat).startsWith(QLatin1String("Eng.")) ? 64 : 46;
-            Adat(d, x, y, 24, s.Szazalek, v, Qt::AlignRight);
+            // "Fedezet (", the margin, "%):" as three texts, none over another
+            const double x = QLatin1String(s.Felirat).startsWith(QLatin1String("Eng.")) ? 76 : 62;
+            Felirat(d, 0, y, x, CrossTrans(L(s.Felirat)), 9, false);
+            Adat(d, x, y, 26, s.Szazalek, v, Qt::AlignRight);
+            Felirat(d, x + 30, y, 40, L("%):"), 9, false);
         }
         Adat(d, 170, y, 130, s.Osszes, v, Qt::AlignRight);
         Felirat(d, 304, y, 40, L("Ft"));

@@ -328,8 +328,9 @@ void TRKalkLapForm::FejlecSav()
     auto* pld = Felirat(j, 75, 0, 90, QString(), true);
     Felirat(j, 170, 0, 75, profil.Technologia(38) ? CrossTrans(L("Kész méret:")) : CrossTrans(L("Vágott méret:")));
     auto* meret = Felirat(j, 245, 0, 120, QString(), true);
-    Felirat(j, 368, 0, 62, TervixCommonTools::TerjedelemFelirat + L(":"));
-    auto* oldal = Felirat(j, 430, 0, 132, QString(), true);
+    // the value a few pixels after its caption's end
+    Felirat(j, 368, 0, 64, TervixCommonTools::TerjedelemFelirat + L(":"));
+    auto* oldal = Felirat(j, 434, 0, 128, QString(), true);
     Felirat(j, 565, 0, 60, TervixCommonTools::KoteszetFelirat + L(":"));
     auto* kot = Felirat(j, 625, 0, 93, QString(), true);
     // Long texts wrap and stretch the line; the headings follow below it.
@@ -756,15 +757,17 @@ void TRKalkLapForm::Sav431()
     }
     const double y1 = y0 + 6 * Sor;
     const QStringList fixfej = {L("Fix költség HUF:"), L("EUR:"), L("Változó költség HUF/1000:"), L("EUR/1000 db:")};
+    // each column as wide as its caption
+    const double fixx[] = {120, 270, 382, 560}, fixw[] = {148, 110, 176, 148};
     for (int i = 0; i < 4; ++i)
-        Felirat(b, 120 + i * 150, y1, 148, CrossTrans(fixfej[i]), true, true);
+        Felirat(b, fixx[i], y1, fixw[i], CrossTrans(fixfej[i]), true, true);
     const QStringList fixcim = {L("Művelet:"), L("Anyag:"), L("Alvállalkozó:"), L("Összesen:")};
     QList<QList<TQRLabel*>> fix;
     for (int r = 0; r < 4; ++r) {
         Felirat(b, 0, y1 + (r + 1) * Sor, 120, CrossTrans(fixcim[r]), r == 3);
         QList<TQRLabel*> sor;
         for (int c = 0; c < 4; ++c)
-            sor << Felirat(b, 120 + c * 150, y1 + (r + 1) * Sor, 148, QString(), r == 3, true);
+            sor << Felirat(b, fixx[c], y1 + (r + 1) * Sor, fixw[c], QString(), r == 3, true);
         fix << sor;
     }
     b->BeforePrint = [=, this](TQRBand*, bool&) {
@@ -831,8 +834,8 @@ void TRKalkLapForm::StatisztikaSavok()
     // Waste statistics per part.
     TQRSubDetail* e = Zaro(Report, "EselekStat", TagSQL);
     e->Height = Sor;
-    const QList<double> ex = {0, 110, 330, 390, 430, 500, 540, 610, 650};
-    const QList<double> ew = {108, 218, 58, 38, 68, 38, 68, 38, 68};
+    const QList<double> ex = {0, 110, 320, 380, 420, 500, 540, 610, 650};
+    const QList<double> ew = {108, 208, 58, 38, 78, 38, 68, 38, 68};
     fejlec(e, {L("Tag"), L("Anyag"), L("Nettó kg"), L("%"), L("Hozzálék kg"), L("%"), L("Eselék kg"), L("%"),
                L("Bruttó kg")}, ex, ew);
     const QList<TQRLabel*> el = oszlopok(e, ex, ew);
@@ -886,8 +889,8 @@ void TRKalkLapForm::StatisztikaSavok()
     // The fixed-paper list of the 431 family.
     TQRSubDetail* p = Zaro(Report, "FixPapir", PelmosFixKg);
     p->Height = 2 * Sor;
-    const QList<double> px = {0, 110, 330, 380, 450, 530, 610};
-    const QList<double> pw = {108, 218, 48, 68, 78, 78, 108};
+    const QList<double> px = {0, 110, 300, 350, 460, 535, 610};
+    const QList<double> pw = {108, 188, 48, 106, 72, 73, 108};
     fejlec(p, {L("Tag"), L("Anyag"), L("g/m2"), L("Tekercsszélesség"), L("Fix"), L("Változó"), QString()}, px, pw);
     const QList<TQRLabel*> pl = oszlopok(p, px, pw);
     QList<TQRLabel*> pl2;

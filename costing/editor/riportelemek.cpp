@@ -27,6 +27,16 @@ TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QStri
     return l;
 }
 
+TQRLabel* Keretes(TQRLabel* Cimke, double Beljebb)
+{
+    auto* k = Cimke->ParentBand()->Add<TQRShape>();
+    k->SetBounds(Cimke->Left, Cimke->Top, Cimke->Width, Cimke->Height);
+    k->PenWidth = Cimke->Frame.Width;
+    Cimke->Frame.SetAll(false);
+    Cimke->SetBounds(Cimke->Left + Beljebb, Cimke->Top, Cimke->Width - 2 * Beljebb, Cimke->Height);
+    return Cimke;
+}
+
 namespace {
 
 QString Nev(const QString& SQL, int Kod)

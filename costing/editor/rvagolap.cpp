@@ -43,8 +43,9 @@ struct TOszlop {
     double X, W;
     constexpr bool operator==(const TOszlop&) const = default;
 };
-constexpr TOszlop oPapir{0, 150}, oSuly{152, 36}, oSzi{190, 28}, oNyers{220, 110}, oVagott{332, 90},
-    oDb{424, 70}, oDb2{496, 56}, oTag{554, 70}, oGep{626, 92};
+// (each at least as wide as its caption: "Sz.i.", "Mennyiség (Nyers)" over the two quantities)
+constexpr TOszlop oPapir{0, 146}, oSuly{148, 36}, oSzi{186, 32}, oNyers{220, 106}, oVagott{328, 92},
+    oDb{422, 70}, oDb2{494, 60}, oTag{556, 68}, oGep{626, 92};
 
 void Oszlopfejek(TQRBand* b, double Y)
 {

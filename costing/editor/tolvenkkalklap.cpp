@@ -3,6 +3,7 @@
 #include "costing/editor/kalklap.h"
 #include "costing/editor/kalklapszovegek.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/riportelemek.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdata_leirasok.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -112,21 +113,20 @@ void TRTolvenkKalkLapForm::Beallitas()
     TQRBand* t = Report->CreateBand(rbTitle, L("Cim"));
     t->Height = 2 * Sor + 8;
     const QStringList c = {L("Megrendelő:"), L("Telefon:"), L("Ügyintéző:"), L("Telefon:")};
-    const double cx[] = {0, 260, 380, 620};
+    const double cx[] = {0, 256, 376, 616};
     QList<TQRLabel*> e;
     for (int i = 0; i < 4; ++i) {
-        // The framed label takes its longest caption ("Megrendelő:").
-        TQRLabel* l = Felirat(t, cx[i], 2, 66, CrossTrans(c[i]));
-        l->Frame.SetAll(true);
-        e << Felirat(t, cx[i] + 68, 2, i % 2 ? 30 : 172, QString());
+        // The framed label takes its longest caption ("Megrendelő:") inside its frame.
+        RiportElemek::Keretes(Felirat(t, cx[i], 2, 72, CrossTrans(c[i])));
+        e << Felirat(t, cx[i] + 74, 2, i % 2 ? 30 : 164, QString());
     }
     e[3]->Width = 92;
-    Felirat(t, 0, 4 + Sor, 60, CrossTrans(L("Munkacím:")))->Frame.SetAll(true);
-    TQRLabel* munkacim = Felirat(t, 62, 4 + Sor, 380, QString(), true);
-    Felirat(t, 450, 4 + Sor, 60, CrossTrans(L("Kalkulálta:")))->Frame.SetAll(true);
-    TQRLabel* kalk = Felirat(t, 512, 4 + Sor, 110, QString());
-    Felirat(t, 625, 4 + Sor, 30, CrossTrans(L("Kelt:")))->Frame.SetAll(true);
-    TQRLabel* kelt = Felirat(t, 657, 4 + Sor, 61, QString());
+    RiportElemek::Keretes(Felirat(t, 0, 4 + Sor, 66, CrossTrans(L("Munkacím:"))));
+    TQRLabel* munkacim = Felirat(t, 68, 4 + Sor, 374, QString(), true);
+    RiportElemek::Keretes(Felirat(t, 446, 4 + Sor, 66, CrossTrans(L("Kalkulálta:"))));
+    TQRLabel* kalk = Felirat(t, 514, 4 + Sor, 106, QString());
+    RiportElemek::Keretes(Felirat(t, 622, 4 + Sor, 36, CrossTrans(L("Kelt:"))));
+    TQRLabel* kelt = Felirat(t, 660, 4 + Sor, 58, QString());
     t->BeforePrint = [=, this](TQRBand*, bool&) {
         e[0]->Caption = FMegrendelo;
         e[1]->Caption = FMegrendeloTel;

@@ -163,8 +163,8 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     const TOszlop oszlopok[] = {{"Számlaszám", 0, 10, false}, {"Vevő", 10, 20, false},   {"Kelt", 30, 7, false},
                                 {"Teljesítés", 37, 7, false}, {"Fiz.hat.", 44, 7, false}, {"Nettó", 51, 8, true},
                                 {"ÁFA", 59, 7, true},         {"Bruttó", 66, 8, true},    {"Fizetett", 74, 8, true},
-                                {"Tartozik", 82, 8, true},    {"Ikt.szám", 90, 4, false}, {"Napja", 94, 3, true},
-                                {"Nap", 97, 3, true}};
+                                {"Tartozik", 82, 8, true},    {"Ikt.szám", 90, 3.8, false}, {"Napja", 93.8, 3.3, true},
+                                {"Nap", 97.1, 2.9, true}};
     for (const TOszlop& o : oszlopok) {
         TQRLabel* l = Cimke(fej, o.X * c, o.W * c, Ford(o.Fejlec), true, o.Jobbra);
         l->Top = 19;
@@ -192,11 +192,12 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Adat(sor, Fej, "fizetett", 74 * c, 8 * c, Forint);
     Adat(sor, Fej, "tartozik", 82 * c, 8 * c, Forint);
     if (bejovo)
-        Adat(sor, Fej, "szam", 90 * c, 4 * c);
+        Adat(sor, Fej, "szam", 90 * c, 3.8 * c);
     else
-        Adat(sor, Fej, "jel", 90 * c, 4 * c);
-    Adat(sor, Fej, "nap", 94 * c, 3 * c, "0");
-    Adat(sor, Fej, "nap2", 97 * c, 3 * c, "0");
+        Adat(sor, Fej, "jel", 90 * c, 3.8 * c);
+    // "Napja" is wider than the day count it heads
+    Adat(sor, Fej, "nap", 93.8 * c, 3.3 * c, "0");
+    Adat(sor, Fej, "nap2", 97.1 * c, 2.9 * c, "0");
     sor->BeforePrint = [this, Fej, O](TQRBand*, bool&) {
         TervixNaplo::Naploz(L("QRBand2 nyomtatás kezdete."));
         try {
@@ -448,11 +449,11 @@ void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
                                        {"Érték", "ertek", 12, 10, "# ### ##0"},
                                        {"Banki szám", "bankszam", 23, 12, nullptr},
                                        {"Ikt.szám", "szam", 35, 9, nullptr},
-                                       {"", "nev", 44, 18, nullptr},
-                                       {"A számlát rögzítette", "szamla_usernev", 62, 12, nullptr},
-                                       {"Deviza", "dertek", 74, 9, "# ### ##0.00"},
-                                       {"", "dev", 84, 4, nullptr},
-                                       {"A kiegyenlítést rögzítette", "fizet_usernev", 88, 12, nullptr}}
+                                       {"", "nev", 44, 16, nullptr},
+                                       {"A számlát rögzítette", "szamla_usernev", 60, 12, nullptr},
+                                       {"Deviza", "dertek", 72, 9, "# ### ##0.00"},
+                                       {"", "dev", 82, 4, nullptr},
+                                       {"A kiegyenlítést rögzítette", "fizet_usernev", 86, 14, nullptr}}
                 : std::vector<TOszlop>{{"Számlaszám", "szamlaszam", 0, 12, nullptr},
                                        {"Érték", "ertek", 12, 10, "# ### ##0"},
                                        {"Banki szám", "szam", 23, 12, nullptr},
@@ -487,7 +488,7 @@ void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
     lab->Height = 15;
     csoport->FooterBand = lab;
     Kifejezes(lab, QStringLiteral("SUM(ertek)"), 12 * c, 10 * c, "# ### ##0", true);
-    const double devX = FBejovo ? 74 : 67;
+    const double devX = FBejovo ? 72 : 67;
     if (FBejovo || DevSzures)
         Kifejezes(lab, QStringLiteral("SUM(dertek)"), devX * c, 9 * c, "# ### ##0.00", true);
 

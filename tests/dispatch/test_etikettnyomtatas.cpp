@@ -23,6 +23,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/zxingkodok.h"
 
 #include <QProcess>
@@ -99,7 +100,7 @@ protected:
         e.Osszes = 8;
         e.Sorszam = 4 * 10 + 1000;
         const QString pdf = Dir.filePath(QStringLiteral("lap.pdf"));
-        EXPECT_TRUE(e.Report->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(e.Report, pdf).join(u'\n').toStdString(), "");
         EXPECT_EQ(e.Report->PageCount(), 1);
         QProcess p;
         if (Szoveg) {

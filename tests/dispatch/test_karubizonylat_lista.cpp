@@ -15,13 +15,16 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include "platform/core/utf8.h"
 
@@ -99,6 +102,21 @@ TEST_F(KaruBizonylatLista, FiltersBindEveryValue)
     auto q = Kereses(s);
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName(L("csomagtomeg"))->AsFloat(), 2.0) << "10 pieces of 200 g";
+}
+
+// The list shows a quantity in its grouped format.
+TEST_F(KaruBizonylatLista, TheListShowsQuantitiesGrouped)
+{
+    Conn()->ExecSQL(L("update karubiztet set mennyiseg = 12000 where kod = $1"), {FSor});
+    std::unique_ptr<TfrmKaruBizonylat_Lista, TFormDeleter> f(CreateForm<TfrmKaruBizonylat_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_EQ(f->qData->RecordCount(), 4);
+    f->tvData->DataController()->Groups_FullExpand();
+    const QStringList m = tvxtest::ColumnTexts(f->tvData, L("mennyiseg"));
+    EXPECT_TRUE(m.contains(L("12 000"))) << m.join(L("|")).toStdString();
+    EXPECT_EQ(m.count(L("10")), 3) << m.join(L("|")).toStdString();
 }
 
 // The period as a half-open range on the recording time finds what the

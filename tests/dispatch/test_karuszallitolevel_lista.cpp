@@ -29,7 +29,9 @@
 #include "platform/report/quickrep.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/raised.h"
 #include "tests/support/zarvaras.h"
 
@@ -521,7 +523,10 @@ TEST_F(KaruSzallitoLista, FinishedGoodsNotePrintsOnTheDeliveryNoteLayout)
     keszarudatamodule::SzallitoReportNyomtatasProc = [&pdf](TDataSet* t, TDataSet* f, bool, int kod) {
         RSzallito::SzallitoElokeszites(t, f, false, kod);
         EXPECT_FALSE(RSzallito::SzallitoFormLetrehozasa()->SajatAdat());
-        EXPECT_TRUE(RSzallito::SzallitoFormLetrehozasa()->SzallitoReport()->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(RSzallito::SzallitoFormLetrehozasa()->SzallitoReport(), pdf)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
     };
     keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(FSzall, L("karuszallfej"), L("karuszalltet"), true);
     keszarudatamodule::SzallitoReportNyomtatasProc = nullptr;
@@ -563,6 +568,22 @@ TEST_F(KaruSzallitoLista, TwoClientsReReceiveANoteOnce)
     Ellenoriz("after both");
 }
 
+
+// The notes' EKÁER value and the lines' quantities show grouped, as their
+// footer sums do.
+TEST_F(KaruSzallitoLista, ValuesAndQuantitiesShowGrouped)
+{
+    Conn()->ExecSQL(L("update karuszalltet set mennyiseg = 1000, ekaer_ertek = 45150 where szallfej = $1"), {FSzall});
+    std::unique_ptr<TfrmKaruSzallitoLevel_Lista> f(CreateForm<TfrmKaruSzallitoLevel_Lista>(nullptr));
+    f->Init();
+    f->btnSzuresClick();
+    ASSERT_EQ(f->SelectedKey(), FSzall);
+    EXPECT_EQ(tvxtest::ColumnTexts(f->tvData, L("ekaer_ertek")), QStringList{L("90 300")});
+    EXPECT_EQ(tvxtest::ColumnTexts(f->tvTetelek, L("mennyiseg")), (QStringList{L("1 000"), L("1 000")}));
+    EXPECT_EQ(tvxtest::ColumnTexts(f->tvTetelek, L("ekaer_ertek")), (QStringList{L("45 150"), L("45 150")}));
+    EXPECT_EQ(tvxtest::FooterText(f->tvTetelek, L("mennyiseg")), L("2 000"));
+    EXPECT_EQ(tvxtest::FooterText(f->tvTetelek, L("ekaer_ertek")), L("90 300"));
+}
 
 // The list's own buttons: "Visszáru" asks the reason and re-receives, a
 // second one and the delete of a re-received note are refused with their

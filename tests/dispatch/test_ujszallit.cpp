@@ -42,6 +42,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
+#include "tests/support/gridtexts.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
@@ -746,6 +747,10 @@ TEST_F(UjSzallitSuite, JobBagButtonReachesTheEditor)
         EXPECT_EQ(u->Caption(), L("Új szállítólevél"));
         EXPECT_EQ(u->T_Szallital->RecordCount(), 1);
         EXPECT_EQ(u->Diszpo2->RecordCount(), 2) << "the job bag's open instructions";
+        // the copies grouped by the format's blanks (its unused leading
+        // places stay blanks in the right-aligned cell)
+        const QStringList pld = tvxtest::ColumnTexts(u->tvDiszpo, L("pld"));
+        EXPECT_EQ(pld, (QStringList{L(" 1 000"), L("  100")}));
         return TModalResult(mrCancel);
     });
     EXPECT_FALSE(DispatchHooks.SzallitasDiszpobol(1));

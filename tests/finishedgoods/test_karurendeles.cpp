@@ -27,6 +27,7 @@
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/golden.h"
 #include "tests/support/masikkliens.h"
 #include "tests/support/raised.h"
@@ -478,6 +479,29 @@ TEST_F(KaruRendeles, TheListsLinesShowQuantitiesAndSumsGrouped)
         for (const char* mezo : {"mennyiseg", "teljes_ertek_huf"})
             kapott << v->ViewData()->Rows(r).DisplayTexts(v->GetColumnByFieldName(QString::fromLatin1(mezo))->Index());
     EXPECT_EQ(kapott, QStringList({L("400,00"), L("1 200 000"), L("12 000,00"), L("36 000 000")}));
+    EXPECT_EQ(tvxtest::FooterText(v, L("teljes_ertek_huf")), L("37 200 000"));
+    EXPECT_EQ(tvxtest::FooterText(v, L("teljes_brutto_huf")), L("47 244 000"));
+}
+
+// The form's lines show their quantity and amounts grouped and add the HUF
+// and currency amounts up in the footer.
+TEST_F(KaruRendeles, TheFormsLinesShowAndSumTheirAmountsGrouped)
+{
+    const int kod = Rendeles(10, {{1, 1100, 10}});
+    X(QStringLiteral("update karurendeltet set egyedi_cikk_ar = 1000 where rendelfej = %1").arg(kod));
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        TcxGridDBTableView* v = qobject_cast<TfrmKaruRendeles_Item*>(f)->cxgListaDBTableView1;
+        EXPECT_EQ(tvxtest::ColumnTexts(v, L("mennyiseg")), QStringList{L("1 100")});
+        EXPECT_EQ(tvxtest::ColumnTexts(v, L("teljes_ertek_huf")), QStringList{L("1 100 000")});
+        EXPECT_EQ(tvxtest::ColumnTexts(v, L("teljes_brutto_huf")), QStringList{L("1 397 000")});
+        EXPECT_EQ(tvxtest::FooterText(v, L("teljes_ertek_huf")), L("1 100 000"));
+        EXPECT_EQ(tvxtest::FooterText(v, L("teljes_brutto_huf")), L("1 397 000"));
+        EXPECT_EQ(tvxtest::FooterText(v, L("teljes_ertek_deviza")), L("1 100 000"));
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // A line added on the form: a new line, or the quantity added to the line of

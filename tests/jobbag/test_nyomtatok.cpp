@@ -9,6 +9,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/jobbag/jobbagsuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,7 +33,7 @@ QString PdfSzoveg(TQuickRep* r, int* Oldalak = nullptr)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    EXPECT_TRUE(r->ExportToPDF(pdf));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(r, pdf).join(u'\n').toStdString(), "");
     if (Oldalak)
         *Oldalak = Futtat(QStringLiteral("pdfinfo"), {pdf}).section(QStringLiteral("Pages:"), 1).trimmed()
                        .section(QLatin1Char('\n'), 0, 0).toInt();
@@ -105,7 +106,8 @@ TEST_F(Nyomtatok, PalletSheetWithItsBarcodeAndAMissingPallet)
     ASSERT_TRUE(f.Elokeszites(4711));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
-    ASSERT_TRUE(f.Report->ExportToPDF(pdf));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report, pdf).join(u'\n').toStdString(), "");
+    ASSERT_TRUE(QFile::exists(pdf));
     const QString t = Futtat(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* s : {"2026/55", "Naptár", "Nyomda Kft", "12 500 ív", "26.12.03 14:05", "Vágás"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();

@@ -15,6 +15,7 @@
 #include "platform/report/qrpreview.h"
 #include "platform/report/quickrep.h"
 #include "tests/jobbag/jobbagsuite.h"
+#include "tests/support/printlayout.h"
 #include "ui/frmgetvalue.h"
 
 #include <QFile>
@@ -145,6 +146,8 @@ TEST_F(TaskaInfoTeszt, AnInvalidPageRangeIsRefusedWithTheMessageAndNothingPrinte
 TEST_F(TaskaInfoTeszt, PdfExportWritesTheSheetUnderTheOfferedName)
 {
     auto f = Ablak();
+    // the sheet the window shows prints every text whole
+    EXPECT_EQ(tvxtest::PageLayoutFaults(f->QRPreview1->QRPrinter()->Pages()).join(u'\n').toStdString(), "");
     QTemporaryDir dir;
     const QString nev = dir.filePath(L("taska_2026_55.pdf"));
     TDialogScript script;

@@ -1,9 +1,11 @@
 #pragma once
-// What the sheet tests share: a report printed to PDF and read back with
+// What the sheet tests share: a report checked for every way a text can
+// fail to print (tests/support/printlayout.h), printed to PDF and read back with
 // pdftotext -layout (the print-time stamp masked), a page rendered to PNG
 // with pdftoppm, and the barcodes zbarimg finds on it.
 
 #include "platform/report/quickrep.h"
+#include "tests/support/printlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,7 @@ inline QString Futtat(const char* Program, const QStringList& Args)
 inline QString Pdf(TQuickRep* r, const QTemporaryDir& Dir)
 {
     const QString pdf = Dir.filePath(QStringLiteral("lap.pdf"));
-    EXPECT_TRUE(r->ExportToPDF(pdf));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(r, pdf).join(u'\n').toStdString(), "");
     return pdf;
 }
 

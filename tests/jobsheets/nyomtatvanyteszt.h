@@ -1,11 +1,13 @@
 #pragma once
 // What the print tests of the job-bag documents share: the program's
-// preview replaced by one that keeps each previewed report as a PDF with its
-// pdftotext text, and the outside tools run on the PDF.
+// preview replaced by one that checks each previewed report's pages for
+// every way a text can fail to print (tests/support/printlayout.h) and keeps
+// it as a PDF with its pdftotext text, and the outside tools run on the PDF.
 
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
+#include "tests/support/printlayout.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -56,6 +58,7 @@ public:
     TNyomat Mentes(const TQRPageSource& Oldalak)
     {
         TNyomat n;
+        EXPECT_EQ(tvxtest::PageLayoutFaults(Oldalak).join(u'\n').toStdString(), "");
         n.Pdf = FDir.filePath(QStringLiteral("nyomat%1.pdf").arg(Nyomatok.size() + 1));
         EXPECT_TRUE(qrexport::ExportToPDF(Oldalak, n.Pdf));
         n.Szoveg = QString::fromUtf8(Futtat(L("pdftotext"), {L("-layout"), n.Pdf, L("-")}));

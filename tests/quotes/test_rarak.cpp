@@ -38,8 +38,9 @@ public:
     {
         ++Hivasok;
         Szoveg = qrexport::PlainText(p->Pages());
-        // No word of the sheet runs into another or off the paper (read
-        // back by words: the margins stand in the blanks of their labels).
+        // Every text of the sheet prints whole, on the pages and read back
+        // by words.
+        EXPECT_EQ(tvxtest::PageLayoutFaults(p->Pages()).join(QLatin1Char('\n')).toStdString(), "");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("arlista.pdf"));
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));

@@ -23,6 +23,7 @@
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/printlayout.h"
+#include "tests/support/szovegelonezet.h"
 #include "ui/guidatamodule.h"
 
 #include <QFile>
@@ -214,6 +215,7 @@ protected:
         RKalkLap::GetKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
         RKalkLap::KalkulaciosLapNyomtatas(Kod, true);
         EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*RKalkLap::GetKalkLapForm()->Report).join(u'\n').toStdString(), "");
         return PdfSzoveg(pdf);
     }
 };
@@ -591,6 +593,12 @@ protected:
         if (!QFile::exists(pdf))
             return QString();
         EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
+        {
+            // the same sheet through the preview, which checks its pages
+            tvxtest::TSzovegElonezet elonezet;
+            RTolvenkKalkLap::TolvenkKalkLapNyomtatas(Kod, false);
+            EXPECT_EQ(elonezet.Futasok.size(), 1);
+        }
         return Tomor(PdfSzoveg(pdf));
     }
 };

@@ -18,6 +18,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,7 @@ TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)
     PapirLista(rep, f->qPapFo, f->qPapir);
     rep.Prepare();
     ASSERT_EQ(rep.PageCount(), 1);
+    EXPECT_EQ(tvxtest::PageLayoutFaults(rep).join(u'\n').toStdString(), "");
     const QString lap = rep.Printer()->GetPage(1).PlainText();
     for (const char* t : {"Kalkulációs anyagok - íves papírok", "Ofszet", "250 Ft/kg", "700x1000", "80 g/m2",
                           "15,75 Ft/ív", "Üres", "100 Ft/kg", "Nyomtatva: "})

@@ -47,9 +47,8 @@ QString PdfSzoveg(TQuickRep* r)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("r.pdf"));
-    EXPECT_TRUE(r->ExportToPDF(pdf));
-    // No text of the label or letter runs into another or off the paper.
-    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << r->ReportTitle.toStdString();
+    // Every text of the label or letter prints whole.
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(r, pdf).join(u'\n').toStdString(), "") << r->ReportTitle.toStdString();
     QProcess p;
     p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
     p.waitForFinished(30000);

@@ -87,8 +87,7 @@ protected:
         DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep* r) {
             n.Cim = r->ReportTitle;
             const QString pdf = dir.filePath(L("utalvany.pdf"));
-            EXPECT_TRUE(r->ExportToPDF(pdf));
-            EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
+            EXPECT_EQ(tvxtest::ReportLayoutFaults(r, pdf).join(u'\n').toStdString(), "") << "every text prints whole";
             n.Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
             r->Prepare();
             n.Kep = r->Printer()->GetPage(1).ToImage(300);

@@ -9,6 +9,7 @@
 #include "invoicing/accounting/szamlistnyomtatas.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 
 #include "invoicing/data/tervixszamladata.h"
 #include "platform/db/datasource.h"
@@ -208,6 +209,7 @@ TEST_F(FizetesAblakok, ThePaymentQueryExportsTheFilteredPayments)
 // The printout's text as pdftotext lays it out, the print time blanked.
 QByteArray Szoveg(TQuickRep* R)
 {
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*R).join(u'\n').toStdString(), "");
     QTemporaryDir d;
     const QString pdf = d.filePath(QStringLiteral("kiegy.pdf"));
     QFile f(pdf);

@@ -39,6 +39,7 @@
 #include "tests/invoicing/accounting/fizetesfixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
+#include "tests/support/printlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -615,6 +616,7 @@ TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
 // The text of a printout as pdftotext lays it out, the print time blanked.
 QByteArray Nyomtatvany(TQuickRep* R)
 {
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*R).join(u'\n').toStdString(), "");
     QTemporaryDir d;
     const QString pdf = d.filePath(QStringLiteral("lista.pdf"));
     QFile f(pdf);
