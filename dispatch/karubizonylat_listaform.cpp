@@ -21,6 +21,7 @@
 #include "platform/db/params.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/core/sysutils.h"
 
@@ -50,7 +51,8 @@ const char* const ListaSQL =
     " case when b.mozgastipus = 7 then t.aktualis_mennyiseg else t.mennyiseg end mennyiseg,"
     " bp.company beszallito, cs.kulsomegrszam,"
     " cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(t.csomag as varchar), 8)) as varchar(8))"
-    " csomagszam, t.raktar, t.rakhely, t.listaardb, t.listaarhuf, t.beszarhuf,"
+    " csomagszam, coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(t.csomag as varchar), 8))"
+    " csomagszam_egesz, t.raktar, t.rakhely, t.listaardb, t.listaarhuf, t.beszarhuf,"
     " case when b.mozgastipus = 2 then (select st.egyedi_cikk_ar from karuszalltet st where st.szallfej = b.szallfej"
     " and st.csomagkod = t.csomag order by st.kod limit 1) end eladar,"
     " abs(case when b.mozgastipus = 7 then t.aktualis_mennyiseg else t.mennyiseg end) * coalesce(c.tomeg, 0) / 1000"
@@ -324,6 +326,14 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
     tvData = CreateGridView(cxGrid1, QStringLiteral("tvData"), dsData, tvDataOszlopok,
                             {.ReadOnly = true, .KeyFieldNames = QStringLiteral("biztetkod")});
     tvData->Columns(0)->SetGroupIndex(0);
+    // the package number is shown cut to 8 characters; a longer one whole as the hint
+    cxgridhint::SetOnGetCellHint(tvData->GetColumnByFieldName(QStringLiteral("csomagszam")),
+                                 [](TcxGridDBColumn* c, const TcxCustomGridRecord& r, QString& t) {
+                                     const QString egesz = c->GridView()->DataController()->Values(
+                                         r.RecordIndex(), QStringLiteral("csomagszam_egesz")).toString();
+                                     if (egesz.size() > 8)
+                                         t = egesz;
+                                 });
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
 
     // The movement types as a list of ticks.

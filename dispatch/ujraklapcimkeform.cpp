@@ -9,6 +9,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "platform/gui/editlocale.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
@@ -66,6 +67,9 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     dsPalettak = new TDataSource(this);
     dsPalettak->SetDataSet(Palettak);
     setupUi(this);
+    // the quantity to be put on grouped as the quantities beside it
+    sePalettaraDB->setLocale(editlocale::ProgramLocale());
+    sePalettaraDB->setGroupSeparatorShown(true);
     cxDBTextEdit3->SetReadOnly(true);
     auto lista = [this](TcxDBLookupComboBox* C, TTervixQuery*& Q, const QString& Sql) {
         Q = CreateTervixQuery(this, Sql);

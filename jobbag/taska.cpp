@@ -206,6 +206,7 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     });
 
     setupUi(this);
+    guitools::SizeByShownPage(pageFo);
     TASKASZAM->SetReadOnly(true);
     TaskaFeladatok = new QTextEdit(pageInfolap);
     TaskaFeladatok->setObjectName(L("TaskaFeladatok"));

@@ -327,6 +327,7 @@ void TKtgListaFrame::Setenabled2(int AMasterkod, bool AEnabled)
         tlKtg->FullCollapse();
     FAdatok->Megnyitas(AMasterkod);
     FAdatok->KtgSource()->SetEnabled(true);
+    SorValtozott();
     LapFrissites();
 }
 
@@ -336,6 +337,7 @@ void TKtgListaFrame::Set_enabled(bool AEnabled)
     for (QWidget* w : {grpGombok, static_cast<QWidget*>(btnMasol), static_cast<QWidget*>(btnVegere),
                        static_cast<QWidget*>(grpSor), static_cast<QWidget*>(tlKtg)})
         w->setEnabled(AEnabled);
+    SorValtozott();
     FaNodeValtozott(tlKtg->FocusedNode());
 }
 
@@ -409,6 +411,9 @@ void TKtgListaFrame::SorValtozott()
     if (q->ControlsDisabled())
         return;
     const bool van = q->Active() && !q->IsEmpty();
+    // without a line the line's editors have nothing to edit: typing into
+    // one would start a line with neither cost item nor quantity
+    grpSor->setEnabled(van && FAdatok->Munka_enabled);
     const bool savos = van && q->FieldByName(F("savos"))->AsBoolean()
                        && !q->FieldByName(F("tktg_fixsavos"))->AsBoolean();
     edAr->SetStyleColor(savos ? CGombSzin : CAblakSzin);

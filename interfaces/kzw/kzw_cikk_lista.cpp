@@ -30,6 +30,8 @@
 #include <QResizeEvent>
 #include <QSplitter>
 
+#include <algorithm>
+
 using namespace TervixAPI::KZW;
 
 namespace {
@@ -219,8 +221,11 @@ void TfrmKZW_Cikk_Lista::AdatokMegjelenitese(std::unique_ptr<TClientDataSet> Cik
             f->SetVisible(false);
     dsCIKK->SetDataSet(cdCIKK.get());
     OszlopokMezokbol(tvCikk);
-    if (TcxGridDBColumn* c = tvCikk->GetColumnByFieldName(QString::fromLatin1(KZWCikkKulcsMezo)))
-        c->SetWidth(70);
+    // the article number 70 pixels wide, or as wide as the longest shown
+    if (TcxGridDBColumn* c = tvCikk->GetColumnByFieldName(QString::fromLatin1(KZWCikkKulcsMezo))) {
+        c->ApplyBestFit();
+        c->SetWidth(std::max(70, c->Width()));
+    }
     if (TcxGridDBColumn* c = tvCikk->GetColumnByFieldName(QStringLiteral("ck_name")))
         c->SetWidth(240);
     lblSorok->setText(QStringLiteral("%1 bejegyzés").arg(cdCIKK->RecordCount()));

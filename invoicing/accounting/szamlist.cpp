@@ -1050,6 +1050,7 @@ void TSzamListForm::Adatok()
     for (const auto& [l, m] : mezok)
         l->setText(ertek(m));
     lblDevizaFej->setText(ertek("dev"));
+    lblDevizaFej2->setText(lblDevizaFej->text());
     const bool bejovo = Jel == u'B';
     lblKontir->setText(ertek(bejovo ? "khkod" : "kontir"));
     lblKtghely->setText(ertek(bejovo ? "ktghely" : "kateg"));

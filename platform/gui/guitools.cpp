@@ -4,7 +4,11 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QSizePolicy>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -54,6 +58,50 @@ void SetClipboardText(const QString& text)
 void Beep()
 {
     QApplication::beep();
+}
+
+namespace {
+
+void SizePages(QStackedWidget* stack)
+{
+    for (int i = 0; i < stack->count(); ++i) {
+        const QSizePolicy::Policy p = i == stack->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack->widget(i)->setSizePolicy(p, p);
+    }
+}
+
+// A page added later is sized by the same rule once it is in the stack.
+class TShownPageSizer : public QObject {
+public:
+    explicit TShownPageSizer(QStackedWidget* stack) : QObject(stack), FStack(stack) { stack->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FStack && event->type() == QEvent::ChildAdded)
+            QTimer::singleShot(0, this, [this] { SizePages(FStack); });
+        return false;
+    }
+
+private:
+    QStackedWidget* FStack;
+};
+
+}  // namespace
+
+void SizeByShownPage(QStackedWidget* stack)
+{
+    if (!stack || stack->findChild<TShownPageSizer*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new TShownPageSizer(stack);
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, [stack] { SizePages(stack); });
+    SizePages(stack);
+}
+
+void SizeByShownPage(QTabWidget* tabs)
+{
+    if (tabs)
+        SizeByShownPage(tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace guitools

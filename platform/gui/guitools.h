@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QStackedWidget;
+class QTabWidget;
 class QTranslator;
 
 namespace guitools {
@@ -30,6 +32,12 @@ QString ClipboardText();
 void SetClipboardText(const QString& text);
 
 void Beep();
+
+// Lets only the shown page of a stacked widget (or a tab widget's pages)
+// count for its size, now and whenever the page changes or a page is added:
+// a wider page that is not shown does not widen its window.
+void SizeByShownPage(QStackedWidget* stack);
+void SizeByShownPage(QTabWidget* tabs);
 
 }  // namespace guitools
 

@@ -111,9 +111,13 @@ protected:
         const bool ctrl = e->modifiers() & Qt::ControlModifier;
         auto* w = static_cast<QWidget*>(watched);
         if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            // Ctrl+Tab walks the cells, Tab leaves the grid.
+            // Ctrl+Tab walks the cells, Tab leaves the grid: past the editors
+            // its cells keep open, which come next in the focus chain.
             view->setTabKeyNavigation(ctrl);
-            return false;
+            if (ctrl)
+                return false;
+            FocusNext(view, !Backwards(e));
+            return true;
         }
         QWidget* editor = nullptr;
         if (QAbstractItemView* view = CellEditorView(w, &editor)) {

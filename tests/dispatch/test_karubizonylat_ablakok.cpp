@@ -24,6 +24,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "ui/frmgetvalue.h"
@@ -130,6 +131,27 @@ TEST_F(KaruAblakok, ListSearchesGroupsAndSetsTheButtonsOfARow)
     f->btnFeltetelekTorlese->click();
     f->btnStart->click();
     EXPECT_EQ(f->qData->RecordCount(), 2);
+}
+
+// A package number longer than 8 characters shows cut to 8, its hint is the
+// whole number; a package without a number shows its key in 8 digits and no hint.
+TEST_F(KaruAblakok, PackageNumbersShowCutToEightWithTheWholeAsTheHint)
+{
+    Conn()->ExecSQL(L("update karucsomag set csomagszam = case when kod = $1 then '030000001234' end"), {FCsomag});
+    auto f = Lista();
+    f->btnStart->click();
+    TcxGridDBColumn* c = f->tvData->GetColumnByFieldName(L("csomagszam"));
+    f->tvData->DataController()->Groups_FullExpand();
+    QStringList seen;
+    for (int i = 0; i < f->tvData->ViewData()->RowCount(); ++i) {
+        const TcxCustomGridRecord& r = f->tvData->ViewData()->Rows(i);
+        if (r.IsData())
+            seen << r.DisplayTexts(c->Index()) + L(" / ") + cxgridhint::CellHint(c, r);
+    }
+    seen.sort();
+    const QString other = QStringLiteral("%1").arg(
+        Conn()->QueryValue(L("select max(kod) from karucsomag where kod <> $1"), {FCsomag}).toInt(), 8, 10, QLatin1Char('0'));
+    EXPECT_EQ(seen, (QStringList{other + L(" / "), L("03000000 / 030000001234")}));
 }
 
 // After the start-ups the row buttons reach their windows: a receipt's

@@ -86,6 +86,8 @@ TEST_F(Raklapcimke_, WholeAndRestPalletsFromTheScheme)
     EXPECT_EQ(f.cxDBLookupComboBox2->Text(), L("Doboz"));
     EXPECT_EQ(f.cxDBLookupComboBox1->Text(), L("EUR"));
     EXPECT_EQ(f.sePalettaraDB->value(), 4500);
+    EXPECT_EQ(f.sePalettaraDB->text().replace(QChar(0xA0), u' '), f.seMaradmennyisegDB->text())
+        << "grouped as the quantity still to go";
     EXPECT_EQ(f.seEgeszDB->value(), 2);
     EXPECT_EQ(f.teEgeszLeiras->text(), L("20 x 100"));
     EXPECT_EQ(f.ceEgeszSuly->text(), L("51"));

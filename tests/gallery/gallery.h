@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,12 +28,15 @@ struct TGalleryWindow {
     // The test's and the PNG's name where the class is pictured twice
     // (empty: the class without its namespace).
     QString Picture;
+    // What the line's own window must show, checked on the shown window:
+    // the faults found (empty: none).
+    std::function<QStringList(QWidget*)> Check;
 };
 
-#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false, false, {}, {}}
+#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false, false, {}, {}, {}}
 #define GALLERY_WINDOW(T, caption) GALLERY_MADE(T, caption, [] { return static_cast<QWidget*>(CreateForm<T>(nullptr)); })
 #define GALLERY_SHOWN(T, caption, show, message) \
-    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message, false, {}, {}}
+    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message, false, {}, {}, {}}
 
 // The line of a daily window.
 inline TGalleryWindow Daily(TGalleryWindow w)
@@ -47,6 +51,19 @@ inline TGalleryWindow Filled(TGalleryWindow w, std::function<void(TForm*)> fill)
     w.Fill = std::move(fill);
     return w;
 }
+
+// The same line with a check of what its window shows.
+inline TGalleryWindow Checked(TGalleryWindow w, std::function<QStringList(QWidget*)> check)
+{
+    w.Check = std::move(check);
+    return w;
+}
+
+// The whole rows the grid named so (a grid control or the view inside one)
+// shows from its top; -1 when the window has no such visible grid.
+int WholeRows(QWidget* window, const QString& grid);
+// The faults of a grid that must show at least so many whole rows.
+QStringList ShowsRows(QWidget* window, const QString& grid, int rows);
 
 // The same line under a name of its own (a second picture of a class).
 inline TGalleryWindow Named(TGalleryWindow w, const char* picture)

@@ -53,6 +53,7 @@
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/sznyom.h"
+#include "dispatch/szallitdata.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujvrszallito.h"
@@ -62,6 +63,7 @@
 
 #include "framework/tervixopciotabla.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
@@ -415,8 +417,11 @@ QList<TGalleryWindow> DispatchWindows()
         Daily(GALLERY_MADE(TfrmKaruTomegesBeszallitas_Item, "Tömeges beszállítás", [] {
             return static_cast<QWidget*>(TomegesBeszallitas());
         })),
-        Daily(GALLERY_MADE(TUjSzallitForm, "Új szállítólevél", [] {
+        Checked(Daily(GALLERY_MADE(TUjSzallitForm, "Új szállítólevél", [] {
             SzallitoAdatok();
+            // the types of a note, made at the program's start
+            if (!SzallitData)
+                SzallitData = new TSzallitData(qApp);
             auto* f = CreateForm<TUjSzallitForm>(nullptr);
             f->StartSzallito(98111, true);
             for (int k : {98111, 98112})
@@ -425,8 +430,19 @@ QList<TGalleryWindow> DispatchWindows()
             f->_Csendes = false;
             f->T_Szallital->First();
             return static_cast<QWidget*>(f);
-        })),
-        Daily(GALLERY_MADE(TUjVRSzallitoForm, "Új szállítás", [] {
+        })), [](QWidget* w) {
+            // "Típus:" lists the six types and shows the note's
+            auto* f = static_cast<TUjSzallitForm*>(w);
+            QStringList r;
+            TDataSource* lista = f->cbTipus->ListSource();
+            if (!lista || !lista->DataSet() || lista->DataSet()->RecordCount() != 6)
+                r << QStringLiteral("\"Típus:\" does not list the six types");
+            const QString tipus = f->cbTipus->TextOfKey(f->Szallito->FieldByName(QStringLiteral("TIPUS"))->AsInteger());
+            if (tipus.isEmpty() || f->cbTipus->Text() != tipus)
+                r << QStringLiteral("\"Típus:\" shows \"%1\", not the note's type \"%2\"").arg(f->cbTipus->Text(), tipus);
+            return r;
+        }),
+        Checked(Daily(GALLERY_MADE(TUjVRSzallitoForm, "Új szállítás", [] {
             SzallitoAdatok();
             DefaultPgConnection()->ExecSQL(QStringLiteral(
                 "insert into cikk (kod, cikkszam, nev, raktar) values (98111, 'FN-A3', 'Falinaptár A3', 2400)"
@@ -439,7 +455,7 @@ QList<TGalleryWindow> DispatchWindows()
             f->Betoltes(9811);
             f->SorMennyiseg(1200);
             return static_cast<QWidget*>(f);
-        })),
+        })), [](QWidget* w) { return ShowsRows(w, QStringLiteral("gridTetelek"), 5); }),
         Daily(GALLERY_MADE(TUjSzallit2Form, "Egyéb szállítólevél", [] {
             SzallitoAdatok();
             auto* f = CreateForm<TUjSzallit2Form>(nullptr);

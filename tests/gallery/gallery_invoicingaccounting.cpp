@@ -94,7 +94,8 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         }),
         GALLERY_WINDOW(TFeladasTolvenkForm, "Feladás"),
-        Daily(GALLERY_MADE(TSzamListForm, "Listázás - Kimenő számlák", [] {
+        // the heads' grid shows the invoices and room for more without dragging the splitter
+        Checked(Daily(GALLERY_MADE(TSzamListForm, "Listázás - Kimenő számlák", [] {
             PenzAdatok();
             DefaultPgConnection()->ExecSQL(
                 QStringLiteral("insert into fizmod (kod, nev) values (2, 'Átutalás') on conflict do nothing;"
@@ -103,7 +104,7 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             f->ClearFilter();
             f->btnStartClick();
             return static_cast<QWidget*>(f);
-        })),
+        })), [](QWidget* w) { return ShowsRows(w, QStringLiteral("gSQL"), 8); }),
         GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
         GALLERY_WINDOW(TTetelExportForm, "Tétel export"),
         GALLERY_MADE(TTempSzamalForm, "Sablonok", [] {

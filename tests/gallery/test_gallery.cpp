@@ -354,6 +354,7 @@
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 #include "tests/gallery/gallery.h"
+#include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/envscope.h"
@@ -366,6 +367,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
@@ -381,8 +384,11 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -395,6 +401,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -1402,12 +1409,31 @@ const QList<TGalleryWindow>& Windows()
         f->Megnyitas(9951, QStringLiteral("Kalkuláció"), mfmTaska);
         return static_cast<QWidget*>(f);
     })),
-    GALLERY_WINDOW(TMunkaKitForm, "Kit termék"),
+    GALLERY_MADE(TMunkaKitForm, "Kit termék", [] {
+        // a kit of 500 with two components, loaded as its opener loads it
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into munka (kod, mun_techkod, pld, meretx, merety, meretz, cim) values"
+            " (9931, 70, 500, 300, 200, 100, 'Ajándékdoboz kit') on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, cim, mun_db, mun_fixpld, pld) values"
+            " (9932, -99, -99, 'Fedél', 1, false, 500), (9933, -99, -99, 'Betét', 2, false, 1000)"
+            " on conflict do nothing;"
+            "insert into munkakomp (mkomp_munkakod, mkomp_almunkakod, mkomp_x_aktiv) select 9931, k, true"
+            " from unnest(array[9932, 9933]) k where not exists (select 1 from munkakomp where mkomp_munkakod = 9931)"));
+        auto* f = CreateForm<TMunkaKitForm>(nullptr);
+        f->Betoltes(9931);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TNevSQLForm, "Személy keresés"),
     GALLERY_WINDOW(TNevForm, "Kontakt"),
     GALLERY_WINDOW(TNevekForm, "Nevek"),
     GALLERY_WINDOW(TNevnapForm, "Névnap"),
-    GALLERY_WINDOW(TNewPartnerForm, "Új partner"),
+    // opened by the new-partner routine, which appends the partner's record
+    GALLERY_SHOWN(TNewPartnerForm, "Új partner", [] {
+        int kod = 0;
+        QString nev = QStringLiteral("Tisza Papír Kft.");
+        Newpar::UjPartnerRogzites(kod, nev, QStringLiteral("6720"), QStringLiteral("Szeged"),
+                                  QStringLiteral("Kárász utca 5."), QStringLiteral("12345678-2-06"));
+    }, false),
     GALLERY_SHOWN(TNezetForm1, "Kirakás", [] {
         // A sheet-fed part of a job on a machine with margins.
         for (const char* sql : {"insert into gep (kod, nev, mjobb, mbal, mfent, mlent) values (9901, 'Galéria', 5, 5, 12, 8)",
@@ -2166,13 +2192,23 @@ QString ControlName(const QWidget* c)
     return QString::fromLatin1(c->metaObject()->className()) + u'@' + GridName(c);
 }
 
+// Whether a widget is an editor a grid's cell keeps open (Tab leaves the
+// grid past it).
+bool InAGridsCell(const QWidget* c)
+{
+    for (const QWidget* p = c->parentWidget(); p && p->parentWidget(); p = p->parentWidget())
+        if (auto* view = qobject_cast<const QAbstractItemView*>(p->parentWidget()); view && view->viewport() == p)
+            return true;
+    return false;
+}
+
 // The controls Tab must reach: those Qt's focus chain takes.
 QList<QWidget*> TabStops(QWidget* window)
 {
     QList<QWidget*> r;
     for (QWidget* c : window->findChildren<QWidget*>())
         if (c->window() == window && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy()
-            && c->isVisibleTo(window) && c->isEnabled())
+            && c->isVisibleTo(window) && c->isEnabled() && !InAGridsCell(c))
             r << c;
     return r;
 }
@@ -2191,22 +2227,7 @@ const QSet<QString> CEnterCaptions{
 // Windows whose Tab walk the gallery cannot drive, and why: leaving one of
 // their controls does what asks or fails on the gallery's fixture.
 const QHash<QString, QString> CTabNotDriven{
-    {QStringLiteral("TIvesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TTekercsesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TFlexoTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TDFlexoTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TTablaTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TPTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TNFTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TOntesTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TDigitTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TScreenTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TSzitaTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TVqkarNyomottTagForm"), QStringLiteral("leaving the cost lines posts a line without quantity")},
-    {QStringLiteral("TMunkaKitForm"), QStringLiteral("leaving the quantity reads the job's \"pld\", which its query lacks")},
-    {QStringLiteral("TNewPartnerForm"), QStringLiteral("leaving a field reads the partner's \"city\", which its query lacks")},
     {QStringLiteral("TBelyegzoCikkekForm"), QStringLiteral("leaving a price tells the group prices it corrected")},
-    {QStringLiteral("TVQNXKotTagForm"), QStringLiteral("its embedded cost tree keeps the focus on Tab")},
 };
 
 // The key faults of a shown window: Tab that stops in a control or misses
@@ -2262,8 +2283,14 @@ QStringList KeyFaults(QWidget* window)
             continue;
         const bool holds = qobject_cast<QAbstractItemView*>(cur) || qobject_cast<QPlainTextEdit*>(cur)
                         || qobject_cast<QTextEdit*>(cur);
-        if (!next || next == cur || (holds && cur->isAncestorOf(next)))
-            return r << QStringLiteral("Tab stays in %1").arg(ControlName(cur));
+        if (!next || next == cur || (holds && cur->isAncestorOf(next))) {
+            QWidget* chain = cur->nextInFocusChain();
+            while (chain && chain != cur && !stops.contains(chain))
+                chain = chain->nextInFocusChain();
+            return r << QStringLiteral("Tab stays in %1 (the focus: %2, the next stop: %3)")
+                            .arg(ControlName(cur), next ? ControlName(next) : QStringLiteral("none"),
+                                 chain ? ControlName(chain) : QStringLiteral("none"));
+        }
         inside = 0;
         round = next == start;
         reached.insert(next);
@@ -2302,29 +2329,221 @@ QStringList CutButtons(QWidget* window)
     return r;
 }
 
+// The height of a grid's row: its first row's, or the default one's when
+// it holds none.
+int RowHeight(const QAbstractItemView* v)
+{
+    if (auto* t = qobject_cast<const QTableView*>(v))
+        return t->model() && t->model()->rowCount(t->rootIndex()) > 0 ? t->rowHeight(0)
+                                                                        : t->verticalHeader()->defaultSectionSize();
+    if (const QAbstractItemModel* m = v->model(); m && m->rowCount(v->rootIndex()) > 0)
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+            if (const int h = v->visualRect(m->index(0, c, v->rootIndex())).height(); h > 0)
+                return h;
+    return v->fontMetrics().height() + 4;
+}
+
+// The grids of a window (tables and trees) that it shows.
+QList<QAbstractItemView*> ShownGrids(QWidget* window)
+{
+    QList<QAbstractItemView*> r;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v->window() == window && v->isVisibleTo(window) && (qobject_cast<QTableView*>(v) || qobject_cast<QTreeView*>(v)))
+            r << v;
+    return r;
+}
+
+int WholeRows(const QAbstractItemView* v) { return v->viewport()->height() / std::max(1, RowHeight(v)); }
+
+}  // namespace
+
+int WholeRows(QWidget* window, const QString& grid)
+{
+    for (QAbstractItemView* v : ShownGrids(window))
+        for (const QWidget* w = v; w && w != window; w = w->parentWidget())
+            if (w->objectName() == grid)
+                return WholeRows(v);
+    return -1;
+}
+
+QStringList ShowsRows(QWidget* window, const QString& grid, int rows)
+{
+    const int shown = WholeRows(window, grid);
+    if (shown < 0)
+        return {QStringLiteral("no grid %1 shown").arg(grid)};
+    if (shown < rows)
+        return {QStringLiteral("%1 shows %2 whole rows of %3").arg(grid).arg(shown).arg(rows)};
+    return {};
+}
+
+namespace {
+
+// The cells of a window's grids and its one-line fields whose text is wider
+// than the room they show it in (the first rows of each grid).
+QStringList CutTexts(QWidget* window)
+{
+    QStringList r;
+    for (QAbstractItemView* v : ShownGrids(window)) {
+        QAbstractItemModel* m = v->model();
+        auto* table = qobject_cast<QTableView*>(v);
+        auto* tree = qobject_cast<QTreeView*>(v);
+        if (!m)
+            continue;
+        // a grid control's view: its rows are data, group and footer rows
+        TcxGridDBTableView* view = nullptr;
+        for (QWidget* p = v->parentWidget(); p && !view; p = p->parentWidget())
+            if (auto* g = qobject_cast<TcxGrid*>(p))
+                view = g->ActiveView();
+        const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const int rows = std::min(m->rowCount(v->rootIndex()), 50);
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+            if ((table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c)))
+                continue;
+            const int width = table ? table->columnWidth(c) : tree->columnWidth(c);
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex i = m->index(row, c, v->rootIndex());
+                // a group row spans the grid
+                if ((view && table && row < view->ViewData()->RowCount() && !view->ViewData()->Rows(row).IsData())
+                    || (tree && tree->isFirstColumnSpanned(row, v->rootIndex())))
+                    continue;
+                if (i.data(Qt::CheckStateRole).isValid() || !i.data(Qt::DecorationRole).isNull())
+                    continue;
+                auto* d = qobject_cast<QStyledItemDelegate*>(v->itemDelegateForIndex(i));
+                const QVariant value = i.data(Qt::DisplayRole);
+                QString text = d ? d->displayText(value, v->locale()) : value.toString();
+                text = text.section(u'\n', 0, 0);
+                if (text.isEmpty())
+                    continue;
+                QFont font = v->font();
+                if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                    font = f.value<QFont>();
+                int need = QFontMetrics(font).horizontalAdvance(text) + margin;
+                if (tree && c == tree->header()->logicalIndex(0))
+                    need += tree->indentation() * (tree->rootIsDecorated() ? 1 : 0);
+                if (width < need) {
+                    r << QStringLiteral("%1: \"%2\" shows \"%3\" in %4 of %5 px")
+                             .arg(GridName(v), m->headerData(c, Qt::Horizontal).toString(), text)
+                             .arg(width)
+                             .arg(need);
+                    break;
+                }
+            }
+        }
+    }
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (e->window() != window || !e->isVisibleTo(window) || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            continue;
+        // the inner line of a spin or combo box: the box's room
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e)
+                               .marginsRemoved(e->textMargins());
+        const int need = e->fontMetrics().horizontalAdvance(e->text()) + 4;
+        if (room.width() < need)
+            r << QStringLiteral("%1: \"%2\" in %3 of %4 px").arg(ControlName(e), e->text()).arg(room.width()).arg(need);
+    }
+    return r;
+}
+
+// The innermost named layouts and widgets wider than the room: where a
+// window's width goes.
+QString TooWide(QWidget* window, int room)
+{
+    QList<std::pair<int, QString>> wide;
+    for (QLayout* l : window->findChildren<QLayout*>())
+        if (const int w = l->minimumSize().width(); w > room && !l->objectName().isEmpty()
+            && (!l->parentWidget() || l->parentWidget()->isVisibleTo(window) || l->parentWidget() == window))
+            wide << std::pair{w, l->objectName()};
+    std::sort(wide.begin(), wide.end());
+    QStringList r;
+    for (qsizetype i = 0; i < wide.size() && i < 4; ++i)
+        r << QStringLiteral("%1 %2").arg(wide[i].second).arg(wide[i].first);
+    return r.join(QStringLiteral(", "));
+}
+
+// Daily windows whose content is still wider than 1366 pixels, and why
+// they are not laid out anew yet.
+const QHash<QString, QString> CWiderThanTheDailyScreen{
+    {QStringLiteral("TIvesTagForm"),
+     QStringLiteral("its three columns beside the cost list need 1439 px; the part editors' shared layout is not reworked")},
+};
+
+// The faults of a daily window on a 1366x768 screen: content that needs
+// sideways scrolling, a grid that shows no whole row. A maximized window is
+// measured restored to that size.
+QStringList DailyFaults(QWidget* w)
+{
+    if (w->isMaximized()) {
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(CDailyScreen - frame);
+        guitools::ProcessMessages();
+    }
+    QStringList r;
+    auto* form = qobject_cast<TForm*>(w);
+    const bool wide = CWiderThanTheDailyScreen.contains(QString::fromLatin1(w->metaObject()->className()));
+    if (QScrollArea* area = form ? form->ContentScrollArea() : nullptr) {
+        if (area->horizontalScrollBar()->maximum() > 0 && !wide)
+            r << QStringLiteral("its content scrolls sideways: %1 of %2 px wide (%3)")
+                     .arg(area->viewport()->width())
+                     .arg(area->widget()->width())
+                     .arg(TooWide(w, area->viewport()->width()));
+    } else if (w->width() < w->minimumSizeHint().width()) {
+        r << QStringLiteral("its content needs %1 px of %2 (%3)")
+                 .arg(w->minimumSizeHint().width())
+                 .arg(w->width())
+                 .arg(TooWide(w, w->width()));
+    }
+    for (QAbstractItemView* v : ShownGrids(w))
+        if (WholeRows(v) < 1)
+            r << QStringLiteral("%1 shows no whole row (%2 of %3 px)")
+                     .arg(GridName(v))
+                     .arg(v->viewport()->height())
+                     .arg(RowHeight(v));
+    return r;
+}
+
 struct TSeen {
     QString Class, Caption;
     QImage Image;
     QSize Size;
     bool Maximized = false, Scrolls = false;
-    QStringList Clipped, Booleans, Keys, Buttons;
+    QStringList Clipped, Booleans, Keys, Buttons, Daily, Own, Cut;
+    QString Wide;
 
-    void Take(QWidget* w)
+    void Take(QWidget* w, const TGalleryWindow& line)
     {
         auto* form = qobject_cast<TForm*>(w);
-        Scrolls = form && form->ContentScrollArea();
+        QScrollArea* area = form ? form->ContentScrollArea() : nullptr;
+        Scrolls = area;
         Class = QString::fromLatin1(w->metaObject()->className());
         Caption = w->windowTitle();
         Image = w->grab().toImage();
-        // a maximized window takes any screen: what must fit is its content
+        // a maximized window takes any screen, and scrolled content any
+        // window: what must fit is the content
         Maximized = w->isMaximized();
-        Size = Maximized ? w->minimumSize().expandedTo(w->minimumSizeHint()) : w->frameGeometry().size();
+        const QSize frame = w->frameGeometry().size() - w->size();
+        if (area)
+            Size = area->widget()->minimumSizeHint().expandedTo(area->widget()->minimumSize())
+                 + (w->frameGeometry().size() - area->viewport()->size());
+        else if (Maximized)
+            Size = (w->layout() ? w->layout()->totalMinimumSize() : w->minimumSizeHint()) + frame;
+        else
+            Size = w->frameGeometry().size();
+        Wide = TooWide(w, (line.Daily ? CDailyScreen : CScreen).width() - frame.width());
         Clipped = ClippedCaptions(w);
         Clipped.removeDuplicates();
         Booleans = BooleanTexts(w);
         Booleans.removeDuplicates();
         Buttons = CutButtons(w);
+        if (line.Check)
+            Own = line.Check(w);
         Keys = KeyFaults(w);
+        if (line.Daily) {
+            Cut = CutTexts(w);
+            Cut.removeDuplicates();
+            Daily = DailyFaults(w);
+        }
     }
 };
 
@@ -2339,7 +2558,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
             QWidget* window = w.Make();
             window->show();
             guitools::ProcessMessages();
-            seen.Take(window);
+            seen.Take(window, w);
             window->hide();
             if (auto* form = qobject_cast<TForm*>(window))
                 TFormDeleter()(form);
@@ -2348,14 +2567,14 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
         } else {
             if (w.Message)
                 script.Expect(QString(), TDialogScript::CloseBox).Inspect([&](const TDialogRequest& r) {
-                    seen.Take(r.Dialog);
+                    seen.Take(r.Dialog, w);
                 });
             else
                 script.ExpectForm(w.Class, [&](TForm* f) {
                     if (w.Fill)
                         w.Fill(f);
                     guitools::ProcessMessages();
-                    seen.Take(f);
+                    seen.Take(f, w);
                     return mrCancel;
                 });
             w.Show();
@@ -2375,10 +2594,17 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(PictureName(w))));
     std::printf("%s: %dx%d%s%s\n", qPrintable(PictureName(w)), seen.Size.width(), seen.Size.height(),
                 seen.Maximized ? " maximized" : "", seen.Scrolls ? ", its content scrolls" : "");
-    const QSize limit = w.Daily ? CDailyScreen : CScreen;
-    EXPECT_TRUE(seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height())
-        << (seen.Maximized ? "opens maximized, its content needs " : "opens at ") << seen.Size.width() << "x"
-        << seen.Size.height() << ", larger than " << limit.width() << "x" << limit.height();
+    const QSize limit = w.Daily && !CWiderThanTheDailyScreen.contains(Name(w.Class)) ? CDailyScreen : CScreen;
+    // content that scrolls may be taller than the window, never wider
+    EXPECT_TRUE(seen.Size.width() <= limit.width() && (seen.Scrolls || seen.Size.height() <= limit.height()))
+        << (seen.Maximized || seen.Scrolls ? "its content needs " : "opens at ") << seen.Size.width() << "x"
+        << seen.Size.height() << ", larger than " << limit.width() << "x" << limit.height() << " ("
+        << seen.Wide.toStdString() << ")";
+    EXPECT_TRUE(seen.Daily.isEmpty()) << "at " << CDailyScreen.width() << "x" << CDailyScreen.height() << ": "
+                                      << seen.Daily.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Own.isEmpty()) << seen.Own.join(QStringLiteral("; ")).toStdString();
+    for (const QString& c : seen.Cut)
+        std::printf("%s: cut text: %s\n", qPrintable(PictureName(w)), qPrintable(c));
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();

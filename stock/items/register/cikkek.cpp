@@ -23,6 +23,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/guitools.h"
 #include "platform/gui/styles.h"
 #include "platform/db/clientdataset.h"
 #include "stock/documents/dmvirel.h"
@@ -204,6 +205,7 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
 
     setupUi(this);
+    guitools::SizeByShownPage(pcAdatlap);
     // The small picker buttons beside their fields keep the fields wide.
     for (TButton* g : {btnMeret, btnKontir, btnKtghely, btnVtszTorles})
         g->setMaximumWidth(32);

@@ -322,6 +322,27 @@ TEST_F(KtgLista, TheDeleteKeyInTheGridDeletesTheLineAndSetsTheChangedFlag)
     EXPECT_EQ(FValtozott, 1);
 }
 
+// A part without cost lines: the line's editors are off, so a price typed
+// and Tab starts no line without a quantity; once a line is there they edit
+// it and leaving them keeps it whole.
+TEST_F(KtgLista, TheLineEditorsStartNoLineOnAPartWithoutLines)
+{
+    std::unique_ptr<TKtgListaFrame> keret = ReszKeret();
+    keret->show();
+    EXPECT_FALSE(keret->grpSor->isEnabled());
+    EXPECT_EQ(Sorok(), "");
+    Sor(3, "Lemez");
+    keret->Setenabled2(601, true);
+    ASSERT_TRUE(keret->grpSor->isEnabled());
+    QWidget* ar = keret->edAr->InnerControl();
+    ar->setFocus();
+    QTest::keyClick(ar, Qt::Key_Tab);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select ktg, nev, db from tagktg")).join(QLatin1Char(';')),
+              QStringLiteral("3|Lemez|1"));
+    keret->Set_enabled(false);
+    EXPECT_FALSE(keret->grpSor->isEnabled());
+}
+
 TEST_F(KtgLista, ACostItemMasterNotificationRebuildsEachOpenFrameOnce)
 {
     std::unique_ptr<TKtgListaFrame> resz = ReszKeret();

@@ -224,7 +224,8 @@ TEST_F(KzwArticles, ArticleWindowSearchesAndShowsTheCurrentArticlesDetails)
     EXPECT_EQ(f->SelectedKey(), u"PAP-1");
     EXPECT_TRUE(f->btnOk->isEnabled());
     EXPECT_TRUE(f->btnKeszlet->isEnabled());
-    EXPECT_EQ(f->tvCikk->GetColumnByFieldName(QStringLiteral("ck_code"))->Width(), 70);
+    // the article number at least 70 pixels wide, wider when its longest number needs it
+    EXPECT_GE(f->tvCikk->GetColumnByFieldName(QStringLiteral("ck_code"))->Width(), 70);
     EXPECT_EQ(f->tvCikk->GetColumnByFieldName(QStringLiteral("ck_name"))->Width(), 240);
     for (const char* rejtett : {"ck_type", "ck_status"}) {
         const TcxGridDBColumn* c = f->tvCikk->GetColumnByFieldName(QString::fromLatin1(rejtett));

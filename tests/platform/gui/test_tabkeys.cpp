@@ -114,4 +114,20 @@ TEST_F(TabKeys, TabInACellBeingEditedKeepsTheTextAndLeavesTheGrid)
     EXPECT_TRUE(editor.isNull()) << "the editor is closed";
 }
 
+// A grid whose cell keeps an editor open: Tab leaves the grid for the next
+// control, not for the editor inside it; Shift+Tab goes back before it.
+TEST_F(TabKeys, TabLeavesAGridPastTheEditorsItsCellsKeepOpen)
+{
+    FGrid->openPersistentEditor(FGrid->item(1, 1));
+    QWidget* editor = FGrid->indexWidget(FGrid->model()->index(1, 1));
+    ASSERT_NE(editor, nullptr);
+    QWidget::setTabOrder(FGrid, editor);
+    FGrid->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), FButton);
+    FGrid->setFocus();
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), FMemo);
+}
+
 }  // namespace
