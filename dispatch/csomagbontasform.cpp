@@ -38,13 +38,7 @@ int FUtolsoCsomag = 0;
 
 using TervixRovid::R4;
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int aKod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The package to split, with the prices its lines carry.
 std::unique_ptr<TTervixQuery> Csomag(int aKod)

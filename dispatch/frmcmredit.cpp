@@ -37,13 +37,7 @@ void Beir(TDataSet* D, const char* Nev, const QVariant& V)
         f->SetAsVariant(V);
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 void Szerkezet(TClientDataSet* C, const QString& Tabla)
 {

@@ -14,6 +14,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -70,31 +71,6 @@ QString Szam(const QVariant& v)
     bool ok = false;
     const double d = v.toDouble(&ok);
     return FloatToStr(v.isNull() || !ok ? 0.0 : d);
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont, bool Felkover)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.Family = L("Arial");
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRDBText* Ertek(TQRBand* B, TDataSet* D, const char* Mezo, double X, double Y, double W, double H, double Pont,
-                 bool Felkover, Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* t = B->Add<TQRDBText>(QString::fromLatin1(Mezo));
-    t->SetDataSet(D);
-    t->DataField = QString::fromLatin1(Mezo);
-    t->SetBounds(X, Y, W, H);
-    t->Font.Family = L("Arial");
-    t->Font.PointSize = Pont;
-    t->Font.Bold = Felkover;
-    t->Alignment = Igazitas;
-    return t;
 }
 
 }  // namespace
@@ -486,7 +462,8 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     double y = 1 * mm;
     TQRLabel* selejt = nullptr;
     if (tekercs) {
-        selejt = Felirat(b, L("SELEJTEZETT TEKERCS"), 2 * mm, y, w - 4 * mm, 10 * mm, 20, true);
+        selejt = QrElemek::Felirat(b, L("SELEJTEZETT TEKERCS"), QRectF(2 * mm, y, w - 4 * mm, 10 * mm),
+                                   {.Pont = 20, .Felkover = true, .Csalad = L("Arial")});
         selejt->Alignment = Qt::AlignHCenter;
         selejt->Frame.SetAll(true);
         y += 11 * mm;
@@ -494,7 +471,14 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     // Every text keeps 1 mm from the dotted frame.
     const double bal = 1 * mm, belso = w - 2 * mm;
     const double azoH = (kicsi ? 8 : tekercs ? 18 : 16) * mm;
-    Ertek(b, c, "azo", bal, y, belso, azoH, kicsi ? 16 : tekercs ? 40 : 32, true, Qt::AlignHCenter);
+    QrElemek::Adat(b, c, L("azo"), QRectF(bal, y, belso, azoH),
+                   {.Pont = kicsi     ? 16.0
+                            : tekercs ? 40.0
+                                      : 32.0,
+                    .Felkover = true,
+                    .Igazitas = Qt::AlignHCenter,
+                    .Csalad = L("Arial")},
+                   L("azo"));
     y += azoH;
     auto* kod = b->Add<TQRBarcode>(L("QRImage") + QString::number(aTipus + 1));
     kod->Symbology = 20;   // Code 128
@@ -507,16 +491,25 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     y += kodH + 1 * mm;
     FVonalkodok.append(kod);
     const double mennyH = (kicsi ? 6 : tekercs ? 16 : 10) * mm;
-    TQRDBText* menny = Ertek(b, c, "menny", bal, y, belso, mennyH, kicsi ? 12 : tekercs ? 36 : 20, true, Qt::AlignHCenter);
+    TQRDBText* menny = QrElemek::Adat(b, c, L("menny"), QRectF(bal, y, belso, mennyH),
+                                      {.Pont = kicsi     ? 12.0
+                                               : tekercs ? 36.0
+                                                         : 20.0,
+                                       .Felkover = true,
+                                       .Igazitas = Qt::AlignHCenter,
+                                       .Csalad = L("Arial")},
+                                      L("menny"));
     y += mennyH;
     const double pont = kicsi ? 7 : tekercs ? 14 : 11;
     const double sor = (kicsi ? 3.6 : tekercs ? 7 : 5.5) * mm;
     const double cimW = (kicsi ? 16 : tekercs ? 30 : 22) * mm;
     const auto Sor = [&](const QString& Cim, const char* Mezo, bool Felkover) {
         if (!Cim.isEmpty())
-            Felirat(b, Cim, bal, y, cimW - bal, sor, pont, false);
-        TQRDBText* t = Ertek(b, c, Mezo, Cim.isEmpty() ? bal : cimW, y, Cim.isEmpty() ? belso : w - bal - cimW, sor, pont,
-                             Felkover);
+            QrElemek::Felirat(b, Cim, QRectF(bal, y, cimW - bal, sor), {.Pont = pont, .Csalad = L("Arial")});
+        TQRDBText* t =
+            QrElemek::Adat(b, c, QString::fromLatin1(Mezo),
+                           QRectF(Cim.isEmpty() ? bal : cimW, y, Cim.isEmpty() ? belso : w - bal - cimW, sor),
+                           {.Pont = pont, .Felkover = Felkover, .Csalad = L("Arial")}, QString::fromLatin1(Mezo));
         y += sor;
         return t;
     };
@@ -544,7 +537,8 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         };
         Sor(QString(), "rollor_nev", false);
         megkotes = Sor(QString(), "megkotes", false);
-        indokSor = Felirat(b, QString(), bal, y, belso, sor, pont, true);
+        indokSor = QrElemek::Felirat(b, QString(), QRectF(bal, y, belso, sor),
+                                     {.Pont = pont, .Felkover = true, .Csalad = L("Arial")});
         indokSor->OnPrint = [this](TQRPrintable*, QString& v) {
             v = L("Indok: ") + c->FieldByName(L("selejtezes_indoka"))->AsString();
         };
@@ -553,7 +547,7 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         megkotes = Sor(QString(), "megkotes", false);
     }
     if (kicsi) {
-        TQRLabel* ido = Felirat(b, QString(), bal, y, belso, sor, 6, false);
+        TQRLabel* ido = QrElemek::Felirat(b, QString(), QRectF(bal, y, belso, sor), {.Pont = 6, .Csalad = L("Arial")});
         ido->Font.Italic = true;
         ido->setObjectName(L("qrlNyomtatva"));
         r->BeforePrint = [ido](TQuickRep*, bool&) { ido->Caption = L("Nyomtatva: ") + DateTimeToStr(Now()); };

@@ -12,6 +12,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
@@ -27,26 +28,6 @@ QString Mezo(TDataSet* d, const char* Nev)
 {
     TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
     return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 8,
-                  bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
-                    Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 8, bool Felkover = false)
-{
-    auto* l = Felirat(B, QString(), X, Y, W, H, Pont, Felkover);
-    l->Alignment = Igazitas;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
 }
 
 // The name of a box or pallet kind in the shared lists; "-" when not found.
@@ -110,72 +91,93 @@ void TRDispoForm::Init(int Taska)
 
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     cim->Height = 96;
-    Felirat(cim, L("Táskaszám"), 0, 0, 120, 14, 7);
-    Felirat(cim, Mezo(fej, "taskaszam"), 0, 14, 120, 20, 12, true)->Alignment = Qt::AlignRight;   // a 12-point line
-    Felirat(cim, L("Megrendelő"), 130, 0, 260, 14, 7);
-    Felirat(cim, Mezo(fej, "PartnerNev"), 130, 14, 260, 18, 11, true);
-    auto* fo = Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), 400, 0, w - 560, 21, 13, true);
+    QrElemek::Felirat(cim, L("Táskaszám"), QRectF(0, 0, 120, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "taskaszam"), QRectF(0, 14, 120, 20), {.Pont = 12, .Felkover = true})->Alignment =
+        Qt::AlignRight;  // a 12-point line
+    QrElemek::Felirat(cim, L("Megrendelő"), QRectF(130, 0, 260, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "PartnerNev"), QRectF(130, 14, 260, 18), {.Pont = 11, .Felkover = true});
+    auto* fo = QrElemek::Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), QRectF(400, 0, w - 560, 21),
+                                 {.Pont = 13, .Felkover = true});
     fo->Font.Italic = true;
     fo->Alignment = Qt::AlignHCenter;
-    Felirat(cim, L("Termék neve"), 400, 22, 80, 14, 7);
-    Felirat(cim, Mezo(fej, "cim"), 480, 22, w - 640, 18, 10, true);
-    Felirat(cim, L("Verzió"), w - 150, 0, 150, 14, 7);
+    QrElemek::Felirat(cim, L("Termék neve"), QRectF(400, 22, 80, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "cim"), QRectF(480, 22, w - 640, 18), {.Pont = 10, .Felkover = true});
+    QrElemek::Felirat(cim, L("Verzió"), QRectF(w - 150, 0, 150, 14), {.Pont = 7});
     const QString verzio = Mezo(fej, "diszpoverzio") + L(" - ") +
                            (fej->FieldByName(L("lezartdiszpo"))->AsBoolean() ? Tr("Lezárt") : Tr("Nyitott"));
-    Felirat(cim, verzio, w - 150, 14, 150, 18, 10, true);
+    QrElemek::Felirat(cim, verzio, QRectF(w - 150, 14, 150, 18), {.Pont = 10, .Felkover = true});
     const double oszlopok[] = {0, 90, 330, 400, 480, 580, 800};
     const char* fejlecek[] = {"Dátum", "Szállítási cím", "Mennyiség", "Szállító", "Raklapjelölés", "Leírás:", "Belső info"};
     for (int i = 0; i < 7; ++i)
-        Felirat(cim, L(fejlecek[i]), oszlopok[i], 76, (i < 6 ? oszlopok[i + 1] : w) - oszlopok[i] - 4, 16, 8, true);
+        QrElemek::Felirat(cim, L(fejlecek[i]),
+                          QRectF(oszlopok[i], 76, (i < 6 ? oszlopok[i + 1] : w) - oszlopok[i] - 4, 16),
+                          {.Pont = 8, .Felkover = true});
 
     auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
     sor->Height = 64;
     auto f = [d](const char* m) { return [d, m] { return Mezo(d, m); }; };
-    Szamitott(sor, 0, 0, 86, 14, [d] {
-        TField* dt = d->FieldByName(L("datum"));
-        return dt->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), dt->AsDateTime());
-    }, Qt::AlignHCenter);
-    Szamitott(sor, 0, 14, 86, 14, f("ido"), Qt::AlignHCenter);
-    auto* sorszam = Szamitott(sor, 0, 28, 86, 14, f("sor"), Qt::AlignHCenter, 8, true);
+    QrElemek::Szamitott(sor,
+                        [d] {
+                            TField* dt = d->FieldByName(L("datum"));
+                            return dt->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), dt->AsDateTime());
+                        },
+                        QRectF(0, 0, 86, 14), {.Pont = 8, .Igazitas = Qt::AlignHCenter});
+    QrElemek::Szamitott(sor, f("ido"), QRectF(0, 14, 86, 14), {.Pont = 8, .Igazitas = Qt::AlignHCenter});
+    auto* sorszam = QrElemek::Szamitott(sor, f("sor"), QRectF(0, 28, 86, 14),
+                                        {.Pont = 8, .Felkover = true, .Igazitas = Qt::AlignHCenter});
     sorszam->Font.Italic = true;
-    Szamitott(sor, 90, 0, 236, 14, f("ceg"), Qt::AlignLeft, 8, true);
-    Szamitott(sor, 90, 14, 236, 14, [d] {
-        QString c = (Mezo(d, "isz") + L(" ") + Mezo(d, "varos")).trimmed();
-        if (!c.isEmpty())
-            c += L(",");
-        return (c + L(" ") + Mezo(d, "utca")).trimmed();
-    });
-    Szamitott(sor, 90, 28, 236, 14, [d] { return (Mezo(d, "kontakt") + L(" ") + Mezo(d, "tel")).trimmed(); });
-    Szamitott(sor, 330, 0, 66, 14, [d] {
-        return FormatFloat(L("# ### ##0"), d->FieldByName(L("pld"))->AsFloat());
-    }, Qt::AlignRight, 8, true);
-    Szamitott(sor, 330, 14, 66, 14, [d] { return TervixDiszpoData::DiszpoTipusNev(d->FieldByName(L("tipus"))->AsInteger()); },
-              Qt::AlignRight);
-    Szamitott(sor, 330, 28, 66, 14, [d] { return d->FieldByName(L("ok"))->AsBoolean() ? L("Inaktív") : QString(); },
-              Qt::AlignRight);
-    Szamitott(sor, 400, 0, 76, 14, [d] { return d->FieldByName(L("sajat"))->AsBoolean() ? L("Nyomda") : L("Címzett"); });
-    Szamitott(sor, 400, 14, 76, 14, f("fuvarnev"));
-    Szamitott(sor, 480, 0, 96, 14, f("raklapjel"));
-    Szamitott(sor, 480, 14, 96, 14, f("verzio"));
-    Szamitott(sor, 480, 28, 96, 14, f("csommod"));
-    auto* leiras = Szamitott(sor, 580, 0, 216, 42, [d, inzertek] {
-        QString s = Mezo(d, "memo");
-        if (inzertek)
-            s += L("\r") + RaklapKeszlet::DiszpoInzertLista(d->FieldByName(L("kod"))->AsInteger());
-        return s.trimmed();
-    });
+    QrElemek::Szamitott(sor, f("ceg"), QRectF(90, 0, 236, 14), {.Pont = 8, .Felkover = true});
+    QrElemek::Szamitott(sor,
+                        [d] {
+                            QString c = (Mezo(d, "isz") + L(" ") + Mezo(d, "varos")).trimmed();
+                            if (!c.isEmpty())
+                                c += L(",");
+                            return (c + L(" ") + Mezo(d, "utca")).trimmed();
+                        },
+                        QRectF(90, 14, 236, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, [d] { return (Mezo(d, "kontakt") + L(" ") + Mezo(d, "tel")).trimmed(); },
+                        QRectF(90, 28, 236, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, [d] { return FormatFloat(L("# ### ##0"), d->FieldByName(L("pld"))->AsFloat()); },
+                        QRectF(330, 0, 66, 14), {.Pont = 8, .Felkover = true, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(sor, [d] { return TervixDiszpoData::DiszpoTipusNev(d->FieldByName(L("tipus"))->AsInteger()); },
+                        QRectF(330, 14, 66, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(sor, [d] { return d->FieldByName(L("ok"))->AsBoolean() ? L("Inaktív") : QString(); },
+                        QRectF(330, 28, 66, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(sor, [d] { return d->FieldByName(L("sajat"))->AsBoolean() ? L("Nyomda") : L("Címzett"); },
+                        QRectF(400, 0, 76, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, f("fuvarnev"), QRectF(400, 14, 76, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, f("raklapjel"), QRectF(480, 0, 96, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, f("verzio"), QRectF(480, 14, 96, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, f("csommod"), QRectF(480, 28, 96, 14), {.Pont = 8});
+    auto* leiras = QrElemek::Szamitott(
+        sor,
+        [d, inzertek] {
+            QString s = Mezo(d, "memo");
+            if (inzertek)
+                s += L("\r") + RaklapKeszlet::DiszpoInzertLista(d->FieldByName(L("kod"))->AsInteger());
+            return s.trimmed();
+        },
+        QRectF(580, 0, 216, 42), {.Pont = 8});
     leiras->WordWrap = true;
-    Szamitott(sor, 580, 44, 216, 14, f("megjegyzes"));
-    auto* belso = Szamitott(sor, 800, 0, w - 800, 42, f("belso"));
+    QrElemek::Szamitott(sor, f("megjegyzes"), QRectF(580, 44, 216, 14), {.Pont = 8});
+    auto* belso = QrElemek::Szamitott(sor, f("belso"), QRectF(800, 0, w - 800, 42), {.Pont = 8});
     belso->WordWrap = true;
-    Szamitott(sor, 0, 46, 120, 14, [d] { return L("Cs: ") + Mezo(d, "koteg"); });
-    Szamitott(sor, 120, 46, 100, 14, [d] { return L("F: ") + Mezo(d, "forgatas"); });
-    Szamitott(sor, 220, 46, 180, 14, [d] {
-        return L("Gyűjtő: ") + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Dobozok, Mezo(d, "dobozkod"));
-    });
-    Szamitott(sor, 400, 46, 180, 14, [d] {
-        return L("Raklap: ") + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Raklapok, Mezo(d, "raklapkod"));
-    });
+    QrElemek::Szamitott(sor, [d] { return L("Cs: ") + Mezo(d, "koteg"); }, QRectF(0, 46, 120, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor, [d] { return L("F: ") + Mezo(d, "forgatas"); }, QRectF(120, 46, 100, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor,
+                        [d] {
+                            return L("Gyűjtő: ")
+                                   + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Dobozok,
+                                                Mezo(d, "dobozkod"));
+                        },
+                        QRectF(220, 46, 180, 14), {.Pont = 8});
+    QrElemek::Szamitott(sor,
+                        [d] {
+                            return L("Raklap: ")
+                                   + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Raklapok,
+                                                Mezo(d, "raklapkod"));
+                        },
+                        QRectF(400, 46, 180, 14), {.Pont = 8});
     if (inzertek) {
         // The inserts of each instruction under it.
         sor->BeforePrint = [this, d](TQRBand*, bool&) {
@@ -188,17 +190,21 @@ void TRDispoForm::Init(int Taska)
         inz->Height = 16;
         TDataSet* di = DiszpoInzert;
         auto m = [di](const char* n) { return [di, n] { return Mezo(di, n); }; };
-        Szamitott(inz, 90, 0, 150, 14, m("nev"));
-        Szamitott(inz, 240, 0, 120, 14, m("muveletnev"));
-        Szamitott(inz, 360, 0, 80, 14, m("cikkszam"));
-        Szamitott(inz, 440, 0, 140, 14, m("cikknev"));
-        Szamitott(inz, 580, 0, 70, 14, [di] { return Mezo(di, "suly") + L(" g/pld"); }, Qt::AlignRight);
-        Szamitott(inz, 650, 0, 110, 14, [di] {
-            return di->FieldByName(L("fix"))->AsBoolean()
-                       ? TervixUtils::EzresTagoltEgesz(di->FieldByName(L("fixmennyiseg"))->AsFloat()) + L(" pld")
-                       : L("Teljes mennyiség");
-        }, Qt::AlignRight);
-        Szamitott(inz, 764, 0, w - 764, 14, m("leiras"));
+        QrElemek::Szamitott(inz, m("nev"), QRectF(90, 0, 150, 14), {.Pont = 8});
+        QrElemek::Szamitott(inz, m("muveletnev"), QRectF(240, 0, 120, 14), {.Pont = 8});
+        QrElemek::Szamitott(inz, m("cikkszam"), QRectF(360, 0, 80, 14), {.Pont = 8});
+        QrElemek::Szamitott(inz, m("cikknev"), QRectF(440, 0, 140, 14), {.Pont = 8});
+        QrElemek::Szamitott(inz, [di] { return Mezo(di, "suly") + L(" g/pld"); }, QRectF(580, 0, 70, 14),
+                            {.Pont = 8, .Igazitas = Qt::AlignRight});
+        QrElemek::Szamitott(
+            inz,
+            [di] {
+                return di->FieldByName(L("fix"))->AsBoolean()
+                           ? TervixUtils::EzresTagoltEgesz(di->FieldByName(L("fixmennyiseg"))->AsFloat()) + L(" pld")
+                           : L("Teljes mennyiség");
+            },
+            QRectF(650, 0, 110, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+        QrElemek::Szamitott(inz, m("leiras"), QRectF(764, 0, w - 764, 14), {.Pont = 8});
     }
     sor->AfterPrint = [this, d](TQRBand*, bool) {
         if (!d->FieldByName(L("ok"))->AsBoolean())
@@ -207,18 +213,21 @@ void TRDispoForm::Init(int Taska)
 
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 50;
-    Felirat(osszeg, L("Összesen:"), 200, 2, 120, 14, 9, true);
-    Felirat(osszeg, FormatFloat(L("# ### ##0"), osszes), 330, 2, 66, 14, 9, true)->Alignment = Qt::AlignRight;
-    Felirat(osszeg, L("Megrendelt:"), 200, 18, 120, 14, 9);
-    Felirat(osszeg, FormatFloat(L("# ### ##0"), fej->IsEmpty() ? 0 : fej->FieldByName(L("pld"))->AsFloat()), 330, 18, 66,
-            14, 9)
+    QrElemek::Felirat(osszeg, L("Összesen:"), QRectF(200, 2, 120, 14), {.Felkover = true});
+    QrElemek::Felirat(osszeg, FormatFloat(L("# ### ##0"), osszes), QRectF(330, 2, 66, 14), {.Felkover = true})
         ->Alignment = Qt::AlignRight;
-    Felirat(osszeg, L("Még aktív:"), 200, 34, 120, 14, 9);
-    Szamitott(osszeg, 330, 34, 66, 14, [this] { return TervixUtils::EzresTagoltEgesz(megkell); }, Qt::AlignRight, 9);
+    QrElemek::Felirat(osszeg, L("Megrendelt:"), QRectF(200, 18, 120, 14), {});
+    QrElemek::Felirat(osszeg, FormatFloat(L("# ### ##0"), fej->IsEmpty() ? 0 : fej->FieldByName(L("pld"))->AsFloat()),
+                      QRectF(330, 18, 66, 14), {})
+        ->Alignment = Qt::AlignRight;
+    QrElemek::Felirat(osszeg, L("Még aktív:"), QRectF(200, 34, 120, 14), {});
+    QrElemek::Szamitott(osszeg, [this] { return TervixUtils::EzresTagoltEgesz(megkell); }, QRectF(330, 34, 66, 14),
+                        {.Igazitas = Qt::AlignRight});
 
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;
-    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), 0, 0, 260, 14, 7);
+    QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), QRectF(0, 0, 260, 14),
+                      {.Pont = 7});
     Report->ClearPrepared();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -24,26 +25,6 @@ QString Szam(TDataSet* d, const char* Nev, const char* Maszk)
 {
     TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
     return f && !f->IsNull() ? FormatFloat(L(Maszk), f->AsFloat()) : QString();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 7,
-                  bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
-                    Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 7)
-{
-    auto* l = Felirat(B, QString(), X, Y, W, H, Pont);
-    l->Alignment = Igazitas;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
 }
 
 // The quantity and the two values of a line: the value divides by the
@@ -116,25 +97,25 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     const bool szallito = tipus == 1 || tipus == 2;
     fejlec->Height = szallito ? 92 : 74;
-    Felirat(fejlec, biztipus + L(" bizonylat"), 0, 0, w, 24, 14, true);
-    Felirat(fejlec, L("Készítette:"), 0, 30, 80, 14, 8);
-    Felirat(fejlec, Mezo(fej, "rogzitette"), 80, 30, 260, 14, 8);
-    Felirat(fejlec, L("Dátum:"), 0, 44, 80, 14, 8);
-    Felirat(fejlec, FormatDateTime(L("yyyy.mm.dd. hh:nn"), fej->FieldByName(L("rogzitve"))->AsDateTime()), 80, 44, 260,
-            14, 8);
-    Felirat(fejlec, L("Száma:"), 0, 58, 80, 14, 8);
-    Felirat(fejlec, Mezo(fej, "bizonylatszam"), 80, 58, 260, 14, 8, true);
+    QrElemek::Felirat(fejlec, biztipus + L(" bizonylat"), QRectF(0, 0, w, 24), {.Pont = 14, .Felkover = true});
+    QrElemek::Felirat(fejlec, L("Készítette:"), QRectF(0, 30, 80, 14), {.Pont = 8});
+    QrElemek::Felirat(fejlec, Mezo(fej, "rogzitette"), QRectF(80, 30, 260, 14), {.Pont = 8});
+    QrElemek::Felirat(fejlec, L("Dátum:"), QRectF(0, 44, 80, 14), {.Pont = 8});
+    QrElemek::Felirat(fejlec, FormatDateTime(L("yyyy.mm.dd. hh:nn"), fej->FieldByName(L("rogzitve"))->AsDateTime()),
+                      QRectF(80, 44, 260, 14), {.Pont = 8});
+    QrElemek::Felirat(fejlec, L("Száma:"), QRectF(0, 58, 80, 14), {.Pont = 8});
+    QrElemek::Felirat(fejlec, Mezo(fej, "bizonylatszam"), QRectF(80, 58, 260, 14), {.Pont = 8, .Felkover = true});
     if (szallito) {
         QString s = L("Szállítólevél száma: ") + Mezo(fej, "szallito");
         if (!Mezo(fej, "taskaszam").isEmpty())
             s += L("   Táskaszám: ") + Mezo(fej, "taskaszam");
-        Felirat(fejlec, s, 0, 74, w, 14, 8);
+        QrElemek::Felirat(fejlec, s, QRectF(0, 74, w, 14), {.Pont = 8});
     }
 
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     cim->Height = 20;
-    Felirat(cim, L("Megjegyzés:"), 0, 2, 70, 14, 8);
-    auto* megj = Felirat(cim, Mezo(fej, "megjegyzes"), 70, 2, w - 70, 14, 8);
+    QrElemek::Felirat(cim, L("Megjegyzés:"), QRectF(0, 2, 70, 14), {.Pont = 8});
+    auto* megj = QrElemek::Felirat(cim, Mezo(fej, "megjegyzes"), QRectF(70, 2, w - 70, 14), {.Pont = 8});
     megj->WordWrap = true;
 
     // The columns: caption, field, format, relative width, right-aligned.
@@ -179,13 +160,13 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     double x = 0;
     for (const auto& o : oszlopok) {
         const double sz = w * o.Suly / osszSuly;
-        auto* h = Felirat(fejSor, o.Cim, x, 0, sz - 2, 24, 5.5, true);
+        auto* h = QrElemek::Felirat(fejSor, o.Cim, QRectF(x, 0, sz - 2, 24), {.Pont = 5.5, .Felkover = true});
         h->WordWrap = true;
         const char* mezo = o.Mezo;
         const char* maszk = o.Maszk;
-        auto* c = Szamitott(sor, x, 0, sz - koz, 22,
-                            [tet, mezo, maszk] { return maszk ? Szam(tet, mezo, maszk) : Mezo(tet, mezo); },
-                            o.Jobb ? Qt::AlignRight : Qt::AlignLeft, 6);
+        auto* c = QrElemek::Szamitott(
+            sor, [tet, mezo, maszk] { return maszk ? Szam(tet, mezo, maszk) : Mezo(tet, mezo); },
+            QRectF(x, 0, sz - koz, 22), {.Pont = 6, .Igazitas = o.Jobb ? Qt::AlignRight : Qt::AlignLeft});
         c->WordWrap = !o.Jobb;
         x += sz;
     }
@@ -193,19 +174,24 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 64;
     if (tipus == 5)
-        Felirat(osszeg, L("Jóváhagyó aláírása"), 0, 40, 200, 14, 8);
-    Felirat(osszeg, onkBesz ? L("Önk./Besz. ár (összesen HUF):") : L("Beszerzési ár (összesen HUF):"), w * 0.5, 4,
-            w * 0.35, 14, 8, true);
-    Felirat(osszeg, FormatFloat(L(",0"), sumBeszErtek), w * 0.85, 4, w * 0.15, 14, 8, true)->Alignment = Qt::AlignRight;
+        QrElemek::Felirat(osszeg, L("Jóváhagyó aláírása"), QRectF(0, 40, 200, 14), {.Pont = 8});
+    QrElemek::Felirat(osszeg, onkBesz ? L("Önk./Besz. ár (összesen HUF):") : L("Beszerzési ár (összesen HUF):"),
+                      QRectF(w * 0.5, 4, w * 0.35, 14), {.Pont = 8, .Felkover = true});
+    QrElemek::Felirat(osszeg, FormatFloat(L(",0"), sumBeszErtek), QRectF(w * 0.85, 4, w * 0.15, 14),
+                      {.Pont = 8, .Felkover = true})
+        ->Alignment = Qt::AlignRight;
     if (!onkBesz) {
-        Felirat(osszeg, L("Lista ár (összesen HUF):"), w * 0.5, 20, w * 0.35, 14, 8, true);
-        Felirat(osszeg, FormatFloat(L(",0"), sumListaErtek), w * 0.85, 20, w * 0.15, 14, 8, true)->Alignment =
-            Qt::AlignRight;
+        QrElemek::Felirat(osszeg, L("Lista ár (összesen HUF):"), QRectF(w * 0.5, 20, w * 0.35, 14),
+                          {.Pont = 8, .Felkover = true});
+        QrElemek::Felirat(osszeg, FormatFloat(L(",0"), sumListaErtek), QRectF(w * 0.85, 20, w * 0.15, 14),
+                          {.Pont = 8, .Felkover = true})
+            ->Alignment = Qt::AlignRight;
     }
 
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;
-    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), 0, 0, 260, 14, 7);
+    QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), QRectF(0, 0, 260, 14),
+                      {.Pont = 7});
     auto* oldal = lab->Add<TQRSysData>();
     oldal->Data = qrsPageNumber;
     oldal->SetBounds(w - 60, 0, 60, 14);

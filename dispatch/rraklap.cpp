@@ -12,6 +12,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "stock/engine/tervixcikkdata.h"
@@ -53,13 +54,8 @@ struct TSorok {
 
     TQRLabel* Felirat(const QString& Szoveg, double X, double Yp, double Wp, bool Felkover = false, double P = 0)
     {
-        auto* l = Band->Add<TQRLabel>();
-        l->Caption = Szoveg;
-        l->SetBounds(X, Yp, Wp, Sor);
-        l->Font.Family = L("Arial");
-        l->Font.PointSize = P > 0 ? P : Pont;
-        l->Font.Bold = Felkover;
-        return l;
+        return QrElemek::Felirat(Band, Szoveg, QRectF(X, Yp, Wp, Sor),
+                                 {.Pont = P > 0.0 ? P : Pont, .Felkover = Felkover, .Csalad = L("Arial")});
     }
     // A computed value: its text from Ertek when the row prints.
     TQRLabel* Ertek(const QString& Cim, std::function<QString()> Ertek, bool Felkover = true)

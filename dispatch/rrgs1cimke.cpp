@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 
@@ -125,18 +126,6 @@ QString ZintGS1(const QString& Elemek)
     return s;
 }
 
-TQRLabel* Sor(TQRBand* B, double X, double Y, double W, double H, double Pont, bool Felkover,
-              std::function<QString()> Szoveg)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, H);
-    l->Font.Family = QStringLiteral("Arial");
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
-}
-
 }  // namespace
 
 TfrmTervixCsomagCimke::TfrmTervixCsomagCimke(QObject* AOwner) : QObject(AOwner)
@@ -177,28 +166,39 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
     fo->Columns = 6;
     fo->Stretch = true;
     fo->SetBounds(x0 + 25 * Mm, y0, 74 * Mm, 22 * Mm);
-    Sor(b, x0 + 25 * Mm, y0 + 22.3 * Mm, 74 * Mm, 3 * Mm, 6, false,
-        [d] { return RRGS1Cimke::GS1OlvashatoSor(SorElemek(d)); });
+    QrElemek::Szamitott(b, [d] { return RRGS1Cimke::GS1OlvashatoSor(SorElemek(d)); },
+                        QRectF(x0 + 25 * Mm, y0 + 22.3 * Mm, 74 * Mm, 3 * Mm),
+                        {.Pont = 6, .Csalad = QStringLiteral("Arial")});
     // Rows as tall as an 8-point line, the 11-point serial line 5 mm.
     double y = y0 + 25.7 * Mm;
     const double x = x0 + 25 * Mm, w = 74 * Mm, h = 3.8 * Mm;
-    Sor(b, x, y, w, h, 8, true, [d] { return Mezo(d, "munkacim"); });
-    Sor(b, x, y += h, w, h, 8, false, [d] { return Mezo(d, "cikkszam"); });
-    Sor(b, x, y += h, w, h, 8, true, [d] { return QStringLiteral("GTIN: ") + RRGS1Cimke::GTIN14(Mezo(d, "csomag_ean")); });
-    Sor(b, x, y += h, w, h, 8, false, [d] { return Mezo(d, "taskaszam"); });
-    Sor(b, x, y += h, w, h, 8, true, [d] { return QString::fromUtf8("Darabszám: ") + Mezo(d, "csomagban_db"); });
-    Sor(b, x, y += h, w, 5 * Mm, 11, true, [d] {
-        const QString tol = Mezo(d, "sorszamtol"), ig = Mezo(d, "sorszamig");
-        if (tol.isEmpty() && ig.isEmpty())
-            return QString();
-        const int hossz = Mezo(d, "sorszamhossz").toInt();
-        const QString e = Mezo(d, "sorszam_elotag");
-        const auto S = [&](const QString& n) {
-            return e + QStringLiteral("%1").arg(n.toInt(), std::max(0, hossz), 10, QLatin1Char('0'));
-        };
-        return QString::fromUtf8("Sorszám: ") + S(tol) + QStringLiteral(" - ") + S(ig);
-    });
-    Sor(b, x, y += 5.5 * Mm, w, h, 8, true, [d] { return QString::fromUtf8("Csomagszám: ") + Mezo(d, "csomagszam"); });
+    QrElemek::Szamitott(b, [d] { return Mezo(d, "munkacim"); }, QRectF(x, y, w, h),
+                        {.Pont = 8, .Felkover = true, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(b, [d] { return Mezo(d, "cikkszam"); }, QRectF(x, y += h, w, h),
+                        {.Pont = 8, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(b, [d] { return QStringLiteral("GTIN: ") + RRGS1Cimke::GTIN14(Mezo(d, "csomag_ean")); },
+                        QRectF(x, y += h, w, h), {.Pont = 8, .Felkover = true, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(b, [d] { return Mezo(d, "taskaszam"); }, QRectF(x, y += h, w, h),
+                        {.Pont = 8, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(b, [d] { return QString::fromUtf8("Darabszám: ") + Mezo(d, "csomagban_db"); },
+                        QRectF(x, y += h, w, h), {.Pont = 8, .Felkover = true, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(
+        b,
+        [d] {
+            const QString tol = Mezo(d, "sorszamtol"), ig = Mezo(d, "sorszamig");
+            if (tol.isEmpty() && ig.isEmpty())
+                return QString();
+            const int hossz = Mezo(d, "sorszamhossz").toInt();
+            const QString e = Mezo(d, "sorszam_elotag");
+            const auto S = [&](const QString& n) {
+                return e + QStringLiteral("%1").arg(n.toInt(), std::max(0, hossz), 10, QLatin1Char('0'));
+            };
+            return QString::fromUtf8("Sorszám: ") + S(tol) + QStringLiteral(" - ") + S(ig);
+        },
+        QRectF(x, y += h, w, 5 * Mm), {.Pont = 11, .Felkover = true, .Csalad = QStringLiteral("Arial")});
+    QrElemek::Szamitott(b, [d] { return QString::fromUtf8("Csomagszám: ") + Mezo(d, "csomagszam"); },
+                        QRectF(x, y += 5.5 * Mm, w, h),
+                        {.Pont = 8, .Felkover = true, .Csalad = QStringLiteral("Arial")});
     auto* kilenc = b->Add<TQRBarcode>();
     kilenc->Symbology = 31;   // GS1 DataBar Expanded
     kilenc->ShowText = false;
@@ -213,8 +213,8 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
         fo->Text = ZintGS1(SorElemek(d));
         kilenc->Text = QStringLiteral("[91]") + Mezo(d, "csomagszam");
     };
-    Sor(b, x0, y0 + 50.5 * Mm, 22 * Mm, 3.5 * Mm, 6, false,
-        [d] { return QStringLiteral("(91) ") + Mezo(d, "csomagszam"); });
+    QrElemek::Szamitott(b, [d] { return QStringLiteral("(91) ") + Mezo(d, "csomagszam"); },
+                        QRectF(x0, y0 + 50.5 * Mm, 22 * Mm, 3.5 * Mm), {.Pont = 6, .Csalad = QStringLiteral("Arial")});
 }
 
 namespace RRGS1Cimke {

@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
+#include "platform/report/qrelemek.h"
 
 #include <QRegularExpression>
 
@@ -61,12 +62,7 @@ double PeldanySzelesseg(const TQuickRep* R)
 TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QString()> Ertek, double Pont = 8,
                  bool Felkover = false)
 {
-    auto* l = B->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, 15);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    l->OnPrint = [Ertek](TQRPrintable*, QString& v) { v = Ertek(); };
-    return l;
+    return QrElemek::Szamitott(B, std::move(Ertek), QRectF(X, Y, W, 15), {.Pont = Pont, .Felkover = Felkover});
 }
 
 // A data-bound text: tag 1 a head column, tag 2 a line column.

@@ -15,6 +15,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/mezotabla.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pginsert.h"
 #include "platform/db/pgarray.h"
@@ -40,9 +41,10 @@ using TervixRovid::CR;
 using TervixRovid::Ford;
 using TervixRovid::Nyit;
 
-QVariant Bcd(const TBcd& b) { return QVariant::fromValue(b); }
-QVariant Kulcs(int k) { return k == 0 ? QVariant() : QVariant(k); }
-QVariant Datum(TDateTime d) { return d == 0 ? QVariant() : QVariant(DateTimeToQDateTime(d)); }
+QVariant Kulcs(int k)
+{
+    return k == 0 ? QVariant() : QVariant(k);
+}
 
 bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
 bool Csalad431() { return TNyomdaProfil::Aktualis().Csalad431(); }
@@ -121,79 +123,99 @@ void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T
     keszarudatamodule::Beszallitas(Tr, b);
 }
 
+using MezoTabla::Datum;
+using MezoTabla::TNulla;
+
+// The columns of szallito and of szallital, and the members holding them.
+const MezoTabla::TTabla<TFej>& FejMezok()
+{
+    static const MezoTabla::TTabla<TFej> t = {
+        {"cegkod", &TFej::Cegkod, TNulla::Ures},
+        {"taska", &TFej::Taska},
+        {"partner", &TFej::Partner, TNulla::Ures},
+        Datum("kelt", &TFej::Kelt),
+        {"tipus", &TFej::Tipus},
+        {"ceg", &TFej::Ceg},
+        {"isz", &TFej::Isz},
+        {"varos", &TFej::Varos},
+        {"utca", &TFej::Utca},
+        {"adoszam", &TFej::Adoszam},
+        {"szallf_orszag", &TFej::SzallfOrszag},
+        {"szallf_EDI_GLNkod", &TFej::EdiGln},
+        {"szallito", &TFej::Szallito},
+        {"fuvarozonev", &TFej::Fuvarozonev},
+        {"atvette", &TFej::Atvette},
+        {"userkod", &TFej::Userkod, TNulla::Ures},
+        {"sajat", &TFej::Sajat},
+        {"atveteli", &TFej::Atveteli},
+        {"megjegyzes", &TFej::Megjegyzes},
+        {"memo", &TFej::Memo},
+        {"vege", &TFej::Vege},
+        {"bmargo", &TFej::Bmargo},
+        {"raklap", &TFej::Raklap},
+        {"raklap2", &TFej::Raklap2},
+        {"visszaraklap", &TFej::Visszaraklap},
+        {"csomag", &TFej::Csomag, TNulla::Ures},
+        {"fuvar", &TFej::Fuvar},
+        {"fuvarkod", &TFej::Fuvarkod, TNulla::Ures},
+        {"km", &TFej::Km, TNulla::UresSorban},
+        {"postaktg", &TFej::Postaktg, TNulla::UresSorban},
+        {"torolt", &TFej::Torolt},
+        {"resz", &TFej::Resz},
+        {"vissza", &TFej::Vissza},
+        {"indulasi_hely", &TFej::IndulasiHely},
+        {"szotar", &TFej::Szotar},
+        {"karuszallfejkod", &TFej::Karuszallfejkod, TNulla::Ures},
+    };
+    return t;
+}
+
+// The instruction (diszpokod in the row, kod in the editor's data set) is
+// not in the table.
+const MezoTabla::TTabla<TTetel>& TetelMezok()
+{
+    static const MezoTabla::TTabla<TTetel> t = {
+        {"taska", &TTetel::Taska},
+        {"taskakod", &TTetel::Taskakod, TNulla::UresSorban},
+        {"nev", &TTetel::Nev},
+        {"db", &TTetel::Db},
+        {"me", &TTetel::Me},
+        {"memo", &TTetel::Memo},
+        Datum("hatarido", &TTetel::Hatarido),
+        {"forgatas", &TTetel::Forgatas},
+        {"koteg", &TTetel::Koteg},
+        {"raklapdb", &TTetel::Raklapdb},
+        {"raklapkod", &TTetel::Raklapkod, TNulla::UresSorban},
+        {"raklapos", &TTetel::Raklapos},
+        {"kertdb", &TTetel::Kertdb},
+        {"taskacikk", &TTetel::Taskacikk, TNulla::UresSorban},
+        {"ekaer_suly", &TTetel::EkaerSuly},
+        {"regi_esuly", &TTetel::RegiEsuly},
+        {"ekaer_ertek", &TTetel::EkaerErtek},
+        {"ekaeres", &TTetel::Ekaeres},
+        {"vtsz", &TTetel::Vtsz},
+        {"kruda", &TTetel::Kruda},
+        {"ear", &TTetel::Ear, TNulla::UresSorban},
+        {"netto", &TTetel::Netto, TNulla::UresSorban},
+        {"afa", &TTetel::Afa, TNulla::UresSorban},
+        {"belyegzokod", &TTetel::Belyegzokod, TNulla::Ures},
+    };
+    return t;
+}
+
 TPgRowValues FejSor(const TFej& f)
 {
-    return {
-        {QStringLiteral("cegkod"), Kulcs(f.Cegkod)},
-        {QStringLiteral("taska"), f.Taska},
-        {QStringLiteral("partner"), Kulcs(f.Partner)},
-        {QStringLiteral("kelt"), Datum(f.Kelt)},
-        {QStringLiteral("tipus"), f.Tipus},
-        {QStringLiteral("ceg"), f.Ceg},
-        {QStringLiteral("isz"), f.Isz},
-        {QStringLiteral("varos"), f.Varos},
-        {QStringLiteral("utca"), f.Utca},
-        {QStringLiteral("adoszam"), f.Adoszam},
-        {QStringLiteral("szallf_orszag"), f.SzallfOrszag},
-        {QStringLiteral("szallf_EDI_GLNkod"), f.EdiGln},
-        {QStringLiteral("szallito"), f.Szallito},
-        {QStringLiteral("fuvarozonev"), f.Fuvarozonev},
-        {QStringLiteral("atvette"), f.Atvette},
-        {QStringLiteral("userkod"), Kulcs(f.Userkod)},
-        {QStringLiteral("sajat"), f.Sajat},
-        {QStringLiteral("atveteli"), f.Atveteli},
-        {QStringLiteral("megjegyzes"), f.Megjegyzes},
-        {QStringLiteral("memo"), f.Memo},
-        {QStringLiteral("vege"), f.Vege},
-        {QStringLiteral("bmargo"), f.Bmargo},
-        {QStringLiteral("raklap"), f.Raklap},
-        {QStringLiteral("raklap2"), f.Raklap2},
-        {QStringLiteral("visszaraklap"), f.Visszaraklap},
-        {QStringLiteral("csomag"), Kulcs(f.Csomag)},
-        {QStringLiteral("fuvar"), Bcd(f.Fuvar)},
-        {QStringLiteral("fuvarkod"), Kulcs(f.Fuvarkod)},
-        {QStringLiteral("km"), f.Km.IsZero() ? QVariant() : Bcd(f.Km)},
-        {QStringLiteral("postaktg"), f.Postaktg.IsZero() ? QVariant() : Bcd(f.Postaktg)},
-        {QStringLiteral("torolt"), f.Torolt},
-        {QStringLiteral("resz"), f.Resz},
-        {QStringLiteral("vissza"), f.Vissza},
-        {QStringLiteral("indulasi_hely"), f.IndulasiHely},
-        {QStringLiteral("szotar"), f.Szotar},
-        {QStringLiteral("karuszallfejkod"), Kulcs(f.Karuszallfejkod)},
-        {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
-    };
+    TPgRowValues r = MezoTabla::Sor(f, FejMezok());
+    r.emplace_back(QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod);
+    return r;
 }
 
 TPgRowValues TetelSor(int Szam, const TTetel& t, const QString& Memo)
 {
-    return {
-        {QStringLiteral("szam"), Szam},
-        {QStringLiteral("diszpokod"), Kulcs(t.Diszpo)},
-        {QStringLiteral("taska"), t.Taska},
-        {QStringLiteral("taskakod"), Kulcs(t.Taskakod)},
-        {QStringLiteral("nev"), t.Nev},
-        {QStringLiteral("db"), Bcd(t.Db)},
-        {QStringLiteral("me"), t.Me},
-        {QStringLiteral("memo"), Memo},
-        {QStringLiteral("hatarido"), Datum(t.Hatarido)},
-        {QStringLiteral("forgatas"), t.Forgatas},
-        {QStringLiteral("koteg"), t.Koteg},
-        {QStringLiteral("raklapdb"), t.Raklapdb},
-        {QStringLiteral("raklapkod"), Kulcs(t.Raklapkod)},
-        {QStringLiteral("raklapos"), t.Raklapos},
-        {QStringLiteral("kertdb"), t.Kertdb},
-        {QStringLiteral("taskacikk"), Kulcs(t.Taskacikk)},
-        {QStringLiteral("ekaer_suly"), t.EkaerSuly},
-        {QStringLiteral("regi_esuly"), t.RegiEsuly},
-        {QStringLiteral("ekaer_ertek"), t.EkaerErtek},
-        {QStringLiteral("ekaeres"), t.Ekaeres},
-        {QStringLiteral("vtsz"), t.Vtsz},
-        {QStringLiteral("kruda"), t.Kruda},
-        {QStringLiteral("ear"), t.Ear.IsZero() ? QVariant() : Bcd(t.Ear)},
-        {QStringLiteral("netto"), t.Netto.IsZero() ? QVariant() : Bcd(t.Netto)},
-        {QStringLiteral("afa"), t.Afa.IsZero() ? QVariant() : Bcd(t.Afa)},
-        {QStringLiteral("belyegzokod"), Kulcs(t.Belyegzokod)},
-    };
+    TPgRowValues r{{QStringLiteral("szam"), Szam}, {QStringLiteral("diszpokod"), Kulcs(t.Diszpo)}};
+    for (TPgColumnValue& c : MezoTabla::Sor(t, TetelMezok()))
+        r.push_back(c.Name == QLatin1String("memo") ? TPgColumnValue(c.Name, Memo) : std::move(c));
+    return r;
 }
 
 // The stored text of a line: its weight and, for board frames, the boards.
@@ -536,216 +558,35 @@ TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
     }
 }
 
-namespace {
-
-QString Sz(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    return f ? f->AsString() : QString();
-}
-qint64 Egesz(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    return f && !f->IsNull() ? f->AsLargeInt() : 0;
-}
-double Tort(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-bool Log(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    return f && !f->IsNull() && f->AsBoolean();
-}
-TDateTime Ido(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
-}
-// Exact for the decimal kinds; a float by its shortest text.
-TBcd Pontos(TDataSet* D, const char* N)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    if (!f || f->IsNull())
-        return TBcd();
-    if (f->DataType() == ftFMTBcd || f->DataType() == ftBCD)
-        return f->AsBCD();
-    return TBcd::FromDouble(f->AsFloat());
-}
-
-void Ir(TDataSet* D, const char* N, const QVariant& V)
-{
-    TField* f = D->FindField(QString::fromLatin1(N));
-    if (f == nullptr)
-        return;
-    if (V.isNull())
-        f->Clear();
-    else
-        f->SetAsVariant(V);
-}
-void IrIdo(TDataSet* D, const char* N, TDateTime V)
-{
-    if (TField* f = D->FindField(QString::fromLatin1(N))) {
-        if (V == 0)
-            f->Clear();
-        else
-            f->SetAsDateTime(V);
-    }
-}
-void IrBcd(TDataSet* D, const char* N, const TBcd& V)
-{
-    if (TField* f = D->FindField(QString::fromLatin1(N))) {
-        if (f->DataType() == ftFMTBcd || f->DataType() == ftBCD)
-            f->SetAsBCD(V);
-        else
-            f->SetAsFloat(V.ToDouble());
-    }
-}
-
-}  // namespace
-
 TFej FejAdatbol(TDataSet* D)
 {
     TFej f;
-    f.Cegkod = static_cast<int>(Egesz(D, "cegkod"));
-    f.Taska = Sz(D, "taska");
-    f.Partner = static_cast<int>(Egesz(D, "partner"));
-    f.Kelt = Ido(D, "kelt");
-    f.Tipus = static_cast<int>(Egesz(D, "tipus"));
-    f.Ceg = Sz(D, "ceg");
-    f.Isz = Sz(D, "isz");
-    f.Varos = Sz(D, "varos");
-    f.Utca = Sz(D, "utca");
-    f.Adoszam = Sz(D, "adoszam");
-    f.SzallfOrszag = Sz(D, "szallf_orszag");
-    f.EdiGln = Sz(D, "szallf_EDI_GLNkod");
-    f.Szallito = Sz(D, "szallito");
-    f.Fuvarozonev = Sz(D, "fuvarozonev");
-    f.Atvette = Sz(D, "atvette");
-    f.Userkod = static_cast<int>(Egesz(D, "userkod"));
-    f.Sajat = Log(D, "sajat");
-    f.Atveteli = Log(D, "atveteli");
-    f.Megjegyzes = Sz(D, "megjegyzes");
-    f.Memo = Sz(D, "memo");
-    f.Vege = Sz(D, "vege");
-    f.Bmargo = Sz(D, "bmargo");
-    f.Raklap = Egesz(D, "raklap");
-    f.Raklap2 = Egesz(D, "raklap2");
-    f.Visszaraklap = Egesz(D, "visszaraklap");
-    f.Csomag = static_cast<int>(Egesz(D, "csomag"));
-    f.Fuvar = Pontos(D, "fuvar");
-    f.Fuvarkod = static_cast<int>(Egesz(D, "fuvarkod"));
-    f.Km = Pontos(D, "km");
-    f.Postaktg = Pontos(D, "postaktg");
-    f.Torolt = Log(D, "torolt");
-    f.Resz = Log(D, "resz");
-    f.Vissza = Log(D, "vissza");
-    f.IndulasiHely = Sz(D, "indulasi_hely");
-    f.Szotar = Sz(D, "szotar");
-    f.Karuszallfejkod = static_cast<int>(Egesz(D, "karuszallfejkod"));
+    MezoTabla::Adatbol(D, FejMezok(), f);
     return f;
 }
 
 TTetel TetelAdatbol(TDataSet* D)
 {
     TTetel t;
+    MezoTabla::Adatbol(D, TetelMezok(), t);
     // The editor's line keeps its instruction in kod; a stored line in diszpokod.
-    t.Diszpo = static_cast<int>(D->FindField(QStringLiteral("diszpokod")) ? Egesz(D, "diszpokod") : Egesz(D, "kod"));
-    t.Taska = Sz(D, "taska");
-    t.Taskakod = static_cast<int>(Egesz(D, "taskakod"));
-    t.Nev = Sz(D, "nev");
-    t.Db = Pontos(D, "db");
-    t.Me = Sz(D, "me");
-    t.Memo = Sz(D, "memo");
-    t.Hatarido = Ido(D, "hatarido");
-    t.Forgatas = static_cast<int>(Egesz(D, "forgatas"));
-    t.Koteg = static_cast<int>(Egesz(D, "koteg"));
-    t.Raklapdb = Egesz(D, "raklapdb");
-    t.Raklapkod = static_cast<int>(Egesz(D, "raklapkod"));
-    t.Raklapos = Log(D, "raklapos");
-    t.Kertdb = Egesz(D, "kertdb");
-    t.Taskacikk = static_cast<int>(Egesz(D, "taskacikk"));
-    t.EkaerSuly = Tort(D, "ekaer_suly");
-    t.RegiEsuly = Tort(D, "regi_esuly");
-    t.EkaerErtek = Tort(D, "ekaer_ertek");
-    t.Ekaeres = Log(D, "ekaeres");
-    t.Vtsz = Sz(D, "vtsz");
-    t.Kruda = Log(D, "kruda");
-    t.Ear = Pontos(D, "ear");
-    t.Netto = Pontos(D, "netto");
-    t.Afa = Pontos(D, "afa");
-    t.Belyegzokod = static_cast<int>(Egesz(D, "belyegzokod"));
+    TField* d = D->FindField(QStringLiteral("diszpokod"));
+    if (d == nullptr)
+        d = D->FindField(QStringLiteral("kod"));
+    t.Diszpo = d && !d->IsNull() ? static_cast<int>(d->AsLargeInt()) : 0;
     return t;
 }
 
 void FejAdatba(const TFej& f, TDataSet* D)
 {
-    Ir(D, "cegkod", Kulcs(f.Cegkod));
-    Ir(D, "taska", f.Taska);
-    Ir(D, "partner", Kulcs(f.Partner));
-    IrIdo(D, "kelt", f.Kelt);
-    Ir(D, "tipus", f.Tipus);
-    Ir(D, "ceg", f.Ceg);
-    Ir(D, "isz", f.Isz);
-    Ir(D, "varos", f.Varos);
-    Ir(D, "utca", f.Utca);
-    Ir(D, "adoszam", f.Adoszam);
-    Ir(D, "szallf_orszag", f.SzallfOrszag);
-    Ir(D, "szallf_EDI_GLNkod", f.EdiGln);
-    Ir(D, "szallito", f.Szallito);
-    Ir(D, "fuvarozonev", f.Fuvarozonev);
-    Ir(D, "atvette", f.Atvette);
-    Ir(D, "userkod", Kulcs(f.Userkod));
-    Ir(D, "sajat", f.Sajat);
-    Ir(D, "atveteli", f.Atveteli);
-    Ir(D, "megjegyzes", f.Megjegyzes);
-    Ir(D, "memo", f.Memo);
-    Ir(D, "vege", f.Vege);
-    Ir(D, "bmargo", f.Bmargo);
-    Ir(D, "raklap", f.Raklap);
-    Ir(D, "raklap2", f.Raklap2);
-    Ir(D, "visszaraklap", f.Visszaraklap);
-    Ir(D, "csomag", Kulcs(f.Csomag));
-    IrBcd(D, "fuvar", f.Fuvar);
-    Ir(D, "fuvarkod", Kulcs(f.Fuvarkod));
-    IrBcd(D, "km", f.Km);
-    IrBcd(D, "postaktg", f.Postaktg);
-    Ir(D, "torolt", f.Torolt);
-    Ir(D, "resz", f.Resz);
-    Ir(D, "vissza", f.Vissza);
-    Ir(D, "indulasi_hely", f.IndulasiHely);
-    Ir(D, "szotar", f.Szotar);
-    Ir(D, "karuszallfejkod", Kulcs(f.Karuszallfejkod));
+    MezoTabla::Adatba(f, D, FejMezok());
 }
 
 void TetelAdatba(const TTetel& t, TDataSet* D)
 {
-    Ir(D, "kod", t.Diszpo);
-    Ir(D, "taska", t.Taska);
-    Ir(D, "taskakod", t.Taskakod);
-    Ir(D, "nev", t.Nev);
-    IrBcd(D, "db", t.Db);
-    Ir(D, "me", t.Me);
-    Ir(D, "memo", t.Memo);
-    IrIdo(D, "hatarido", t.Hatarido);
-    Ir(D, "forgatas", t.Forgatas);
-    Ir(D, "koteg", t.Koteg);
-    Ir(D, "raklapdb", t.Raklapdb);
-    Ir(D, "raklapkod", t.Raklapkod);
-    Ir(D, "raklapos", t.Raklapos);
-    Ir(D, "kertdb", t.Kertdb);
-    Ir(D, "taskacikk", t.Taskacikk);
-    Ir(D, "ekaer_suly", t.EkaerSuly);
-    Ir(D, "regi_esuly", t.RegiEsuly);
-    Ir(D, "ekaer_ertek", t.EkaerErtek);
-    Ir(D, "ekaeres", t.Ekaeres);
-    Ir(D, "vtsz", t.Vtsz);
-    Ir(D, "kruda", t.Kruda);
-    IrBcd(D, "ear", t.Ear);
-    IrBcd(D, "netto", t.Netto);
-    IrBcd(D, "afa", t.Afa);
-    Ir(D, "belyegzokod", Kulcs(t.Belyegzokod));
+    if (TField* k = D->FindField(QStringLiteral("kod")))
+        k->SetAsVariant(t.Diszpo);
+    MezoTabla::Adatba(t, D, TetelMezok());
 }
 
 }  // namespace SzallitoMentes

@@ -87,14 +87,7 @@ void Beir(TDataSet* D, const char* Nev, const QVariant& V)
     }
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& P = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (auto it = P.cbegin(); it != P.cend(); ++it)
-        q->ParamByName(it.key())->SetValue(it.value());
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // memo := Trim(memo + separator + piece)
 QString Hozzafuz(const QString& Memo, const QString& Elvalaszto, const QString& Darab)

@@ -11,6 +11,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "partners/nevek.h"
 #include "partners/partcimek.h"
@@ -49,13 +50,7 @@ int I(TDataSet* d, const char* n) { return M(d, n)->AsInteger(); }
 
 double Kerek4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const char* Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QString::fromLatin1(Param))->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 const QString CR = QStringLiteral("\r\n");
 

@@ -51,8 +51,6 @@ const QString CElonezetFej = QStringLiteral("tmp_karuszallfej_elonezet");
 const QString CElonezetTetel = QStringLiteral("tmp_karuszalltet_elonezet");
 const QString CKiutalasTabla = QStringLiteral("tmp_karuszallito_kiutalas");
 
-bool Csalad374() { return TNyomdaProfil::Aktualis().KodIn({374, 10374}); }
-bool Csalad5012() { return TNyomdaProfil::Aktualis().KodIn({5012, 15012}); }
 bool Nyomda415() { return TNyomdaProfil::Aktualis().Kod() == 415; }
 
 bool Cikkszam2() { return GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSzallito.Cikkszam2"), 0) == 1; }
@@ -399,9 +397,9 @@ int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg)
     const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
     std::unique_ptr<TTervixQuery> forras;
     if (aRendelfej > 0) {
-        const QString kelt = (Nyomda415() || Csalad374()) ? L("\r  cast(rf.kelt as date)")
-                             : Csalad5012()               ? L("\r  cast(rf.szallitas_datuma as date)")
-                                                          : L("\r  cast(current_timestamp as date)");
+        const QString kelt = (Nyomda415() || TNyomdaProfil::Aktualis().Csalad374()) ? L("\r  cast(rf.kelt as date)")
+                             : TNyomdaProfil::Aktualis().Csalad5012() ? L("\r  cast(rf.szallitas_datuma as date)")
+                                                                      : L("\r  cast(current_timestamp as date)");
         forras = Nyit(L("select\r  rf.cegkod,rf.kod as rendelfej,rf.partner,\r  rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,") +
                           (csalad1 ? L("rf.kontakt as atvette,") : QString()) + kelt +
                           L(" as kelt,\r  rf.megjegyzes, rf.fuvar\r from karurendelfej rf"
@@ -515,7 +513,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         }
 
         double rogzitve = 0;
-        if (Csalad5012() && szallitasDatuma.isValid())
+        if (TNyomdaProfil::Aktualis().Csalad5012() && szallitasDatuma.isValid())
             rogzitve = QDateTimeToDateTime(szallitasDatuma.toDateTime());
         const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), rogzitve, QString());
         Vegrehajt(L("update karubizfej set szallfej=:szallfej where kod=:kod"), {{"szallfej", szallfej}, {"kod", biz}});
@@ -578,25 +576,27 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
         Vegrehajt(L("create temporary table ") + CElonezetTetel +
                   L(" (like karuszalltet including defaults) on commit drop"));
         const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
-        Vegrehajt(L("insert into ") + CElonezetFej +
-                      L(" (kod,szallitotipus,\r cegkod,rendelfej,szallitolevelszama,\r partner,ceg,adoszam,varos,utca,isz,") +
-                      (csalad1 ? L("\r atvette,") : QString()) +
-                      L("\r raklap, raklap2, visszaraklap,\r kelt,megjegyzes,fuvar,x_ins_user)\r select 1,1,"
-                        "\r  rf.cegkod,rf.kod,'ELŐNÉZET' as szallitolevelszama,"
-                        "\r  rf.partner,rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,") +
-                      (csalad1 ? L("\r  rf.kontakt as atvette,") : QString()) +
-                      L("\r cast(:raklap as integer), cast(:raklap2 as integer), cast(:visszaraklap as integer),") +
-                      ((Nyomda415() || Csalad374()) ? L("\r cast(rf.kelt as date),")
-                                                    : L("\r cast(current_timestamp as date),")) +
-                      L("\r cast(:megjegyzes as text),\r cast(:fuvar as varchar),\r cast(:user as integer)\r from karurendelfej rf"
-                        "\r join partner p on p.code=rf.partner\r where rf.kod=:rendelfej"),
-                  {{"raklap", adatok.Raklap},
-                   {"raklap2", adatok.Raklap2},
-                   {"visszaraklap", adatok.VisszaRaklap},
-                   {"megjegyzes", adatok.Megjegyzes},
-                   {"fuvar", adatok.Fuvar},
-                   {"user", TervixCommonTools::AktUserKod},
-                   {"rendelfej", aRendelfej}});
+        Vegrehajt(
+            L("insert into ") + CElonezetFej
+                + L(" (kod,szallitotipus,\r cegkod,rendelfej,szallitolevelszama,\r partner,ceg,adoszam,varos,utca,isz,")
+                + (csalad1 ? L("\r atvette,") : QString())
+                + L("\r raklap, raklap2, visszaraklap,\r kelt,megjegyzes,fuvar,x_ins_user)\r select 1,1,"
+                    "\r  rf.cegkod,rf.kod,'ELŐNÉZET' as szallitolevelszama,"
+                    "\r  rf.partner,rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,")
+                + (csalad1 ? L("\r  rf.kontakt as atvette,") : QString())
+                + L("\r cast(:raklap as integer), cast(:raklap2 as integer), cast(:visszaraklap as integer),")
+                + ((Nyomda415() || TNyomdaProfil::Aktualis().Csalad374()) ? L("\r cast(rf.kelt as date),")
+                                                                          : L("\r cast(current_timestamp as date),"))
+                + L("\r cast(:megjegyzes as text),\r cast(:fuvar as varchar),\r cast(:user as integer)\r from "
+                    "karurendelfej rf"
+                    "\r join partner p on p.code=rf.partner\r where rf.kod=:rendelfej"),
+            {{"raklap", adatok.Raklap},
+             {"raklap2", adatok.Raklap2},
+             {"visszaraklap", adatok.VisszaRaklap},
+             {"megjegyzes", adatok.Megjegyzes},
+             {"fuvar", adatok.Fuvar},
+             {"user", TervixCommonTools::AktUserKod},
+             {"rendelfej", aRendelfej}});
         auto sorok = Nyit(CsoportSql(L("(") + kiutalas + L(") k"), c2), {{"rendelfej", aRendelfej}});
         TetelekMasolasa(sorok.get(), 1, CElonezetTetel, c2, false);
         Keszaru_Szallitolevel_Nyomtatas(1, CElonezetFej, CElonezetTetel, false);
@@ -733,27 +733,29 @@ void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, co
     }
     const auto profil = TNyomdaProfil::Aktualis();
     const QString fej =
-        L(" select TRUE as ezkeszaru, sf.kod karuszallfejkod, sf.szallitolevelszama as szam\r  ,'' as taska, sf.partner,"
+        L(" select TRUE as ezkeszaru, sf.kod karuszallfejkod, sf.szallitolevelszama as szam\r  ,'' as taska, "
+          "sf.partner,"
           " sf.ceg, sf.varos, sf.utca, sf.isz\r  ,'' as nev, 1 as pld\r  ,sf.kelt, sf.x_ins_user as userkod"
           "\r  ,replace(cast(case sf.szallitotipus\r      when 1 then case when (coalesce(rf.kulsomegrszam, '')<>'')"
-          "\r        then 'Partner PO: ' || coalesce(rf.kulsomegrszam, '')\r        else ") +
-        (Csalad5012() ? L("rf.megrendelesszam") : L("''")) +
-        L(" end\r      when 2 then 'Bizonylatszám: ' || RIGHT('0000000' || cast(bf.kod as varchar), 8) || ' - '"
-          "\r    end || case when (coalesce(sf.megjegyzes, '')<>'') then ' - ' || sf.megjegyzes else '' end"
-          "\r   as varchar(200)), E'\\r\\n',', ')") +
-        (tanusitvany.isEmpty() ? QString() : L(" || E'\\r\\n' || cast(:tanusitvany as text)")) +
-        L(" as megjegyzes"
-          "\r   ,(sf.torolt=1) torolt, true sajat, (sf.resz=1) resz, sf.memo, sf.fuvar, sf.szamlaszam"
-          "\r   ,0 pld2, '' me, 0 csomag, false vissza, cast(null as timestamp) vdatum"
-          "\r   ,0 visszapld, 1 tipus, sf.atvette, (sf.szamlazott=1) szamlazott"
-          "\r   ,cast(null as timestamp) kertdatum, 0 keszletmod, 0 raklappartner, 0 km") +
-        ((profil.Csalad1() || Csalad374() || Nyomda415()) ? L(" ,rf.szallito") : L(" ,sf.szallito")) +
-        L("\r   ,'' as fuvarozonev\r   ,sf.x_ins_date letrehozva\r   ,sf.szallitoszam, sf.cegkod, sf.adoszam, '' vege"
-          "\r   ,sf.raklap, sf.raklap2, sf.visszaraklap\r   ,false as atveteli\r from ") +
-        aFejTabla +
-        L(" sf\r left outer join karurendelfej rf on (sf.szallitotipus=1)and(rf.kod=sf.rendelfej)"
-          "\r left outer join karubizfej bf on (sf.szallitotipus=2)and(bf.kod=sf.rendelfej)\r where sf.kod=:szam");
-    const bool cikkszamos = Nyomda415() || Csalad374();
+          "\r        then 'Partner PO: ' || coalesce(rf.kulsomegrszam, '')\r        else ")
+        + (TNyomdaProfil::Aktualis().Csalad5012() ? L("rf.megrendelesszam") : L("''"))
+        + L(" end\r      when 2 then 'Bizonylatszám: ' || RIGHT('0000000' || cast(bf.kod as varchar), 8) || ' - '"
+            "\r    end || case when (coalesce(sf.megjegyzes, '')<>'') then ' - ' || sf.megjegyzes else '' end"
+            "\r   as varchar(200)), E'\\r\\n',', ')")
+        + (tanusitvany.isEmpty() ? QString() : L(" || E'\\r\\n' || cast(:tanusitvany as text)"))
+        + L(" as megjegyzes"
+            "\r   ,(sf.torolt=1) torolt, true sajat, (sf.resz=1) resz, sf.memo, sf.fuvar, sf.szamlaszam"
+            "\r   ,0 pld2, '' me, 0 csomag, false vissza, cast(null as timestamp) vdatum"
+            "\r   ,0 visszapld, 1 tipus, sf.atvette, (sf.szamlazott=1) szamlazott"
+            "\r   ,cast(null as timestamp) kertdatum, 0 keszletmod, 0 raklappartner, 0 km")
+        + ((profil.Csalad1() || TNyomdaProfil::Aktualis().Csalad374() || Nyomda415()) ? L(" ,rf.szallito")
+                                                                                      : L(" ,sf.szallito"))
+        + L("\r   ,'' as fuvarozonev\r   ,sf.x_ins_date letrehozva\r   ,sf.szallitoszam, sf.cegkod, sf.adoszam, '' vege"
+            "\r   ,sf.raklap, sf.raklap2, sf.visszaraklap\r   ,false as atveteli\r from ")
+        + aFejTabla
+        + L(" sf\r left outer join karurendelfej rf on (sf.szallitotipus=1)and(rf.kod=sf.rendelfej)"
+            "\r left outer join karubizfej bf on (sf.szallitotipus=2)and(bf.kod=sf.rendelfej)\r where sf.kod=:szam");
+    const bool cikkszamos = Nyomda415() || TNyomdaProfil::Aktualis().Csalad374();
     const QString tetel =
         L("select st.szallfej szam\r  ,st.megnevezes nev, st.mennyiseg db, st.me\r  ,st.megjegyzes") +
         (cikkszamos ? L(" || ', Cikkszám: ' ||(c.cikkszam)") : QString()) +

@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <QFile>
@@ -18,17 +19,6 @@
 #include "platform/core/utf8.h"
 
 namespace {
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 7,
-                  bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
 
 }  // namespace
 
@@ -44,8 +34,9 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
 
     auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     fejlec->Height = 30;
-    Felirat(fejlec, L("Raktári költség részletező"), 0, 0, w * 0.7, 24, 14, true);
-    Felirat(fejlec, L("Számlaszám"), w * 0.7, 4, w * 0.3, 16, 9)->Enabled = false;
+    QrElemek::Felirat(fejlec, L("Raktári költség részletező"), QRectF(0, 0, w * 0.7, 24),
+                      {.Pont = 14, .Felkover = true});
+    QrElemek::Felirat(fejlec, L("Számlaszám"), QRectF(w * 0.7, 4, w * 0.3, 16), {})->Enabled = false;
 
     struct TOszlop {
         const char* Mezo;
@@ -76,7 +67,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     std::vector<bool> kotott(n, false);
     double szabad = w, szabadSuly = 0;
     for (const auto& o : oszlopok) {
-        TQRLabel* l = Felirat(fejSor, L(o.Cim), 0, 0, 1, 24, 5.5, true);
+        TQRLabel* l = QrElemek::Felirat(fejSor, L(o.Cim), QRectF(0, 0, 1, 24), {.Pont = 5.5, .Felkover = true});
         l->WordWrap = true;
         double m = 0;
         for (const QString& szo : l->Caption.split(QLatin1Char(' ')))
@@ -116,7 +107,9 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
 
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 20;
-    Felirat(osszeg, L("Raktári költség összesen:"), 0, 2, osszegX - 4, 14, 8, true)->Enabled = false;
+    QrElemek::Felirat(osszeg, L("Raktári költség összesen:"), QRectF(0, 2, osszegX - 4, 14),
+                      {.Pont = 8, .Felkover = true})
+        ->Enabled = false;
     auto* ossz = osszeg->Add<TQRExpr>();
     ossz->Expression = L("sum(raktarozasi_dij)");
     ossz->SetBounds(osszegX, 2, osszegW, 14);
@@ -126,8 +119,9 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
 
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;
-    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd"), Now()), 0, 0, 200, 14, 7);
-    auto* oldal = Felirat(lab, QString(), w - 160, 0, 160, 14, 7);
+    QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd"), Now()), QRectF(0, 0, 200, 14),
+                      {.Pont = 7});
+    auto* oldal = QrElemek::Felirat(lab, QString(), QRectF(w - 160, 0, 160, 14), {.Pont = 7});
     oldal->Alignment = Qt::AlignRight;
     oldal->OnPrint = [this](TQRPrintable*, QString& v) {
         v = L("Oldal: ") + Format(L("%d / %d oldal"), {Report->PageNumber(), FOldalak});

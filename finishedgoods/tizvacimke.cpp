@@ -2,6 +2,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 
@@ -12,17 +13,6 @@
 namespace {
 
 constexpr double Mm = QRPixelsPerInch / 25.4;
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont, bool Felkover)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.Family = L("Arial");
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
 
 }  // namespace
 
@@ -81,12 +71,14 @@ TQuickRep* TTizvaCimkeForm::Felepites(bool aKicsi, TElemek& e)
     const double w = 98.4 * Mm, x = 3 * Mm, bw = w - 6 * Mm;
     double y = 2 * Mm;
     const double p = aKicsi ? 9 : 11;
-    e.RaktariSzam = Felirat(b, QString(), x, y, bw, (aKicsi ? 6 : 9) * Mm, aKicsi ? 14 : 20, true);
+    e.RaktariSzam = QrElemek::Felirat(b, QString(), QRectF(x, y, bw, (aKicsi ? 6 : 9) * Mm),
+                                      {.Pont = aKicsi ? 14.0 : 20.0, .Felkover = true, .Csalad = L("Arial")});
     y += (aKicsi ? 6 : 9) * Mm;
-    e.Cim = Felirat(b, QString(), x, y, bw, 5 * Mm, p, false);
+    e.Cim = QrElemek::Felirat(b, QString(), QRectF(x, y, bw, 5 * Mm), {.Pont = p, .Csalad = L("Arial")});
     y += 5.5 * Mm;
-    Felirat(b, L("QUANTITY:"), x, y, 25 * Mm, 5 * Mm, p, false);
-    e.Doboz = Felirat(b, QString(), x + 25 * Mm, y, 25 * Mm, 5 * Mm, p, true);
+    QrElemek::Felirat(b, L("QUANTITY:"), QRectF(x, y, 25 * Mm, 5 * Mm), {.Pont = p, .Csalad = L("Arial")});
+    e.Doboz = QrElemek::Felirat(b, QString(), QRectF(x + 25 * Mm, y, 25 * Mm, 5 * Mm),
+                                {.Pont = p, .Felkover = true, .Csalad = L("Arial")});
     e.MennyisegKod = b->Add<TQRBarcode>(L("bcMennyiseg"));
     e.MennyisegKod->Symbology = 20;   // Code 128
     e.MennyisegKod->ShowText = false;
@@ -98,9 +90,12 @@ TQuickRep* TTizvaCimkeForm::Felepites(bool aKicsi, TElemek& e)
         e.MennyisegKod->SetBounds(x, y, 50 * Mm, 12 * Mm);
         y += 13 * Mm;
     }
-    Felirat(b, L("LOT NO:"), x, y, 25 * Mm, 5 * Mm, p, false);
-    e.Taskaszam = Felirat(b, QString(), x + 25 * Mm, y, 30 * Mm, 5 * Mm, p, aKicsi);
-    TQRLabel* datum = Felirat(b, QString(), aKicsi ? x + 56 * Mm : x, aKicsi ? y : y + 30 * Mm, 36 * Mm, 5 * Mm, p, false);
+    QrElemek::Felirat(b, L("LOT NO:"), QRectF(x, y, 25 * Mm, 5 * Mm), {.Pont = p, .Csalad = L("Arial")});
+    e.Taskaszam = QrElemek::Felirat(b, QString(), QRectF(x + 25 * Mm, y, 30 * Mm, 5 * Mm),
+                                    {.Pont = p, .Felkover = aKicsi, .Csalad = L("Arial")});
+    TQRLabel* datum =
+        QrElemek::Felirat(b, QString(), QRectF(aKicsi ? x + 56 * Mm : x, aKicsi ? y : y + 30 * Mm, 36 * Mm, 5 * Mm),
+                          {.Pont = p, .Csalad = L("Arial")});
     datum->OnPrint = [](TQRPrintable*, QString& s) { s = L("Date: ") + DateToStr(Date()); };
     y += 6 * Mm;
     e.KeszletKod = b->Add<TQRBarcode>(L("bcKeszlet"));

@@ -33,6 +33,11 @@ bool TNyomdaProfil::Csoport5088() const { return KodIn({5088, 6048, -998, 7000, 
 bool TNyomdaProfil::Csalad251() const { return KodIn({251, 10251, 10252}); }
 bool TNyomdaProfil::Csalad325485() const { return KodIn({325, 485, 369, 5055, 379, 5056}); }
 bool TNyomdaProfil::Csomagolo() const { return KodIn({5099, 6078}); }
+bool TNyomdaProfil::Csalad325() const { return KodIn({325, 485}); }
+bool TNyomdaProfil::Csalad364() const { return KodIn({364, 10364}); }
+bool TNyomdaProfil::Csalad374() const { return KodIn({374, 10374}); }
+bool TNyomdaProfil::Csalad379() const { return KodIn({379, 5056}); }
+bool TNyomdaProfil::Csalad5012() const { return KodIn({5012, 15012}); }
 
 bool TNyomdaProfil::BoritoPldEllenorzes() const { return KodIn({431, 5060}); }
 bool TNyomdaProfil::JobSpecifikacio() const { return KodIn({238, 240}); }

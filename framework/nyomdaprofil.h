@@ -41,6 +41,11 @@ public:
     bool Csalad114() const;  // 114, 10114: its own pallet label
     bool Csalad238() const;  // 238, 240: article numbers, sheet thickness and cost centre on materials
     bool Csalad369() const;  // 369, 5055: sheet material of board parts in metres
+    bool Csalad325() const;  // 325, 485
+    bool Csalad364() const;  // 364, 10364
+    bool Csalad374() const;  // 374, 10374
+    bool Csalad379() const;  // 379, 5056
+    bool Csalad5012() const;  // 5012, 15012
 
     // Single installations and small groups, by what they change.
     bool BoritoPldEllenorzes() const;      // 431, 5060: cover copies against the product's

@@ -10,6 +10,8 @@
 #include "platform/db/dataset.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -49,6 +51,31 @@ inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
     q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    q->Open();
+    return q;
+}
+
+// A query of the given SQL with one named parameter, opened; an empty name
+// binds nothing.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, const QVariant& Ertek)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    if (!Param.isEmpty())
+        q->ParamByName(Param)->SetValue(Ertek);
+    q->Open();
+    return q;
+}
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const char* Param, const QVariant& Ertek)
+{
+    return Nyit(Sql, QString::fromLatin1(Param), Ertek);
+}
+
+// A query of the given SQL with the named parameters in order, opened.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (int i = 0; i < Nevek.size(); ++i)
+        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
     q->Open();
     return q;
 }

@@ -561,7 +561,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     m.Netto = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * nettoSum);
     m.Afa = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * afaSum);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    if (f.Arfolyam == TBcd(1) && !ny.KodIn({379, 5056})) {
+    if (f.Arfolyam == TBcd(1) && !ny.Csalad379()) {
         Lepes(m.Naplo, QStringLiteral("HUF ág."));
         m.DNetto = m.Netto;
         m.DAfa = m.Afa;
@@ -753,7 +753,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
             lepesek << QStringLiteral("KONYVELES");
         if (ny.Csalad427())
             lepesek << QStringLiteral("KESZLET");
-        if (ny.KodIn({325, 485}))
+        if (ny.Csalad325())
             lepesek << QStringLiteral("ZUP");
         lepesek << QStringLiteral("NYOMTATAS");
         if (SzData::Rekord().Penztarbizonylattal && f.Fizmod == 1 && f.Arfolyam == TBcd(1))

@@ -340,7 +340,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
         SzerkesztesbeTesz(Fej);
         IrMezobe(Fej, "tirvalesk", true);
     }
-    if (ny.KodIn({325, 485}) && !SzData::CheckSzamlaTaskaArany(szam, Szam(Taska, "ear") * Szam(Taska, "szamlazni")))
+    if (ny.Csalad325() && !SzData::CheckSzamlaTaskaArany(szam, Szam(Taska, "ear") * Szam(Taska, "szamlazni")))
         return false;
     const QString memo = Szov(Taska, "szamlamemo").trimmed();
     if (!memo.isEmpty())

@@ -46,12 +46,13 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         L("átutalással (számla kelte után 30 nap)"), L("átutalással (számla kelte után 60 nap)"),
                         L("készpénzzel")});
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    lbl7->setVisible(ny.Csalad114() || ny.KodIn({427, 10427}));
+    lbl7->setVisible(ny.Csalad114() || ny.Csalad427());
     edKereskedoar->setVisible(!lbl7->isHidden());
     cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
     cbTermekdij->setEnabled(!ny.Csomagolo());
@@ -357,33 +358,12 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         for (int i = 0; i < int(m.size()); ++i)
             menu->addAction(m[i].Felirat, this, [this, i] { EgysegarValasztas(i); });
     });
-    connect(cbTermekdij, &QComboBox::activated, this, [this] {
-        if (!FForm || !VanSor(FForm->Taska))
-            return;
-        const int kod = cbTermekdij->currentData().toInt();
-        std::unique_ptr<TTervixQuery> q(
-            CreateTervixQuery(nullptr, L("select ar, nyilatkozatkell from termekdij where kod = :k")));
-        q->ParamByName(L("k"))->SetValue(kod);
-        q->Open();
-        Szerkeszt(FForm->Taska);
-        Ir(FForm->Taska, "termekdij", kod);
-        Ir(FForm->Taska, "td", q->IsEmpty() ? 0.0 : Sz(q.get(), "ar"));
-        // The declaration to-do follows the category (the routine asks first).
-        if (!q->IsEmpty()
-            && TodoLezaras::TaskaTodoFelvetelLevetel(FForm->Taska->FieldByName(L("szam"))->AsInteger(),
-                                                     q->FieldByName(L("nyilatkozatkell"))->AsBoolean(), FForm->Todo, 2))
-            FForm->UpdateTaskaNodes(false, L("termekdij"));
-        SetTDFt();
-    });
+    connect(cbTermekdij, &QComboBox::activated, this, &TTaskaszamlaForm::on_cbTermekdij_activated);
     edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
     connect(btnUjTetel, &QPushButton::clicked, this, [this] { UjTetelClick(); });
     connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(); });
     connect(btnModosit, &QPushButton::clicked, this, [this] { ModositClick(); });
-    tvSzamla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
-                                      Qt::KeyboardModifiers, bool& Kezelve) {
-        ModositClick();
-        Kezelve = true;
-    };
+    tvSzamla->OnCellDblClick = std::bind_front(&TTaskaszamlaForm::on_tvSzamla_CellDblClick, this);
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnTDSzamlara, &QPushButton::clicked, this, [this] { TermekdijSzamlaraClick(); });
     connect(btnKulonAras, &QPushButton::clicked, this, [this] { KulonArasClick(); });
@@ -394,10 +374,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnCSKFeltoltes->setVisible(TervixCommonTools::VanTekercsesTechnologia() || TervixCommonTools::IsFlexoProgram());
     connect(btnCSKFeltoltes, &QPushButton::clicked, this, [this] { CSKFeltoltesClick(); });
     connect(btnNyilatkozatKapcsolas, &QPushButton::clicked, this, [this] { NyilatkozatKapcsolasClick(); });
-    connect(btnTdNyilatkozatok, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska))
-            TDNyilatkozatok::TDNyilatkozatokKezelese(FForm->Taska->FieldByName(L("partner"))->AsInteger());
-    });
+    connect(btnTdNyilatkozatok, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnTdNyilatkozatok_clicked);
     btnUjProforma->setVisible(ny.KodIn({998, 237}) || ny.Csalad431());
     if (ny.Csalad431())
         btnUjProforma->setText(Ford(L("Új nyers sz.")));
@@ -405,9 +382,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
     // Merging needs two lines at least.
     btnOsszevon->setEnabled(false);
-    tvCSK->OnSelectionChanged = [this](TcxGridDBTableView*) {
-        btnOsszevon->setEnabled(tvCSK->Controller()->SelectedRecordIndexes().size() > 1);
-    };
+    tvCSK->OnSelectionChanged = std::bind_front(&TTaskaszamlaForm::on_tvCSK_SelectionChanged, this);
     const auto taskaszam = [this] {
         return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
     };
@@ -415,27 +390,18 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (!taskaszam().isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
             InvoicingHooks.TaskaSzamlaiMegjelenitesProc(taskaszam());
     });
-    connect(btnKintlevoseg, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska) && InvoicingHooks.KintlevosegMegjelenitesProc)
-            InvoicingHooks.KintlevosegMegjelenitesProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
-    });
+    connect(btnKintlevoseg, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnKintlevoseg_clicked);
     connect(btnTobblet, &QPushButton::clicked, this, [this] { TobbletClick(); });
     connect(btnMasikTaskabol, &QPushButton::clicked, this, [this] { MasikTaskabolClick(); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] { ModositasokClick(); });
     connect(btnSzamlaInfolap, &QPushButton::clicked, this, [this] { SzamlaInfolapClick(); });
-    btnReszszamlak->setVisible(ny.KodIn({372, 3730}));
-    connect(btnReszszamlak, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska))
-            Reszszamla::ReszszamlakMegnyitas(FForm->Taska);
-    });
+    btnReszszamlak->setVisible(ny.Csalad372());
+    connect(btnReszszamlak, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnReszszamlak_clicked);
     connect(btnProformak, &QPushButton::clicked, this, [taskaszam] {
         if (!taskaszam().isEmpty())
             SzamlaLista::TaskaSzamlai(taskaszam(), true);
     });
-    connect(btnKapcsolodo, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska))
-            FForm->btnLezaras3Click();
-    });
+    connect(btnKapcsolodo, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnKapcsolodo_clicked);
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
     // The 114 family posts the invoice to its business system; the family of
     // 1 fills the invoicing prices from the quote's calculation instead.
@@ -448,10 +414,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     chkTarolassal->setVisible(ny.Csalad1());
     btnMorvakTeszt->setVisible(TervixCommonTools::IsTesztKapcsolo(L("/morvak_szamla_feladas")));
     connect(btnMorvakTeszt, &QPushButton::clicked, this, [this] { FeladasTesztClick(); });
-    connect(btnStatisztika, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)
-            QuotesHooks.PartnerStatisztikaMegnyitasProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
-    });
+    connect(btnStatisztika, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnStatisztika_clicked);
     // The fields that settle the invoice stand out at 998 and 102.
     if (ny.KodIn({998, 102}))
         for (QWidget* w : std::initializer_list<QWidget*>{edVtsz, edEar, edSzamlazni, cbFizmod, cbTermekdij}) {
@@ -461,14 +424,79 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             w->setAutoFillBackground(true);
         }
     btnProofok->setVisible(false);
-    connect(btnProofok, &QPushButton::clicked, this, [this] {
-        if (!FForm || !VanSor(FForm->Taska) || !SzTaska::ProofokProc)
-            return;
-        SzTaska::ProofokProc(FForm->Taska->FieldByName(L("partner"))->AsInteger(),
-                             FForm->Taska->FieldByName(L("szam"))->AsInteger());
-        FForm->Szamla->Close();
-        SzamlaMegnyitas();
-    });
+    connect(btnProofok, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnProofok_clicked);
+}
+
+void TTaskaszamlaForm::on_cbTermekdij_activated()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    const int kod = cbTermekdij->currentData().toInt();
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, L("select ar, nyilatkozatkell from termekdij where kod = :k")));
+    q->ParamByName(L("k"))->SetValue(kod);
+    q->Open();
+    Szerkeszt(FForm->Taska);
+    Ir(FForm->Taska, "termekdij", kod);
+    Ir(FForm->Taska, "td", q->IsEmpty() ? 0.0 : Sz(q.get(), "ar"));
+    // The declaration to-do follows the category (the routine asks first).
+    if (!q->IsEmpty()
+        && TodoLezaras::TaskaTodoFelvetelLevetel(FForm->Taska->FieldByName(L("szam"))->AsInteger(),
+                                                 q->FieldByName(L("nyilatkozatkell"))->AsBoolean(), FForm->Todo, 2))
+        FForm->UpdateTaskaNodes(false, L("termekdij"));
+    SetTDFt();
+}
+
+void TTaskaszamlaForm::on_tvSzamla_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
+                                                Qt::MouseButton, Qt::KeyboardModifiers, bool& Kezelve)
+{
+    ModositClick();
+    Kezelve = true;
+}
+
+void TTaskaszamlaForm::on_btnTdNyilatkozatok_clicked()
+{
+    if (FForm && VanSor(FForm->Taska))
+        TDNyilatkozatok::TDNyilatkozatokKezelese(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+}
+
+void TTaskaszamlaForm::on_tvCSK_SelectionChanged(TcxGridDBTableView*)
+{
+    btnOsszevon->setEnabled(tvCSK->Controller()->SelectedRecordIndexes().size() > 1);
+}
+
+void TTaskaszamlaForm::on_btnKintlevoseg_clicked()
+{
+    if (FForm && VanSor(FForm->Taska) && InvoicingHooks.KintlevosegMegjelenitesProc)
+        InvoicingHooks.KintlevosegMegjelenitesProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+}
+
+void TTaskaszamlaForm::on_btnReszszamlak_clicked()
+{
+    if (FForm && VanSor(FForm->Taska))
+        Reszszamla::ReszszamlakMegnyitas(FForm->Taska);
+}
+
+void TTaskaszamlaForm::on_btnKapcsolodo_clicked()
+{
+    if (FForm && VanSor(FForm->Taska))
+        FForm->btnLezaras3Click();
+}
+
+void TTaskaszamlaForm::on_btnStatisztika_clicked()
+{
+    if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)
+        QuotesHooks.PartnerStatisztikaMegnyitasProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+}
+
+void TTaskaszamlaForm::on_btnProofok_clicked()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !SzTaska::ProofokProc)
+        return;
+    SzTaska::ProofokProc(FForm->Taska->FieldByName(L("partner"))->AsInteger(),
+                         FForm->Taska->FieldByName(L("szam"))->AsInteger());
+    FForm->Szamla->Close();
+    SzamlaMegnyitas();
 }
 
 TCSKOsszeForm::TCSKOsszeForm(QObject* AOwner) : TTervixDevExForm(AOwner)

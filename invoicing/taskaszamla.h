@@ -22,6 +22,7 @@ class TTaskaForm;
 class TTaskaTobbletForm;
 class TTervixQuery;
 class TcxGridDBTableView;
+struct TcxGridTableDataCellViewInfo;
 
 namespace Taskaszamla {
 
@@ -154,6 +155,17 @@ public:
     void FeladasTesztClick();
 
 private:
+    // The handlers of the controls, on_<control>_<event>.
+    void on_cbTermekdij_activated();
+    void on_tvSzamla_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                  Qt::KeyboardModifiers, bool& Kezelve);
+    void on_btnTdNyilatkozatok_clicked();
+    void on_tvCSK_SelectionChanged(TcxGridDBTableView*);
+    void on_btnKintlevoseg_clicked();
+    void on_btnReszszamlak_clicked();
+    void on_btnKapcsolodo_clicked();
+    void on_btnStatisztika_clicked();
+    void on_btnProofok_clicked();
     void CSKCalcFields(TDataSet* d);
     void SzamlaMegnyitas();
     // The line editor on the appended or edited waiting line: on OK the

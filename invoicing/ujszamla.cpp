@@ -54,6 +54,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
+#include <functional>
 
 #include <algorithm>
 #include <memory>
@@ -102,14 +103,7 @@ void Formatum(TDataSet* d, const char* Nev, const QString& Megjelenites, const Q
         f->SetDisplayLabel(Cimke);
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Param = {}, const QVariant& Ertek = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 QString Szoveg(const TDataSet* d, const char* Nev)
 {
@@ -190,7 +184,7 @@ bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
     if (!NAVBekuldesKellProc || !NAVBekuldesKellProc())
         return false;
-    auto p = Lekerdezes(L("select orszagtipus from partner where code = :p"), L("p"), Partner);
+    auto p = Nyit(L("select orszagtipus from partner where code = :p"), L("p"), Partner);
     const int ot = p->IsEmpty() || p->Fields()[0]->IsNull() ? -1 : p->Fields()[0]->AsInteger();
     if (ot != 3 || Adoszam.trimmed().isEmpty())
         return false;
@@ -219,7 +213,7 @@ bool UjSzamlaLetrehozas(bool Proforma, TDataSet*& Szamfo, TDataSet*& Tetelek, in
 {
     TervixNaplo::Naploz(L("Új számla létrehozás kezdete."));
     if (TNyomdaProfil::Aktualis().KodIn({998, 5012, 15012}) && Partner > 0) {
-        auto p = Lekerdezes(L("select fizmod from partner where code = :p"), L("p"), Partner);
+        auto p = Nyit(L("select fizmod from partner where code = :p"), L("p"), Partner);
         if (!p->IsEmpty() && Egesz(p.get(), "fizmod") < 1) {
             frmTervixMsgDialog::TervixErrorMessage(L("A partner fizetési módja hiányzik!"));
             return false;
@@ -262,7 +256,7 @@ QString TermekkategoriaKontir(int Orszagtipus, int Termekkategoria)
     default:
         return {};
     }
-    auto q = Lekerdezes(L("select * from taskateg where kod = :k"), L("k"), Termekkategoria);
+    auto q = Nyit(L("select * from taskateg where kod = :k"), L("k"), Termekkategoria);
     return q->IsEmpty() ? QString() : Szoveg(q.get(), oszlop);
 }
 
@@ -321,21 +315,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         Formatum(TSzamfo, n, L("### ### ###"));
     for (const char* n : {"dnetto", "dafa", "dfizetett"})
         Formatum(TSzamfo, n, L("# ### ###.##"));
-    TSzamfo->OnNewRecord = [this](TDataSet* d) {
-        F(d, "STORNO")->SetAsBoolean(false);
-        F(d, "STORNOZOTT")->SetAsBoolean(false);
-        for (const char* n : {"FIZETETT", "NETTO", "AFA", "ENGEDMENY", "FELAR"})
-            F(d, n)->SetAsBCD(TBcd());
-        F(d, "arfolyam")->SetAsBCD(TBcd(1));
-        F(d, "dev")->SetAsString(L("HUF"));
-        F(d, "SZAMLASZAM")->SetAsString(L(">>PRÓBA<<"));
-        const auto bankok = UjSzamla::SajatBankokProc ? UjSzamla::SajatBankokProc() : std::vector<UjSzamla::TSajatBank>{};
-        if (!bankok.empty())
-            F(d, "bank")->SetAsString(bankok.front().Nev);
-        F(d, "cegkod")->SetAsInteger(SzData::AktivCeg());
-        F(d, "szamviteli_datum")->SetAsDateTime(Date());
-        SetIBAN();
-    };
+    TSzamfo->OnNewRecord = std::bind_front(&TUjSzamlaForm::on_TSzamfo_NewRecord, this);
 
     c_mentes = new TClientDataSet(this);
     c_mentes->setObjectName(L("c_mentes"));
@@ -417,25 +397,19 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     F(TKSzamal, "taska")->SetDisplayLabel(L("Táska"));
     F(TKSzamal, "tipusnev")->SetDisplayLabel(L("Típus"));
     F(TKSzamal, "adatnev")->SetDisplayLabel(L("Kapcsolódó"));
-    TKSzamal->OnNewRecord = [this](TDataSet* d) {
-        F(d, "VTSZ")->SetAsString(QString());
-        F(d, "tipus")->SetAsInteger(0);
-        for (const char* n : {"ENG", "FELAR"})
-            F(d, n)->SetAsBCD(TBcd());
-        F(d, "sor")->SetAsInteger(TetelSorszam++);
-    };
+    TKSzamal->OnNewRecord = std::bind_front(&TUjSzamlaForm::on_TKSzamal_NewRecord, this);
     TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
     // A tariff code of the register brings its rate; on 5012 and 15012 a
     // product category brings its accounting code for the partner's country.
     F(TKSzamal, "VTSZ")->OnChange = [this](TField* f) {
         if (TKSzamal->ControlsDisabled() || f->AsString().trimmed().isEmpty())
             return;
-        auto q = Lekerdezes(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
+        auto q = Nyit(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
         if (!q->IsEmpty())
             F(TKSzamal, "AFA")->SetAsInteger(int(F(q.get(), "afa")->AsBCD().Rounded(0).ToInt64()));
     };
     F(TKSzamal, "Taskateg_kod")->OnChange = [this](TField* f) {
-        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}) || TKSzamal->State() != dsEdit)
+        if (!TNyomdaProfil::Aktualis().Csalad5012() || TKSzamal->State() != dsEdit)
             return;
         const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
         F(TKSzamal, "kontir")->SetAsString(UjSzamla::TermekkategoriaKontir(ot, f->AsInteger()));
@@ -483,17 +457,12 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     FizmodCombo->SetListFieldNames(L("nev"));
     FizmodCombo->OnEditValueChanged = [this](QObject*) { FizmodComboClick(); };
     FizhatModCombo->addItems({L("Kelt"), L("Kelt"), L("Teljesítés"), L("Hónap vége")});
-    connect(FizhatModCombo, &QComboBox::activated, this, [this](int i) {
-        FizhatMod = i;
-        FizmodComboClick();
-    });
+    connect(FizhatModCombo, &QComboBox::activated, this, &TUjSzamlaForm::on_FizhatModCombo_activated);
     DBLookupComboBox2->SetListSource(dsSablon);
     DBLookupComboBox2->SetKeyFieldNames(L("id"));
     DBLookupComboBox2->SetListFieldNames(L("nev"));
-    DBLookupComboBox2->OnEditValueChanged = [this](QObject*) {
-        if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
-            SetSablonVege(DBLookupComboBox2->EditValue().toInt());
-    };
+    DBLookupComboBox2->OnEditValueChanged =
+        std::bind_front(&TUjSzamlaForm::on_DBLookupComboBox2_EditValueChanged, this);
     TipusCombo->addItems({L("Normál számla"), L("Előleg számla"), L("Részszámla")});
     for (const char* t : Tetelttipusok)
         AlTipusCombo->addItem(L(t));
@@ -503,7 +472,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cxDBTextEdit1->setVisible(ny.KodIn({237}));
     lblJ1->setVisible(ny.KodIn({237}));
     for (QWidget* w : std::initializer_list<QWidget*>{cxDBTextEdit4, cxTervixDBComboBox1, lblB5, lblPartnerBankszam})
-        w->setVisible(ny.KodIn({379, 5056}));
+        w->setVisible(ny.Csalad379());
     gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
     // The fields of single installations: item category (107), article
     // number (5074) and serial numbers (331).
@@ -518,7 +487,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     if (kateg) {
         Kategcombo->addItem(QString(), 0);
         try {
-            for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+            for (auto q = Nyit(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
                 Kategcombo->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
         } catch (const Exception& e) {
             TervixNaplo::NaplozHiba(e.Message());
@@ -551,19 +520,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     });
     SpeedButton2->setMaximumWidth(32);
     SpeedButton2->setVisible(bool(UjSzamla::SajatBankSzerkesztesProc));
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
-        UjSzamla::SajatBankSzerkesztesProc();
-        SajatBankLista();
-        SetIBAN();
-    });
-    DBLookupComboBox5->OnEditValueChanged = [this](QObject*) {
-        if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
-            return;
-        const QString bank = DBLookupComboBox5->EditValue().toString();
-        if (F(TSzamfo, "bank")->AsString() != bank)
-            F(TSzamfo, "bank")->SetAsString(bank);
-        SetIBAN();
-    };
+    connect(SpeedButton2, &QPushButton::clicked, this, &TUjSzamlaForm::on_SpeedButton2_clicked);
+    DBLookupComboBox5->OnEditValueChanged =
+        std::bind_front(&TUjSzamlaForm::on_DBLookupComboBox5_EditValueChanged, this);
     lblNEV->installEventFilter(this);
     lblNEV->setCursor(Qt::PointingHandCursor);
     connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
@@ -578,10 +537,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             NAVEllenorzesFrissites();
     });
     connect(Ar, &QLineEdit::editingFinished, this, [this] { ArExit(); });
-    connect(BrAr, &QLineEdit::textEdited, this, [this] {
-        if (FBrArElotte.isNull())
-            FBrArElotte = BrAr->text();
-    });
+    connect(BrAr, &QLineEdit::textEdited, this, &TUjSzamlaForm::on_BrAr_textEdited);
     connect(BrAr, &QLineEdit::editingFinished, this, [this] { BrArExit(); });
     connect(NEV->lineEdit(), &QLineEdit::editingFinished, this, [this] { NEVExit(); });
     Pld->setValidator(new QRegularExpressionValidator(QRegularExpression(L("[0-9,.\\-]*")), Pld));
@@ -601,12 +557,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
     lblTermekkat->setVisible(false);
     db_Termekkat->setVisible(false);
-    connect(db_Termekkat, &QComboBox::activated, this, [this] {
-        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}))
-            return;
-        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
-        Kontir->setText(UjSzamla::TermekkategoriaKontir(ot, db_Termekkat->currentData().toInt()));
-    });
+    connect(db_Termekkat, &QComboBox::activated, this, &TUjSzamlaForm::on_db_Termekkat_activated);
     img_tirvalesk->setVisible(false);
     c_tolvenk_tirvalesk_hu->setVisible(false);
     if (TNyomdaProfil::Aktualis().Csalad1())
@@ -616,24 +567,12 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
     connect(btnSablonok, &QPushButton::clicked, this, [this] { btnSablonokClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(btnTaskak, &QPushButton::clicked, this, [this] {
-        SzTaska::TaskakSzamlara(TSzamfo, TKSzamal);
-        WebshopJelzes();
-    });
+    connect(btnTaskak, &QPushButton::clicked, this, &TUjSzamlaForm::on_btnTaskak_clicked);
     cxButton3->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
     connect(cxButton3, &QPushButton::clicked, this, [this] { BelyegzoValasztas(); });
-    connect(b_Eloleg, &QPushButton::clicked, this, [this] {
-        if (UjSzamla::ElolegekProc)
-            UjSzamla::ElolegekProc(F(TSzamfo, "PARTNER")->AsInteger(), TKSzamal);
-    });
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
-        TetelFuggoMentes();
-        SzamlaTetelFajl::TetelListaMentes(TKSzamal, c_mentes);
-    });
-    connect(cxButton2, &QPushButton::clicked, this, [this] {
-        TetelFuggoMentes();
-        SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
-    });
+    connect(b_Eloleg, &QPushButton::clicked, this, &TUjSzamlaForm::on_b_Eloleg_clicked);
+    connect(cxButton1, &QPushButton::clicked, this, &TUjSzamlaForm::on_cxButton1_clicked);
+    connect(cxButton2, &QPushButton::clicked, this, &TUjSzamlaForm::on_cxButton2_clicked);
     TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
     TKSzamal->AfterScroll = [this](TDataSet*) { SzamlakJelzes(); };
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -659,19 +598,113 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     F(TSzamfo, "dev")->OnChange = [this](TField* f) {
         if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
             return;
-        auto q = Lekerdezes(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), f->AsString());
+        auto q = Nyit(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), f->AsString());
         F(TSzamfo, "arfolyam")->SetAsBCD(HUF(f->AsString()) || q->IsEmpty()
                                              ? TBcd(1)
                                              : TBcd::FromDouble(F(q.get(), "arfolyam")->AsFloat()));
     };
     QStringList devizak{L("HUF")};
     try {
-        for (auto q = Lekerdezes(L("select dev from dev order by dev")); !q->Eof(); q->Next())
+        for (auto q = Nyit(L("select dev from dev order by dev")); !q->Eof(); q->Next())
             if (!devizak.contains(q->Fields()[0]->AsString()))
                 devizak << q->Fields()[0]->AsString();
     } catch (const Exception&) {
     }
     cxTervixDevCombo1->SetItems(devizak);
+}
+
+void TUjSzamlaForm::on_TSzamfo_NewRecord(TDataSet* d)
+{
+    F(d, "STORNO")->SetAsBoolean(false);
+    F(d, "STORNOZOTT")->SetAsBoolean(false);
+    for (const char* n : {"FIZETETT", "NETTO", "AFA", "ENGEDMENY", "FELAR"})
+        F(d, n)->SetAsBCD(TBcd());
+    F(d, "arfolyam")->SetAsBCD(TBcd(1));
+    F(d, "dev")->SetAsString(L("HUF"));
+    F(d, "SZAMLASZAM")->SetAsString(L(">>PRÓBA<<"));
+    const auto bankok = UjSzamla::SajatBankokProc ? UjSzamla::SajatBankokProc() : std::vector<UjSzamla::TSajatBank>{};
+    if (!bankok.empty())
+        F(d, "bank")->SetAsString(bankok.front().Nev);
+    F(d, "cegkod")->SetAsInteger(SzData::AktivCeg());
+    F(d, "szamviteli_datum")->SetAsDateTime(Date());
+    SetIBAN();
+}
+
+void TUjSzamlaForm::on_TKSzamal_NewRecord(TDataSet* d)
+{
+    F(d, "VTSZ")->SetAsString(QString());
+    F(d, "tipus")->SetAsInteger(0);
+    for (const char* n : {"ENG", "FELAR"})
+        F(d, n)->SetAsBCD(TBcd());
+    F(d, "sor")->SetAsInteger(TetelSorszam++);
+}
+
+void TUjSzamlaForm::on_FizhatModCombo_activated(int i)
+{
+    FizhatMod = i;
+    FizmodComboClick();
+}
+
+void TUjSzamlaForm::on_DBLookupComboBox2_EditValueChanged(QObject*)
+{
+    if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
+        SetSablonVege(DBLookupComboBox2->EditValue().toInt());
+}
+
+void TUjSzamlaForm::on_SpeedButton2_clicked()
+{
+    UjSzamla::SajatBankSzerkesztesProc();
+    SajatBankLista();
+    SetIBAN();
+}
+
+void TUjSzamlaForm::on_DBLookupComboBox5_EditValueChanged(QObject*)
+{
+    if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
+        return;
+    const QString bank = DBLookupComboBox5->EditValue().toString();
+    if (F(TSzamfo, "bank")->AsString() != bank)
+        F(TSzamfo, "bank")->SetAsString(bank);
+    SetIBAN();
+}
+
+void TUjSzamlaForm::on_BrAr_textEdited()
+{
+    if (FBrArElotte.isNull())
+        FBrArElotte = BrAr->text();
+}
+
+void TUjSzamlaForm::on_db_Termekkat_activated()
+{
+    if (!TNyomdaProfil::Aktualis().Csalad5012())
+        return;
+    const int ot =
+        TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+    Kontir->setText(UjSzamla::TermekkategoriaKontir(ot, db_Termekkat->currentData().toInt()));
+}
+
+void TUjSzamlaForm::on_btnTaskak_clicked()
+{
+    SzTaska::TaskakSzamlara(TSzamfo, TKSzamal);
+    WebshopJelzes();
+}
+
+void TUjSzamlaForm::on_b_Eloleg_clicked()
+{
+    if (UjSzamla::ElolegekProc)
+        UjSzamla::ElolegekProc(F(TSzamfo, "PARTNER")->AsInteger(), TKSzamal);
+}
+
+void TUjSzamlaForm::on_cxButton1_clicked()
+{
+    TetelFuggoMentes();
+    SzamlaTetelFajl::TetelListaMentes(TKSzamal, c_mentes);
+}
+
+void TUjSzamlaForm::on_cxButton2_clicked()
+{
+    TetelFuggoMentes();
+    SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
 }
 
 TUjSzamlaForm::~TUjSzamlaForm() = default;
@@ -717,9 +750,9 @@ void TUjSzamlaForm::PrepareSzamfo(TDataSet* Szamla, int Szt, int Part)
 void TUjSzamlaForm::FillPartnerAdatok(TDataSet* Szamla, int Part)
 {
     TervixNaplo::Naploz(L("Partner adatok feltöltésének kezdete."));
-    auto p = Lekerdezes(L("select * from partner where code = :p"), L("p"), Part);
+    auto p = Nyit(L("select * from partner where code = :p"), L("p"), Part);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    const bool egyes = ny.KodIn({1, 111, 1111});
+    const bool egyes = ny.Csalad1();
     F(Szamla, "PARTNER")->SetAsInteger(Part);
     const int pfizmod = Egesz(p.get(), "fizmod");
     if (!Fizetesi_Mod_Elofixalva)
@@ -737,7 +770,7 @@ void TUjSzamlaForm::FillPartnerAdatok(TDataSet* Szamla, int Part)
     F(Szamla, "szekhely")->SetAsString(Szoveg(p.get(), "szekhely"));
     F(Szamla, "adoszam")->SetAsString(Szoveg(p.get(), "adoszam"));
     F(Szamla, "cg")->SetAsString(Szoveg(p.get(), "cg"));
-    if (ny.KodIn({379, 5056})) {
+    if (ny.Csalad379()) {
         F(Szamla, "partnerbankszam")->SetAsString(Szoveg(p.get(), "bank"));
         F(Szamla, "partnerbanknev")->SetAsString(Szoveg(p.get(), "banknev"));
     }
@@ -767,7 +800,7 @@ void TUjSzamlaForm::FillPartnerAdatok(TDataSet* Szamla, int Part)
     const QString dev = Szoveg(p.get(), "dev");
     if (!dev.isEmpty() && dev.toUpper() != QLatin1String("FT")) {
         F(Szamla, "dev")->SetAsString(dev);
-        auto d = Lekerdezes(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), dev);
+        auto d = Nyit(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), dev);
         F(Szamla, "arfolyam")->SetAsBCD(d->IsEmpty() ? TBcd(1) : TBcd::FromDouble(F(d.get(), "arfolyam")->AsFloat()));
     }
     F(Szamla, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
@@ -796,7 +829,7 @@ void TUjSzamlaForm::FormShow()
     Fizmodok->Open();
     TipusCombo->setEnabled(!Ez_HelyesbitoSzamla);
     const int partner = F(TSzamfo, "PARTNER")->AsInteger();
-    auto p = Lekerdezes(L("select * from partner where code = :p"), L("p"), partner);
+    auto p = Nyit(L("select * from partner where code = :p"), L("p"), partner);
     Szamlasablon->Close();
     Szamlasablon->Open();
     const int psablon = Egesz(p.get(), "szamlasablon");
@@ -816,7 +849,7 @@ void TUjSzamlaForm::FormShow()
     const int tipus = F(TSzamfo, "TIPUS")->AsInteger();
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     TipusCombo->setCurrentIndex(tipus == 1 ? 1 : (tipus == 2 && ny.KodIn({237}) ? 2 : 0));
-    TipusCombo->setVisible(ny.KodIn({325, 485}) || tipus < 5);
+    TipusCombo->setVisible(ny.Csalad325() || tipus < 5);
     AlTipusCombo->setVisible(!ProformaSzamla);
     lblAlTipus->setVisible(!ProformaSzamla);
     FizmodCombo->setEnabled(true);
@@ -840,9 +873,9 @@ void TUjSzamlaForm::FormShow()
         }
         b_Eloleg->setVisible(UjSzamlaSzamitas::VanNyitottEloleg(partner));
         if (r.figy_kintlevo) {
-            auto t = Lekerdezes(L("select coalesce(hitelkeret, 0) > 0 and coalesce(hitelkeret, 0) < coalesce(tartozas, 0)"
-                                  " from partner where code = :p"),
-                                L("p"), partner);
+            auto t = Nyit(L("select coalesce(hitelkeret, 0) > 0 and coalesce(hitelkeret, 0) < coalesce(tartozas, 0)"
+                            " from partner where code = :p"),
+                          L("p"), partner);
             if (!t->IsEmpty() && t->Fields()[0]->AsBoolean())
                 figyelmeztetes += L("\r") + L("A partner kintlévősége nagyobb, mint az engedélyezett!");
         }
@@ -880,7 +913,7 @@ void TUjSzamlaForm::TermekkategoriaMezok()
     if (!hasznalat)
         return;
     db_Termekkat->addItem(QString(), 0);
-    for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+    for (auto q = Nyit(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
         db_Termekkat->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
 }
 
@@ -949,7 +982,7 @@ int TUjSzamlaForm::TervixTaskaBtn1GetTaskaszam() const
     const QString t = AktualisTaska();
     if (t.isEmpty())
         return -1;
-    auto q = Lekerdezes(L("select szam from taska where taskaszam = :t"), L("t"), t);
+    auto q = Nyit(L("select szam from taska where taskaszam = :t"), L("t"), t);
     return q->IsEmpty() ? -1 : Egesz(q.get(), "szam");
 }
 
@@ -963,7 +996,7 @@ void TUjSzamlaForm::SzamlakJelzes()
     FSzamlakTaska = t;
     bool van = false;
     if (!t.isEmpty()) {
-        auto q = Lekerdezes(L("select exists (select 1 from szamal where taska = :t)"), L("t"), t);
+        auto q = Nyit(L("select exists (select 1 from szamal where taska = :t)"), L("t"), t);
         van = q->Fields()[0]->AsBoolean();
     }
     QFont betu = btnSzamlak->font();
@@ -1013,9 +1046,9 @@ void TUjSzamlaForm::TszExit()
         const QString t = Tsz->text().trimmed();
         if (t.isEmpty())
             return;
-        auto q = Lekerdezes(L("select taskaszam, cim, cikkszam, rendszam, szamlazni, ear, vtsz from taska"
-                              " where taskaszam = :t"),
-                            L("t"), t);
+        auto q = Nyit(L("select taskaszam, cim, cikkszam, rendszam, szamlazni, ear, vtsz from taska"
+                        " where taskaszam = :t"),
+                      L("t"), t);
         if (q->IsEmpty())
             return;
         const TSzamlaParameterRekord& r = SzData::Rekord();
@@ -1040,7 +1073,7 @@ void TUjSzamlaForm::CikkszamValasztas()
                                        L("select * from borvinta_szamla_cikktorzs order by nev"), L("cikkszam"),
                                        L("nev;cikkszam;vtsz"), L("Név;Cikkszám;VTSZ"))
         && !cikkszam.toString().isEmpty()) {
-        auto q = Lekerdezes(L("select nev, vtsz from borvinta_szamla_cikktorzs where cikkszam = :c"), L("c"), cikkszam);
+        auto q = Nyit(L("select nev, vtsz from borvinta_szamla_cikktorzs where cikkszam = :c"), L("c"), cikkszam);
         be_brv_cikkszam->setText(cikkszam.toString());
         Tsz->clear();
         if (!q->IsEmpty()) {
@@ -1069,7 +1102,7 @@ void TUjSzamlaForm::MeLista()
     QStringList lista{L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"),
                       L("kg"), L("ív"), L("pcs")};
     try {
-        auto q = Lekerdezes(L("select lista from listak where mezo = :m"), L("m"), L(MeListaKulcs));
+        auto q = Nyit(L("select lista from listak where mezo = :m"), L("m"), L(MeListaKulcs));
         if (!q->IsEmpty())
             for (const QString& e : cxTervixDBComboBox::ListaItems(Szoveg(q.get(), "lista")))
                 if (!e.trimmed().isEmpty() && !lista.contains(e))
@@ -1182,7 +1215,7 @@ void TUjSzamlaForm::FizmodComboClick()
     const int fizmod = F(TSzamfo, "FIZMOD")->AsInteger();
     TTervixQuery* fm = TervixSzamlaData::FizmodAdatok(fizmod);
     int nap = fm && !fm->IsEmpty() ? Egesz(fm, "nap") : 0;
-    auto p = Lekerdezes(L("select fizmod, nap from partner where code = :p"), L("p"), F(TSzamfo, "PARTNER")->AsInteger());
+    auto p = Nyit(L("select fizmod, nap from partner where code = :p"), L("p"), F(TSzamfo, "PARTNER")->AsInteger());
     if (!p->IsEmpty() && Egesz(p.get(), "fizmod") == fizmod)
         nap = Egesz(p.get(), "nap");
     if (TSzamfo->State() == dsBrowse)
@@ -1300,7 +1333,7 @@ TBcd TUjSzamlaForm::VtszAfa(const QString& Vtsz, QString* Adomentes) const
 {
     if (Vtsz.trimmed().isEmpty())
         return TBcd();
-    auto q = Lekerdezes(L("select * from vtsz where kod = :k"), L("k"), Vtsz.trimmed());
+    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), Vtsz.trimmed());
     if (q->IsEmpty())
         return TBcd();
     if (Adomentes)
@@ -1339,7 +1372,7 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
     const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
     if (vtsz.isEmpty())
         return;
-    auto q = Lekerdezes(L("select * from vtsz where kod = :k"), L("k"), vtsz);
+    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), vtsz);
     if (q->IsEmpty())
         return;
     if (!F(q.get(), "afa")->AsBCD().IsZero())
@@ -1369,7 +1402,7 @@ void TUjSzamlaForm::SablonSzovegek()
 {
     const QString szoveg = NEV->currentText();
     NEV->clear();
-    for (auto q = Lekerdezes(L("select szoveg from TempSzamal order by szoveg")); !q->Eof(); q->Next())
+    for (auto q = Nyit(L("select szoveg from TempSzamal order by szoveg")); !q->Eof(); q->Next())
         NEV->addItem(q->Fields()[0]->AsString());
     NEV->setEditText(szoveg);
 }
@@ -1377,7 +1410,7 @@ void TUjSzamlaForm::SablonSzovegek()
 void TUjSzamlaForm::NEVExit()
 {
     try {
-        auto q = Lekerdezes(L("select * from TempSzamal where szoveg = :s"), L("s"), NEV->currentText());
+        auto q = Nyit(L("select * from TempSzamal where szoveg = :s"), L("s"), NEV->currentText());
         if (q->IsEmpty())
             return;
         dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
@@ -1430,7 +1463,7 @@ void TUjSzamlaForm::FelveszClick()
         return;
     }
     const QString vtsz = dbluc_vtsz->text().trimmed();
-    if (TNyomdaProfil::Aktualis().KodIn({1, 111, 1111}) && vtsz.isEmpty())
+    if (TNyomdaProfil::Aktualis().Csalad1() && vtsz.isEmpty())
         frmTervixMsgDialog::TervixQuestion(L("Hiányzó (üres) VTSZ! Folytatja?"));
     const bool termekkat = db_Termekkat->isVisibleTo(this);
     if (termekkat && db_Termekkat->currentData().toInt() <= 0) {
@@ -1617,7 +1650,7 @@ void TUjSzamlaForm::ArfolyamValtozas()
 
 void TUjSzamlaForm::ArfolyamKijelzes()
 {
-    const bool deviza = F(TSzamfo, "arfolyam")->AsBCD() != TBcd(1) || TNyomdaProfil::Aktualis().KodIn({379, 5056});
+    const bool deviza = F(TSzamfo, "arfolyam")->AsBCD() != TBcd(1) || TNyomdaProfil::Aktualis().Csalad379();
     auto& lab = gvSzamla->DataController()->Summary().FooterSummaryItems();
     lab.Items(0).Format = lab.Items(1).Format = deviza ? L("# ### ##0.00") : L("# ### ##0");
     btnHUFra->setVisible(deviza);
@@ -1897,7 +1930,7 @@ void TUjSzamlaForm::BitBtn1Click()
             if (!tovabb)
                 return;
         }
-        if (ny.KodIn({325, 485})) {
+        if (ny.Csalad325()) {
             lepes(L("Számlatételek előellenőrzése."));
             try {
                 TervixSzamlaMentes::TetelElellenorzes(sz);

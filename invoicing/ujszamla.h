@@ -174,6 +174,19 @@ public:
     TBcd BruttoOsszesen() const;
 
 private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_TSzamfo_NewRecord(TDataSet* d);
+    void on_TKSzamal_NewRecord(TDataSet* d);
+    void on_FizhatModCombo_activated(int i);
+    void on_DBLookupComboBox2_EditValueChanged(QObject*);
+    void on_SpeedButton2_clicked();
+    void on_DBLookupComboBox5_EditValueChanged(QObject*);
+    void on_BrAr_textEdited();
+    void on_db_Termekkat_activated();
+    void on_btnTaskak_clicked();
+    void on_b_Eloleg_clicked();
+    void on_cxButton1_clicked();
+    void on_cxButton2_clicked();
     void TetelCalcFields(TDataSet* d);
     void TetelBeforePost(TDataSet* d);
     void ArfolyamValtozas();

@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -70,20 +71,13 @@ QString SzamSz(const TDataSet* d, const char* Mezo)
 TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, double H, const QString& Szoveg, double Meret,
                   bool Felkover)
 {
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, H);
-    l->Caption = Szoveg;
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
-    return l;
+    return QrElemek::Felirat(Band, Szoveg, QRectF(X, Y, W, H), {.Pont = Meret, .Felkover = Felkover});
 }
 
 TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::function<QString()> Szoveg,
                 double Meret, bool Felkover)
 {
-    TQRLabel* l = Felirat(Band, X, Y, W, H, QString(), Meret, Felkover);
-    l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
+    return QrElemek::Szamitott(Band, std::move(Szoveg), QRectF(X, Y, W, H), {.Pont = Meret, .Felkover = Felkover});
 }
 
 void Illesztes(TQRLabel* Label, int MinMeret)

@@ -15,6 +15,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -125,11 +126,8 @@ TQRBand* Fejlecsav(TQuickRep* r, const QString& Nev, double Magassag)
 
 TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg, double Meret, bool Felkover)
 {
-    auto* l = b->Add<TQRLabel>();
-    l->SetBounds(x, y, w, std::max(15.0, Meret * 1.9));
-    l->Caption = Szoveg;
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
+    TQRLabel* l = QrElemek::Felirat(b, Szoveg, QRectF(x, y, w, std::max(15.0, Meret * 1.9)),
+                                    {.Pont = Meret, .Felkover = Felkover});
     TaskaLapElemek::Illesztes(l);
     return l;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -16,13 +17,7 @@ namespace {
 
 const QString Sortores = QStringLiteral("\r\n");
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, int ProjektKod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(ProjektKod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 QString Mezo(TTervixQuery* q, const char* Nev)
 {
@@ -34,13 +29,13 @@ void Adatok(TResztvevo& r)
 {
     std::unique_ptr<TTervixQuery> q;
     if (r.tipuskod == rtKontakt)
-        q = Lekerdezes(QStringLiteral("select n.nev, n.beosztas, n.email, n.partner, p.company from nev n"
-                                      " left join partner p on p.code = n.partner where n.kod = :kod"),
-                       r.resztvevokod);
+        q = Nyit(QStringLiteral("select n.nev, n.beosztas, n.email, n.partner, p.company from nev n"
+                                " left join partner p on p.code = n.partner where n.kod = :kod"),
+                 r.resztvevokod);
     else
-        q = Lekerdezes(QStringLiteral("select nev, beosztas, email, -1 as partner, cast(null as text) as company"
-                                      " from felhasznalo where kod = :kod"),
-                       r.resztvevokod);
+        q = Nyit(QStringLiteral("select nev, beosztas, email, -1 as partner, cast(null as text) as company"
+                                " from felhasznalo where kod = :kod"),
+                 r.resztvevokod);
     if (q->IsEmpty())
         return;
     r.Nev = Mezo(q.get(), "nev");
@@ -78,8 +73,9 @@ public:
 QList<TResztvevo> Lista(int ProjektKod)
 {
     TGyujto gy;
-    std::unique_ptr<TTervixQuery> q = Lekerdezes(
-        QStringLiteral("select kod, tipuskod, resztvevokod, megjegyzes from prj_resztvevo where projectkod = :kod order by kod"),
+    std::unique_ptr<TTervixQuery> q = Nyit(
+        QStringLiteral(
+            "select kod, tipuskod, resztvevokod, megjegyzes from prj_resztvevo where projectkod = :kod order by kod"),
         ProjektKod);
     for (; !q->Eof(); q->Next()) {
         TResztvevo r;
@@ -92,19 +88,20 @@ QList<TResztvevo> Lista(int ProjektKod)
         gy.Lista << r;
     }
 
-    q = Lekerdezes(QStringLiteral("select p.ugyintezo, p.belsos from project pr join partner p on p.code = pr.partnerkod"
-                                  " where pr.kod = :kod"),
-                   ProjektKod);
+    q = Nyit(QStringLiteral("select p.ugyintezo, p.belsos from project pr join partner p on p.code = pr.partnerkod"
+                            " where pr.kod = :kod"),
+             ProjektKod);
     if (!q->IsEmpty()) {
         gy.Szarmaztatott(rtFelhasznalo, q->FBN(QStringLiteral("ugyintezo"))->AsInteger(), QStringLiteral("Partner ügyintéző"));
         gy.Szarmaztatott(rtFelhasznalo, q->FBN(QStringLiteral("belsos"))->AsInteger(), QStringLiteral("Partner belsős"));
     }
-    std::unique_ptr<TTervixQuery> taskak = Lekerdezes(
+    std::unique_ptr<TTervixQuery> taskak = Nyit(
         QStringLiteral("select szam, taskaszam, cim, userkod, nev, anyaglenev, impnev, imprimalas, impbelso, ertnev,"
                        " ertesites, ertbelso from taska where projectkod = :kod order by szam"),
         ProjektKod);
-    std::unique_ptr<TTervixQuery> ajanlatok = Lekerdezes(
-        QStringLiteral("select szam, cim, userkod, nev from ajanlat where projectkod = :kod order by szam"), ProjektKod);
+    std::unique_ptr<TTervixQuery> ajanlatok =
+        Nyit(QStringLiteral("select szam, cim, userkod, nev from ajanlat where projectkod = :kod order by szam"),
+             ProjektKod);
     const auto taskaCim = [&taskak] { return Mezo(taskak.get(), "taskaszam") + QStringLiteral(". ") + Mezo(taskak.get(), "cim"); };
     const auto ajanlatCim = [&ajanlatok] { return Mezo(ajanlatok.get(), "szam") + QStringLiteral(". ") + Mezo(ajanlatok.get(), "cim"); };
     const auto kod = [](TTervixQuery* d, const char* Nev) { return d->FBN(QLatin1String(Nev))->AsInteger(); };

@@ -2,6 +2,7 @@
 // Small dataset steps the quote units share.
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
 
@@ -29,11 +30,7 @@ inline void Szerkesztesbe(TDataSet* d)
 // SQL with its :name parameters bound, opened.
 inline std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
 {
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
+    return TervixRovid::Nyit(Sql, Nevek, Ertekek);
 }
 
 }  // namespace QuotesAdat

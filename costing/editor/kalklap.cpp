@@ -18,6 +18,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrexport.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -113,14 +114,8 @@ namespace KalkLap {
 
 TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, bool Felkover, bool Jobbra)
 {
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, Sor);
-    l->Caption = Szoveg;
-    l->Font.PointSize = 8;
-    l->Font.Bold = Felkover;
-    if (Jobbra)
-        l->Alignment = Qt::AlignRight;
-    return l;
+    return QrElemek::Felirat(Band, Szoveg, QRectF(X, Y, W, Sor),
+                             {.Pont = 8, .Felkover = Felkover, .Igazitas = Jobbra ? Qt::AlignRight : Qt::AlignLeft});
 }
 
 TTervixQuery* KalkMunkaQuery(QObject* Owner)

@@ -2,6 +2,7 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -32,15 +33,7 @@ QString MeretOszlop(TMeret Meret)
     return QString();
 }
 
-// The rows of a read-only query with its :name parameters bound in order.
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 struct TLancTag {
     int Kod;
@@ -50,8 +43,8 @@ struct TLancTag {
 // The parts of a calculation with their parents, in list order.
 QList<TLancTag> LancTagok(int Munka, const QString& Rendezes)
 {
-    auto q = Lekerdezes(QStringLiteral("select kod, tag_parent from tag where munka=:kod order by ") + Rendezes,
-                        {QStringLiteral("kod")}, {Munka});
+    auto q = Nyit(QStringLiteral("select kod, tag_parent from tag where munka=:kod order by ") + Rendezes,
+                  {QStringLiteral("kod")}, {Munka});
     QList<TLancTag> l;
     for (q->First(); !q->Eof(); q->Next())
         l.append({q->FieldByName(QStringLiteral("kod"))->AsInteger(),
@@ -141,8 +134,8 @@ void KotesformaSorszamozas(int Munka)
 {
     TPgConnection* c = Kapcsolat();
     TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
-    auto q = Lekerdezes(QStringLiteral("select kod, kotiv from tag where munka=:kod order by kod"),
-                        {QStringLiteral("kod")}, {Munka});
+    auto q = Nyit(QStringLiteral("select kod, kotiv from tag where munka=:kod order by kod"), {QStringLiteral("kod")},
+                  {Munka});
     int n = 1;
     for (q->First(); !q->Eof(); q->Next()) {
         const int tag = q->FieldByName(QStringLiteral("kod"))->AsInteger();
@@ -204,8 +197,8 @@ void TagTorles(int Munka, int TagKod, int Taska)
 {
     Q_UNUSED(Munka);
     if (Taska > 0) {
-        auto taska = Lekerdezes(QStringLiteral("select * from taska where szam=:szam"), {QStringLiteral("szam")}, {Taska});
-        auto tag = Lekerdezes(QStringLiteral("select * from tag where kod=:kod"), {QStringLiteral("kod")}, {TagKod});
+        auto taska = Nyit(QStringLiteral("select * from taska where szam=:szam"), {QStringLiteral("szam")}, {Taska});
+        auto tag = Nyit(QStringLiteral("select * from tag where kod=:kod"), {QStringLiteral("kod")}, {TagKod});
         if (!taska->Eof() && !tag->Eof())
             GetGyekData()->CheckTagProgram(taska.get(), tag.get());
     }
@@ -214,8 +207,8 @@ void TagTorles(int Munka, int TagKod, int Taska)
 
 bool PartnerFedezetek(int Partner, const double (&Munka)[3], double (&Partner3)[3])
 {
-    auto q = Lekerdezes(QStringLiteral("select lfed, fed, fedanyag, fedalv from partner where code=:code"),
-                        {QStringLiteral("code")}, {Partner});
+    auto q = Nyit(QStringLiteral("select lfed, fed, fedanyag, fedalv from partner where code=:code"),
+                  {QStringLiteral("code")}, {Partner});
     if (q->Eof() || !q->FieldByName(QStringLiteral("lfed"))->AsBoolean())
         return false;
     const char* mezok[3] = {"fed", "fedanyag", "fedalv"};
@@ -266,8 +259,7 @@ bool MeretElteres(double TagX, double TagY, double MunkaX, double MunkaY)
 
 bool TMunkaSzerkesztes::Megnyitas(int Munka, TMunkaFormMod Mod)
 {
-    auto q = Lekerdezes(QStringLiteral("select lezart, taska from munka where kod=:kod"), {QStringLiteral("kod")},
-                        {Munka});
+    auto q = Nyit(QStringLiteral("select lezart, taska from munka where kod=:kod"), {QStringLiteral("kod")}, {Munka});
     if (q->Eof())
         return false;
     FMunka = Munka;

@@ -1,6 +1,7 @@
 #include "costing/editor/riportelemek.h"
 
 #include "framework/tervixquery.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <QVariant>
@@ -11,20 +12,15 @@ namespace RiportElemek {
 
 TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, double Meret, bool Felkover)
 {
-    auto* l = Band->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, std::max(17.0, Meret * 1.8));
-    l->Caption = Szoveg;
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
-    return l;
+    return QrElemek::Felirat(Band, Szoveg, QRectF(X, Y, W, std::max(17.0, Meret * 1.8)),
+                             {.Pont = Meret, .Felkover = Felkover});
 }
 
 TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QString()> Szoveg, double Meret,
                 bool Felkover)
 {
-    TQRLabel* l = Felirat(Band, X, Y, W, QString(), Meret, Felkover);
-    l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
+    return QrElemek::Szamitott(Band, std::move(Szoveg), QRectF(X, Y, W, std::max(17.0, Meret * 1.8)),
+                               {.Pont = Meret, .Felkover = Felkover});
 }
 
 TQRLabel* Keretes(TQRLabel* Cimke, double Beljebb)

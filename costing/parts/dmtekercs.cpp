@@ -10,6 +10,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -45,13 +46,7 @@ QString Kijelzes(TDataSet* t, const char* Mezo) { return t->FieldByName(L(Mezo))
 // Weight in kg of s sheets of x by y mm at g g/m2.
 double Kg(double s, double x, double y, double g) { return s * (x / 1000) * (y / 1000) * (g / 1000); }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& SQL, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(L("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 void Sor(TDataSet* Ktg, int Tag, int Muvelet, double Mennyiseg, const QString& Nev, double Ar, const QString& Me,
          double Total, TKiiras Kiiras, double PerDb = 1)

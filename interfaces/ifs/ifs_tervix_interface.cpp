@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -30,21 +31,15 @@ QString Hiba(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const char* Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(QString::fromLatin1(Param))->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 QString Kereskedo(const QString& Taska)
 {
     if (Taska.trimmed().isEmpty())
         return {};
-    const auto q = Lekerdezes(QStringLiteral("select n.nev from taska t join nev n on n.kod = t.kereskedo "
-                                             "where t.taskaszam = :taska"),
-                              "taska", Taska.trimmed());
+    const auto q = Nyit(QStringLiteral("select n.nev from taska t join nev n on n.kod = t.kereskedo "
+                                       "where t.taskaszam = :taska"),
+                        "taska", Taska.trimmed());
     return q->IsEmpty() ? QString() : Monogram(q->FieldByName(QStringLiteral("nev"))->AsString());
 }
 
@@ -66,19 +61,19 @@ void Szamla_XML_Generalas(int aSzamlaKod, QString& oSzamlaszam, QString& oXMLStr
     Naploz(QStringLiteral("Számla XML generálás kezdete. Kód: ") + QString::number(aSzamlaKod));
     Naploz(QStringLiteral("Adathalmazok létrehozása."));
     Naploz(QStringLiteral("Számla megnyitása."));
-    const auto fej = Lekerdezes(QStringLiteral("select partner, dev, kelt, teljesites, fizetes, megjegyzes from "
-                                               "pszamfo where kod = :kod"),
-                                "kod", aSzamlaKod);
+    const auto fej = Nyit(QStringLiteral("select partner, dev, kelt, teljesites, fizetes, megjegyzes from "
+                                         "pszamfo where kod = :kod"),
+                          "kod", aSzamlaKod);
     if (fej->IsEmpty())
         throw Exception(QStringLiteral("Nem található számla a megadott kóddal (%1)!").arg(aSzamlaKod));
-    const auto tetelek = Lekerdezes(QStringLiteral("select id, vtsz, nev, db::float8 as db, netto::float8 as netto, "
-                                                   "taska from pszamal where kod = :kod order by id"),
-                                    "kod", aSzamlaKod);
+    const auto tetelek = Nyit(QStringLiteral("select id, vtsz, nev, db::float8 as db, netto::float8 as netto, "
+                                             "taska from pszamal where kod = :kod order by id"),
+                              "kod", aSzamlaKod);
     Naploz(QStringLiteral("Eladó paraméterek betöltése. Alcég kód: ")
            + QString::number(TervixCommonTools::AktCegKod));
     Naploz(QStringLiteral("Objektumok létrehozása."));
-    const auto partner = Lekerdezes(QStringLiteral("select ifs_partner_kod from partner where code = :p"), "p",
-                                    fej->FieldByName(QStringLiteral("partner"))->AsInteger());
+    const auto partner = Nyit(QStringLiteral("select ifs_partner_kod from partner where code = :p"), "p",
+                              fej->FieldByName(QStringLiteral("partner"))->AsInteger());
     if (partner->IsEmpty())
         throw Exception(QStringLiteral("Ismeretlen számla partner!"));
 
@@ -128,8 +123,8 @@ void IFSSzamlaFeladas(int SzamlaKod)
     try {
         if (!IFS_Interface::IFSFeladasAktiv())
             throw Exception(QStringLiteral("Az IFS feladás ezen a telepítésen nincs bekapcsolva!"));
-        const auto elozo = Lekerdezes(QStringLiteral("select resp_Result from IFSfeladva where pszamfo_kod = :kod"), "kod",
-                                      SzamlaKod);
+        const auto elozo =
+            Nyit(QStringLiteral("select resp_Result from IFSfeladva where pszamfo_kod = :kod"), "kod", SzamlaKod);
         const QString utolso = elozo->IsEmpty() ? QString() : elozo->FieldByName(QStringLiteral("resp_Result"))->AsString();
         QString kerdes;
         if (utolso == QLatin1String("SUCCESS"))

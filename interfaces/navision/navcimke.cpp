@@ -5,6 +5,7 @@
 #include "framework/tervixnaplo.h"
 #include "jobsheets/rmontirvazlatok.h"
 #include "platform/core/utf8.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -20,13 +21,9 @@ constexpr int BarcodeGs1_128 = 16;
 TQRLabel* Felirat(TQRBand* B, const QString& Nev, const QString& Szoveg, double X, double Y, double W,
                   Qt::Alignment Igazitas = Qt::AlignLeft)
 {
-    auto* l = B->Add<TQRLabel>(Nev);
-    l->Caption = Szoveg;
-    l->SetBounds(X * Mm, Y * Mm, W * Mm, 4.6 * Mm);
-    l->Font.Family = L("Tahoma");
-    l->Font.PointSize = 7;
+    TQRLabel* l = QrElemek::Felirat(B, Szoveg, QRectF(X * Mm, Y * Mm, W * Mm, 4.6 * Mm),
+                                    {.Pont = 7, .Igazitas = Igazitas, .Csalad = L("Tahoma")}, Nev);
     l->WordWrap = true;
-    l->Alignment = Igazitas;
     return l;
 }
 

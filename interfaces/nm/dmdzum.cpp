@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/interfaceshooks.h"
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
@@ -27,13 +28,7 @@ namespace dmDzum {
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 void Hozzaadas(TDataSet* Taska)
 {

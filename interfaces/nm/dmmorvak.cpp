@@ -47,14 +47,7 @@ namespace {
 constexpr int FigyelmeztetoIkon = 48;
 const char* const TesztMappa = "Morvak_Feladas_Teszt";
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param = QString(), const QVariant& Ertek = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 using TervixRovid::S;
 double F(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev))->AsFloat(); }

@@ -1,12 +1,13 @@
 #include "interfaces/nm/dmselund.h"
 
-#include "interfaces/nm/t2oselund_feladasok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
+#include "interfaces/nm/t2oselund_feladasok.h"
 #include "jobbag/taska.h"
 #include "platform/core/codepage.h"
 #include "platform/core/datetime.h"
@@ -62,14 +63,7 @@ QString Datum(TField* f)
     return DateTimeToQDateTime(f->AsDateTime()).date().toString(Q("yyyyMMdd"));
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The job bag with its partner and its first calculation; on duplicate
 // names the job bag's column counts.

@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/nm/qelt_igeny_lista.h"
 #include "interfaces/soap/soapregistry.h"
@@ -68,13 +69,7 @@ struct TMunkamenet {
     QString Session = QELTBejelentkezes(Rio, Beallitas);
 };
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 TPgConnection* Kapcsolat()
 {

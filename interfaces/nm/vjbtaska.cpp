@@ -68,13 +68,7 @@ TPgConnection* Kapcsolat()
     return c;
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 using TervixRovid::S;
 bool Igen(const QString& s) { return s.trimmed().compare(L("Y"), Qt::CaseInsensitive) == 0; }

@@ -226,7 +226,8 @@ void TFizetForm::btnKiegyenlitetlenClick()
 void TFizetForm::btnSzamlaClick()
 {
     if (FSzamla->Letezik())
-        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("KIEGYENLÍTÉSEK"), FSzamla->daKod(), true, -1, 1, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("KIEGYENLÍTÉSEK"), FSzamla->daKod(), true, -1,
+                                                 szamlanyomtatas::TEszkoz::Elonezet, false);
 }
 
 void TFizetForm::btnEsemenyekClick()

@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,7 @@ const char* const Maszk = "# ### ###";
 
 TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, const QString& Szoveg, double Meret = 9, bool Felkover = false)
 {
-    auto* l = B->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, Meret * 1.8);
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
-    l->Caption = Szoveg;
-    return l;
+    return QrElemek::Felirat(B, Szoveg, QRectF(X, Y, W, Meret * 1.8), {.Pont = Meret, .Felkover = Felkover});
 }
 
 QPointer<TRPenztarForm>& RiportPeldany()

@@ -122,7 +122,7 @@ TSzolgaltatasok TSzolgaltatasok::Aktualis()
     s.WebTax = NTAXFeladas::WebTaxFeladasAktiv();
     s.SaldoSoft = SzTaska::SaldoSoftFeladasAktiv();
     s.KimenoKontir = SzData::Rekord().KimenoKontir;
-    s.Csalad379 = TNyomdaProfil::Aktualis().KodIn({379, 5056});
+    s.Csalad379 = TNyomdaProfil::Aktualis().Csalad379();
     return s;
 }
 
@@ -398,14 +398,8 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
-    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(), {pnlSzurok});
-    });
-    connect(btnTorles, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* c : pnlSzurok->findChildren<QCheckBox*>())
-            if (c != cbTablaSorrend)
-                c->setChecked(false);
-    });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, &TSzamListForm::on_btnSzuroBeallitasok_clicked);
+    connect(btnTorles, &QPushButton::clicked, this, &TSzamListForm::on_btnTorles_clicked);
     connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
     connect(btnKiegyenlites, &QPushButton::clicked, this, [this] { btnKiegyenlitesClick(); });
     connect(btnReklamalt, &QPushButton::clicked, this, [this] { btnReklamaltClick(); });
@@ -447,6 +441,19 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 120});
     SzamlaFajtaBeallitas(QLatin1Char(' '));
+}
+
+void TSzamListForm::on_btnSzuroBeallitasok_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                           {pnlSzurok});
+}
+
+void TSzamListForm::on_btnTorles_clicked()
+{
+    for (QCheckBox* c : pnlSzurok->findChildren<QCheckBox*>())
+        if (c != cbTablaSorrend)
+            c->setChecked(false);
 }
 
 TSzamListForm::~TSzamListForm() = default;
@@ -893,7 +900,8 @@ void TSzamListForm::btNyomtatClick()
     if (Jel == u'B' || !SQL->Active() || SQL->IsEmpty())
         return;
     szamlanyomtatas::KimenoSzamlaMegtekintes(L("SZÁMLA LISTA"), SQL->FieldByName(QStringLiteral("kod"))->AsInteger(),
-                                             !SzamList::MasolatJelNelkul(), -1, 0, Jel != u' ');
+                                             !SzamList::MasolatJelNelkul(), -1, szamlanyomtatas::TEszkoz::Kerdes,
+                                             Jel != u' ');
 }
 
 bool TSzamListForm::VanSor() const { return SQL->Active() && !SQL->IsEmpty(); }

@@ -200,6 +200,9 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The handlers of the controls, on_<control>_<event>.
+    void on_btnSzuroBeallitasok_clicked();
+    void on_btnTorles_clicked();
     // the queries of the last START
     SzamList::TLekerdezes FLekerdezes;
     void Reszletek();

@@ -11,6 +11,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <initializer_list>
@@ -21,18 +22,6 @@ namespace {
 using TervixRovid::Ford;
 
 const char* const Forint = "# ### ##0";
-
-TQRLabel* Cimke(TQRBand* B, double X, double W, const QString& Szoveg, bool Felkover = false, bool Jobbra = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->SetBounds(X, 1, W, 14);
-    l->Font.PointSize = 7.5;
-    l->Font.Bold = Felkover;
-    l->Caption = Szoveg;
-    if (Jobbra)
-        l->Alignment = Qt::AlignRight;
-    return l;
-}
 
 TQRDBText* Adat(TQRBand* B, TDataSet* D, const char* Mezo, double X, double W, const char* Maszk = nullptr)
 {
@@ -79,7 +68,7 @@ void Lablec(TQuickRep* R, double W)
 {
     TQRBand* lab = R->CreateBand(rbPageFooter, QStringLiteral("PageFooterBand1"));
     lab->Height = 16;
-    auto* ny = Cimke(lab, 0, W * 0.7, QString());
+    auto* ny = QrElemek::Felirat(lab, QString(), QRectF(0, 1, W * 0.7, 14), {.Pont = 7.5});
     ny->OnPrint = [](TQRPrintable*, QString& v) {
         v = QStringLiteral("Nyomtatva: ") + FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now()) + QStringLiteral(" - ")
             + SzData::AktivCegNev();
@@ -152,7 +141,7 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
 
     TQRBand* fej = R->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
     fej->Height = 34;
-    QRLabel1 = Cimke(fej, 0, w, Ford("Listázás"), true);
+    QRLabel1 = QrElemek::Felirat(fej, Ford("Listázás"), QRectF(0, 1, w, 14), {.Pont = 7.5, .Felkover = true});
     QRLabel1->Font.PointSize = 11;
     QRLabel1->SetBounds(0, 0, w, 18);
     struct TOszlop {
@@ -166,7 +155,9 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
                                 {"Tartozik", 82, 8, true},    {"Ikt.szám", 90, 3.8, false}, {"Napja", 93.8, 3.3, true},
                                 {"Nap", 97.1, 2.9, true}};
     for (const TOszlop& o : oszlopok) {
-        TQRLabel* l = Cimke(fej, o.X * c, o.W * c, Ford(o.Fejlec), true, o.Jobbra);
+        TQRLabel* l =
+            QrElemek::Felirat(fej, Ford(o.Fejlec), QRectF(o.X * c, 1, o.W * c, 14),
+                              {.Pont = 7.5, .Felkover = true, .Igazitas = o.Jobbra ? Qt::AlignRight : Qt::AlignLeft});
         l->Top = 19;
         if (QLatin1String(o.Fejlec) == QLatin1String("Vevő")) {
             QRLabel3 = l;
@@ -262,7 +253,7 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
 
     PartnerLab = R->CreateBand(rbGroupFooter, QStringLiteral("PartnerFooterBand"));
     PartnerLab->Height = 15;
-    Cimke(PartnerLab, 0, 10 * c, Ford("Rész összesen:"), true);
+    QrElemek::Felirat(PartnerLab, Ford("Rész összesen:"), QRectF(0, 1, 10 * c, 14), {.Pont = 7.5, .Felkover = true});
     Kifejezes(PartnerLab, QStringLiteral("COUNT"), 10 * c, 4 * c, "0", true);
     auto* tel = Adat(PartnerLab, Fej, "tel", 15 * c, 15 * c);
     tel->OnPrint = [](TQRPrintable*, QString& v) { v = QStringLiteral("Tel: ") + v; };
@@ -286,13 +277,15 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     auto* db = Kifejezes(ossz, QStringLiteral("COUNT"), 0, 10 * c, "0", false);
     db->Alignment = Qt::AlignLeft;
     db->OnPrint = [](TQRPrintable*, QString& v) { v += QStringLiteral(" db számla"); };
-    Cimke(ossz, 30 * c, 21 * c, Ford("Összesen:"), true, true);
+    QrElemek::Felirat(ossz, Ford("Összesen:"), QRectF(30 * c, 1, 21 * c, 14),
+                      {.Pont = 7.5, .Felkover = true, .Igazitas = Qt::AlignRight});
     Kifejezes(ossz, QStringLiteral("SUM(netto)"), 51 * c, 8 * c, Forint, false);
     Kifejezes(ossz, QStringLiteral("SUM(afa)"), 59 * c, 7 * c, Forint, false);
     Kifejezes(ossz, QStringLiteral("SUM(total)"), 66 * c, 8 * c, Forint, false);
     Kifejezes(ossz, QStringLiteral("SUM(fizetett)"), 74 * c, 8 * c, Forint, false);
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 82 * c, 8 * c, Forint, false);
-    TQRLabel* t = Cimke(ossz, 30 * c, 21 * c, Ford("Tartozik:"), true, true);
+    TQRLabel* t = QrElemek::Felirat(ossz, Ford("Tartozik:"), QRectF(30 * c, 1, 21 * c, 14),
+                                    {.Pont = 7.5, .Felkover = true, .Igazitas = Qt::AlignRight});
     t->Top = 15;
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 51 * c, 15 * c, Forint, false)->Top = 15;
     Lablec(R, w);
@@ -335,14 +328,16 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
                                + QStringLiteral(" where kod = :kod order by id"));
     TQRBand* fej = R->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
     fej->Height = 34;
-    QRLabel1 = Cimke(fej, 0, w, Ford("Listázás"), true);
+    QRLabel1 = QrElemek::Felirat(fej, Ford("Listázás"), QRectF(0, 1, w, 14), {.Pont = 7.5, .Felkover = true});
     QRLabel1->Font.PointSize = 11;
     QRLabel1->SetBounds(0, 0, w, 18);
     const std::tuple<const char*, double, double, bool> oszlopok[] = {
         {"Számlaszám", 0, 15, false}, {"Vevő", 15, 35, false},    {"Kelt", 50, 10, false},
         {"Fiz.hat.", 60, 10, false},  {"Bruttó", 70, 14, true},   {"Tartozik", 86, 14, true}};
     for (const auto& [f, x, sz, j] : oszlopok) {
-        TQRLabel* l = Cimke(fej, x * c, sz * c, Ford(f), true, j);
+        TQRLabel* l =
+            QrElemek::Felirat(fej, Ford(f), QRectF(x * c, 1, sz * c, 14),
+                              {.Pont = 7.5, .Felkover = true, .Igazitas = j ? Qt::AlignRight : Qt::AlignLeft});
         l->Top = 19;
         if (QLatin1String(f) == QLatin1String("Vevő")) {
             QRLabel3 = l;
@@ -390,7 +385,7 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     QRBand6 = R->CreateBand(rbGroupFooter, QStringLiteral("QRBand6"));
     QRBand6->Height = 15;
     csoport->FooterBand = QRBand6;
-    Cimke(QRBand6, 0, 15 * c, Ford("Rész összesen:"), true);
+    QrElemek::Felirat(QRBand6, Ford("Rész összesen:"), QRectF(0, 1, 15 * c, 14), {.Pont = 7.5, .Felkover = true});
     Kifejezes(QRBand6, QStringLiteral("COUNT"), 15 * c, 5 * c, "0", true);
     auto* tel = Adat(QRBand6, Fej, "tel", 21 * c, 29 * c);
     tel->OnPrint = [](TQRPrintable*, QString& v) { v = QStringLiteral("Tel: ") + v; };
@@ -401,9 +396,11 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     auto* db = Kifejezes(ossz, QStringLiteral("COUNT"), 0, 15 * c, "0", false);
     db->Alignment = Qt::AlignLeft;
     db->OnPrint = [](TQRPrintable*, QString& v) { v += QStringLiteral(" db számla"); };
-    Cimke(ossz, 50 * c, 20 * c, Ford("Összesen:"), true, true);
+    QrElemek::Felirat(ossz, Ford("Összesen:"), QRectF(50 * c, 1, 20 * c, 14),
+                      {.Pont = 7.5, .Felkover = true, .Igazitas = Qt::AlignRight});
     Kifejezes(ossz, QStringLiteral("SUM(total)"), 70 * c, 14 * c, "# ### ###", false);
-    TQRLabel* t = Cimke(ossz, 50 * c, 20 * c, Ford("Tartozik:"), true, true);
+    TQRLabel* t = QrElemek::Felirat(ossz, Ford("Tartozik:"), QRectF(50 * c, 1, 20 * c, 14),
+                                    {.Pont = 7.5, .Felkover = true, .Igazitas = Qt::AlignRight});
     t->Top = 15;
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 86 * c, 14 * c, "# ### ###", false)->Top = 15;
     Lablec(R, w);
@@ -429,7 +426,7 @@ void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
     const double c = w / 100;
     TQRBand* fej = R->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
     fej->Height = 36;
-    QRLabelCim = Cimke(fej, 0, 80 * c, Cim, true);
+    QRLabelCim = QrElemek::Felirat(fej, Cim, QRectF(0, 1, 80 * c, 14), {.Pont = 7.5, .Felkover = true});
     QRLabelCim->Font.PointSize = 11;
     QRLabelCim->SetBounds(0, 0, 80 * c, 18);
     auto* oldal = fej->Add<TQRSysData>();
@@ -466,7 +463,10 @@ void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
     sor->Height = 15;
     for (const TOszlop& o : oszlopok) {
         if (*o.Felirat)
-            Cimke(fej, o.X * c, o.W * c, Ford(o.Felirat), true, o.Maszk != nullptr)->Top = 20;
+            QrElemek::Felirat(
+                fej, Ford(o.Felirat), QRectF(o.X * c, 1, o.W * c, 14),
+                {.Pont = 7.5, .Felkover = true, .Igazitas = o.Maszk != nullptr ? Qt::AlignRight : Qt::AlignLeft})
+                ->Top = 20;
         TQRDBText* t = Adat(sor, K, o.Mezo, o.X * c, o.W * c, o.Maszk);
         if (!FBejovo && QLatin1String(o.Mezo) == QLatin1String("fizet_usernev"))
             t->OnPrint = [K](TQRPrintable*, QString& v) {
@@ -494,11 +494,11 @@ void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
 
     TQRBand* ossz = R->CreateBand(rbSummary, QStringLiteral("SummaryBand1"));
     ossz->Height = 32;
-    Cimke(ossz, 0, 12 * c, Ford("Összesen:"), true);
+    QrElemek::Felirat(ossz, Ford("Összesen:"), QRectF(0, 1, 12 * c, 14), {.Pont = 7.5, .Felkover = true});
     Kifejezes(ossz, QStringLiteral("SUM(ertek)"), 12 * c, 10 * c, "# ### ###", false);
     if (FBejovo && DevSzures)
         Kifejezes(ossz, QStringLiteral("SUM(dertek)"), devX * c, 9 * c, "# ### ###.00", false);
-    TQRLabel* ny = Cimke(ossz, 0, 40 * c, QString());
+    TQRLabel* ny = QrElemek::Felirat(ossz, QString(), QRectF(0, 1, 40 * c, 14), {.Pont = 7.5});
     ny->Top = 16;
     ny->OnPrint = [](TQRPrintable*, QString& v) {
         v = QStringLiteral("Nyomtatva: ") + FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now());

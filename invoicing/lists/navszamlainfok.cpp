@@ -230,8 +230,9 @@ void Tfrm_NAV_Onl_Szamla_Infok::btnMegtekintesClick()
     TLapInfok* l = AktualisLap();
     if (!l || !l->Query->Active() || l->Query->IsEmpty())
         return;
-    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("NAV ONLINE SZÁMLA INFO"), l->Query->FieldByName(QStringLiteral("kod"))->AsInteger(),
-                            true, 0, 0, false);
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("NAV ONLINE SZÁMLA INFO"),
+                                             l->Query->FieldByName(QStringLiteral("kod"))->AsInteger(), true, 0,
+                                             szamlanyomtatas::TEszkoz::Kerdes, false);
 }
 
 void Tfrm_NAV_Onl_Szamla_Infok::btnFeladasClick()

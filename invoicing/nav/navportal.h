@@ -1,5 +1,6 @@
 #pragma once
-// The maker's NAV gateway: form fields posted over HTTPS and its small JSON
+// The gateway (the maker's, not the tax authority's interface): form fields
+// posted over HTTPS and its small JSON
 // answer read into name=value pairs. Every step goes into the caller's
 // client log and, with the data scrambled, into the program log; the token
 // (the form field and the answer member) is masked wherever it is written.

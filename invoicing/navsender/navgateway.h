@@ -1,5 +1,6 @@
 #pragma once
-// The online invoice service's XML interface over the platform's HTTPS
+// The tax authority's interface (despite the file's name, no gateway): the
+// online invoice service's XML operations over the platform's HTTPS
 // client: the request envelope (header, user with password hash and
 // signature, software), the operations the sender and the tax-number check
 // use, and their answers. Bodies and tokens never reach a log from here: the

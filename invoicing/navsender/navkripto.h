@@ -1,5 +1,5 @@
 #pragma once
-// The digests and the token decoding of the online invoice interface: the
+// The digests and the token decoding of the tax authority's interface: the
 // password hash (SHA-512), the request signature (SHA3-512 over the partial
 // authentication and, for data submissions, the index hashes) and the
 // exchange token, AES-128-ECB with the technical user's exchange key. All

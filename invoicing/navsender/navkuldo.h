@@ -1,9 +1,9 @@
 #pragma once
-// The sender of the online invoice reports: it takes the attempts left
-// "bekuldendo" in nav_trans, reports them to the service and moves the same
-// rows on ("bekuldve", "befogadva" with the transaction id, the processed
-// statuses with nav_statusz and uzenet), each step with its nav_trans_hist
-// row.
+// The sender of the online invoice reports to the tax authority's interface:
+// it takes the attempts left "bekuldendo" in nav_trans, reports them and
+// moves the same rows on ("bekuldve", "befogadva" with the transaction id,
+// the processed statuses with nav_statusz and uzenet), each step with its
+// nav_trans_hist row.
 //
 // Exactly once: each row is claimed with FOR UPDATE SKIP LOCKED and held by a
 // session lock of its own while it is being reported; the request id and the

@@ -1,5 +1,6 @@
 #pragma once
-// The maker's NAV REST API behind the schema-3.0 tax-number check: the GET
+// The maker's REST gateway (not the tax authority's interface) behind the
+// schema-3.0 tax-number check: the GET
 // with the cloud's client-credentials token (up to three attempts, a fresh
 // token after a 401) and the reading of its JSON answer. The API host
 // ("host[:port][/path]") is a setting of the caller; the token never reaches

@@ -1,11 +1,12 @@
 #include "invoicing/output/ediinvoic.h"
 
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixalapopciotabla.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
-#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/eszamlaelado.h"
@@ -67,14 +68,7 @@ QString Mezo(const TDataSet* ds, const char* Nev)
     return f ? f->AsString() : QString();
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The text after Jel up to the first space or line break.
 QString SzovegUtan(const QString& Szoveg, const QString& Jel)
@@ -177,8 +171,8 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     TTervixKimenoSzamlaData fej;
     fej.Megnyitas2(aSzamlaKod);
     TTervixSzamlaTetel* tetelek = fej.dsTetelek();
-    auto partner = Lekerdezes(QStringLiteral("select * from partner where code = :code"), {QStringLiteral("code")},
-                              {fej.daPartner()});
+    auto partner =
+        Nyit(QStringLiteral("select * from partner where code = :code"), {QStringLiteral("code")}, {fej.daPartner()});
     if (partner->IsEmpty())
         throw Exception(QStringLiteral("Ismeretlen számla partner!"));
     const bool storno = fej.daStorno();
@@ -230,25 +224,25 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     if (storno || helyesbito) {
         const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
         s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
-        auto k = Lekerdezes(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
-                            {QStringLiteral("sz")}, {kapcsolt});
+        auto k = Nyit(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
+                      {QStringLiteral("sz")}, {kapcsolt});
         s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
                  QStringLiteral(":102");
     }
     tetelek->First();
     QString rendszam;
     if (!tetelek->Eof()) {
-        auto t = Lekerdezes(QStringLiteral("select rendszam from taska where taskaszam = :t"), {QStringLiteral("t")},
-                            {Mezo(tetelek, "taska")});
+        auto t = Nyit(QStringLiteral("select rendszam from taska where taskaszam = :t"), {QStringLiteral("t")},
+                      {Mezo(tetelek, "taska")});
         rendszam = t->IsEmpty() ? QString() : t->Fields()[0]->AsString().trimmed();
     }
     if (!rendszam.isEmpty())
         s << QStringLiteral("RFF+ON:") + Ertek(rendszam);
-    auto szallito = Lekerdezes(
-        QStringLiteral("select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
-                       " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
-                       " where x.szamla_kod = :kod order by s.szam limit 1"),
-        {QStringLiteral("kod")}, {aSzamlaKod});
+    auto szallito =
+        Nyit(QStringLiteral("select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
+                            " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
+                            " where x.szamla_kod = :kod order by s.szam limit 1"),
+             {QStringLiteral("kod")}, {aSzamlaKod});
     const bool vanSzallito = !szallito->IsEmpty();
     if (!rendszam.isEmpty())
         s << QStringLiteral("DTM+171:") + (vanSzallito ? TisztaDatum(Mezo(szallito.get(), "keltszoveg")) : QString()) +
@@ -297,8 +291,8 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         if (szallGLN.isEmpty() && vanGLNCim) {
             frmTervixMsgDialog::TervixShowMessage(
                 QStringLiteral("Az EDI parnter szállítási címe nem lett kiválasztva a szállítón! Válaszon címet!"));
-            auto cimek = Lekerdezes(QStringLiteral("select * from partcimek where partner = :p order by kod"),
-                                    {QStringLiteral("p")}, {fej.daPartner()});
+            auto cimek = Nyit(QStringLiteral("select * from partcimek where partner = :p order by kod"),
+                              {QStringLiteral("p")}, {fej.daPartner()});
             QStringList sorok;
             for (cimek->First(); !cimek->Eof(); cimek->Next())
                 sorok << Mezo(cimek.get(), "ceg") + QLatin1Char(' ') + Mezo(cimek.get(), "varos") + QLatin1Char(' ') +
@@ -404,8 +398,8 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         // Items of one job bag share its article number: read once.
         auto cs = cikkszamok.find(taska);
         if (cs == cikkszamok.end()) {
-            auto tk = Lekerdezes(QStringLiteral("select cikkszam from taska where taskaszam = :t"),
-                                 {QStringLiteral("t")}, {taska});
+            auto tk =
+                Nyit(QStringLiteral("select cikkszam from taska where taskaszam = :t"), {QStringLiteral("t")}, {taska});
             cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
         }
         QString cikkszam = cs.value();
@@ -428,7 +422,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
             if (ck.isNull()) {
                 frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
                                                       QStringLiteral(" Válasszon cikket!"));
-                auto cikkek = Lekerdezes(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
+                auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
                 QStringList sorok;
                 for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
                     sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +

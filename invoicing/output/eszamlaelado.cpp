@@ -80,7 +80,7 @@ void ESzamlaEladoParameterek_Kod_Alapjan(int aAlCegIndex, TTervixESzamlaEladoPar
 
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     QString orszag = QStringLiteral("HUN");
-    if (p.KodIn({379, 5056}))
+    if (p.Csalad379())
         orszag = QStringLiteral("ROU");
     else if (p.Kod() == 325 && aAlCegIndex == 5)
         orszag = QStringLiteral("AUT");

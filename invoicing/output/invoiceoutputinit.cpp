@@ -51,17 +51,18 @@ void Initialization()
     // The outgoing invoice's preview from the partner statistics, the
     // project window and the finished-goods lists.
     InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo) {
-        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, szamlanyomtatas::TEszkoz::Elonezet, false);
     };
     InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc = [](int Kod, const QString& Cel) {
-        szamlanyomtatas::KimenoSzamlaMegtekintes(Cel, Kod, false, 1, 1, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Cel, Kod, false, 1, szamlanyomtatas::TEszkoz::Elonezet, false);
     };
     keszarudatamodule::KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
-        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, Proforma);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, szamlanyomtatas::TEszkoz::Elonezet, Proforma);
     };
     // The invoice lines of a job bag: with the copy mark, the copies asked.
     SzamlaLista::SzamlaMegtekintesProc = [](int Kod, bool Proforma) {
-        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("SZÁMLA LISTA"), Kod, true, -1, 0, Proforma);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("SZÁMLA LISTA"), Kod, true, -1,
+                                                 szamlanyomtatas::TEszkoz::Kerdes, Proforma);
     };
     // The saved invoice's paper copies: the parameters' count by payment
     // mode and kind; an e-invoice and a count of 0 print nothing. The print
@@ -87,7 +88,8 @@ void Initialization()
         if (peldany <= 0)
             return;
         RunAfterCommit(c, [Kod, peldany] {
-            szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, peldany, 2, false);
+            szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, peldany,
+                                                     szamlanyomtatas::TEszkoz::Nyomtato, false);
         });
     });
     // "Megnéz" of the invoice editor: its unsaved head and items in the
@@ -96,7 +98,7 @@ void Initialization()
     UjSzamla::ProformaKimenetProc = szamlanyomtatas::UjProformaKimenet;
     UjSzamla::UjSzamlaElonezetProc = [](TDataSet* Fej, TDataSet* Tetelek, bool) {
         szamlanyomtatas::SzamlaFormLetrehozasa()->Egyedi_Szamla_DataSetek_Beallitasa(Fej, Tetelek);
-        szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("ÚJ SZÁMLA"), false, 1, 1);
+        szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("ÚJ SZÁMLA"), false, szamlanyomtatas::TEszkoz::Elonezet, 1);
     };
     InvoiceOutputHooks.EDIHasznalatbanProc = [] { return editervix::EDIHasznalatban(); };
     // The saved invoice of an EDI partner goes out when automatic sending is set.

@@ -1,9 +1,9 @@
 #include "invoicing/output/rszamlaalap.h"
 
 #include "framework/dmkonstansok.h"
-#include "framework/tervixcds.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixrovid.h"
@@ -17,6 +17,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <algorithm>
@@ -25,29 +26,6 @@
 namespace {
 
 using TervixRovid::Tr;
-
-TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
-                  Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 8, bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    l->Alignment = Igazitas;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
-}
-
-TQRLabel* Allando(TQRBand* B, double X, double Y, double W, double H, const QString& Szoveg, double Pont = 7,
-                  bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
 
 void Keret(TQRBand* B, double X, double Y, double W, double H)
 {
@@ -161,7 +139,7 @@ bool TRSzamlaAlapForm::Huf() const
 
 int TRSzamlaAlapForm::Tizedes() const
 {
-    return Huf() && !TNyomdaProfil::Aktualis().KodIn({379, 5056}) ? 0 : 2;
+    return Huf() && !TNyomdaProfil::Aktualis().Csalad379() ? 0 : 2;
 }
 
 QString TRSzamlaAlapForm::Osszeg(const TBcd& Ertek, int Tizedes) const
@@ -383,11 +361,20 @@ void TRSzamlaAlapForm::Epites()
     FReport->OnEndPage = [this](TQuickRep*) { SBN(L("*** END PAGE"), {L("PNR: ") + QString::number(FReport->PageNumber())}); };
     const double w = FReport->PrintAreaPx().width();
 
-    // Page header: title, number, issuer, buyer, the five boxes, item captions.
+    FejlecEpites(w);
+    TetelekEpites();
+    TQRSubDetail* ado = AdoEpites();
+    LablecEpites(OsszesenEpites(ado, w), w);
+}
+
+// Page header: title, number, issuer, buyer, the five boxes, item captions.
+void TRSzamlaAlapForm::FejlecEpites(double w)
+{
     TQRBand* fejlec = FReport->CreateBand(rbPageHeader, L("QRBand1"));
     fejlec->BeforePrint = [this](TQRBand*, bool&) { SBN(L("*** QRBand1BeforePrint"), {L("Akt. lap: ") + QString::number(AktLap())}); };
     fejlec->Height = 250;
-    Felirat(fejlec, 0, 0, w, 24, [this] { return FViselkedes.Cim(FSzamlaFejDS.data(), Cimsor()); }, Qt::AlignHCenter, 14, true);
+    QrElemek::Szamitott(fejlec, [this] { return FViselkedes.Cim(FSzamlaFejDS.data(), Cimsor()); }, QRectF(0, 0, w, 24),
+                        {.Pont = 14, .Felkover = true, .Igazitas = Qt::AlignHCenter});
     // The firm's logos, chosen by the company at each run.
     for (int i = 0; i < 2; ++i) {
         auto* k = fejlec->Add<TQRImage>();
@@ -396,67 +383,89 @@ void TRSzamlaAlapForm::Epites()
         k->Enabled = false;
         FLogok.push_back(k);
     }
-    Felirat(fejlec, w - 300, 26, 300, 16, [this] {
-        if (FViselkedes.EloreNyomott())
-            return Fej("szamlaszam");
-        const bool proforma = FejSzam("tipus") == TBcd(6);
-        return KetNyelvu(proforma ? L("Sorszám") : L("Számlaszám"), proforma ? L("No.") : L("Invoice No."), true, true) +
-               L(" ") + Fej("szamlaszam");
-    }, Qt::AlignRight, 10, true);
+    QrElemek::Szamitott(fejlec,
+                        [this] {
+                            if (FViselkedes.EloreNyomott())
+                                return Fej("szamlaszam");
+                            const bool proforma = FejSzam("tipus") == TBcd(6);
+                            return KetNyelvu(proforma ? L("Sorszám") : L("Számlaszám"),
+                                             proforma ? L("No.") : L("Invoice No."), true, true)
+                                   + L(" ") + Fej("szamlaszam");
+                        },
+                        QRectF(w - 300, 26, 300, 16), {.Pont = 10, .Felkover = true, .Igazitas = Qt::AlignRight});
     // On pre-printed stationery only the data print.
     const bool elore = FViselkedes.EloreNyomott();
     if (!elore) {
-        Allando(fejlec, 0, 44, 350, 12, L("Szállító neve, címe"), 7, true);
-        Felirat(fejlec, 0, 56, 350, 12, [this] { return KetNyelvu(L("Szállító neve, címe"), L("Supplier's name, address"), false, false); });
-        Allando(fejlec, 368, 44, 350, 12, L("Vevő neve, címe"), 7, true);
-        Felirat(fejlec, 368, 56, 350, 12, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); });
+        QrElemek::Felirat(fejlec, L("Szállító neve, címe"), QRectF(0, 44, 350, 12), {.Pont = 7, .Felkover = true});
+        QrElemek::Szamitott(
+            fejlec, [this] { return KetNyelvu(L("Szállító neve, címe"), L("Supplier's name, address"), false, false); },
+            QRectF(0, 56, 350, 12), {.Pont = 8});
+        QrElemek::Felirat(fejlec, L("Vevő neve, címe"), QRectF(368, 44, 350, 12), {.Pont = 7, .Felkover = true});
+        QrElemek::Szamitott(
+            fejlec, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); },
+            QRectF(368, 56, 350, 12), {.Pont = 8});
     }
     for (int i = 0; i < 5; ++i)
-        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0)
+        QrElemek::Szamitott(fejlec, [this, i] { return Kibocsato().value(i); }, QRectF(0, 70 + i * 14, 350, 14),
+                            {.Felkover = i == 0})
             ->SetName(FViselkedes.KibocsatoCimke(i));
     // The firm's fixed lines; the rest of the header moves down to make room.
     const int fix = FViselkedes.FixSorokSzama();
     const double dy = 14.0 * fix;
     fejlec->Height += dy;
     for (int i = 0; i < fix; ++i)
-        Felirat(fejlec, 0, 140 + i * 14, 350, 14, [this, i] { return FViselkedes.FixSorok(Aktualis_CegKod()).value(i); }, Qt::AlignLeft, 7);
+        QrElemek::Szamitott(fejlec, [this, i] { return FViselkedes.FixSorok(Aktualis_CegKod()).value(i); },
+                            QRectF(0, 140 + i * 14, 350, 14), {.Pont = 7});
     // Under the buyer's tax number: its group tax number and seat when the
     // head has them, then the layout's lines.
     for (int i = 0; i < 3; ++i)
-        Felirat(fejlec, 368, 126 + i * 14, 350, 14, [this, i, elore] {
-            QStringList l;
-            if (!Fej("csoportadoszam").isEmpty())
-                l << (elore ? QString() : L("Csoport adószám: ")) + Fej("csoportadoszam");
-            if (!Fej("szekhely").isEmpty())
-                l << (elore ? QString() : L("Székhely: ")) + Fej("szekhely");
-            return (l + FViselkedes.VevoSorok(FSzamlaFejDS.data())).value(i);
-        });
-    Felirat(fejlec, 368, 70, 350, 14, [this] { return Fej("nev"); }, Qt::AlignLeft, 9, true);
-    Felirat(fejlec, 368, 84, 350, 14, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); });
-    Felirat(fejlec, 368, 98, 350, 14, [this] { return Cim(); });
+        QrElemek::Szamitott(fejlec,
+                            [this, i, elore] {
+                                QStringList l;
+                                if (!Fej("csoportadoszam").isEmpty())
+                                    l << (elore ? QString() : L("Csoport adószám: ")) + Fej("csoportadoszam");
+                                if (!Fej("szekhely").isEmpty())
+                                    l << (elore ? QString() : L("Székhely: ")) + Fej("szekhely");
+                                return (l + FViselkedes.VevoSorok(FSzamlaFejDS.data())).value(i);
+                            },
+                            QRectF(368, 126 + i * 14, 350, 14), {.Pont = 8});
+    QrElemek::Szamitott(fejlec, [this] { return Fej("nev"); }, QRectF(368, 70, 350, 14), {.Felkover = true});
+    QrElemek::Szamitott(fejlec, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); },
+                        QRectF(368, 84, 350, 14), {.Pont = 8});
+    QrElemek::Szamitott(fejlec, [this] { return Cim(); }, QRectF(368, 98, 350, 14), {.Pont = 8});
     const double adoX = FViselkedes.VevoAdoszamX() < 0 ? 368 : FViselkedes.VevoAdoszamX();
-    Felirat(fejlec, adoX, 112, 718 - adoX, 14, [this, elore] {
-        if (elore)
-            return Fej("adoszam");
-        return Fej("adoszam").isEmpty() ? QString() : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
-    });
-    Felirat(fejlec, 0, 140 + dy, 350, 14, [this, elore] {
-        return Fej("bank").isEmpty() || elore || !FViselkedes.BankSor() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
-    });
+    QrElemek::Szamitott(fejlec,
+                        [this, elore] {
+                            if (elore)
+                                return Fej("adoszam");
+                            return Fej("adoszam").isEmpty()
+                                       ? QString()
+                                       : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
+                        },
+                        QRectF(adoX, 112, 718 - adoX, 14), {.Pont = 8});
+    QrElemek::Szamitott(fejlec,
+                        [this, elore] {
+                            return Fej("bank").isEmpty() || elore || !FViselkedes.BankSor()
+                                       ? QString()
+                                       : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
+                        },
+                        QRectF(0, 140 + dy, 350, 14), {.Pont = 8});
     // SWIFT and IBAN: never for the 379 family; as designed on 373's
     // stationery; else each when the head has it.
-    Felirat(fejlec, 0, 154 + dy, 350, 14, [this, elore] {
-        const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-        if (elore || ny.KodIn({379, 5056}))
-            return QString();
-        const bool mindig = ny.Kod() == 373;
-        QStringList l;
-        if (mindig || !Fej("iban").isEmpty())
-            l << L("IBAN: ") + Fej("iban");
-        if (mindig || !Fej("swift").isEmpty())
-            l << L("SWIFT: ") + Fej("swift");
-        return l.join(L("   "));
-    });
+    QrElemek::Szamitott(fejlec,
+                        [this, elore] {
+                            const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+                            if (elore || ny.Csalad379())
+                                return QString();
+                            const bool mindig = ny.Kod() == 373;
+                            QStringList l;
+                            if (mindig || !Fej("iban").isEmpty())
+                                l << L("IBAN: ") + Fej("iban");
+                            if (mindig || !Fej("swift").isEmpty())
+                                l << L("SWIFT: ") + Fej("swift");
+                            return l.join(L("   "));
+                        },
+                        QRectF(0, 154 + dy, 350, 14), {.Pont = 8});
     // The boxes: payment mode, copy number, delivery, issue and due date (and
     // what the layout adds).
     using TDoboz = szamlaviselkedes::TFejDoboz;
@@ -525,13 +534,15 @@ void TRSzamlaAlapForm::Epites()
         const double cw = rejtve ? h.W - 1 : h.W - 4;
         if (!elore) {
             Keret(fejlec, h.X, 172 + dy, h.W, 44);
-            Allando(fejlec, h.X + belso, 174 + dy, cw, 12, L(h.Doboz.Magyar), 7, true);
-            Felirat(fejlec, h.X + belso, 186 + dy, cw, 12, [this, d = h.Doboz] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
+            QrElemek::Felirat(fejlec, L(h.Doboz.Magyar), QRectF(h.X + belso, 174 + dy, cw, 12),
+                              {.Pont = 7, .Felkover = true});
+            QrElemek::Szamitott(fejlec, [this, d = h.Doboz] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); },
+                                QRectF(h.X + belso, 186 + dy, cw, 12), {.Pont = 6});
         }
         // A sixth box leaves less room: its values a point smaller; a value
         // wider than its box (a payment mode in two languages) smaller still.
-        TQRLabel* ertek =
-            Felirat(fejlec, h.X + belso, 200 + dy, cw, 14, h.Doboz.Ertek, Qt::AlignLeft, helyek.size() > 5 ? 7 : 8, true);
+        TQRLabel* ertek = QrElemek::Szamitott(fejlec, h.Doboz.Ertek, QRectF(h.X + belso, 200 + dy, cw, 14),
+                                              {.Pont = helyek.size() > 5 ? 7.0 : 8.0, .Felkover = true});
         ertek->OnPrint = [ertek, cw, alap = ertek->Font.PointSize, f = h.Doboz.Ertek](TQRPrintable*, QString& v) {
             v = f();
             ertek->Font.PointSize = alap;
@@ -539,10 +550,13 @@ void TRSzamlaAlapForm::Epites()
                 ertek->Font.PointSize -= 0.5;
         };
     }
-    Felirat(fejlec, 0, 218 + dy, w, 12, [this] {
-        return Fej("megjegyzes").isEmpty() ? QString()
-                                           : KetNyelvu(L("Hivatkozás"), L("Reference"), false, true) + L(": ") + Fej("megjegyzes");
-    });
+    QrElemek::Szamitott(fejlec,
+                        [this] {
+                            return Fej("megjegyzes").isEmpty() ? QString()
+                                                               : KetNyelvu(L("Hivatkozás"), L("Reference"), false, true)
+                                                                     + L(": ") + Fej("megjegyzes");
+                        },
+                        QRectF(0, 218 + dy, w, 12), {.Pont = 8});
     struct TOszlop {
         const char* Magyar;
         const char* Alap;
@@ -558,8 +572,10 @@ void TRSzamlaAlapForm::Epites()
     };
     const bool kontirOszlop = FViselkedes.KontirOszlop();
     if (kontirOszlop && !elore) {
-        Felirat(fejlec, 202, 230 + dy, 56, 11, [] { return L("Kontír"); }, Qt::AlignLeft, 7, true);
-        Felirat(fejlec, 202, 241 + dy, 56, 9.5, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); }, Qt::AlignLeft, 6);
+        QrElemek::Szamitott(fejlec, [] { return L("Kontír"); }, QRectF(202, 230 + dy, 56, 11),
+                            {.Pont = 7, .Felkover = true});
+        QrElemek::Szamitott(fejlec, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); },
+                            QRectF(202, 241 + dy, 56, 9.5), {.Pont = 6});
     }
     for (TOszlop o : oszlopok) {
         const bool vtsz = qstrcmp(o.Magyar, "Stat. szám") == 0;
@@ -568,12 +584,18 @@ void TRSzamlaAlapForm::Epites()
         if (kontirOszlop && qstrcmp(o.Magyar, "Megnevezés") == 0)
             o.W -= 60;
         // The captions as tall as their lines.
-        Felirat(fejlec, o.X, 230 + dy, o.W, 11, [m = o.Magyar] { return L(m); }, o.A, 7, true);
-        Felirat(fejlec, o.X, 241 + dy, o.W, 9.5, [this, o, vtsz] {
-            return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false);
-        }, o.A, 6);
+        QrElemek::Szamitott(fejlec, [m = o.Magyar] { return L(m); }, QRectF(o.X, 230 + dy, o.W, 11),
+                            {.Pont = 7, .Felkover = true, .Igazitas = o.A});
+        QrElemek::Szamitott(
+            fejlec,
+            [this, o, vtsz] { return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false); },
+            QRectF(o.X, 241 + dy, o.W, 9.5), {.Pont = 6, .Igazitas = o.A});
     }
+}
 
+// The detail band of a copy and the items.
+void TRSzamlaAlapForm::TetelekEpites()
+{
     // The detail band of a copy: the copy's first page.
     TQRBand* peldany = FReport->CreateBand(rbDetail, L("QRBand2"));
     peldany->Height = 0;
@@ -589,27 +611,36 @@ void TRSzamlaAlapForm::Epites()
         return [this, m, Maszk] { return FormatBcd(L(Maszk), TetelSzam(m)); };
     };
     if (FViselkedes.VtszOszlop())
-        Felirat(tetelek, 0, 0, 66, 14, t("vtsz"));
+        QrElemek::Szamitott(tetelek, t("vtsz"), QRectF(0, 0, 66, 14), {.Pont = 8});
     if (FViselkedes.KontirOszlop())
-        Felirat(tetelek, 202, 0, 56, 14, t("kontir"));
-    TQRLabel* nev = Felirat(tetelek, 68, 0, FViselkedes.KontirOszlop() ? 130 : 190, 14,
-                            [this, v = &viselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); });
+        QrElemek::Szamitott(tetelek, t("kontir"), QRectF(202, 0, 56, 14), {.Pont = 8});
+    TQRLabel* nev = QrElemek::Szamitott(
+        tetelek, [this, v = &FViselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); },
+        QRectF(68, 0, FViselkedes.KontirOszlop() ? 130 : 190, 14), {.Pont = 8});
     nev->WordWrap = true;
     nev->AutoStretch = true;
-    Felirat(tetelek, 260, 0, 56, 14, n("db", "#,##0.##"), Qt::AlignRight);
-    Felirat(tetelek, 322, 0, 30, 14, t("me"));   // 1 mm after the right-aligned quantity
-    Felirat(tetelek, 354, 0, 64, 14, n("netto", "#,##0.00##"), Qt::AlignRight);
-    Felirat(tetelek, 420, 0, 76, 14, n("ntotal", "#,##0.00"), Qt::AlignRight);
-    Felirat(tetelek, 498, 0, 56, 14, [this] { return Afakulcs(); }, Qt::AlignRight);
-    Felirat(tetelek, 556, 0, 74, 14, [this] { return FormatBcd(L("#,##0.00"), TetelSzam("brutto") - TetelSzam("ntotal")); },
-            Qt::AlignRight);
-    Felirat(tetelek, 632, 0, 86, 14, n("brutto", "#,##0.00"), Qt::AlignRight);
+    QrElemek::Szamitott(tetelek, n("db", "#,##0.##"), QRectF(260, 0, 56, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(tetelek, t("me"), QRectF(322, 0, 30, 14),
+                        {.Pont = 8});  // 1 mm after the right-aligned quantity
+    QrElemek::Szamitott(tetelek, n("netto", "#,##0.00##"), QRectF(354, 0, 64, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(tetelek, n("ntotal", "#,##0.00"), QRectF(420, 0, 76, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(tetelek, [this] { return Afakulcs(); }, QRectF(498, 0, 56, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(tetelek, [this] { return FormatBcd(L("#,##0.00"), TetelSzam("brutto") - TetelSzam("ntotal")); },
+                        QRectF(556, 0, 74, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(tetelek, n("brutto", "#,##0.00"), QRectF(632, 0, 86, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
     TQRBand* elvalaszto = FReport->CreateBand(rbGroupFooter, L("GroupFooterBand1"));
     elvalaszto->Height = 6;
     elvalaszto->Frame.DrawTop = true;
     tetelek->FooterBand = elvalaszto;
+}
 
-    // VAT rows: one per rate or exemption code, from the copy's items.
+// VAT rows: one per rate or exemption code, from the copy's items.
+TQRSubDetail* TRSzamlaAlapForm::AdoEpites()
+{
     TQRSubDetail* ado = FReport->CreateSubDetail(L("QRSubDetail2"));
     ado->Height = 14;
     ado->PrintIfEmpty = true;
@@ -622,40 +653,66 @@ void TRSzamlaAlapForm::Epites()
         static const TAdoSor ures;
         return FAdoSor >= 1 && FAdoSor <= int(FAdo.size()) ? FAdo[size_t(FAdoSor - 1)] : ures;
     };
-    TQRLabel* adoFelirat = Felirat(ado, 192, 0, 360, 14, [this, aktSor] {
-        const TAdoSor& s = aktSor();
-        return AdomentesFelirat(s.Kulcs2) + L(" ") + KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true);
-    });
+    TQRLabel* adoFelirat = QrElemek::Szamitott(
+        ado,
+        [this, aktSor] {
+            const TAdoSor& s = aktSor();
+            return AdomentesFelirat(s.Kulcs2) + L(" ") + KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true);
+        },
+        QRectF(192, 0, 360, 14), {.Pont = 8});
     // An exemption's name may take more than one line: the row grows with it.
     adoFelirat->WordWrap = true;
     adoFelirat->AutoStretch = true;
-    Felirat(ado, 560, 0, 158, 14, [this, aktSor] { return Osszeg(aktSor().Alap, Tizedes()); }, Qt::AlignRight);
+    QrElemek::Szamitott(ado, [this, aktSor] { return Osszeg(aktSor().Alap, Tizedes()); }, QRectF(560, 0, 158, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
     TQRBand* adoAfa = ado->CreateChild();
     adoAfa->Height = 14;
     adoAfa->BeforePrint = [aktSor](TQRBand*, bool& p) { p = !aktSor().Afa.IsZero(); };
-    Felirat(adoAfa, 192, 0, 360, 14, [this, aktSor] {
-        return aktSor().Kulcs2 + L(" ") + KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true);
-    });
-    Felirat(adoAfa, 560, 0, 158, 14, [this, aktSor] { return Osszeg(aktSor().Afa, Tizedes()); }, Qt::AlignRight);
+    QrElemek::Szamitott(adoAfa,
+                        [this, aktSor] {
+                            return aktSor().Kulcs2 + L(" ")
+                                   + KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true);
+                        },
+                        QRectF(192, 0, 360, 14), {.Pont = 8});
+    QrElemek::Szamitott(adoAfa, [this, aktSor] { return Osszeg(aktSor().Afa, Tizedes()); }, QRectF(560, 0, 158, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
+    return ado;
+}
 
+// Totals (the footer of the VAT rows) and their HUF equivalent; returns the
+// last band, which the free text follows.
+TQRBand* TRSzamlaAlapForm::OsszesenEpites(TQRSubDetail* Ado, double w)
+{
+    const bool elore = FViselkedes.EloreNyomott();
     // Totals: the stored head, which is what the invoice is.
     TQRBand* osszesen = FReport->CreateBand(rbGroupFooter, L("GroupFooterBand2"));
     osszesen->Height = 50;
     osszesen->Frame.DrawTop = true;
-    ado->FooterBand = osszesen;
-    Felirat(osszesen, 192, 2, 360, 14, [this, elore] { return elore ? QString() : KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); }, Qt::AlignLeft, 9);
-    Felirat(osszesen, 560, 2, 158, 14, [this] { return Osszeg(FejSzam("dnetto"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
-    Felirat(osszesen, 192, 16, 360, 14, [this, elore] { return elore ? QString() : KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true); }, Qt::AlignLeft, 9);
-    Felirat(osszesen, 560, 16, 158, 14, [this] { return Osszeg(FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
-    Felirat(osszesen, 192, 32, 360, 16, [this, elore] {
-        if (elore)
-            return QString();
-        return FejSzam("tipus") == TBcd(5) ? Tr("Különbözet") + L(":")
-                                           : KetNyelvu(L("Fizetendő végösszeg "), L(" Total"), true, true);
-    }, Qt::AlignLeft, 10, true);
-    Felirat(osszesen, 520, 32, 198, 16, [this] {
-        return Osszeg(FejSzam("dnetto") + FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev");
-    }, Qt::AlignRight, 10, true);
+    Ado->FooterBand = osszesen;
+    QrElemek::Szamitott(
+        osszesen,
+        [this, elore] { return elore ? QString() : KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); },
+        QRectF(192, 2, 360, 14), {});
+    QrElemek::Szamitott(osszesen, [this] { return Osszeg(FejSzam("dnetto"), Tizedes()) + L(" ") + Fej("dev"); },
+                        QRectF(560, 2, 158, 14), {.Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(
+        osszesen,
+        [this, elore] { return elore ? QString() : KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true); },
+        QRectF(192, 16, 360, 14), {});
+    QrElemek::Szamitott(osszesen, [this] { return Osszeg(FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev"); },
+                        QRectF(560, 16, 158, 14), {.Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(osszesen,
+                        [this, elore] {
+                            if (elore)
+                                return QString();
+                            return FejSzam("tipus") == TBcd(5)
+                                       ? Tr("Különbözet") + L(":")
+                                       : KetNyelvu(L("Fizetendő végösszeg "), L(" Total"), true, true);
+                        },
+                        QRectF(192, 32, 360, 16), {.Pont = 10, .Felkover = true});
+    QrElemek::Szamitott(osszesen,
+                        [this] { return Osszeg(FejSzam("dnetto") + FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev"); },
+                        QRectF(520, 32, 198, 16), {.Pont = 10, .Felkover = true, .Igazitas = Qt::AlignRight});
 
     // The HUF equivalent of a foreign-currency invoice: a one-line note, or
     // the detailed lines from the head's HUF columns.
@@ -674,28 +731,40 @@ void TRSzamlaAlapForm::Epites()
         eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(Aktualis_CegKod(), e);
         p = e.EzMagyar() && !FejSzam("afa").IsZero();
     };
-    Felirat(huf, 0, 2, w, 14, [this] {
-        const QString arf = FormatBcd(L("0.00####"), FejSzam("arfolyam"));
-        if (!SzData::Rekord().EURReszletes)
-            return Tr("A számlázáskor használt árfolyam") + L(": ") + arf + Tr("Ft") + L("/") + Fej("dev") + L(". ") +
-                   Tr("A számla") + L(" ") + FormatBcd(L("#,##0"), FejSzam("afa")) + L(" ") + Tr("Ft") + L(" ") +
-                   Tr("ÁFÁ-t tartalmaz.");
-        return L("A számlázáskor használt árfolyam: ") + arf + L(" HUF/") + Fej("dev") + L(". ");
-    });
-    Felirat(huf, 0, 16, w, 14, [this] {
-        if (!SzData::Rekord().EURReszletes)
-            return QString();
-        return L("Adóalap összesen: ") + FormatBcd(L("#,##0"), FejSzam("netto")) + L(" HUF   ÁFA összesen: ") +
-               FormatBcd(L("#,##0"), FejSzam("afa")) + L(" HUF   Fizetendő összesen: ") +
-               FormatBcd(L("#,##0"), FejSzam("netto") + FejSzam("afa")) + L(" HUF");
-    });
+    QrElemek::Szamitott(huf,
+                        [this] {
+                            const QString arf = FormatBcd(L("0.00####"), FejSzam("arfolyam"));
+                            if (!SzData::Rekord().EURReszletes)
+                                return Tr("A számlázáskor használt árfolyam") + L(": ") + arf + Tr("Ft") + L("/")
+                                       + Fej("dev") + L(". ") + Tr("A számla") + L(" ")
+                                       + FormatBcd(L("#,##0"), FejSzam("afa")) + L(" ") + Tr("Ft") + L(" ")
+                                       + Tr("ÁFÁ-t tartalmaz.");
+                            return L("A számlázáskor használt árfolyam: ") + arf + L(" HUF/") + Fej("dev") + L(". ");
+                        },
+                        QRectF(0, 2, w, 14), {.Pont = 8});
+    QrElemek::Szamitott(huf,
+                        [this] {
+                            if (!SzData::Rekord().EURReszletes)
+                                return QString();
+                            return L("Adóalap összesen: ") + FormatBcd(L("#,##0"), FejSzam("netto"))
+                                   + L(" HUF   ÁFA összesen: ") + FormatBcd(L("#,##0"), FejSzam("afa"))
+                                   + L(" HUF   Fizetendő összesen: ")
+                                   + FormatBcd(L("#,##0"), FejSzam("netto") + FejSzam("afa")) + L(" HUF");
+                        },
+                        QRectF(0, 16, w, 14), {.Pont = 8});
 
+    return huf;
+}
+
+// The free text, the postings, the issuer and the page footer, after Elozo.
+void TRSzamlaAlapForm::LablecEpites(TQRBand* Elozo, double w)
+{
     // The invoice's free text.
-    TQRBand* memo = huf->CreateChild();
+    TQRBand* memo = Elozo->CreateChild();
     memo->Height = 14;
     memo->BeforePrint = [this](TQRBand*, bool& p) { p = !Fej("memo").isEmpty(); };
     const auto pont = [this](double Sajat) { return FViselkedes.LablecPont() > 0 ? FViselkedes.LablecPont() : Sajat; };
-    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); }, Qt::AlignLeft, pont(8));
+    TQRLabel* m = QrElemek::Szamitott(memo, [this] { return Fej("memo"); }, QRectF(0, 0, w, 14), {.Pont = pont(8)});
     m->WordWrap = true;
     m->AutoStretch = true;
 
@@ -706,7 +775,7 @@ void TRSzamlaAlapForm::Epites()
         p = FViselkedes.KontirSav() && SzTaska::SaldoSoftFeladasAktiv() && Masolate();
         FKontir = p ? szamlaviselkedes::KontirSzoveg(int(FejSzam("kod").ToInt64())) : QString();
     };
-    TQRLabel* k = Felirat(kontir, 0, 0, w, 14, [this] { return FKontir; }, Qt::AlignLeft, 7);
+    TQRLabel* k = QrElemek::Szamitott(kontir, [this] { return FKontir; }, QRectF(0, 0, w, 14), {.Pont = 7});
     k->WordWrap = true;
     k->AutoStretch = true;
     if (!FViselkedes.KontirSav())
@@ -717,8 +786,8 @@ void TRSzamlaAlapForm::Epites()
     kiallito->Height = 42;
     kiallito->BeforePrint = [this](TQRBand*, bool& p) { p = !FViselkedes.KiallitoBlokk(FSzamlaFejDS.data()).isEmpty(); };
     for (int i = 0; i < 3; ++i)
-        Felirat(kiallito, 0, 14.0 * i, 350, 14, [this, i] { return FViselkedes.KiallitoBlokk(FSzamlaFejDS.data()).value(i); },
-                Qt::AlignLeft, 8, i == 0);
+        QrElemek::Szamitott(kiallito, [this, i] { return FViselkedes.KiallitoBlokk(FSzamlaFejDS.data()).value(i); },
+                            QRectF(0, 14.0 * i, 350, 14), {.Pont = 8, .Felkover = i == 0});
 
     // The closing text and the copies line: in the page footer, or in the
     // body after the free text where the layout puts them there.
@@ -736,18 +805,22 @@ void TRSzamlaAlapForm::Epites()
         TQRBand* zaro = kiallito->CreateChild();
         zaro->Height = 28;
         zaro->Frame.DrawTop = true;
-        Felirat(zaro, 0, 2, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
-        Felirat(zaro, 0, 14, w, 12, peldanySor(torzsFelirat), Qt::AlignRight, pont(8));
+        QrElemek::Szamitott(zaro, [this] { return Fej("zaro"); }, QRectF(0, 2, w, 12), {.Pont = pont(7)});
+        QrElemek::Szamitott(zaro, peldanySor(torzsFelirat), QRectF(0, 14, w, 12),
+                            {.Pont = pont(8), .Igazitas = Qt::AlignRight});
     }
 
     // Page footer: closing text, the maker's line, copies and page.
     TQRBand* lab = FReport->CreateBand(rbPageFooter, L("QRBand4"));
     lab->Height = 40;
     if (!torzsben)
-        Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
-    Felirat(lab, 0, 14, w, 10, [this] {
-        return FViselkedes.KeszitoSor(FSzamlaFejDS.data(), L("Készült a Tervix nyomdai ügyviteli rendszerrel."));
-    }, Qt::AlignLeft, pont(6));
+        QrElemek::Szamitott(lab, [this] { return Fej("zaro"); }, QRectF(0, 0, w, 12), {.Pont = pont(7)});
+    QrElemek::Szamitott(lab,
+                        [this] {
+                            return FViselkedes.KeszitoSor(FSzamlaFejDS.data(),
+                                                          L("Készült a Tervix nyomdai ügyviteli rendszerrel."));
+                        },
+                        QRectF(0, 14, w, 10), {.Pont = pont(6)});
     if (!torzsben)
-        Felirat(lab, 0, 26, w, 12, peldanySor(true), Qt::AlignRight, pont(8));
+        QrElemek::Szamitott(lab, peldanySor(true), QRectF(0, 26, w, 12), {.Pont = pont(8), .Igazitas = Qt::AlignRight});
 }

@@ -26,6 +26,7 @@ class TDataSet;
 class TQuickRep;
 class TQRLabel;
 class TQRBand;
+class TQRSubDetail;
 class TQRImage;
 namespace szamlaviselkedes {
 class TViselkedes;
@@ -83,7 +84,13 @@ public:
     QString AdomentesFelirat(const QString& Kulcs2) const;
 
 private:
+    // The layout, band by band in the order the report prints them.
     void Epites();
+    void FejlecEpites(double w);
+    void TetelekEpites();
+    TQRSubDetail* AdoEpites();
+    TQRBand* OsszesenEpites(TQRSubDetail* Ado, double w);
+    void LablecEpites(TQRBand* Elozo, double w);
     void ReportBeforePrint(bool& Nyomtat);
     QString Fej(const char* Mezo) const;
     TBcd FejSzam(const char* Mezo) const;

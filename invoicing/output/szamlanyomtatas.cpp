@@ -54,18 +54,19 @@ void NyomtatandoSzamlaBetoltese(const QString& TablaPrefix, int SzamlaKod)
     SzamlaFormLetrehozasa()->KeszSzamlaBetoltese_Es_DataSetek_Beallitasa(TablaPrefix, SzamlaKod);
 }
 
-bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int Peldany)
+bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, TEszkoz Eszkoz, int Peldany)
 {
-    TervixNaplo::Naploz(L("Számla nyomtatása eljárás kezdete.\nAblak: ") + ForrasAblak + L("\nMásolat: ") + IgenNem(Masolat) +
-           L("\nEszköz: ") + QString::number(Eszkoz) + L("\nNyomtatandó: ") + QString::number(Peldany));
+    TervixNaplo::Naploz(L("Számla nyomtatása eljárás kezdete.\nAblak: ") + ForrasAblak + L("\nMásolat: ")
+                        + IgenNem(Masolat) + L("\nEszköz: ") + QString::number(static_cast<int>(Eszkoz))
+                        + L("\nNyomtatandó: ") + QString::number(Peldany));
     TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
-    if (Eszkoz == 0) {
+    if (Eszkoz == TEszkoz::Kerdes) {
         TervixNaplo::Naploz(L("Nincs megadott cél eszköz - dialógus lesz."));
-        Eszkoz = Nyomtat::NyomtatasiModKerdes();
-        if (Eszkoz == 0)
+        Eszkoz = static_cast<TEszkoz>(Nyomtat::NyomtatasiModKerdes());
+        if (Eszkoz == TEszkoz::Kerdes)
             return false;
     }
-    if (Eszkoz == 2 && Peldany == -1) {
+    if (Eszkoz == TEszkoz::Nyomtato && Peldany == -1) {
         TervixNaplo::Naploz(L("Nem volt megadva példányszám, bekérjük."));
         int db = 1;
         if (!frmGetValue::GetIntegerValue(Tr("Példányszám"), Tr("Példányszám:"), db, false, 1, 99))
@@ -78,20 +79,20 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
     TQuickRep* r = f->Report();
     r->ClearPrepared();
     switch (Eszkoz) {
-    case 2:
-    case 4:
+    case TEszkoz::Nyomtato:
+    case TEszkoz::Elokeszites:
         TervixNaplo::Naploz(L("Mód: nyomtatás/PDF."));
         f->SzamlaDBCaption = Tr("A számla") + L(" ") + QString::number(std::max(1, Peldany)) + L(" ") +
                              Tr("példányban készült") + L(".");
         f->Masolat = Masolat;
         f->Darab = std::max(1, Peldany);
         f->Osszes = f->Darab;
-        if (Eszkoz == 2) {
+        if (Eszkoz == TEszkoz::Nyomtato) {
             r->Print();
             f->SorszamozasNaploLezaras(L("Print"));
         }
         break;
-    case 5:
+    case TEszkoz::Proba:
         TervixNaplo::Naploz(L("Mód: előszámla."));
         f->SzamlaDBCaption = L("!") + Tr("PRÓBA") + L("! ") + Tr("példány");
         f->Darab = f->Osszes = 1;
@@ -101,14 +102,14 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();
         break;
-    case 1:
-    case 3:
-    case 6:
+    case TEszkoz::Elonezet:
+    case TEszkoz::ElonezetGombokNelkul:
+    case TEszkoz::ESzamlaElonezet:
         TervixNaplo::Naploz(L("Mód: megtekintés."));
         f->SzamlaDBCaption.clear();
         f->Darab = f->Osszes = 1;
         f->Masolat = true;
-        if (Eszkoz == 3) {
+        if (Eszkoz == TEszkoz::ElonezetGombokNelkul) {
             TervixQRPrevForm::HidePrintButtonOnce();
             TervixQRPrevForm::HidePdfExportButtonOnce();
         }
@@ -124,12 +125,13 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
     return true;
 }
 
-void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Masolat, int Peldany, int Eszkoz,
+void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Masolat, int Peldany, TEszkoz Eszkoz,
                              bool Proforma)
 {
-    TervixNaplo::Naploz(L("Kimenő számla előnézet meghívása. Paraméterek: \nSzámla kód: ") + QString::number(SzamlaKod) +
-           L("\nMásolat: ") + IgenNem(Masolat) + L("\nProforma: ") + IgenNem(Proforma) + L("\nCél eszköz: ") +
-           QString::number(Eszkoz) + L("\nNyomtatandó: ") + QString::number(Peldany));
+    TervixNaplo::Naploz(L("Kimenő számla előnézet meghívása. Paraméterek: \nSzámla kód: ") + QString::number(SzamlaKod)
+                        + L("\nMásolat: ") + IgenNem(Masolat) + L("\nProforma: ") + IgenNem(Proforma)
+                        + L("\nCél eszköz: ") + QString::number(static_cast<int>(Eszkoz)) + L("\nNyomtatandó: ")
+                        + QString::number(Peldany));
     const QString prefix = Proforma ? L("p") : QString();
     if (!TervixQuery::SQLHasRows(L("select 1 from ") + prefix + L("szamfo where kod = :kod"), {L("kod")}, {SzamlaKod}))
         throw Exception(Format(L("Nem létező számla (kód: %d)!"), {SzamlaKod}));
@@ -161,7 +163,10 @@ void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Mas
         }
     } vissza{vanCel, mentett};
     // An e-invoice is only shown: the customer gets the copy the portal signs.
-    SzamlaNyomtatasa(ForrasAblak, Masolat, Eszkoz != 4 && !Proforma && IsESzamlaKod(SzamlaKod) ? 6 : Eszkoz, Peldany);
+    SzamlaNyomtatasa(ForrasAblak, Masolat,
+                     Eszkoz != TEszkoz::Elokeszites && !Proforma && IsESzamlaKod(SzamlaKod) ? TEszkoz::ESzamlaElonezet
+                                                                                            : Eszkoz,
+                     Peldany);
     TervixNaplo::Naploz(L("Kimenő számla előnézet vége."));
 }
 
@@ -178,7 +183,7 @@ bool IsESzamlaKod(int SzamlaKod)
 
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany)
 {
-    KimenoSzamlaMegtekintes(L("PDF"), SzamlaKod, false, Peldany, 4, Proforma);
+    KimenoSzamlaMegtekintes(L("PDF"), SzamlaKod, false, Peldany, TEszkoz::Elokeszites, Proforma);
     TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
     QByteArray pdf = f->Report()->ExportToPDFBytes();
     f->SorszamozasNaploLezaras(L("PDF"));
@@ -189,7 +194,7 @@ void UjProformaKimenet(int Kod, int Peldany, int Valasz)
 {
     if (Valasz != mrYes) {
         if (Peldany != 0) {
-            KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, Peldany, 2, true);
+            KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, Peldany, TEszkoz::Nyomtato, true);
             return;
         }
         QVariant szam;
@@ -198,7 +203,7 @@ void UjProformaKimenet(int Kod, int Peldany, int Valasz)
         return;
     }
     TervixNaplo::Naploz(L("PDF mentése."));
-    KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, 1, 4, true);
+    KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, 1, TEszkoz::Elokeszites, true);
     TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
     const QString fajl = TervixUtils::GetTempKonyvtar() + L("/Profszamla") + QString::number(Kod) + L(".pdf");
     struct TTorles {

@@ -48,14 +48,7 @@ using TervixRovid::R4;
 
 void Naploz(const QString& s) { TervixNaplo::Naploz(s); }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSQL, const QStringList& aNevek, const QVariantList& aErtekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSQL));
-    for (int i = 0; i < aNevek.size(); ++i)
-        q->ParamByName(aNevek[i])->SetValue(aErtekek[i]);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The roll-label columns (hidden until the user shows them).
 struct TTekercsOszlop {
@@ -89,8 +82,8 @@ TVisszavetelEredmeny Tekercs_Visszavetel(const TVisszavetel& aAdat)
     try {
         TPgTransaction tr(GlobalPgConnection.data());
         Naploz(L("Aktív terhelések keresése."));
-        auto nyitott = Lekerdezes(L("select kod from terhel_csomag where csomag_kod = :cs and allapot = 1 order by kod"),
-                                  {L("cs")}, {csomag});
+        auto nyitott = Nyit(L("select kod from terhel_csomag where csomag_kod = :cs and allapot = 1 order by kod"),
+                            {L("cs")}, {csomag});
         if (nyitott->IsEmpty())
             Naploz(L("Nincs aktív terhelés."));
         for (; !nyitott->Eof(); nyitott->Next()) {
@@ -116,7 +109,7 @@ TVisszavetelEredmeny Tekercs_Visszavetel(const TVisszavetel& aAdat)
             if (aAdat.Terhel <= 0)
                 return;
             Naploz(L("Előző terhelés keresése: ") + QString::number(aAdat.Terhel));
-            auto t = Lekerdezes(L("select dbok from terhel where kod = :kod for update"), {L("kod")}, {aAdat.Terhel});
+            auto t = Nyit(L("select dbok from terhel where kod = :kod for update"), {L("kod")}, {aAdat.Terhel});
             if (t->IsEmpty())
                 return;
             Naploz(L("Van ilyen."));
@@ -145,9 +138,9 @@ TVisszavetelEredmeny Tekercs_Visszavetel(const TVisszavetel& aAdat)
                 g->KtgHely_Mezo()->SetAsInteger(aAdat.Ktghely);
             if (aAdat.Taska > 0) {
                 g->Taska_Kod_Mezo()->SetAsInteger(aAdat.Taska);
-                auto taska = Lekerdezes(L("select taska.taskaszam, taska.partner, partner.company, taska.cim from taska"
-                                          " left join partner on partner.code = taska.partner where taska.szam = :szam"),
-                                        {L("szam")}, {aAdat.Taska});
+                auto taska = Nyit(L("select taska.taskaszam, taska.partner, partner.company, taska.cim from taska"
+                                    " left join partner on partner.code = taska.partner where taska.szam = :szam"),
+                                  {L("szam")}, {aAdat.Taska});
                 if (!taska->IsEmpty()) {
                     TTervixMozgasData md;
                     md.Megnyitas_Koddal2(mozgas, true);
@@ -432,10 +425,10 @@ bool TTenyanyagForm::miVisszavetelezesClick()
         if (ccsi.Auto)
             throw Exception(L("Nem sarzs anyag!"));
         const int id = F(SQL, "bizal_id")->AsInteger();
-        auto sor = Lekerdezes(L("select bizal.kod, mozgas.kod as mozgas, mozgas.keszletmod from bizal"
-                                " join bizfo on bizfo.kod = bizal.kod join mozgas on mozgas.kod = bizfo.mozgas"
-                                " where bizal.id = :id"),
-                              {L("id")}, {id});
+        auto sor = Nyit(L("select bizal.kod, mozgas.kod as mozgas, mozgas.keszletmod from bizal"
+                          " join bizfo on bizfo.kod = bizal.kod join mozgas on mozgas.kod = bizfo.mozgas"
+                          " where bizal.id = :id"),
+                        {L("id")}, {id});
         if (sor->IsEmpty())
             throw Exception(L("Nem található a bizonylat tétel (id: ") + QString::number(id) + L(")"));
         if (F(sor.get(), "keszletmod")->AsInteger() != -1
@@ -445,7 +438,7 @@ bool TTenyanyagForm::miVisszavetelezesClick()
         if (Alabontas()) {
             csomag = F(SQL, "csomag_kod")->AsInteger();
         } else {
-            auto cs = Lekerdezes(L("select csomag_kod from bizal_csomag where bizal_id = :id"), {L("id")}, {id});
+            auto cs = Nyit(L("select csomag_kod from bizal_csomag where bizal_id = :id"), {L("id")}, {id});
             if (cs->IsEmpty())
                 throw Exception(L("Nem találom a bizonylat tétel alábontást (id: ") + QString::number(id) + L(")!"));
             if (cs->RecordCount() > 1)
@@ -470,8 +463,8 @@ bool TTenyanyagForm::Visszavetelezes(int aCsomag, int aBizfo)
     a.Csomag = aCsomag;
     Naploz(L("Csomag visszavét: ") + QString::number(aCsomag));
     Naploz(L("Előző bizonylat keresése."));
-    auto fej = Lekerdezes(L("select bizfo.kod, bizfo.taska, bizfo.ktghely from bizfo where bizfo.kod = :kod"),
-                          {L("kod")}, {aBizfo});
+    auto fej =
+        Nyit(L("select bizfo.kod, bizfo.taska, bizfo.ktghely from bizfo where bizfo.kod = :kod"), {L("kod")}, {aBizfo});
     if (!fej->IsEmpty()) {
         a.Taska = F(fej.get(), "taska")->AsInteger();
         a.Ktghely = F(fej.get(), "ktghely")->AsInteger();
@@ -480,16 +473,17 @@ bool TTenyanyagForm::Visszavetelezes(int aCsomag, int aBizfo)
            + L(" / ") + QString::number(a.Ktghely));
     if (a.Taska > 0) {
         Naploz(L("Terhelés a bizonylat tételről."));
-        auto t = Lekerdezes(L("select bizal.terhel_kod from bizal join bizal_csomag on bizal_csomag.bizal_id = bizal.id"
-                              " where bizal.kod = :kod and bizal_csomag.csomag_kod = :cs order by bizal.id limit 1"),
-                            {L("kod"), L("cs")}, {aBizfo, aCsomag});
+        auto t = Nyit(L("select bizal.terhel_kod from bizal join bizal_csomag on bizal_csomag.bizal_id = bizal.id"
+                        " where bizal.kod = :kod and bizal_csomag.csomag_kod = :cs order by bizal.id limit 1"),
+                      {L("kod"), L("cs")}, {aBizfo, aCsomag});
         if (!t->IsEmpty())
             a.Terhel = t->Fields()[0]->AsInteger();
         Naploz(L("Terhel kód: ") + QString::number(a.Terhel));
     } else {
         Naploz(L("Nem volt táska, megkeressük a hozzárendelt terhelést."));
-        auto t = Lekerdezes(L("select kod, taska from terhel where kod = ") + TenyAnyag::Utolso_Terheles_SQL(QString(), aCsomag),
-                            {}, {});
+        auto t =
+            Nyit(L("select kod, taska from terhel where kod = ") + TenyAnyag::Utolso_Terheles_SQL(QString(), aCsomag),
+                 {}, {});
         int h = 0;
         if (!t->IsEmpty()) {
             h = F(t.get(), "kod")->AsInteger();

@@ -9,10 +9,11 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/utf8.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
-#include "platform/core/utf8.h"
 
 namespace {
 
@@ -38,36 +39,6 @@ QString Szamszoveg(TDataSet* d, const char* Nev, const char* Maszk)
     bool ok = false;
     const double v = f->AsVariant().toDouble(&ok);
     return ok ? FormatFloat(L(Maszk), v) : f->AsString();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H = 17, bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = 9;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRDBText* Adat(TQRBand* B, TDataSet* D, const char* Mezonev, double X, double Y, double W, double H = 17)
-{
-    auto* t = B->Add<TQRDBText>();
-    t->SetDataSet(D);
-    t->DataField = QString::fromLatin1(Mezonev);
-    t->SetBounds(X, Y, W, H);
-    t->Font.PointSize = 9;
-    return t;
-}
-
-// A label whose text is worked out when its band prints.
-TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, std::function<QString()> Szoveg,
-                    Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* l = Felirat(B, QString(), X, Y, W);
-    l->Alignment = Igazitas;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
 }
 
 TQRShape* Vonal(TQRBand* B, double Y, double W)
@@ -126,39 +97,44 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     // Title.
     TitleBand = Report->CreateBand(rbTitle, L("TitleBand1"));
     TitleBand->Height = 96;
-    auto* cim = Szamitott(TitleBand, 0, 0, w * 0.65, [fej] { return Mezo(fej, "mozgasnev"); });
+    auto* cim =
+        QrElemek::Szamitott(TitleBand, [fej] { return Mezo(fej, "mozgasnev"); }, QRectF(0, 0, w * 0.65, 17), {});
     cim->Font.PointSize = 14;
     cim->Font.Bold = true;
     cim->Height = 26;
-    lblNyomdaNev = Felirat(TitleBand, TervixCommonTools::Nyomda.nev, w * 0.65, 0, w * 0.35, 26, true);
+    lblNyomdaNev = QrElemek::Felirat(TitleBand, TervixCommonTools::Nyomda.nev, QRectF(w * 0.65, 0, w * 0.35, 26),
+                                     {.Felkover = true});
     lblNyomdaNev->Alignment = Qt::AlignRight;
-    Felirat(TitleBand, L("Száma:"), 0, 34, 90);
-    Adat(TitleBand, fej, "SZAM", 90, 34, 200)->Font.Bold = true;
-    Felirat(TitleBand, L("Kelt:"), 0, 52, 90);
-    auto* kelt = Adat(TitleBand, fej, "DATUM", 90, 52, 200);
+    QrElemek::Felirat(TitleBand, L("Száma:"), QRectF(0, 34, 90, 17), {});
+    QrElemek::Adat(TitleBand, fej, L("SZAM"), QRectF(90, 34, 200, 17), {})->Font.Bold = true;
+    QrElemek::Felirat(TitleBand, L("Kelt:"), QRectF(0, 52, 90, 17), {});
+    auto* kelt = QrElemek::Adat(TitleBand, fej, L("DATUM"), QRectF(90, 52, 200, 17), {});
     kelt->Mask = L("yyyy.mm.dd.");
-    Felirat(TitleBand, L("Kiállította:"), 0, 70, 90);
-    Adat(TitleBand, fej, "UserNev", 90, 70, 300);
+    QrElemek::Felirat(TitleBand, L("Kiállította:"), QRectF(0, 70, 90, 17), {});
+    QrElemek::Adat(TitleBand, fej, L("UserNev"), QRectF(90, 70, 300, 17), {});
 
     // Child 1: job bag, partner, cost centre.
     ChildBand1 = TitleBand->CreateChild();
     ChildBand1->SetName(L("ChildBand1"));
     ChildBand1->Height = 56;
-    Felirat(ChildBand1, L("Táskaszám:"), 0, 0, 90);
-    Adat(ChildBand1, fej, "Taskaszam", 90, 0, 200);
-    Felirat(ChildBand1, L("Partner:"), 0, 18, 90);
-    Adat(ChildBand1, fej, "PartnerNev", 90, 18, w - 90);
-    Felirat(ChildBand1, L("Költséghely:"), 0, 36, 90);
-    lblKtgHely = Szamitott(ChildBand1, 90, 36, w - 90, [fej] {
-        const int kod = Mezo(fej, "ktghely").toInt();
-        if (kod < 1)
-            return QString();
-        QVariant nev;
-        const QString sql = TNyomdaProfil::Aktualis().Csalad427() ? L("select nev from mgep where kod = :kod")
-                                                                  : L("select nev from ktghely where kod = :kod");
-        TervixQuery::GetSQLValue(sql, {L("kod")}, {kod}, QString(), nev);
-        return QString::number(kod) + L(" ") + nev.toString();
-    });
+    QrElemek::Felirat(ChildBand1, L("Táskaszám:"), QRectF(0, 0, 90, 17), {});
+    QrElemek::Adat(ChildBand1, fej, L("Taskaszam"), QRectF(90, 0, 200, 17), {});
+    QrElemek::Felirat(ChildBand1, L("Partner:"), QRectF(0, 18, 90, 17), {});
+    QrElemek::Adat(ChildBand1, fej, L("PartnerNev"), QRectF(90, 18, w - 90, 17), {});
+    QrElemek::Felirat(ChildBand1, L("Költséghely:"), QRectF(0, 36, 90, 17), {});
+    lblKtgHely = QrElemek::Szamitott(ChildBand1,
+                                     [fej] {
+                                         const int kod = Mezo(fej, "ktghely").toInt();
+                                         if (kod < 1)
+                                             return QString();
+                                         QVariant nev;
+                                         const QString sql = TNyomdaProfil::Aktualis().Csalad427()
+                                                                 ? L("select nev from mgep where kod = :kod")
+                                                                 : L("select nev from ktghely where kod = :kod");
+                                         TervixQuery::GetSQLValue(sql, {L("kod")}, {kod}, QString(), nev);
+                                         return QString::number(kod) + L(" ") + nev.toString();
+                                     },
+                                     QRectF(90, 36, w - 90, 17), {});
     ChildBand1->BeforePrint = [fej](TQRBand*, bool& Nyomtat) {
         Nyomtat = !Mezo(fej, "taskaszam").isEmpty() || !Mezo(fej, "partnernev").isEmpty()
                   || Mezo(fej, "ktghely").toInt() > 0;
@@ -168,10 +144,10 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     ChildBand2 = ChildBand1->CreateChild();
     ChildBand2->SetName(L("ChildBand2"));
     ChildBand2->Height = 20;
-    Felirat(ChildBand2, L("Szállítólevél száma:"), 0, 0, 130);
-    Adat(ChildBand2, fej, "SZALLITO", 130, 0, 180);
-    Felirat(ChildBand2, L("Számlaszám:"), 330, 0, 90);
-    Adat(ChildBand2, fej, "SZAMLA", 420, 0, 200);
+    QrElemek::Felirat(ChildBand2, L("Szállítólevél száma:"), QRectF(0, 0, 130, 17), {});
+    QrElemek::Adat(ChildBand2, fej, L("SZALLITO"), QRectF(130, 0, 180, 17), {});
+    QrElemek::Felirat(ChildBand2, L("Számlaszám:"), QRectF(330, 0, 90, 17), {});
+    QrElemek::Adat(ChildBand2, fej, L("SZAMLA"), QRectF(420, 0, 200, 17), {});
     ChildBand2->BeforePrint = [fej](TQRBand*, bool& Nyomtat) {
         Nyomtat = !Mezo(fej, "szallito").isEmpty() || !Mezo(fej, "szamla").isEmpty();
     };
@@ -180,43 +156,46 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     ChildBand3 = ChildBand2->CreateChild();
     ChildBand3->SetName(L("ChildBand3"));
     ChildBand3->Height = 22;
-    Felirat(ChildBand3, L("Megjegyzés:"), 0, 0, 90);
-    auto* megj = Adat(ChildBand3, fej, "MEGJEGYZES", 90, 0, w - 90);
+    QrElemek::Felirat(ChildBand3, L("Megjegyzés:"), QRectF(0, 0, 90, 17), {});
+    auto* megj = QrElemek::Adat(ChildBand3, fej, L("MEGJEGYZES"), QRectF(90, 0, w - 90, 17), {});
     megj->WordWrap = true;
     megj->AutoStretch = true;
 
     EgyebBand = ChildBand3->CreateChild();
     EgyebBand->SetName(L("EgyebBand"));
     EgyebBand->Height = 56;
-    Felirat(EgyebBand, L("Egyéb:"), 0, 0, 90);
-    auto* egyeb = Adat(EgyebBand, fej, "EGYEB_MEGJEGYZES", 90, 0, w - 90, 52);
+    QrElemek::Felirat(EgyebBand, L("Egyéb:"), QRectF(0, 0, 90, 17), {});
+    auto* egyeb = QrElemek::Adat(EgyebBand, fej, L("EGYEB_MEGJEGYZES"), QRectF(90, 0, w - 90, 52), {});
     egyeb->WordWrap = true;
 
     // Headings, once (the counter data set has one record).
     FejlecBand = Report->CreateBand(rbDetail, L("DetailBand1"));
     FejlecBand->Height = 24;
     const double xMeret = w * 0.42, xSuly = w * 0.55, xMenny = w * 0.62, xAr = w * 0.76, xErtek = w * 0.88;
-    Felirat(FejlecBand, L("Megnevezés"), 0, 2, xMeret, 17, true);
-    Felirat(FejlecBand, L("Méret"), xMeret, 2, xSuly - xMeret, 17, true);
-    Felirat(FejlecBand, L("Súly"), xSuly, 2, xMenny - xSuly, 17, true);
-    Felirat(FejlecBand, L("Mennyiség"), xMenny, 2, xAr - xMenny, 17, true);
-    lblEgysegarFejlec = Felirat(FejlecBand, L("Egységár"), xAr, 2, xErtek - xAr, 17, true);
-    lblErtekFejlec = Felirat(FejlecBand, L("Érték"), xErtek, 2, w - xErtek, 17, true);
+    QrElemek::Felirat(FejlecBand, L("Megnevezés"), QRectF(0, 2, xMeret, 17), {.Felkover = true});
+    QrElemek::Felirat(FejlecBand, L("Méret"), QRectF(xMeret, 2, xSuly - xMeret, 17), {.Felkover = true});
+    QrElemek::Felirat(FejlecBand, L("Súly"), QRectF(xSuly, 2, xMenny - xSuly, 17), {.Felkover = true});
+    QrElemek::Felirat(FejlecBand, L("Mennyiség"), QRectF(xMenny, 2, xAr - xMenny, 17), {.Felkover = true});
+    lblEgysegarFejlec =
+        QrElemek::Felirat(FejlecBand, L("Egységár"), QRectF(xAr, 2, xErtek - xAr, 17), {.Felkover = true});
+    lblErtekFejlec = QrElemek::Felirat(FejlecBand, L("Érték"), QRectF(xErtek, 2, w - xErtek, 17), {.Felkover = true});
     Vonal(FejlecBand, 21, w);
 
     // Lines.
     TetelBand = Report->CreateSubDetail(L("TetelBand"));
     TetelBand->SetDataSet(q_Tetel);
     TetelBand->Height = 20;
-    Szamitott(TetelBand, 0, 0, xMeret, [tet] { return Mezo(tet, "cikkszam") + L("-") + Mezo(tet, "nev"); })->WordWrap =
-        true;
-    Szamitott(TetelBand, xMeret, 0, xSuly - xMeret, [tet] { return Mezo(tet, "x") + L(" x ") + Mezo(tet, "y"); });
-    Adat(TetelBand, tet, "suly", xSuly, 0, xMenny - xSuly);
-    Szamitott(TetelBand, xMenny, 0, xAr - xMenny - 4,
-              [tet] { return Szamszoveg(tet, "mennyiseg", ",0.####") + L(" ") + Mezo(tet, "me"); });
-    txtEgysegar = Szamitott(TetelBand, xAr, 0, xErtek - xAr - 4, [tet] { return Szamszoveg(tet, "ertek", ",0.####"); },
-                            Qt::AlignRight);
-    lblErtek = Felirat(TetelBand, QString(), xErtek, 0, w - xErtek);
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "cikkszam") + L("-") + Mezo(tet, "nev"); },
+                        QRectF(0, 0, xMeret, 17), {})
+        ->WordWrap = true;
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "x") + L(" x ") + Mezo(tet, "y"); },
+                        QRectF(xMeret, 0, xSuly - xMeret, 17), {});
+    QrElemek::Adat(TetelBand, tet, L("suly"), QRectF(xSuly, 0, xMenny - xSuly, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Szamszoveg(tet, "mennyiseg", ",0.####") + L(" ") + Mezo(tet, "me"); },
+                        QRectF(xMenny, 0, xAr - xMenny - 4, 17), {});
+    txtEgysegar = QrElemek::Szamitott(TetelBand, [tet] { return Szamszoveg(tet, "ertek", ",0.####"); },
+                                      QRectF(xAr, 0, xErtek - xAr - 4, 17), {.Igazitas = Qt::AlignRight});
+    lblErtek = QrElemek::Felirat(TetelBand, QString(), QRectF(xErtek, 0, w - xErtek, 17), {});
     lblErtek->Alignment = Qt::AlignRight;
     TetelBand->BeforePrint = [this, tet](TQRBand*, bool&) {
         const double ertek = Szam(tet, "mennyiseg") * Szam(tet, "ertek");
@@ -227,7 +206,8 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     VtszBand = TetelBand->CreateChild();
     VtszBand->SetName(L("VtszBand"));
     VtszBand->Height = 18;
-    Szamitott(VtszBand, 20, 0, w - 20, [tet] { return L("VTSZ: ") + Mezo(tet, "vtsz").trimmed(); });
+    QrElemek::Szamitott(VtszBand, [tet] { return L("VTSZ: ") + Mezo(tet, "vtsz").trimmed(); },
+                        QRectF(20, 0, w - 20, 17), {});
     VtszBand->BeforePrint = [this, tet](TQRBand*, bool& Nyomtat) {
         const TNyomdaProfil p = TNyomdaProfil::Aktualis();
         Nyomtat = (p.KodIn({5012, 15012}) || p.Kod() == 998) && FBevetel && !Mezo(tet, "vtsz").trimmed().isEmpty();
@@ -236,8 +216,9 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     AktKeszletBand = VtszBand->CreateChild();
     AktKeszletBand->SetName(L("AktKeszletBand"));
     AktKeszletBand->Height = 18;
-    Felirat(AktKeszletBand, L("Aktuális készlet:"), 20, 0, 120);
-    Szamitott(AktKeszletBand, 140, 0, 200, [tet] { return Szamszoveg(tet, "cikk_raktar", ",0.####"); });
+    QrElemek::Felirat(AktKeszletBand, L("Aktuális készlet:"), QRectF(20, 0, 120, 17), {});
+    QrElemek::Szamitott(AktKeszletBand, [tet] { return Szamszoveg(tet, "cikk_raktar", ",0.####"); },
+                        QRectF(140, 0, 200, 17), {});
 
     TetelLablec = Report->CreateBand(rbGroupFooter, L("TetelLablec"));
     TetelBand->FooterBand = TetelLablec;
@@ -248,18 +229,19 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     shOsszesenKeret1->Left = w * 0.7;
     shOsszesenKeret2 = Vonal(TetelLablec, 28, w * 0.3);
     shOsszesenKeret2->Left = w * 0.7;
-    lblOsszesen = Felirat(TetelLablec, L("Összesen:"), w * 0.7, 8, w * 0.12, 17, true);
-    lblOsszesenErtek = Szamitott(TetelLablec, w * 0.82, 8, w * 0.18, [this] { return FormatFloat(L(",##0.00##"), FSum); },
-                                 Qt::AlignRight);
+    lblOsszesen = QrElemek::Felirat(TetelLablec, L("Összesen:"), QRectF(w * 0.7, 8, w * 0.12, 17), {.Felkover = true});
+    lblOsszesenErtek = QrElemek::Szamitott(TetelLablec, [this] { return FormatFloat(L(",##0.00##"), FSum); },
+                                           QRectF(w * 0.82, 8, w * 0.18, 17), {.Igazitas = Qt::AlignRight});
     lblOsszesenErtek->Font.Bold = true;
-    Felirat(TetelLablec, L("Nyomtatva:"), 0, 8, 80);
-    Szamitott(TetelLablec, 80, 8, 200, [] { return FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); });
+    QrElemek::Felirat(TetelLablec, L("Nyomtatva:"), QRectF(0, 8, 80, 17), {});
+    QrElemek::Szamitott(TetelLablec, [] { return FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); },
+                        QRectF(80, 8, 200, 17), {});
     const double szel = w / 3;
     int i = 0;
     for (const char* a : {"UTALVÁNYOZTA", "KIADTA", "ÁTVETTE"}) {
         auto* s = Vonal(TetelLablec, 70, szel - 30);
         s->Left = szel * i + 15;
-        auto* l = Felirat(TetelLablec, L(a), szel * i, 74, szel, 17, false);
+        auto* l = QrElemek::Felirat(TetelLablec, L(a), QRectF(szel * i, 74, szel, 17), {});
         l->Alignment = Qt::AlignHCenter;
         ++i;
     }
@@ -274,21 +256,22 @@ TRBizonylatForm::TRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     CsomagLablec->Height = 6;
     CsomagBand->HeaderBand = CsomagFejlec;
     CsomagBand->FooterBand = CsomagLablec;
-    lblCsomagFejlec = Felirat(CsomagFejlec, L("Csomagok:"), 0, 4, w, 17, true);
+    lblCsomagFejlec = QrElemek::Felirat(CsomagFejlec, L("Csomagok:"), QRectF(0, 4, w, 17), {.Felkover = true});
     const double c1 = w * 0.2, c2 = w * 0.4, c3 = w * 0.52, c4 = w * 0.66, c5 = w * 0.92;
-    Felirat(CsomagFejlec, L("Azonosító"), 0, 24, c1, 17, true);
-    Felirat(CsomagFejlec, L("Külső azonosító"), c1, 24, c2 - c1, 17, true);
-    Felirat(CsomagFejlec, L("Mennyiség"), c2, 24, c3 - c2, 17, true);
-    Felirat(CsomagFejlec, L("Cikkszám"), c3, 24, c4 - c3, 17, true);
-    Felirat(CsomagFejlec, L("Név"), c4, 24, c5 - c4, 17, true);
-    Felirat(CsomagFejlec, L("M.e."), c5, 24, w - c5, 17, true);
+    QrElemek::Felirat(CsomagFejlec, L("Azonosító"), QRectF(0, 24, c1, 17), {.Felkover = true});
+    QrElemek::Felirat(CsomagFejlec, L("Külső azonosító"), QRectF(c1, 24, c2 - c1, 17), {.Felkover = true});
+    QrElemek::Felirat(CsomagFejlec, L("Mennyiség"), QRectF(c2, 24, c3 - c2, 17), {.Felkover = true});
+    QrElemek::Felirat(CsomagFejlec, L("Cikkszám"), QRectF(c3, 24, c4 - c3, 17), {.Felkover = true});
+    QrElemek::Felirat(CsomagFejlec, L("Név"), QRectF(c4, 24, c5 - c4, 17), {.Felkover = true});
+    QrElemek::Felirat(CsomagFejlec, L("M.e."), QRectF(c5, 24, w - c5, 17), {.Felkover = true});
     TDataSet* cs = q_Csomag;
-    Adat(CsomagBand, cs, "csomag_azonosito", 0, 0, c1);
-    Adat(CsomagBand, cs, "kulso_azo", c1, 0, c2 - c1);
-    Szamitott(CsomagBand, c2, 0, c3 - c2 - 4, [cs] { return Szamszoveg(cs, "mennyiseg", ",0.####"); }, Qt::AlignRight);
-    Adat(CsomagBand, cs, "cikkszam", c3, 0, c4 - c3);
-    Adat(CsomagBand, cs, "nev", c4, 0, c5 - c4);
-    Adat(CsomagBand, cs, "me", c5, 0, w - c5);
+    QrElemek::Adat(CsomagBand, cs, L("csomag_azonosito"), QRectF(0, 0, c1, 17), {});
+    QrElemek::Adat(CsomagBand, cs, L("kulso_azo"), QRectF(c1, 0, c2 - c1, 17), {});
+    QrElemek::Szamitott(CsomagBand, [cs] { return Szamszoveg(cs, "mennyiseg", ",0.####"); },
+                        QRectF(c2, 0, c3 - c2 - 4, 17), {.Igazitas = Qt::AlignRight});
+    QrElemek::Adat(CsomagBand, cs, L("cikkszam"), QRectF(c3, 0, c4 - c3, 17), {});
+    QrElemek::Adat(CsomagBand, cs, L("nev"), QRectF(c4, 0, c5 - c4, 17), {});
+    QrElemek::Adat(CsomagBand, cs, L("me"), QRectF(c5, 0, w - c5, 17), {});
     Vonal(CsomagLablec, 2, w);
     CsomagBand->Enabled = CsomagFejlec->Enabled = CsomagLablec->Enabled = false;
 

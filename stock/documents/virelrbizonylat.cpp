@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -28,25 +29,6 @@ QString Szamszoveg(TDataSet* d, const char* Nev, const char* Maszk)
     bool ok = false;
     const double v = f->AsVariant().toDouble(&ok);
     return ok ? FormatFloat(L(Maszk), v) : f->AsString();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, 17);
-    l->Font.PointSize = 9;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, std::function<QString()> Szoveg,
-                    Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* l = Felirat(B, QString(), X, Y, W);
-    l->Alignment = Igazitas;
-    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
-    return l;
 }
 
 void Vonal(TQRBand* B, double Y, double X, double W)
@@ -102,31 +84,35 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
 
     TitleBand = Report->CreateBand(rbTitle, L("TitleBand1"));
     TitleBand->Height = 96;
-    Cim = Felirat(TitleBand, QString(), 0, 0, w * 0.65, true);
+    Cim = QrElemek::Felirat(TitleBand, QString(), QRectF(0, 0, w * 0.65, 17), {.Felkover = true});
     Cim->SetName(L("Cim"));
     Cim->Font.PointSize = 14;
     Cim->Height = 26;
-    lblNyomdaNev = Felirat(TitleBand, TervixCommonTools::Nyomda.nev, w * 0.65, 0, w * 0.35, true);
+    lblNyomdaNev = QrElemek::Felirat(TitleBand, TervixCommonTools::Nyomda.nev, QRectF(w * 0.65, 0, w * 0.35, 17),
+                                     {.Felkover = true});
     lblNyomdaNev->Alignment = Qt::AlignRight;
-    Felirat(TitleBand, L("Száma:"), 0, 34, 90);
-    Szamitott(TitleBand, 90, 34, 200, [fej] { return Mezo(fej, "szam"); })->Font.Bold = true;
-    Felirat(TitleBand, L("Kelt:"), 0, 52, 90);
-    Szamitott(TitleBand, 90, 52, 200, [fej] {
-        TField* f = fej->FindField(L("datum"));
-        return f && !f->IsNull() ? FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime()) : QString();
-    });
-    Felirat(TitleBand, L("Kiállította:"), 0, 70, 90);
-    Szamitott(TitleBand, 90, 70, 300, [fej] { return Mezo(fej, "user_nev"); });
+    QrElemek::Felirat(TitleBand, L("Száma:"), QRectF(0, 34, 90, 17), {});
+    QrElemek::Szamitott(TitleBand, [fej] { return Mezo(fej, "szam"); }, QRectF(90, 34, 200, 17), {})->Font.Bold = true;
+    QrElemek::Felirat(TitleBand, L("Kelt:"), QRectF(0, 52, 90, 17), {});
+    QrElemek::Szamitott(TitleBand,
+                        [fej] {
+                            TField* f = fej->FindField(L("datum"));
+                            return f && !f->IsNull() ? FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime()) : QString();
+                        },
+                        QRectF(90, 52, 200, 17), {});
+    QrElemek::Felirat(TitleBand, L("Kiállította:"), QRectF(0, 70, 90, 17), {});
+    QrElemek::Szamitott(TitleBand, [fej] { return Mezo(fej, "user_nev"); }, QRectF(90, 70, 300, 17), {});
 
     ChildBand1 = TitleBand->CreateChild();
     ChildBand1->SetName(L("ChildBand1"));
     ChildBand1->Height = 56;
-    Felirat(ChildBand1, L("Táskaszám:"), 0, 0, 90);
-    txtTaska = Szamitott(ChildBand1, 90, 0, 200, [fej] { return Mezo(fej, "taska_szam"); });
-    lblPartner = Felirat(ChildBand1, L("Partner:"), 0, 18, 90);
-    txtPartner = Szamitott(ChildBand1, 90, 18, w - 90, [fej] { return Mezo(fej, "partner_nev"); });
-    Felirat(ChildBand1, L("Költséghely:"), 0, 36, 90);
-    Szamitott(ChildBand1, 90, 36, w - 90, [fej] { return Mezo(fej, "ktghely_nev"); });
+    QrElemek::Felirat(ChildBand1, L("Táskaszám:"), QRectF(0, 0, 90, 17), {});
+    txtTaska = QrElemek::Szamitott(ChildBand1, [fej] { return Mezo(fej, "taska_szam"); }, QRectF(90, 0, 200, 17), {});
+    lblPartner = QrElemek::Felirat(ChildBand1, L("Partner:"), QRectF(0, 18, 90, 17), {});
+    txtPartner =
+        QrElemek::Szamitott(ChildBand1, [fej] { return Mezo(fej, "partner_nev"); }, QRectF(90, 18, w - 90, 17), {});
+    QrElemek::Felirat(ChildBand1, L("Költséghely:"), QRectF(0, 36, 90, 17), {});
+    QrElemek::Szamitott(ChildBand1, [fej] { return Mezo(fej, "ktghely_nev"); }, QRectF(90, 36, w - 90, 17), {});
     ChildBand1->BeforePrint = [fej](TQRBand*, bool& Nyomtat) {
         Nyomtat = Mezo(fej, "taska").toInt() >= 1 || Mezo(fej, "partner").toInt() >= 1
                   || Mezo(fej, "ktghely").toInt() >= 1;
@@ -135,10 +121,10 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     ChildBand2 = ChildBand1->CreateChild();
     ChildBand2->SetName(L("ChildBand2"));
     ChildBand2->Height = 20;
-    Felirat(ChildBand2, L("Szállítólevél száma:"), 0, 0, 130);
-    Szamitott(ChildBand2, 130, 0, 180, [fej] { return Mezo(fej, "szallito"); });
-    Felirat(ChildBand2, L("Számlaszám:"), 330, 0, 90);
-    Szamitott(ChildBand2, 420, 0, 200, [fej] { return Mezo(fej, "szamla"); });
+    QrElemek::Felirat(ChildBand2, L("Szállítólevél száma:"), QRectF(0, 0, 130, 17), {});
+    QrElemek::Szamitott(ChildBand2, [fej] { return Mezo(fej, "szallito"); }, QRectF(130, 0, 180, 17), {});
+    QrElemek::Felirat(ChildBand2, L("Számlaszám:"), QRectF(330, 0, 90, 17), {});
+    QrElemek::Szamitott(ChildBand2, [fej] { return Mezo(fej, "szamla"); }, QRectF(420, 0, 200, 17), {});
     ChildBand2->BeforePrint = [fej](TQRBand*, bool& Nyomtat) {
         Nyomtat = !Mezo(fej, "szallito").isEmpty() || !Mezo(fej, "szamla").isEmpty();
     };
@@ -147,11 +133,11 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     ChildBand3 = ChildBand2->CreateChild();
     ChildBand3->SetName(L("ChildBand3"));
     ChildBand3->Height = 44;
-    Felirat(ChildBand3, L("Megjegyzés:"), 0, 0, 90);
-    Szamitott(ChildBand3, 90, 0, w - 90, [fej] { return Mezo(fej, "megjegyzes"); });
-    Felirat(ChildBand3, L("Megnevezés"), 0, 24, xMeret, true);
-    Felirat(ChildBand3, L("Méret"), xMeret, 24, xMenny - xMeret, true);
-    Felirat(ChildBand3, L("Mennyiség"), xMenny, 24, w - xMenny, true);
+    QrElemek::Felirat(ChildBand3, L("Megjegyzés:"), QRectF(0, 0, 90, 17), {});
+    QrElemek::Szamitott(ChildBand3, [fej] { return Mezo(fej, "megjegyzes"); }, QRectF(90, 0, w - 90, 17), {});
+    QrElemek::Felirat(ChildBand3, L("Megnevezés"), QRectF(0, 24, xMeret, 17), {.Felkover = true});
+    QrElemek::Felirat(ChildBand3, L("Méret"), QRectF(xMeret, 24, xMenny - xMeret, 17), {.Felkover = true});
+    QrElemek::Felirat(ChildBand3, L("Mennyiség"), QRectF(xMenny, 24, w - xMenny, 17), {.Felkover = true});
 
     Report->CreateBand(rbDetail, L("DetailBand1"))->Height = 0;
 
@@ -165,23 +151,27 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     fejlec->Height = 4;
     Vonal(fejlec, 1, 0, w);
     TetelBand->HeaderBand = fejlec;
-    Szamitott(TetelBand, 0, 0, xMeret * 0.7, [tet] {
-        return tet->IsEmpty() ? QString() : Mezo(tet, "cikkszam") + L("-") + Mezo(tet, "cikk_nev");
-    });
-    Szamitott(TetelBand, xMeret * 0.7, 0, xMeret * 0.3, [tet] { return Mezo(tet, "TipusNev"); });
-    Szamitott(TetelBand, xMeret, 0, xMenny - xMeret, [tet] {
-        return tet->IsEmpty() ? QString() : Mezo(tet, "X") + L(" x ") + Mezo(tet, "y");
-    });
-    Szamitott(TetelBand, xMenny, 0, w * 0.15, [tet] { return Szamszoveg(tet, "mennyiseg", ",##0.####"); },
-              Qt::AlignRight);
-    Szamitott(TetelBand, xMenny + w * 0.16, 0, w * 0.06, [tet] { return Mezo(tet, "ME"); });
-    Szamitott(TetelBand, xMenny + w * 0.23, 0, w * 0.15, [tet] {
-        return tet->IsEmpty() ? QString() : L("[") + Mezo(tet, "egyseg_kod") + L("]");
-    });
-    Szamitott(TetelBand, 20, 20, w * 0.2, [tet] { return Mezo(tet, "sorsz_tol"); });
-    Szamitott(TetelBand, 20 + w * 0.2, 20, w * 0.2, [tet] { return Mezo(tet, "sorsz_ig"); });
-    Szamitott(TetelBand, 20 + w * 0.4, 20, w * 0.2, [tet] { return Mezo(tet, "lokacio_nev"); });
-    Szamitott(TetelBand, 20 + w * 0.6, 20, w * 0.4 - 20, [tet] { return Mezo(tet, "megjegyzes"); });
+    QrElemek::Szamitott(
+        TetelBand,
+        [tet] { return tet->IsEmpty() ? QString() : Mezo(tet, "cikkszam") + L("-") + Mezo(tet, "cikk_nev"); },
+        QRectF(0, 0, xMeret * 0.7, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "TipusNev"); }, QRectF(xMeret * 0.7, 0, xMeret * 0.3, 17),
+                        {});
+    QrElemek::Szamitott(TetelBand,
+                        [tet] { return tet->IsEmpty() ? QString() : Mezo(tet, "X") + L(" x ") + Mezo(tet, "y"); },
+                        QRectF(xMeret, 0, xMenny - xMeret, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Szamszoveg(tet, "mennyiseg", ",##0.####"); },
+                        QRectF(xMenny, 0, w * 0.15, 17), {.Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "ME"); }, QRectF(xMenny + w * 0.16, 0, w * 0.06, 17), {});
+    QrElemek::Szamitott(TetelBand,
+                        [tet] { return tet->IsEmpty() ? QString() : L("[") + Mezo(tet, "egyseg_kod") + L("]"); },
+                        QRectF(xMenny + w * 0.23, 0, w * 0.15, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "sorsz_tol"); }, QRectF(20, 20, w * 0.2, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "sorsz_ig"); }, QRectF(20 + w * 0.2, 20, w * 0.2, 17), {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "lokacio_nev"); }, QRectF(20 + w * 0.4, 20, w * 0.2, 17),
+                        {});
+    QrElemek::Szamitott(TetelBand, [tet] { return Mezo(tet, "megjegyzes"); },
+                        QRectF(20 + w * 0.6, 20, w * 0.4 - 20, 17), {});
 
     // Summary per unit of measure.
     OsszesitoBand = Report->CreateSubDetail(L("OsszesitoBand"));
@@ -190,20 +180,23 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     OsszesitoBand->PrintIfEmpty = true;
     auto* osszFej = SubDetailFejlec(Report, L("OsszesitoFejlec"));
     osszFej->Height = 48;
-    Felirat(osszFej, L("Összesítés:"), 0, 6, 200, true);
-    Felirat(osszFej, L("Cikk"), 0, 28, w * 0.5, true);
-    Felirat(osszFej, L("Mennyiség"), w * 0.5, 28, w * 0.25, true);
-    Felirat(osszFej, L("Csomagszám"), w * 0.75, 28, w * 0.25, true);
+    QrElemek::Felirat(osszFej, L("Összesítés:"), QRectF(0, 6, 200, 17), {.Felkover = true});
+    QrElemek::Felirat(osszFej, L("Cikk"), QRectF(0, 28, w * 0.5, 17), {.Felkover = true});
+    QrElemek::Felirat(osszFej, L("Mennyiség"), QRectF(w * 0.5, 28, w * 0.25, 17), {.Felkover = true});
+    QrElemek::Felirat(osszFej, L("Csomagszám"), QRectF(w * 0.75, 28, w * 0.25, 17), {.Felkover = true});
     osszFej->BeforePrint = [ossz](TQRBand*, bool&) {
         if (ossz->Active())
             ossz->First();
     };
     OsszesitoBand->HeaderBand = osszFej;
     QList<TQRLabel*> sor;
-    sor << Szamitott(OsszesitoBand, 0, 0, w * 0.5, [ossz] { return Mezo(ossz, "cikkszam") + L("  ") + Mezo(ossz, "nev"); });
-    sor << Szamitott(OsszesitoBand, w * 0.5, 0, w * 0.25,
-                     [ossz] { return Szamszoveg(ossz, "mennyiseg", ",##0.####") + L(" ") + Mezo(ossz, "me"); });
-    sor << Szamitott(OsszesitoBand, w * 0.75, 0, w * 0.25, [ossz] { return Mezo(ossz, "csdb") + L(" db"); });
+    sor << QrElemek::Szamitott(OsszesitoBand, [ossz] { return Mezo(ossz, "cikkszam") + L("  ") + Mezo(ossz, "nev"); },
+                               QRectF(0, 0, w * 0.5, 17), {});
+    sor << QrElemek::Szamitott(
+        OsszesitoBand, [ossz] { return Szamszoveg(ossz, "mennyiseg", ",##0.####") + L(" ") + Mezo(ossz, "me"); },
+        QRectF(w * 0.5, 0, w * 0.25, 17), {});
+    sor << QrElemek::Szamitott(OsszesitoBand, [ossz] { return Mezo(ossz, "csdb") + L(" db"); },
+                               QRectF(w * 0.75, 0, w * 0.25, 17), {});
     OsszesitoBand->BeforePrint = [ossz, sor](TQRBand*, bool&) {
         const bool osszesen = Mezo(ossz, "sor").toInt() == 1;
         for (TQRLabel* l : sor)
@@ -213,13 +206,14 @@ TVirelRBizonylatForm::TVirelRBizonylatForm(QObject* AOwner) : QObject(AOwner)
     lablec->Height = 100;
     OsszesitoBand->FooterBand = lablec;
     Vonal(lablec, 2, 0, w);
-    Felirat(lablec, L("Nyomtatva:"), 0, 8, 80);
-    Szamitott(lablec, 80, 8, 200, [] { return FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); });
+    QrElemek::Felirat(lablec, L("Nyomtatva:"), QRectF(0, 8, 80, 17), {});
+    QrElemek::Szamitott(lablec, [] { return FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); }, QRectF(80, 8, 200, 17),
+                        {});
     const double szel = w / 3;
     int i = 0;
     for (const char* a : {"UTALVÁNYOZTA", "KIADTA", "ÁTVETTE"}) {
         Vonal(lablec, 62, szel * i + 15, szel - 30);
-        Felirat(lablec, L(a), szel * i, 66, szel)->Alignment = Qt::AlignHCenter;
+        QrElemek::Felirat(lablec, L(a), QRectF(szel * i, 66, szel, 17), {})->Alignment = Qt::AlignHCenter;
         ++i;
     }
 

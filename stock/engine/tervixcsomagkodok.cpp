@@ -7,6 +7,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -48,14 +49,7 @@ QString Vonalkod_Eleje(const QString& aKod)
     return n > 0 ? aKod.left(n) : aKod;
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // Runs Munka once the open transaction of the global connection commits
 // (dropped on rollback), at once when none is open.
@@ -263,11 +257,11 @@ void Lezart_Taska_Auto_Uzenet(int aTaskaSzam, int aBizfo_Kod, int aTerhel_Kod)
         int taska = 0;
         if (aBizfo_Kod < 1) {
             szoveg += L("terhelés.");
-            auto q = Lekerdezes(L("select t.taska, t.db, t.tipus, t.nev, t.x, t.y, t.suly, t.leiras,"
-                                  "  cikk.nev as cikk_nev, cikk.x as cikk_x, cikk.y as cikk_y,"
-                                  "  cikk.suly as cikk_suly  from terhel t"
-                                  "  left join cikk on cikk.kod = t.cikk where t.kod = :k"),
-                                {L("k")}, {aTerhel_Kod});
+            auto q = Nyit(L("select t.taska, t.db, t.tipus, t.nev, t.x, t.y, t.suly, t.leiras,"
+                            "  cikk.nev as cikk_nev, cikk.x as cikk_x, cikk.y as cikk_y,"
+                            "  cikk.suly as cikk_suly  from terhel t"
+                            "  left join cikk on cikk.kod = t.cikk where t.kod = :k"),
+                          {L("k")}, {aTerhel_Kod});
             if (q->IsEmpty()) {
                 szoveg += nl + L("Hiba - nem található terhelés a kóddal: ") + QString::number(aTerhel_Kod);
                 NaplozHiba(L("A terhelés nem található!"));
@@ -285,7 +279,7 @@ void Lezart_Taska_Auto_Uzenet(int aTaskaSzam, int aBizfo_Kod, int aTerhel_Kod)
             }
         } else {
             szoveg += L("bizonylat készítés.");
-            auto q = Lekerdezes(L("select taska, szam from bizfo where kod = :k"), {L("k")}, {aBizfo_Kod});
+            auto q = Nyit(L("select taska, szam from bizfo where kod = :k"), {L("k")}, {aBizfo_Kod});
             if (q->IsEmpty()) {
                 szoveg += nl + L("Hiba - nem található bizonylat a kóddal: ") + QString::number(aBizfo_Kod);
                 NaplozHiba(L("A bizonylat nem található!"));
@@ -295,7 +289,7 @@ void Lezart_Taska_Auto_Uzenet(int aTaskaSzam, int aBizfo_Kod, int aTerhel_Kod)
             }
         }
         Naploz(L("Táska kód: ") + QString::number(taska));
-        auto t = Lekerdezes(L("select taskaszam, cim from taska where szam = :szam"), {L("szam")}, {taska});
+        auto t = Nyit(L("select taskaszam, cim from taska where szam = :szam"), {L("szam")}, {taska});
         if (taska == 0 || t->IsEmpty()) {
             szoveg += nl + L("Hiba - a táska kód üres v. hibás: ") + QString::number(taska);
             NaplozHiba(L("A táska kód hibás!"));
@@ -471,8 +465,8 @@ bool Kiegeszito_Raktari_Adatok_Ellenorzes(int aCikk_Kod)
 
 bool Raktari_Cikkadat_Alap_Raktar(int aCikk_Kod, int& aRaktar)
 {
-    auto q = Lekerdezes(L(" select * from mrcikk where  (mrcikk.cikktipus=1) and (mrcikk.cikk=:c) order by kod"),
-                        {L("c")}, {aCikk_Kod});
+    auto q = Nyit(L(" select * from mrcikk where  (mrcikk.cikktipus=1) and (mrcikk.cikk=:c) order by kod"), {L("c")},
+                  {aCikk_Kod});
     aRaktar = q->IsEmpty() ? 0 : q->FieldByName(L("raktar"))->AsInteger();
     return !q->IsEmpty();
 }

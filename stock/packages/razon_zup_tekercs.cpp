@@ -1,12 +1,13 @@
 #include "stock/packages/razon_zup_tekercs.h"
 
 #include "framework/tervixquery.h"
+#include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
-#include "platform/core/utf8.h"
 
 namespace {
 
@@ -21,29 +22,6 @@ const TMezo Mezok[] = {{"kod", ftInteger, 0},      {"nev", ftString, 100},      
                        {"szalirany", ftString, 1}, {"cikkszam", ftString, 20},   {"x", ftFloat, 0},
                        {"y", ftFloat, 0},          {"tipusnev", ftString, 100},  {"PartnerNev", ftString, 100},
                        {"datum", ftDate, 0},       {"megjegyzes", ftString, 200}};
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont, bool Felkover)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.Family = L("Arial");
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRDBText* Ertek(TQRBand* B, TDataSet* D, const char* Mezo, double X, double Y, double W, double H)
-{
-    auto* t = B->Add<TQRDBText>();
-    t->SetDataSet(D);
-    t->DataField = QString::fromLatin1(Mezo);
-    t->SetBounds(X, Y, W, H);
-    t->Font.Family = L("Arial");
-    t->Font.PointSize = 9;
-    t->Font.Bold = true;
-    return t;
-}
 
 }  // namespace
 
@@ -72,9 +50,12 @@ TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner)
     TQRBand* adatok = Report->CreateBand(rbDetail, L("DetailBand1"));
     double y = 0;
     const auto Sor = [&](const QString& Cimke, const char* Mezo) {
-        Felirat(adatok, Cimke, 0, y, cimkeW, sor, 9, false);
-        TQRPrintable* p = Mezo ? static_cast<TQRPrintable*>(Ertek(adatok, Adat, Mezo, cimkeW, y, w - cimkeW, sor))
-                               : Felirat(adatok, QString(), cimkeW, y, w - cimkeW, sor, 9, true);
+        QrElemek::Felirat(adatok, Cimke, QRectF(0, y, cimkeW, sor), {.Csalad = L("Arial")});
+        TQRPrintable* p = Mezo ? static_cast<TQRPrintable*>(QrElemek::Adat(adatok, Adat, QString::fromLatin1(Mezo),
+                                                                           QRectF(cimkeW, y, w - cimkeW, sor),
+                                                                           {.Felkover = true, .Csalad = L("Arial")}))
+                               : QrElemek::Felirat(adatok, QString(), QRectF(cimkeW, y, w - cimkeW, sor),
+                                                   {.Felkover = true, .Csalad = L("Arial")});
         y += sor;
         return p;
     };
@@ -90,14 +71,17 @@ TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner)
 
     // Supplier, delivery and job bag: kept on the sheet, collapsed.
     TQRBand* szallito = adatok->CreateChild();
-    Felirat(szallito, L("Szállító neve:"), 0, 0, cimkeW, sor, 9, false);
-    Ertek(szallito, Adat, "PartnerNev", cimkeW, 0, w - cimkeW, sor);
+    QrElemek::Felirat(szallito, L("Szállító neve:"), QRectF(0, 0, cimkeW, sor), {.Csalad = L("Arial")});
+    QrElemek::Adat(szallito, Adat, L("PartnerNev"), QRectF(cimkeW, 0, w - cimkeW, sor),
+                   {.Felkover = true, .Csalad = L("Arial")});
     TQRBand* szallitas = szallito->CreateChild();
-    Felirat(szallitas, L("Szállítás:"), 0, 0, cimkeW, sor, 9, false);
-    Ertek(szallitas, Adat, "datum", cimkeW, 0, w - cimkeW, sor);
+    QrElemek::Felirat(szallitas, L("Szállítás:"), QRectF(0, 0, cimkeW, sor), {.Csalad = L("Arial")});
+    QrElemek::Adat(szallitas, Adat, L("datum"), QRectF(cimkeW, 0, w - cimkeW, sor),
+                   {.Felkover = true, .Csalad = L("Arial")});
     TQRBand* taska = szallitas->CreateChild();
-    Felirat(taska, L("Táska:"), 0, 0, cimkeW, sor, 9, false);
-    Ertek(taska, Adat, "megjegyzes", cimkeW, 0, w - cimkeW, sor);
+    QrElemek::Felirat(taska, L("Táska:"), QRectF(0, 0, cimkeW, sor), {.Csalad = L("Arial")});
+    QrElemek::Adat(taska, Adat, L("megjegyzes"), QRectF(cimkeW, 0, w - cimkeW, sor),
+                   {.Felkover = true, .Csalad = L("Arial")});
     for (TQRBand* b : {szallito, szallitas, taska}) {
         b->Height = 0;
         for (TQRPrintable* c : b->Controls())
@@ -105,7 +89,8 @@ TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner)
     }
 
     TQRBand* nev = taska->CreateChild();
-    auto* nevSzoveg = Ertek(nev, Adat, "nev", 0, 0, w, sor);
+    auto* nevSzoveg =
+        QrElemek::Adat(nev, Adat, L("nev"), QRectF(0, 0, w, sor), {.Felkover = true, .Csalad = L("Arial")});
     nevSzoveg->Font.PointSize = 8;
     nevSzoveg->Font.Bold = false;
     nev->Height = sor;
@@ -122,8 +107,8 @@ TRAzonForm_ZUP_Tekercs::TRAzonForm_ZUP_Tekercs(QObject* AOwner)
     taska->BeforePrint = [this](TQRBand*, bool&) { bcCikkszam->Text = Adat->FieldByName(L("cikkszam"))->AsString(); };
 
     TQRBand* hely = vonalkod->CreateChild();
-    Felirat(hely, L("Hely:"), 0, 0, cimkeW, sor, 9, false);
-    Felirat(hely, QString(), cimkeW, 0, w - cimkeW, sor, 9, true);
+    QrElemek::Felirat(hely, L("Hely:"), QRectF(0, 0, cimkeW, sor), {.Csalad = L("Arial")});
+    QrElemek::Felirat(hely, QString(), QRectF(cimkeW, 0, w - cimkeW, sor), {.Felkover = true, .Csalad = L("Arial")});
     hely->Height = sor;
     Report->ChildBandsAlways = true;
 }

@@ -230,7 +230,8 @@ void SzamlaElonezet()
         " x(v, n, d, e, a)"
         " where not exists (select 1 from szamal where kod = 99840)").arg(SzData::AktivCeg()));
     TervixQRPrevForm::Initialization();
-    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("GALÉRIA"), 99840, false, 1, 1, false);
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("GALÉRIA"), 99840, false, 1,
+                                             szamlanyomtatas::TEszkoz::Elonezet, false);
     TervixQRPrevForm::Finalization();
 }
 

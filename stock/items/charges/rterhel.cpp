@@ -2,35 +2,13 @@
 
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/utf8.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
-#include "platform/core/utf8.h"
 
 namespace {
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, bool Felkover = false,
-                  double Pont = 9)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRDBText* Mezo(TQRBand* B, TDataSet* D, const char* Nev, double X, double Y, double W, double H,
-                Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* t = B->Add<TQRDBText>();
-    t->SetDataSet(D);
-    t->DataField = L(Nev);
-    t->SetBounds(X, Y, W, H);
-    t->Font.PointSize = 9;
-    t->Alignment = Igazitas;
-    return t;
-}
 
 }  // namespace
 
@@ -60,44 +38,45 @@ TRterhelForm::TRterhelForm(QObject* AOwner) : QObject(AOwner)
 
     TQRBand* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     cim->Height = 110;
-    Felirat(cim, L("Anyagterhelés"), 0, 0, w, 30, true, 16)->Alignment = Qt::AlignHCenter;
-    Felirat(cim, L("Táskaszám:"), 0, 40, 110, 18, true);
-    Mezo(cim, qTaska, "taskaszam", 125, 40, 200, 18);
-    Felirat(cim, L("Munka neve:"), 0, 60, 110, 18, true);
-    auto* munka = Felirat(cim, QString(), 125, 60, w - 125, 18);
+    QrElemek::Felirat(cim, L("Anyagterhelés"), QRectF(0, 0, w, 30), {.Pont = 16, .Felkover = true})->Alignment =
+        Qt::AlignHCenter;
+    QrElemek::Felirat(cim, L("Táskaszám:"), QRectF(0, 40, 110, 18), {.Felkover = true});
+    QrElemek::Adat(cim, qTaska, L("taskaszam"), QRectF(125, 40, 200, 18), {});
+    QrElemek::Felirat(cim, L("Munka neve:"), QRectF(0, 60, 110, 18), {.Felkover = true});
+    auto* munka = QrElemek::Felirat(cim, QString(), QRectF(125, 60, w - 125, 18), {});
     munka->OnPrint = [this](TQRPrintable*, QString& v) {
         v = qTaska->FieldByName(L("partnernev"))->AsString() + L(" - ") + qTaska->FieldByName(L("cim"))->AsString();
     };
-    Felirat(cim, L("Nyomás kezdete:"), 0, 80, 122, 18, true);
-    Mezo(cim, qTaska, "nyomasd", 125, 80, 200, 18)->Mask = L("yyyy.mm.dd.");
+    QrElemek::Felirat(cim, L("Nyomás kezdete:"), QRectF(0, 80, 122, 18), {.Felkover = true});
+    QrElemek::Adat(cim, qTaska, L("nyomasd"), QRectF(125, 80, 200, 18), {})->Mask = L("yyyy.mm.dd.");
 
     TQRBand* fej = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
     fej->Height = 22;
     const char* fejek[] = {"Szám", "Megnevezés", "Súly", "Méret", "Sz.i.", "Mennyiség", "Cikkszám"};
     for (int i = 0; i < 7; ++i) {
-        TQRLabel* l = Felirat(fej, L(fejek[i]), X(i), 2, W(i), 18, true);
+        TQRLabel* l = QrElemek::Felirat(fej, L(fejek[i]), QRectF(X(i), 2, W(i), 18), {.Felkover = true});
         l->Frame.DrawBottom = true;
     }
 
     TQRBand* reszlet = Report->CreateBand(rbDetail, L("DetailBand1"));
     reszlet->Height = 22;
-    Mezo(reszlet, qTerhel, "kod", X(0), 2, W(0), 18);
-    Mezo(reszlet, qTerhel, "nev", X(1), 2, W(1), 18);
-    Mezo(reszlet, qTerhel, "suly", X(2), 2, W(2), 18);
-    auto* meret = Felirat(reszlet, QString(), X(3), 2, W(3), 18);
+    QrElemek::Adat(reszlet, qTerhel, L("kod"), QRectF(X(0), 2, W(0), 18), {});
+    QrElemek::Adat(reszlet, qTerhel, L("nev"), QRectF(X(1), 2, W(1), 18), {});
+    QrElemek::Adat(reszlet, qTerhel, L("suly"), QRectF(X(2), 2, W(2), 18), {});
+    auto* meret = QrElemek::Felirat(reszlet, QString(), QRectF(X(3), 2, W(3), 18), {});
     meret->OnPrint = [this](TQRPrintable*, QString& v) {
         v = qTerhel->FieldByName(L("x"))->AsString() + L("x") + qTerhel->FieldByName(L("y"))->AsString();
     };
-    Mezo(reszlet, qTerhel, "szalirany", X(4), 2, W(4), 18);
-    auto* db = Felirat(reszlet, QString(), X(5), 2, W(5), 18);
+    QrElemek::Adat(reszlet, qTerhel, L("szalirany"), QRectF(X(4), 2, W(4), 18), {});
+    auto* db = QrElemek::Felirat(reszlet, QString(), QRectF(X(5), 2, W(5), 18), {});
     db->OnPrint = [this](TQRPrintable*, QString& v) {
         v = qTerhel->FieldByName(L("db"))->AsString() + L(" ") + qTerhel->FieldByName(L("me"))->AsString();
     };
-    Felirat(reszlet, QString(20, QLatin1Char('.')), X(6), 2, W(6), 18);
+    QrElemek::Felirat(reszlet, QString(20, QLatin1Char('.')), QRectF(X(6), 2, W(6), 18), {});
 
     TQRBand* osszesito = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszesito->Height = 30;
-    auto* ido = Felirat(osszesito, QString(), 0, 8, w, 18);
+    auto* ido = QrElemek::Felirat(osszesito, QString(), QRectF(0, 8, w, 18), {});
     ido->OnPrint = [](TQRPrintable*, QString& v) {
         v = L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn:ss"), Now());
     };

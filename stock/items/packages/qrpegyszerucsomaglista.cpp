@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -18,16 +19,6 @@
 #include "platform/core/utf8.h"
 
 namespace {
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, bool Felkover = false)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = 9;
-    l->Font.Bold = Felkover;
-    return l;
-}
 
 // One row of framed cells side by side: header labels or data texts.
 void Sor(TQRBand* B, const QList<TQRPrintable*>& Vezerlok, const QList<double>& Szelessegek)
@@ -109,20 +100,20 @@ Tfra_QRPEgyszeruCsomagLista::Tfra_QRPEgyszeruCsomagLista(QObject* AOwner) : QObj
 
     TQRBand* fej = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     fej->Height = 64;
-    auto* cim = Felirat(fej, QString(), 0, 0, w * 0.75, 20, true);
+    auto* cim = QrElemek::Felirat(fej, QString(), QRectF(0, 0, w * 0.75, 20), {.Felkover = true});
     cim->OnPrint = [this](TQRPrintable*, QString& v) { v = FCim; };
-    auto* oldal = Felirat(fej, QString(), w * 0.75, 0, w * 0.25, 20);
+    auto* oldal = QrElemek::Felirat(fej, QString(), QRectF(w * 0.75, 0, w * 0.25, 20), {});
     oldal->Alignment = Qt::AlignRight;
     oldal->OnPrint = [this](TQRPrintable*, QString& v) { v = QString::number(Report->PageNumber()) + L(". oldal"); };
-    auto* ido = Felirat(fej, QString(), w * 0.6, 20, w * 0.4, 18);
+    auto* ido = QrElemek::Felirat(fej, QString(), QRectF(w * 0.6, 20, w * 0.4, 18), {});
     ido->Alignment = Qt::AlignRight;
     ido->OnPrint = [](TQRPrintable*, QString& v) { v = FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); };
-    auto* alcim = Felirat(fej, L("Készlet raktáranként"), 0, 40, w, 20, true);
+    auto* alcim = QrElemek::Felirat(fej, L("Készlet raktáranként"), QRectF(0, 40, w, 20), {.Felkover = true});
     alcim->Font.Underline = true;
 
     TQRBand* raktar = Report->CreateBand(rbDetail, L("DetailBand1"));
     raktar->Height = 26;
-    auto* rsor = Felirat(raktar, QString(), 0, 6, w, 18, true);
+    auto* rsor = QrElemek::Felirat(raktar, QString(), QRectF(0, 6, w, 18), {.Felkover = true});
     rsor->OnPrint = [this](TQRPrintable*, QString& v) {
         v = L("Raktár név: ") + cdsRaktarak->FieldByName(L("nev"))->AsString() + L(" - Mennyiség: ")
             + FormatFloat(L(",##0.00##"), cdsRaktarak->FieldByName(L("mennyiseg"))->AsFloat());
@@ -145,7 +136,7 @@ Tfra_QRPEgyszeruCsomagLista::Tfra_QRPEgyszeruCsomagLista(QObject* AOwner) : QObj
     csomagok->HeaderBand = oszlopok;
     QList<TQRPrintable*> fejek;
     for (const char* c : {"Azo", "Külső azo", "Mennyiség", "Állapot", "Eredeti menny."})
-        fejek << Felirat(oszlopok, L(c), 0, 0, 10, 10, true);
+        fejek << QrElemek::Felirat(oszlopok, L(c), QRectF(0, 0, 10, 10), {.Felkover = true});
     Sor(oszlopok, fejek, szelessegek);
     QList<TQRPrintable*> mezok;
     for (const char* m : {"csomag_azonosito", "kulso_azo", "mennyiseg", "allapot_nev", "eredeti_mennyiseg"}) {

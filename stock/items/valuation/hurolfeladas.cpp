@@ -51,13 +51,7 @@ const TFormatSettings& PontosBeallitas()
     return fs;
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 QString Mezo(TTervixQuery* q, const char* Nev) { return q->FBN(QString::fromLatin1(Nev))->AsString(); }
 
@@ -188,8 +182,7 @@ void FeladasFajlIras(const QString& FajlNev, const QStringList& Sorok)
 
 void Cikk_Feladas_Fajlba(int CikkKod)
 {
-    auto q = Lekerdezes(QStringLiteral("select cikkszam, csoportkod, nev, afakod, me from cikk where kod = :kod"),
-                        CikkKod);
+    auto q = Nyit(QStringLiteral("select cikkszam, csoportkod, nev, afakod, me from cikk where kod = :kod"), CikkKod);
     if (q->IsEmpty())
         throw Exception(QStringLiteral("A cikk nem található. Kód: ") + QString::number(CikkKod));
     if (Mezo(q.get(), "cikkszam").trimmed().isEmpty())
@@ -245,13 +238,13 @@ bool Taska_Feladas_Fajlba(const QString& Taskaszam)
 void Bizonylat_Feladas_Fajlba(int BizfoKod)
 {
     try {
-        auto fej = Lekerdezes(QStringLiteral("select bizfo.*, mozgas.mozgaskod from bizfo inner join mozgas on "
-                                             "mozgas.kod=bizfo.mozgas where bizfo.kod=:kod"),
-                              BizfoKod);
-        auto tetelek = Lekerdezes(QStringLiteral("select bizal.id, bizal.cikk, bizal.mennyiseg, cikk.feladando "
-                                                 "from bizal left join cikk on cikk.kod = bizal.cikk "
-                                                 "where bizal.kod=:kod order by bizal.id"),
-                                  BizfoKod);
+        auto fej = Nyit(QStringLiteral("select bizfo.*, mozgas.mozgaskod from bizfo inner join mozgas on "
+                                       "mozgas.kod=bizfo.mozgas where bizfo.kod=:kod"),
+                        BizfoKod);
+        auto tetelek = Nyit(QStringLiteral("select bizal.id, bizal.cikk, bizal.mennyiseg, cikk.feladando "
+                                           "from bizal left join cikk on cikk.kod = bizal.cikk "
+                                           "where bizal.kod=:kod order by bizal.id"),
+                            BizfoKod);
         if (fej->IsEmpty())
             throw Exception(QStringLiteral("Nem létező bizonylat! Kód: ") + QString::number(BizfoKod));
         const int taska = fej->FBN(QStringLiteral("taska"))->AsInteger();
@@ -275,7 +268,7 @@ void Bizonylat_Feladas_Fajlba(int BizfoKod)
                 continue;
             const int cikk = tetelek->FBN(QStringLiteral("cikk"))->AsInteger();
             Cikk_Feladas_Fajlba(cikk);
-            auto c = Lekerdezes(QStringLiteral("select cikkszam from cikk where kod = :kod"), cikk);
+            auto c = Nyit(QStringLiteral("select cikkszam from cikk where kod = :kod"), cikk);
             tetelSorok << Sor({QString::number(++n), Mezo(c.get(), "cikkszam"),
                                ktghely != 0 ? QString::number(ktghely) : QString(),
                                FormatFloat(QStringLiteral("####.####"),

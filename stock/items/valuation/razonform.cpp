@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -18,16 +19,6 @@ QString Mezo(TDataSet* d, const char* Nev)
 {
     TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
     return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont, bool Felkover)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    return l;
 }
 
 }  // namespace
@@ -66,10 +57,12 @@ TQuickRep* TRAzonForm::Lap(const QString& Nev, const QString& Cim, bool Bizonyla
     const double w = b->Width();
     const double nagy = A5Fekvo ? 16 : 20, kozep = A5Fekvo ? 12 : 14;
     const double sor = A5Fekvo ? 34 : 48, cimkeW = w * 0.3;
-    Felirat(b, QStringLiteral("RAKTÁRI AZONOSÍTÓ LAP"), 0, 0, w, sor * 1.4, nagy, true)->Alignment = Qt::AlignHCenter;
+    QrElemek::Felirat(b, QStringLiteral("RAKTÁRI AZONOSÍTÓ LAP"), QRectF(0, 0, w, sor * 1.4),
+                      {.Pont = nagy, .Felkover = true})
+        ->Alignment = Qt::AlignHCenter;
     double y = sor * 2;
     auto Sor = [&](const QString& Cimke, TDataSet* d, const char* Mezonev) {
-        Felirat(b, Cimke, 0, y, cimkeW, sor, kozep, false);
+        QrElemek::Felirat(b, Cimke, QRectF(0, y, cimkeW, sor), {.Pont = kozep});
         TQRPrintable* p;
         if (Mezonev) {
             auto* t = b->Add<TQRDBText>();
@@ -118,7 +111,8 @@ TQuickRep* TRAzonForm::Lap(const QString& Nev, const QString& Cim, bool Bizonyla
     kod->Font.Family = QStringLiteral("Tahoma");
     kod->Font.PointSize = 8;
     kod->SetBounds(w * 0.1, y + sor * 0.5, w * 0.6, sor * 3);
-    auto* ellenorzo = Felirat(b, QStringLiteral("ABC"), w * 0.75, y + sor, w * 0.25, sor * 1.5, nagy * 1.5, true);
+    auto* ellenorzo = QrElemek::Felirat(b, QStringLiteral("ABC"), QRectF(w * 0.75, y + sor, w * 0.25, sor * 1.5),
+                                        {.Pont = nagy * 1.5, .Felkover = true});
     b->BeforePrint = [=](TQRBand*, bool&) {
         const QString cikkszam = Mezo(Adat, "CIKKSZAM");
         kod->Text = cikkszam;

@@ -14,6 +14,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -46,33 +47,6 @@ const char* const cDuplexKulcs = "DuplexMod";
 TIniFile* Ini()
 {
     return TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
-}
-
-TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont,
-                  bool Felkover, Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* l = B->Add<TQRLabel>();
-    l->Caption = Szoveg;
-    l->SetBounds(X, Y, W, H);
-    l->Font.Family = L("Arial");
-    l->Font.PointSize = Pont;
-    l->Font.Bold = Felkover;
-    l->Alignment = Igazitas;
-    return l;
-}
-
-TQRDBText* Ertek(TQRBand* B, TDataSet* D, const char* Mezo, double X, double Y, double W, double H, double Pont,
-                 bool Felkover, Qt::Alignment Igazitas = Qt::AlignLeft)
-{
-    auto* t = B->Add<TQRDBText>(QString::fromLatin1(Mezo));
-    t->SetDataSet(D);
-    t->DataField = QString::fromLatin1(Mezo);
-    t->SetBounds(X, Y, W, H);
-    t->Font.Family = L("Arial");
-    t->Font.PointSize = Pont;
-    t->Font.Bold = Felkover;
-    t->Alignment = Igazitas;
-    return t;
 }
 
 // The article number with its label check code when one can be computed.
@@ -174,11 +148,14 @@ TQuickRep* Tqrp_Virel_CikkCsomagCimke::Felepites(int aTipus)
     kod->SetBounds(2 * mm, y, w - 4 * mm, kodH);
     y += kodH + mm;
     const double azoH = (nagy ? 16 : 8) * mm;
-    Ertek(b, Cimkek, "azo", 0, y, w, azoH, nagy ? 36 : 18, true, Qt::AlignHCenter);
+    QrElemek::Adat(b, Cimkek, L("azo"), QRectF(0, y, w, azoH),
+                   {.Pont = nagy ? 36.0 : 18.0, .Felkover = true, .Igazitas = Qt::AlignHCenter, .Csalad = L("Arial")},
+                   L("azo"));
     y += azoH;
     const auto Sor = [&](const QString& Cim, const char* Mezo) {
-        Felirat(b, Cim, 0, y, cimkeW, sor, betu, false);
-        Ertek(b, Cimkek, Mezo, cimkeW, y, w - cimkeW, sor, betu, true);
+        QrElemek::Felirat(b, Cim, QRectF(0, y, cimkeW, sor), {.Pont = betu, .Csalad = L("Arial")});
+        QrElemek::Adat(b, Cimkek, QString::fromLatin1(Mezo), QRectF(cimkeW, y, w - cimkeW, sor),
+                       {.Pont = betu, .Felkover = true, .Csalad = L("Arial")}, QString::fromLatin1(Mezo));
         y += sor;
     };
     Sor(nagy ? L("Csz:") : L("Cikkszám:"), "cikkszam");
@@ -187,14 +164,18 @@ TQuickRep* Tqrp_Virel_CikkCsomagCimke::Felepites(int aTipus)
     Sor(L("SZI:"), "cikkszi");
     Sor(L("Súly:"), "cikksuly");
     const double mennyH = (nagy ? 10 : 5) * mm;
-    TQRDBText* menny = Ertek(b, Cimkek, "menny", 0, y, w * 0.6, mennyH, nagy ? 20 : 10, true, Qt::AlignHCenter);
-    TQRDBText* eredeti = Ertek(b, Cimkek, "eredeti_mennyiseg", w * 0.6, y, w * 0.4, mennyH, betu, false);
+    TQRDBText* menny = QrElemek::Adat(
+        b, Cimkek, L("menny"), QRectF(0, y, w * 0.6, mennyH),
+        {.Pont = nagy ? 20.0 : 10.0, .Felkover = true, .Igazitas = Qt::AlignHCenter, .Csalad = L("Arial")}, L("menny"));
+    TQRDBText* eredeti = QrElemek::Adat(b, Cimkek, L("eredeti_mennyiseg"), QRectF(w * 0.6, y, w * 0.4, mennyH),
+                                        {.Pont = betu, .Csalad = L("Arial")}, L("eredeti_mennyiseg"));
     eredeti->OnPrint = [](TQRPrintable*, QString& v) {
         if (!v.isEmpty())
             v = L("Eredeti: ") + v;
     };
     y += mennyH;
-    TQRLabel* ido = Felirat(b, QString(), 0, y, w, sor, nagy ? 10 : 7, false);
+    TQRLabel* ido =
+        QrElemek::Felirat(b, QString(), QRectF(0, y, w, sor), {.Pont = nagy ? 10.0 : 7.0, .Csalad = L("Arial")});
     ido->OnPrint = [](TQRPrintable*, QString& v) { v = L("Időpont: ") + DateTimeToStr(Now()); };
     if (!nagy)
         menny->Enabled = false;

@@ -772,13 +772,14 @@ TEST_F(SzamlaNyomtatas, ThePreviewDevicesShowTheirWindowAndTheTestCopy)
     const int kod = Ment(sz);
     TervixQRPrevForm::Initialization();
     TRestoreGuard vissza([] { TervixQRPrevForm::Finalization(); });
-    for (const int eszkoz : {3, 1}) {
-        SCOPED_TRACE(eszkoz);
+    using szamlanyomtatas::TEszkoz;
+    for (const TEszkoz eszkoz : {TEszkoz::ElonezetGombokNelkul, TEszkoz::Elonezet}) {
+        SCOPED_TRACE(static_cast<int>(eszkoz));
         TDialogScript d;
         d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [eszkoz](TForm* w) {
             auto* k = static_cast<Tfrm_NyomtatasiKep*>(w);
-            EXPECT_EQ(k->Print->isVisible(), eszkoz != 3);
-            EXPECT_EQ(k->Pdfexport->isVisible(), eszkoz != 3);
+            EXPECT_EQ(k->Print->isVisible(), eszkoz != TEszkoz::ElonezetGombokNelkul);
+            EXPECT_EQ(k->Pdfexport->isVisible(), eszkoz != TEszkoz::ElonezetGombokNelkul);
             return mrCancel;
         });
         szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, eszkoz, false);
@@ -794,16 +795,19 @@ TEST_F(SzamlaNyomtatas, ThePreviewDevicesShowTheirWindowAndTheTestCopy)
             EXPECT_TRUE(lap.contains(QStringLiteral("!PRÓBA! példány - 1. oldal"))) << lap.toStdString();
             return mrCancel;
         });
-        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 5, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1,
+                                                 szamlanyomtatas::TEszkoz::Proba, false);
         EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     }
     {
         TDialogScript d;
         d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnMegsem"));
-        EXPECT_FALSE(szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, 0, 1));
+        EXPECT_FALSE(
+            szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, szamlanyomtatas::TEszkoz::Kerdes, 1));
         d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnKepernyo"));
         d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrCancel; });
-        EXPECT_TRUE(szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, 0, 1));
+        EXPECT_TRUE(
+            szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, szamlanyomtatas::TEszkoz::Kerdes, 1));
         EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     }
 }
@@ -829,7 +833,8 @@ TEST_F(SzamlaNyomtatas, TheInvoicePreviewOpensWithTheWholePageInTheWindow)
         EXPECT_EQ(k->StatusPanels[2]->text(), QString::number(k->QRPreview->Zoom()) + u'%');
         return mrCancel;
     });
-    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 1, false);
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, szamlanyomtatas::TEszkoz::Elonezet,
+                                             false);
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
 }
 
@@ -911,11 +916,13 @@ TEST_F(SzamlaNyomtatas, ThePrintTargetGetsTheCopiesAndACancelledCountPrintsNothi
     {
         TDialogScript d;
         d.ExpectForm(QStringLiteral("Tfrm_GetValue"), TDialogScript::CloseBox);
-        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, -1, 2, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, -1,
+                                                 szamlanyomtatas::TEszkoz::Nyomtato, false);
         EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     }
     EXPECT_TRUE(p.Jobs().isEmpty());
-    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 2, 2, false);
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 2, szamlanyomtatas::TEszkoz::Nyomtato,
+                                             false);
     const auto job = p.Job(1);
     ASSERT_FALSE(job.isEmpty());
     EXPECT_EQ(job.value(QStringLiteral("SIDES")).toStdString(), "two-sided-long-edge");
@@ -954,7 +961,8 @@ TEST_F(SzamlaNyomtatas, ThePrintTargetsTrayGoesWithTheJob)
     for (const auto& e : Esetek) {
         SCOPED_TRACE(e.Talca);
         frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(cel, {p.Name(), 1, 0, QString::fromLatin1(e.Talca)});
-        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 2, false);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1,
+                                                 szamlanyomtatas::TEszkoz::Nyomtato, false);
         const auto job = p.Job(++munka);
         ASSERT_FALSE(job.isEmpty());
         EXPECT_EQ(job.value(QStringLiteral("MEDIA_COL")).contains(QStringLiteral("media-source=") + QLatin1String(e.Talca)),
@@ -995,7 +1003,8 @@ TEST_F(SzamlaNyomtatas, AnEInvoiceIsShownInsteadOfPrinted)
     EXPECT_TRUE(szamlanyomtatas::IsESzamlaKod(e));
     EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(papir));
     TElonezet elonezet;
-    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), e, false, 2, 2, false);
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), e, false, 2, szamlanyomtatas::TEszkoz::Nyomtato,
+                                             false);
     ASSERT_EQ(elonezet.Hivasok, 1);
     EXPECT_TRUE(elonezet.Lapok.value(0).contains(QStringLiteral("Másolat"))) << elonezet.Lapok.value(0).toStdString();
     // Prepared for its PDF it is not shown.

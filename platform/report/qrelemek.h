@@ -1,0 +1,32 @@
+#pragma once
+// Controls placed on a band at coordinates: a fixed text, a text worked out
+// when the band prints, and a field of a data set. The reports build their
+// bands with these instead of setting each control's properties by hand.
+
+#include "platform/report/quickrep.h"
+
+#include <functional>
+#include <optional>
+
+namespace QrElemek {
+
+// The font and alignment of an element; what is left empty keeps the
+// report's default.
+struct TBetu {
+    double Pont = 9;
+    std::optional<bool> Felkover{};
+    Qt::Alignment Igazitas = Qt::AlignLeft;
+    QString Csalad{};
+};
+
+// A fixed text in Hely (report pixels).
+TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, const QRectF& Hely, const TBetu& Betu = {},
+                  const QString& Nev = QString());
+// A text asked of Szoveg each time the band prints.
+TQRLabel* Szamitott(TQRBand* B, std::function<QString()> Szoveg, const QRectF& Hely, const TBetu& Betu = {},
+                    const QString& Nev = QString());
+// Field Mezo of D (D may be left to the band's report).
+TQRDBText* Adat(TQRBand* B, TDataSet* D, const QString& Mezo, const QRectF& Hely, const TBetu& Betu = {},
+                const QString& Nev = QString());
+
+}  // namespace QrElemek
