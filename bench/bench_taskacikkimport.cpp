@@ -1,13 +1,15 @@
 // The import of a job bag's article lines from a tab-separated table
-// against the same rows written by one multi-row insert.
+// (every cell checked through the fields of a data set, the rows written
+// with one multi-row insert) against the same cells read and checked in
+// plain code and the same rows written by one multi-row insert.
 //
 // Creates the database bench_taskacikkimport from schema/business (see
 // benchdb.h) with one job bag; a turn imports a table of 5 000 lines
 // (default; the first argument sets it) of eight columns each through the
-// program's import (every cell checked and stored through the data set,
-// all rows in one transaction), then deletes them and writes the same rows
-// with one insert statement of bound arrays. Prints both times and their
-// ratio; turns repeat until two agree within 10 %.
+// program's import (all rows in one transaction), then deletes them and
+// writes the same rows with one insert statement of bound arrays. Prints
+// both times, their ratio and the statements of an import; turns repeat
+// until two agree within 10 %.
 //
 //   bench_taskacikkimport [lines]
 #include "bench/benchkeret.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -42,30 +45,48 @@ int main(int argc, char** argv)
         t.SetDelimiter(QStringLiteral("\t"));
         t.SetQuote(QStringLiteral("\""));
         t.LoadFromCSVString(szoveg);
+        // The reference reads and checks the same cells in plain code: every
+        // cell trimmed, the numbers parsed as the data set's fields parse them.
+        const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
         QStringList cikkszam, nev, db, ar, ean;
-        for (int i = 0; i < t.Count(); ++i) {
-            cikkszam << t.GetValues(i, QStringLiteral("cikkszam"));
-            nev << t.GetValues(i, QStringLiteral("nev"));
-            db << t.GetValues(i, QStringLiteral("db"));
-            ar << t.GetValues(i, QStringLiteral("ar"));
-            ean << t.GetValues(i, QStringLiteral("ean"));
-        }
+        const auto cellak = [&] {
+            cikkszam.clear(), nev.clear(), db.clear(), ar.clear(), ean.clear();
+            bool jo = true;
+            for (int i = 0; i < t.Count(); ++i) {
+                bool ok = false;
+                cikkszam << t.GetValues(i, QStringLiteral("cikkszam")).trimmed();
+                nev << t.GetValues(i, QStringLiteral("nev")).trimmed();
+                db << QString::number(hu.toDouble(t.GetValues(i, QStringLiteral("db")).trimmed(), &ok), 'g', 17);
+                jo = jo && ok;
+                ar << QString::number(hu.toDouble(t.GetValues(i, QStringLiteral("ar")).trimmed(), &ok), 'g', 17);
+                jo = jo && ok;
+                for (const char* m : {"pld", "meretx", "merety"})
+                    jo = jo && !t.GetValues(i, QString::fromLatin1(m)).trimmed().isEmpty();
+                ean << t.GetValues(i, QStringLiteral("ean")).trimmed();
+            }
+            if (!jo)
+                throw Exception(QStringLiteral("a cell of the reference did not parse"));
+        };
         const auto tomb = [](const QStringList& l) {
             QStringList q;
             for (QString s : l)
                 q << QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\\\"")) + QLatin1Char('"');
             return QLatin1Char('{') + q.join(QLatin1Char(',')) + QLatin1Char('}');
         };
+        quint64 utasitasok = 0;
         const TSettled s = Settle([&] {
             conn.ExecSQL(QStringLiteral("delete from taskacikkek"));
             QElapsedTimer ido;
             ido.start();
+            const quint64 eleje = conn.RoundTrips();
             const int n = TaskaCikkImport::ImportCikkek(1, t).Sorok;
             const double import = Ms(ido);
+            utasitasok = conn.RoundTrips() - eleje;
             if (n != sorok)
                 throw Exception(QStringLiteral("imported %1 of %2").arg(n).arg(sorok));
             conn.ExecSQL(QStringLiteral("delete from taskacikkek"));
             ido.restart();
+            cellak();
             conn.ExecSQL(QStringLiteral(
                              "insert into taskacikkek (taska, cikkszam, nev, db, pld, ar, meretx, merety, ean, vtsz,"
                              " termekdij, afa) select 1, c, n, d::float8, 'db', a::float8, 210, 297, e, '4911', 3, 27"
@@ -75,8 +96,9 @@ int main(int argc, char** argv)
             return std::vector<TRatio>{{"import of the lines", import, egy}};
         });
         std::printf("%d article lines of eight columns\n", sorok);
-        PrintSettled(s, "import, cell by cell", "one multi-row insert");
-        std::printf("the import takes %.2f times the one insert\n", s.Ratio(0));
+        PrintSettled(s, "import", "plain checks, one insert");
+        std::printf("the import takes %.2f times the one insert; statements per import: %llu (the reference: 1)\n",
+                    s.Ratio(0), static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
     });
 }

@@ -99,9 +99,10 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
         QList<int> Helyek;   // the rows' places in the file order
     };
     std::vector<TCsoport> csoportok;
+    // One record in the appending state takes every line's cells in turn.
+    q->Append();
     for (int sor = 0; sor < T.Count(); ++sor) {
         const int n = sor + 1;
-        q->Append();
         bool adat = false, hibas = false;
         QStringList oszlopok{L("taska")};
         QJsonObject ertekek{{L("taska"), Taska}};
@@ -132,7 +133,6 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
                 hibas = true;
             }
         }
-        q->Cancel();
         if (!adat && !hibas)
             r.Hibak << L("Üres sor (") + QString::number(n) + L("), nem tartalmazott megfelelő mezőket!");
         // A row with a failed cell is left out whole.
@@ -149,6 +149,7 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
         cs->Helyek << r.Sorok;
         ++r.Sorok;
     }
+    q->Cancel();
     q->Close();
     TPgConnection* c = DefaultPgConnection();
     // Rows of several column sets take their keys in the file's order first.
