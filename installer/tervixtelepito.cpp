@@ -97,7 +97,7 @@ QString MappaHibaOka(const QString& Mappa)
     return Mappa + QStringLiteral(": ") + OkSzovege(errno);
 }
 
-// The wipe's failure: the Part's words, the folder and the reason under
+// The wipe's failure: its fixed words, the folder and the reason under
 // them, and both in the log.
 void TisztitasiHiba(const QString& Mappa, TfrmTervixTelepitoValaszto* Form)
 {

@@ -68,7 +68,7 @@ struct TEpito {
         Cel.Ertekek << Ertek;
         return QLatin1Char(':') + nev;
     }
-    // A parameter of a given name (the names the Part gives some of them).
+    // A parameter of a given name (the names some of them are given).
     QString Nevvel(const QString& Nev, const QVariant& Ertek)
     {
         Cel.Nevek << Nev;

@@ -158,7 +158,7 @@ TEST_F(NavRestAdoszam, AnExpiredTokenIsRenewedAndThreeFailuresEndTheCall)
     EXPECT_TRUE(FTokenek.isEmpty());
 }
 
-// Each hostile answer of the API ends the check with the Part's 255 and the
+// Each hostile answer of the API ends the check with its 255 and the
 // policy's text within the deadline, memory bounded by the link's 1 MiB; an
 // answer of the wrong JSON type is refused with the reader's text.
 TEST_F(NavRestAdoszam, HostileAnswersEndTheCheckInTimeAndMemory)
