@@ -139,6 +139,16 @@ bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent)
 
 namespace {
 
+// An item already stored takes the answer's values.
+const char* const KFrissites =
+    " on conflict (No) do update set No2 = excluded.No2, "
+    "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
+    "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
+    "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
+    "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
+    "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
+    "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp";
+
 // One item of the answer upserted on No.
 void CikkTarolasa(TPgConnection* c, const TSoapRecord& a, const QString& Leiras, int UserKod)
 {
@@ -147,13 +157,8 @@ void CikkTarolasa(TPgConnection* c, const TSoapRecord& a, const QString& Leiras,
             "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
             "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
             "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
-            "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
-            "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
-            "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
-            "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
-            "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
-            "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
-            "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+            "$14, 'Y')%1")
+            .arg(QLatin1String(KFrissites)),  // sql-from-code: KFrissites
         {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), Leiras,
          a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
          Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
@@ -235,14 +240,8 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
                     "x_ins_user, x_active) select u.no, u.no2, u.d, u.bum, u.ipg, u.l, u.w, u.t, u.wg, u.uc, u.ldc,"
                     " u.tn, u.itc, $14, 'Y' from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[],"
                     " $6::text[], $7::text[], $8::float8[], $9::float8[], $10::float8[], $11::float8[], $12::float8[],"
-                    " $13::float8[]) as u(no, no2, d, bum, ipg, tn, itc, l, w, t, wg, uc, ldc)"
-                    " on conflict (No) do update set No2 = excluded.No2, "
-                    "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
-                    "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
-                    "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
-                    "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
-                    "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
-                    "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+                    " $13::float8[]) as u(no, no2, d, bum, ipg, tn, itc, l, w, t, wg, uc, ldc)%1")
+                    .arg(QLatin1String(KFrissites)),  // sql-from-code: KFrissites
                 p);
             sp.Commit();
         } catch (const std::exception&) {
