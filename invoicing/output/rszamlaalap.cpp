@@ -329,8 +329,9 @@ void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
     SL = sz && sz->DataType() == ftMemo ? sz->AsString().split(QLatin1Char('\n')) : QStringList();
     FHanyadikPeldany = 0;
     FPeldanyKezdoLap = 1;
-    // The company's row must exist before anything prints.
-    Kibocsato();
+    // The company's row must exist before anything prints; every page
+    // header prints the lines read here.
+    FKibocsatoSorok = Kibocsato();
     const std::vector<int> logok = FViselkedes.Logok(Aktualis_CegKod(), FSzamlaFejDS.data());
     for (size_t i = 0; i < FLogok.size(); ++i) {
         FLogok[i]->Picture = i < logok.size() ? FViselkedes.LogoKep(logok[i]) : QImage();
@@ -406,7 +407,7 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
             QRectF(368, 56, 350, 12), {.Pont = 8});
     }
     for (int i = 0; i < 5; ++i)
-        QrElemek::Szamitott(fejlec, [this, i] { return Kibocsato().value(i); }, QRectF(0, 70 + i * 14, 350, 14),
+        QrElemek::Szamitott(fejlec, [this, i] { return FKibocsatoSorok.value(i); }, QRectF(0, 70 + i * 14, 350, 14),
                             {.Felkover = i == 0})
             ->SetName(FViselkedes.KibocsatoCimke(i));
     // The firm's fixed lines; the rest of the header moves down to make room.

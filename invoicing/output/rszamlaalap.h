@@ -115,6 +115,8 @@ private:
     std::unique_ptr<TTervixKimenoSzamlaData> FKimenoSzamla;
     std::unique_ptr<TTervixProformaSzamlaData> FProformaSzamla;
     QStringList SL;
+    // The issuer lines of the run, read once before it prints.
+    QStringList FKibocsatoSorok;
     int FHanyadikPeldany = 0;
     int FPeldanyKezdoLap = 1;
     std::vector<TAdoSor> FAdo;
