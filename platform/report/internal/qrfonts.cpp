@@ -42,7 +42,7 @@ static QFont BaseFont(const TQRFontSpec& spec, double pointSize)
     return f;
 }
 
-// The face of a spec: all but the colour.
+// The face of a page font: all but the colour.
 static bool SameFace(const TQRFontSpec& a, const TQRFontSpec& b)
 {
     return a.PointSize == b.PointSize && a.Bold == b.Bold && a.Italic == b.Italic && a.Underline == b.Underline
@@ -105,7 +105,7 @@ const QFont& PaintFont(const TQRFontSpec& spec, const QPaintDevice* device)
 {
     const double dpi = device ? device->logicalDpiY() : QRPixelsPerInch;
     thread_local auto* faces = new std::vector<std::unique_ptr<TPaintFace>>();
-    // A face per resolution: the spec's point size is scaled by it.
+    // A face per resolution: the point size is scaled by it.
     TQRFontSpec key = spec;
     key.PointSize = spec.PointSize * QRPixelsPerInch / (dpi > 0 ? dpi : QRPixelsPerInch);
     return Kept<TPaintFace>(*faces, key, [&] {
