@@ -314,26 +314,32 @@ void TTervixIntervalColumn::DebugShowColumnItems() { Grid()->DebugShowItems(FGep
 // The changed rows since the last refresh, re-read with an overlap margin:
 // rows that another transaction stamped before the last refresh but
 // committed after it are still found. Rows that match the item in memory
-// do not count as changes.
+// do not count as changes. The server's time of this refresh comes with
+// the rows, in one round trip: one row without a key when none changed.
 bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
 {
     TTervixIntervalGrid* g = Grid();
     TDateTime tol = 0, ig = 0;
     g->MiAzIdoszak(tol, ig);
-    const TDateTime most = TTervixIntervalGrid::SzerverIdo();
     const TDateTime ota = IncSecond(FUtolsoFrissites, -TTervixIntervalGrid::FrissitesAtfedesMp);
     TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral(
-        "select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=:gepkod and "
-        "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"));
+        "select t.kod, t.idopont, t.hossza_perc, t.x_aktiv, t.x_mod_date, n.most"
+        " from (select to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS') as most) n"
+        " left join termel t on t.gep=:gepkod and t.x_mod_date > :UtolsoFrissites and t.idopont between :tol and :ig"));
     std::unique_ptr<TTervixQuery> qq(q);
     q->ParamByName(QStringLiteral("gepkod"))->SetAsInteger(FGepkod);
     q->ParamByName(QStringLiteral("UtolsoFrissites"))->SetAsDateTime(ota);
     q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(tol);
     q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(ig);
     q->Open();
+    const TDateTime most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
     bool eredmeny = false;
     bool volt = false;
     while (!q->Eof()) {
+        if (q->FBN(QStringLiteral("kod"))->IsNull()) {
+            q->Next();
+            continue;
+        }
         const int kod = q->FBN(QStringLiteral("kod"))->AsInteger();
         const bool aktiv = q->FBN(QStringLiteral("x_aktiv"))->AsBoolean();
         const TDateTime kezd = q->FBN(QStringLiteral("idopont"))->AsDateTime();
