@@ -315,7 +315,7 @@ void TTervixIntervalColumn::DebugShowColumnItems() { Grid()->DebugShowItems(FGep
 // rows that another transaction stamped before the last refresh but
 // committed after it are still found. Rows that match the item in memory
 // do not count as changes. The server's time of this refresh comes with
-// the rows, in one round trip: one row without a key when none changed.
+// the rows, in one round trip, as a row of its own without a key.
 bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
 {
     TTervixIntervalGrid* g = Grid();
@@ -323,20 +323,23 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
     g->MiAzIdoszak(tol, ig);
     const TDateTime ota = IncSecond(FUtolsoFrissites, -TTervixIntervalGrid::FrissitesAtfedesMp);
     TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral(
-        "select t.kod, t.idopont, t.hossza_perc, t.x_aktiv, t.x_mod_date, n.most"
-        " from (select to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS') as most) n"
-        " left join termel t on t.gep=:gepkod and t.x_mod_date > :UtolsoFrissites and t.idopont between :tol and :ig"));
+        "select kod, idopont, hossza_perc, x_aktiv, x_mod_date, null::text as most from termel where gep=:gepkod and "
+        "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"
+        " union all select null, null, null, null, null, to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')"));
     std::unique_ptr<TTervixQuery> qq(q);
     q->ParamByName(QStringLiteral("gepkod"))->SetAsInteger(FGepkod);
     q->ParamByName(QStringLiteral("UtolsoFrissites"))->SetAsDateTime(ota);
     q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(tol);
     q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(ig);
     q->Open();
-    const TDateTime most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
+    TDateTime most = 0;
+    bool idoVolt = false;
     bool eredmeny = false;
     bool volt = false;
     while (!q->Eof()) {
         if (q->FBN(QStringLiteral("kod"))->IsNull()) {
+            most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
+            idoVolt = true;
             q->Next();
             continue;
         }
@@ -368,7 +371,7 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
         q->Next();
     }
     q->Close();
-    FUtolsoFrissites = most;
+    FUtolsoFrissites = idoVolt ? most : TTervixIntervalGrid::SzerverIdo();
     if (volt)
         g->PapirValtozasVizsgalat();
     return eredmeny;
