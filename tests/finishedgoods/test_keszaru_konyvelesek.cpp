@@ -427,6 +427,76 @@ TEST_F(KaruKonyvelesek, PalletIntakeEqualsTheStatementPerPalletOverRandomPallets
     Ellenoriz("random intakes of pallets");
 }
 
+// What a merge leaves: the packages (a key shown as its rank), the voucher
+// lines, the allocations, the order lines and the item stock.
+QString OsszevonasAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with r as (select kod, dense_rank() over (order by kod) rk from karucsomag) select (select"
+            " string_agg(concat_ws(' ', r.rk, cs.mennyiseg, cs.aktiv, cs.raktar, cs.rakhely, cs.taskaszam,"
+            " cs.kulsomegrszam), ',' order by r.rk) from karucsomag cs join r on r.kod = cs.kod) || ' | ' || (select"
+            " coalesce(string_agg(concat_ws(' ', r.rk, bt.mennyiseg, bt.rakhely, bt.raktar), ',' order by bt.kod), '')"
+            " from karubiztet bt join r on r.kod = bt.csomag) || ' | ' || (select string_agg(n.kod || ':' || n.aktiv,"
+            " ',' order by n.kod) from karukiutalasnaplo n) || ' | ' || (select string_agg(kod || ':' || kiutalt, ','"
+            " order by kod) from karurendeltet) || ' | ' || (select string_agg(cikk || ':' || mennyiseg || '/' ||"
+            " kiutalt, ',' order by cikk) from karucikkkeszlet)"))
+        .toString();
+}
+
+// Over random packages with random allocations on random order lines (some
+// lines on several packages), the merge ends the allocations and gives the
+// lines back their quantities as the statement per allocation did.
+TEST_F(KaruKonyvelesek, MergeEndsTheAllocationsAsTheStatementPerAllocationDid)
+{
+    std::mt19937 g(119);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int fej = Rendeles();
+    for (int kor = 0; kor < 10; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karucsomag; delete from karucikkkeszlet; delete from karurendeltet"));
+        std::vector<int> sorok;
+        for (int i = 0; i < 3; ++i)
+            sorok.push_back(Sor(fej, 1, 500));
+        QVector<int> csomagok;
+        for (int i = 0, n = 2 + v(3); i < n; ++i) {
+            csomagok << Csomag(1, 20 + v(20) + 0.25 * v(4), 1, v(2) == 0 ? 11 : 12);
+            for (int j = 0, k = v(4); j < k; ++j)
+                Kiutal(sorok[size_t(v(3))], csomagok.back(), 1 + v(4) + 0.5 * v(2));
+        }
+        const karucsomag_listaform::TOsszevonas mit{csomagok, QStringLiteral("PO-%1").arg(kor), v(2) == 0};
+        QString allokacionkent;
+        {
+            TPgConnection* c = GlobalPgConnection.data();
+            TPgTransaction tr(c);
+            const QStringList n = c->QueryValue(QStringLiteral("select string_agg(kod || ' ' || rendeltet || ' ' ||"
+                                                               " mennyiseg, ',' order by kod) from karukiutalasnaplo"
+                                                               " where aktiv = 1"))
+                                      .toString()
+                                      .split(u',', Qt::SkipEmptyParts);
+            double osszes = 0;
+            for (const QString& a : n) {
+                const QStringList f = a.split(u' ');
+                c->ExecSQL(QStringLiteral("update karukiutalasnaplo set aktiv=0 where kod=$1"), {f[0].toInt()});
+                c->ExecSQL(QStringLiteral("update karurendeltet set kiutalt = tervix_r4(kiutalt - $2) where kod=$1"),
+                           {f[1].toInt(), f[2].toDouble()});
+                osszes += f[2].toDouble();
+            }
+            if (!n.isEmpty())
+                KeszaruCikkKeszletModositas(1, false, 0, -osszes);
+            karucsomag_listaform::Osszevonas(tr, mit);
+            allokacionkent = OsszevonasAllapot();
+            tr.Rollback();
+        }
+        TPgTransaction tr(GlobalPgConnection.data());
+        karucsomag_listaform::Osszevonas(tr, mit);
+        tr.Commit();
+        EXPECT_EQ(OsszevonasAllapot(), allokacionkent);
+        Ellenoriz("a merge");
+    }
+}
+
 // --- Bad inputs -------------------------------------------------------------------------------
 
 // Each bad input of a booking is refused with its Hungarian message before
