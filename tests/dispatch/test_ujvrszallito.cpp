@@ -300,6 +300,7 @@ TEST_F(VRSzallito, ClosingEqualsTheStatementPerLineOverRandomNotes)
 {
     std::mt19937 g(119);
     const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    int osszevetve = 0;
     for (int kor = 0; kor < 12; ++kor) {
         SCOPED_TRACE(kor);
         Db().Exec(L("delete from szallital; delete from szallito; delete from bizal; delete from bizfo;"
@@ -321,7 +322,9 @@ TEST_F(VRSzallito, ClosingEqualsTheStatementPerLineOverRandomNotes)
         const QString soronkent = SoronkentiAllapot(f, 600);
         f.Iras();
         EXPECT_EQ(Allapot(Conn()), soronkent);
+        ++osszevetve;
     }
+    EXPECT_GE(osszevetve, 8) << "most notes pass the checks";
 }
 
 TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumber)
