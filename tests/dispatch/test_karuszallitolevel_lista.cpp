@@ -230,7 +230,7 @@ TEST_F(KaruSzallitoLista, ReReceiptBringsTheDeliveredPiecesBackOnce)
 }
 
 // Two lines of one package: the second comes back where the first put the
-// pieces, the emptied package's at the default place, the one with a rest
+// goods, the emptied package's at the default place, the one with a rest
 // where it lies.
 TEST_F(KaruSzallitoLista, TwoLinesOfOnePackageComeBackWhereTheFirstPutThem)
 {

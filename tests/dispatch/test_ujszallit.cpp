@@ -423,7 +423,7 @@ TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)
 
 // Pallets of several instructions, interleaved, one of an instruction that
 // is gone: a line per instruction in the order of its first pallet, with the
-// pieces and pallets of its own; the pallet of no instruction is left out.
+// quantity and pallets of its own; the pallet of no instruction is left out.
 TEST_F(UjSzallitSuite, PalletsOfSeveralInstructionsMakeALinePerInstruction)
 {
     Db().Exec(L("insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (81, 4, 0, 0, 0, 0, 100),"

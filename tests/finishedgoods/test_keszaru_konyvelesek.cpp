@@ -383,7 +383,7 @@ QString BeszallitasPalettankent(const TBeszallitas& b)
 
 }  // namespace
 
-// Over random pallets (one to six, of bundles and loose pieces), with and
+// Over random pallets (one to six, of bundles and loose units), with and
 // without a supplier, with stock already there, in family 1 (packages
 // numbered by their pallet, the pallets closed) and elsewhere (ids drawn),
 // the intake leaves every table as the statement per pallet did.
