@@ -188,6 +188,29 @@ TEST_F(DiszpoImportSuite, DialogFromTheClipboardAndAFile)
     EXPECT_EQ(QApplication::clipboard()->text(), FejlecSablon());
 }
 
+// A file above the table files' limit (sparse) is refused unread with the
+// Hungarian size text, and nothing is stored.
+TEST_F(DiszpoImportSuite, AFileAboveTheLimitIsRefusedWithItsSize)
+{
+    TDiszpoImportForm f;
+    f.FTaska = 500;
+    QTemporaryDir d;
+    const QString fajl = d.filePath(QStringLiteral("diszpo.txt"));
+    {
+        QFile w(fajl);
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+        w.write("ceg\tpld\r\nC\t5\r\n");
+        ASSERT_TRUE(w.resize(300LL * 1024 * 1024));
+    }
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), fajl);
+    s.Expect(L("Érvénytelen fájl! Hibaüzenet: A(z) %1 fájl mérete (300 MB) nagyobb a megengedett 256 MB-nál.").arg(fajl),
+             L("OK"));
+    f.btnMegnyitasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select count(*) from szallit")), L("0"));
+}
+
 }  // namespace
 
 }  // namespace test_diszpoimport

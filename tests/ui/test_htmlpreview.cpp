@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QRadioButton>
 #include <QDir>
 #include <QProcess>
@@ -294,6 +295,35 @@ TEST(HtmlEditor, AddressRulesOfPictures)
     f.edUrl->setText("  ");
     f.OkClick();
     EXPECT_EQ(f.ModalResult(), mrNone);
+}
+
+// A page above the limit (sparse) is refused unread with the Hungarian size
+// text and the editor keeps its text; a small one opens.
+TEST(HtmlEditor, APageAboveTheLimitIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString nagy = dir.filePath(QStringLiteral("nagy.htm")), kicsi = dir.filePath(QStringLiteral("kicsi.htm"));
+    {
+        QFile f(nagy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>nagy</p>");
+        ASSERT_TRUE(f.resize(17LL * 1024 * 1024));
+        QFile g(kicsi);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("<p>kicsi</p>");
+    }
+    TNagyHTMLEditorFrame fr;
+    fr.LoadHTMLs(QStringLiteral("<p>Tisztelt Partnerünk!</p>"), QString());
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::OpenFile, QString(), nagy);
+    s.Expect(QStringLiteral("A(z) %1 fájl mérete (17 MB) nagyobb a megengedett 16 MB-nál.").arg(nagy),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    fr.acOpen->trigger();
+    EXPECT_EQ(fr.E->toPlainText(), QStringLiteral("Tisztelt Partnerünk!"));
+    s.ExpectFile(TDialogKind::OpenFile, QString(), kicsi);
+    fr.acOpen->trigger();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(fr.E->toPlainText(), QStringLiteral("kicsi"));
 }
 
 TEST(HtmlEditor, SourceEditingAndLinks)
