@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/raised.h"
+#include "tests/support/sparsefile.h"
 
 #include <gtest/gtest.h>
 
@@ -338,12 +339,7 @@ TEST(KxCsvFiles, ATableFileAboveTheLimitIsRefusedUnread)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString fn = dir.filePath(QStringLiteral("nagy.txt"));
-    {
-        QFile f(fn);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("a\tb\r\n1\t2\r\n");
-        ASSERT_TRUE(f.resize(257LL * 1024 * 1024));
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(fn, "a\tb\r\n1\t2\r\n", 257LL * 1024 * 1024));
     const QString text = FileTooLargeText(fn, 257LL * 1024 * 1024, 256LL * 1024 * 1024);
     EXPECT_EQ(text, QStringLiteral("A(z) %1 fájl mérete (257 MB) nagyobb a megengedett 256 MB-nál.").arg(fn));
     tvxtest::ResetPeak();

@@ -13,6 +13,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/sparsefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -196,12 +197,7 @@ TEST_F(DiszpoImportSuite, AFileAboveTheLimitIsRefusedWithItsSize)
     f.FTaska = 500;
     QTemporaryDir d;
     const QString fajl = d.filePath(QStringLiteral("diszpo.txt"));
-    {
-        QFile w(fajl);
-        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
-        w.write("ceg\tpld\r\nC\t5\r\n");
-        ASSERT_TRUE(w.resize(300LL * 1024 * 1024));
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(fajl, "ceg\tpld\r\nC\t5\r\n", 300LL * 1024 * 1024));
     TDialogScript s;
     s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), fajl);
     s.Expect(L("Érvénytelen fájl! Hibaüzenet: A(z) %1 fájl mérete (300 MB) nagyobb a megengedett 256 MB-nál.").arg(fajl),

@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/sparsefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -232,12 +233,7 @@ TEST_F(DiszpoTekercsekSuite, PickerTakesEverySelectedRowAndAnImportedFile)
 
     // A list above 16 MiB (sparse) is refused unread with its size; nothing is picked.
     const QString nagy = dir.filePath(QStringLiteral("nagy.txt"));
-    {
-        QFile n(nagy);
-        ASSERT_TRUE(n.open(QIODevice::WriteOnly));
-        n.write("1201,1 pld\n");
-        ASSERT_TRUE(n.resize(17LL * 1024 * 1024));
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "1201,1 pld\n", 17LL * 1024 * 1024));
     auto k = std::make_unique<TUjSzallitTekercsForm>();
     ASSERT_TRUE(k->Betoltes(500, 1000, {}));
     TDialogScript t;

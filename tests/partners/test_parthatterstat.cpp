@@ -8,6 +8,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/sparsefile.h"
 
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -270,12 +271,7 @@ TEST_F(PartHatterStatDb, ADocumentFileAboveTheLimitIsRefusedUnread)
 {
     QTemporaryDir dir;
     const QString forras = dir.filePath(QStringLiteral("merleg.pdf"));
-    {
-        QFile f(forras);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 ");
-        ASSERT_TRUE(f.resize(PartnerPenzugyDoksi::CFajlHatar + 1024 * 1024));
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(forras, "%PDF-1.4 ", PartnerPenzugyDoksi::CFajlHatar + 1024 * 1024));
     auto f = Ablak(1, {70, 71, 72});
     TDialogScript s;
     s.ExpectForm(QStringLiteral("Tfrm_PartnerPenzugyDoksi"), [](TForm* w) {

@@ -30,6 +30,7 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "tests/support/sparsefile.h"
 #include "ui/frmgetvalue.h"
 #include "ui/progress_modal.h"
 
@@ -275,11 +276,7 @@ TEST_F(ESzamla, AnOversizedAttachmentOrAFailedAllocationEndsTheSendingWithItsTex
 {
     const int kod = Ment(0);
     const QString nagy = FNaploMappa.filePath(QStringLiteral("nagy.pdf"));
-    {
-        QFile f(nagy);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(65LL * 1024 * 1024));
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "%PDF-1.4 ", 65LL * 1024 * 1024));
     Conn()->ExecSQL(QStringLiteral("insert into fajlok (kod, tipus, nev, file) values ($1, 'KSZ', 'a', $2)"),
                     {kod, nagy});
     const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);

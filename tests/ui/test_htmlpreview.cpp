@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include "tests/ui/uitestenv.h"
+#include "tests/support/sparsefile.h"
 
 #include <gtest/gtest.h>
 
@@ -303,15 +304,8 @@ TEST(HtmlEditor, APageAboveTheLimitIsRefusedUnread)
 {
     QTemporaryDir dir;
     const QString nagy = dir.filePath(QStringLiteral("nagy.htm")), kicsi = dir.filePath(QStringLiteral("kicsi.htm"));
-    {
-        QFile f(nagy);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<p>nagy</p>");
-        ASSERT_TRUE(f.resize(17LL * 1024 * 1024));
-        QFile g(kicsi);
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-        g.write("<p>kicsi</p>");
-    }
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "<p>nagy</p>", 17LL * 1024 * 1024));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(kicsi, "<p>kicsi</p>", 12));
     TNagyHTMLEditorFrame fr;
     fr.LoadHTMLs(QStringLiteral("<p>Tisztelt Partnerünk!</p>"), QString());
     TDialogScript s;
