@@ -272,8 +272,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     K.ket = [](double x) { return SzamFormazas(2, x); };
     K.kisBetu = IsNyomda(TervixCommonTools::Nyomda379Kod()) ? 8 : 9;
     CimEpites(K);
-    SajatSorEpites(K);
-    ZaroTetelekEpites(K);
+    TetelekEpites(K);
     OsszesenEpites(K);
     if (!K.rovid)
         SzallitasokEpites(K);
@@ -438,8 +437,10 @@ void TrSzamlaKiseroReport::CimEpites(const TEpites& K)
     cim->Height = y + 20;
 }
 
-// The job bag's own line, its product fee and its label's product fee.
-void TrSzamlaKiseroReport::SajatSorEpites(const TEpites& K)
+// The money lines: the job bag's own line, its product fee and its label's
+// product fee, the packaging lines liable to the product fee, and the waiting
+// lines of the job bag, each followed by its product fee.
+void TrSzamlaKiseroReport::TetelekEpites(const TEpites& K)
 {
     TDataSet* t = K.t;
     TDataSet* k = K.k;
@@ -490,22 +491,8 @@ void TrSzamlaKiseroReport::SajatSorEpites(const TEpites& K)
              [t, cimkeSuly] { return SzamErtek(t, "tas_tdfacear") * cimkeSuly(); }, tasAfa},
             penz);
     cimke->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(t, "tas_tdfacear") > 0; };
-}
 
-// The packaging lines liable to the product fee, then the waiting lines of
-// the job bag, each followed by its product fee.
-void TrSzamlaKiseroReport::ZaroTetelekEpites(const TEpites& K)
-{
-    TDataSet* t = K.t;
-    const auto& penz = K.penz;
-    const auto& ket = K.ket;
-    const double kisBetu = K.kisBetu;
-    const bool n431 = K.n431;
-    const auto penzSor = [this, kisBetu](TQRBand* b, TPenzSor s, std::function<QString(double)> netFormat) {
-        PenzSor(b, std::move(s), std::move(netFormat), kisBetu);
-    };
-    const auto tasAfa = [t] { return SzamErtek(t, "afa"); };
-    const auto dev431 = [t, n431](const QString& Dev) { return n431 ? L(" ") + Dev : QString(); };
+    // The packaging lines liable to the product fee.
     TDataSet* c = TaskaCSK;
     auto* csk = Zaro("CSKBand", c);
     penzSor(csk,

@@ -60,8 +60,7 @@ private:
     TQRSubDetail* Zaro(const char* Nev, TDataSet* D);
     TQRBand* FejSav(TQRSubDetail* Sub, const char* Nev, double Magassag);
     void CimEpites(const TEpites& K);
-    void SajatSorEpites(const TEpites& K);
-    void ZaroTetelekEpites(const TEpites& K);
+    void TetelekEpites(const TEpites& K);
     void OsszesenEpites(const TEpites& K);
     void SzallitasokEpites(const TEpites& K);
     void AltaskakEpites();
