@@ -324,6 +324,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     dsSzamfo = forras("dsSzamfo", TSzamfo);
     dsKSzamal = forras("dsKSzamal", TKSzamal);
+    // The lines' tariff codes read while the grid was held are read again
+    // once it follows the lines.
+    dsKSzamal->OnDataChange = [this](TDataSource*, TField*) { FTartottVtsz.clear(); };
     Fizmodok = CreateTervixQuery(this, L("select kod, nev, nap from fizmod order by kod"));
     dsFizmod = forras("dsFizmod", Fizmodok);
     Szamlasablon = CreateTervixQuery(this, L("select * from levelsablon where tipus = 4 order by id"));
@@ -1299,13 +1302,33 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
     const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
     if (vtsz.isEmpty())
         return;
-    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), vtsz);
-    if (q->IsEmpty())
-        return;
-    if (!F(q.get(), "afa")->AsBCD().IsZero())
-        F(d, "Nav_adomentes_ID")->SetAsString(QString());
-    else if (q->FindField(L("nav_adomentes_id")))
-        F(d, "Nav_adomentes_ID")->SetAsString(Szoveg(q.get(), "nav_adomentes_id"));
+    const TVtszMentes m = TetelAdomentes(vtsz);
+    if (m.Van && m.Allit)
+        F(d, "Nav_adomentes_ID")->SetAsString(m.Adomentes);
+}
+
+TUjSzamlaForm::TVtszMentes TUjSzamlaForm::TetelAdomentes(const QString& Vtsz)
+{
+    const bool tartva = TKSzamal->ControlsDisabled();
+    if (tartva) {
+        const auto it = FTartottVtsz.constFind(Vtsz);
+        if (it != FTartottVtsz.cend())
+            return it.value();
+    }
+    TVtszMentes m;
+    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), Vtsz);
+    if (!q->IsEmpty()) {
+        m.Van = true;
+        // A taxed code clears the line's exemption code; an exempt one sets
+        // its own where the register keeps one.
+        const bool adozott = !F(q.get(), "afa")->AsBCD().IsZero();
+        m.Allit = adozott || q->FindField(L("nav_adomentes_id"));
+        if (!adozott && m.Allit)
+            m.Adomentes = Szoveg(q.get(), "nav_adomentes_id");
+    }
+    if (tartva)
+        FTartottVtsz.insert(Vtsz, m);
+    return m;
 }
 
 void TUjSzamlaForm::btnSablonokClick()
