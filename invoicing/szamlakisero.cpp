@@ -30,7 +30,6 @@
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
-using TervixCommonTools::IsNyomda;
 using TervixUtils::SzamFormazas;
 
 namespace {
@@ -153,7 +152,7 @@ namespace SzamlaKisero {
 int PenzTizedesek(double Szamlaarfolyam)
 {
     const bool forint = qint64(std::trunc(Szamlaarfolyam)) == 1;
-    return forint && !IsNyomda(TervixCommonTools::Nyomda369Kod()) && !IsNyomda(TervixCommonTools::Nyomda379Kod()) ? 0 : 2;
+    return forint && !TNyomdaProfil::Aktualis().Csalad369() && !TNyomdaProfil::Aktualis().Csalad379() ? 0 : 2;
 }
 
 TUtokalk Utokalkulacio(int Taska, const QString& Taskaszam, TDataSet* Kalk)
@@ -237,11 +236,11 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     K.t = Taska;
     K.k = Kalk;
     K.p = Partner;
-    K.n431 = TervixCommonTools::IsNyomda431();
+    K.n431 = ny.Csalad431();
     K.n251 = ny.Csalad251();
-    K.n369 = IsNyomda(TervixCommonTools::Nyomda369Kod());
-    K.n372 = IsNyomda(TervixCommonTools::Nyomda372Kod());
-    K.n427 = IsNyomda(TervixCommonTools::Nyomda427Kod());
+    K.n369 = ny.Csalad369();
+    K.n372 = ny.Csalad372();
+    K.n427 = ny.Csalad427();
     K.rovid = GyekDataModule::AdmParam.rovidszamlakisero;
     K.szam = I(Taska, "szam");
     K.tsz = S(Taska, "taskaszam");
@@ -270,7 +269,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     const int d = SzamlaKisero::PenzTizedesek(SzamErtek(Taska, "szamlaarfolyam"));
     K.penz = [d](double x) { return SzamFormazas(d, x); };
     K.ket = [](double x) { return SzamFormazas(2, x); };
-    K.kisBetu = IsNyomda(TervixCommonTools::Nyomda379Kod()) ? 8 : 9;
+    K.kisBetu = ny.Csalad379() ? 8 : 9;
     CimEpites(K);
     TetelekEpites(K);
     OsszesenEpites(K);
