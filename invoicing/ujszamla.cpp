@@ -264,6 +264,31 @@ QString TermekkategoriaKontir(int Orszagtipus, int Termekkategoria)
 
 TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    AdatkeszletekLetrehozasa();
+
+    setupUi(this);
+    VezerlokBeallitasa();
+    Bekotes();
+
+    TSzamfo->CreateDataSet();
+    TKSzamal->CreateDataSet();
+    TKSzamal->SetIndexFieldNames(L("sor"));
+    F(TSzamfo, "arfolyam")->OnChange = [this](TField*) { ArfolyamValtozas(); };
+    F(TSzamfo, "dev")->OnChange = std::bind_front(&TUjSzamlaForm::on_dev_Change, this);
+    QStringList devizak{L("HUF")};
+    try {
+        for (auto q = Nyit(L("select dev from dev order by dev")); !q->Eof(); q->Next())
+            if (!devizak.contains(q->Fields()[0]->AsString()))
+                devizak << q->Fields()[0]->AsString();
+    } catch (const Exception&) {
+    }
+    cxTervixDevCombo1->SetItems(devizak);
+}
+
+// The editor's data sets (head, lines, attachments, job bags to close) with
+// their field events, and the look-ups' queries.
+void TUjSzamlaForm::AdatkeszletekLetrehozasa()
+{
     TSzamfo = new TClientDataSet(this);
     TSzamfo->setObjectName(L("TSzamfo"));
     if (TNyomdaProfil::Aktualis().Csalad1())
@@ -331,8 +356,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsFizmod = forras("dsFizmod", Fizmodok);
     Szamlasablon = CreateTervixQuery(this, L("select * from levelsablon where tipus = 4 order by id"));
     dsSablon = forras("dsSablon", Szamlasablon);
+}
 
-    setupUi(this);
+// The lines' grid and the controls each installation shows or fills.
+void TUjSzamlaForm::VezerlokBeallitasa()
+{
     gvSzamla = CreateGridView(cxGrid1, L("gvSzamla"), dsKSzamal, gvSzamlaOszlopok,
                               {.Appending = false, .Inserting = false, .Deleting = false});
     auto& lab = gvSzamla->DataController()->Summary().FooterSummaryItems();
@@ -406,7 +434,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
+}
 
+// The controls' and the window's events.
+void TUjSzamlaForm::Bekotes()
+{
     deTeljesites->OnExit = [this](QObject*) { deTeljesitesExit(); };
     // The reporting check follows every change of the head and the lines.
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{dbe_vevo_nev, dbe_cim_varos, dbe_cim_irsz, dbe_cim_utca,
@@ -473,20 +505,6 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     OnActivate = [this](QObject*) { FormActivate(); };
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
     OnCloseQuery = [this](QObject*, bool& CanClose) { FormCloseQuery(CanClose); };
-
-    TSzamfo->CreateDataSet();
-    TKSzamal->CreateDataSet();
-    TKSzamal->SetIndexFieldNames(L("sor"));
-    F(TSzamfo, "arfolyam")->OnChange = [this](TField*) { ArfolyamValtozas(); };
-    F(TSzamfo, "dev")->OnChange = std::bind_front(&TUjSzamlaForm::on_dev_Change, this);
-    QStringList devizak{L("HUF")};
-    try {
-        for (auto q = Nyit(L("select dev from dev order by dev")); !q->Eof(); q->Next())
-            if (!devizak.contains(q->Fields()[0]->AsString()))
-                devizak << q->Fields()[0]->AsString();
-    } catch (const Exception&) {
-    }
-    cxTervixDevCombo1->SetItems(devizak);
 }
 
 void TUjSzamlaForm::on_TSzamfo_NewRecord(TDataSet* d)

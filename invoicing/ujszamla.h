@@ -195,6 +195,10 @@ private:
     void on_b_nav_online_wiki_help_clicked();
     void on_TKSzamal_AfterPost(TDataSet* d);
     void FormCloseQuery(bool& CanClose);
+    // The constructor's steps.
+    void AdatkeszletekLetrehozasa();
+    void VezerlokBeallitasa();
+    void Bekotes();
     void TetelCalcFields(TDataSet* d);
     void TetelBeforePost(TDataSet* d);
     // What a posted line of this tariff code does with its exemption code:
