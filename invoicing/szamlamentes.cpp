@@ -21,6 +21,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgaftercommit.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pginsert.h"
 #include "platform/db/pgquery.h"
@@ -129,6 +130,83 @@ QString DigitsOnly(const QString& s)
         if (ch.isDigit())
             r += ch;
     return r.trimmed();
+}
+
+// The lines' columns, one array each in the statement of SorokBeirasa.
+const char* const SorOszlopok =
+    "kod, tipus, taska, taskateg_kod, nev, vtsz, me, db, netto, eng, felar, afa, nav_adomentes_id, adattipus, adat,"
+    " jel, szamtol, szamig, kateg, kategnev, szamal_cikkszam, kontir, khkod";
+const char* const SorTomb =
+    " select $1, u.tipus, u.taska, u.taskateg_kod, u.nev, u.vtsz, u.me, u.db, u.netto, u.eng, u.felar, u.afa,"
+    " u.nav_adomentes_id, u.adattipus, u.adat, u.jel, u.szamtol, u.szamig, u.kateg, u.kategnev, u.szamal_cikkszam,"
+    " u.kontir, u.khkod from unnest($2::integer[], $3::text[], cast($4 as integer[]), $5::text[], $6::text[],"
+    " $7::text[], cast($8 as numeric[]), cast($9 as numeric[]), cast($10 as numeric[]), cast($11 as numeric[]),"
+    " cast($12 as numeric[]), $13::text[], $14::integer[], $15::text[], $16::text[], cast($17 as bigint[]),"
+    " cast($18 as bigint[]), cast($19 as integer[]), $20::text[], $21::text[], $22::text[], $23::text[])"
+    " with ordinality u(tipus, taska, taskateg_kod, nev, vtsz, me, db, netto, eng, felar, afa, nav_adomentes_id,"
+    " adattipus, adat, jel, szamtol, szamig, kateg, kategnev, szamal_cikkszam, kontir, khkod, i) order by u.i";
+
+// A text column's array.
+struct TSzovegOszlop {
+    std::vector<QByteArray> Ertekek;
+    std::vector<bool> Nullak;
+    explicit TSzovegOszlop(size_t n) { Ertekek.reserve(n); Nullak.reserve(n); }
+    void Ad(const QByteArray& v, bool Null = false)
+    {
+        Ertekek.push_back(v);
+        Nullak.push_back(Null);
+    }
+    // 0 stands for none.
+    void Szam(qint64 v) { Ad(v == 0 ? QByteArray() : QByteArray::number(v), v == 0); }
+    QVariant Tomb() const { return PgTextArray(Ertekek, &Nullak); }
+};
+
+// The lines of head Kod in line order, by one statement of one array per
+// column: the same rows as an insert of a row of values per line.
+void SorokBeirasa(TPgConnection* c, const QString& Tabla, int Kod, const std::vector<TSor>& Sorok)
+{
+    const size_t n = Sorok.size();
+    std::vector<int> tipus, adattipus;
+    tipus.reserve(n);
+    adattipus.reserve(n);
+    std::vector<TSzovegOszlop> o(20, TSzovegOszlop(n));
+    enum { Taska, TaskategKod, Nev, Vtsz, Me, Db, Netto, Eng, Felar, Afa, Mentes, Adat, Jel, Szamtol, Szamig, Kateg,
+           Kategnev, Cikkszam, Kontir, Khkod };
+    const bool navision = TervixCommonTools::IsNavisionFeladasAktiv();
+    for (const TSor& s : Sorok) {
+        tipus.push_back(s.Tipus);
+        adattipus.push_back(s.Adattipus);
+        o[Taska].Ad(s.Taska.toUtf8());
+        o[TaskategKod].Szam(s.Termekkategoria);
+        o[Nev].Ad(s.Nev.toUtf8());
+        o[Vtsz].Ad(s.Vtsz.toUtf8());
+        o[Me].Ad(s.Me.toUtf8());
+        o[Db].Ad(s.Db.Text());
+        o[Netto].Ad(s.Netto.Text());
+        o[Eng].Ad(s.Eng.Text());
+        o[Felar].Ad(s.Felar.Text());
+        o[Afa].Ad(s.Afa.Text());
+        o[Mentes].Ad(s.NavAdomentesId.toUtf8());
+        o[Adat].Ad(s.Adat.toUtf8());
+        o[Jel].Ad(s.Jel.toUtf8());
+        o[Szamtol].Szam(s.Szamtol);
+        o[Szamig].Szam(s.Szamig);
+        o[Kateg].Szam(s.Kateg);
+        o[Kategnev].Ad(s.Kategnev.toUtf8());
+        o[Cikkszam].Ad(s.Cikkszam.toUtf8());
+        o[Kontir].Ad(s.Kontir.toUtf8());
+        o[Khkod].Ad((navision ? s.Kontir : s.Khkod).toUtf8());
+    }
+    QVariantList p{Kod, PgIntArray(tipus)};
+    for (int i = Taska; i <= Afa; ++i)
+        p << o[size_t(i)].Tomb();
+    p << o[Mentes].Tomb() << PgIntArray(adattipus);
+    for (int i = Adat; i <= Khkod; ++i)
+        p << o[size_t(i)].Tomb();
+    // sql-from-code: QuoteIdent, SorOszlopok, SorTomb
+    c->ExecSQL(QStringLiteral("insert into %1 (%2)%3")
+                   .arg(TPgConnection::QuoteIdent(Tabla), QLatin1String(SorOszlopok), QLatin1String(SorTomb)),
+               p);
 }
 
 }  // namespace
@@ -636,36 +714,10 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
     Lepes(m.Naplo, QStringLiteral("Kódja: ") + QString::number(m.Kod));
 
-    std::vector<TPgRowValues> sorok;
     QStringList elolegek;
-    for (const TSor& s : Sz.Sorok) {
-        sorok.push_back({{QStringLiteral("kod"), m.Kod},
-                         {QStringLiteral("tipus"), s.Tipus},
-                         {QStringLiteral("taska"), s.Taska},
-                         {QStringLiteral("taskateg_kod"), s.Termekkategoria == 0 ? QVariant() : QVariant(s.Termekkategoria)},
-                         {QStringLiteral("nev"), s.Nev},
-                         {QStringLiteral("vtsz"), s.Vtsz},
-                         {QStringLiteral("me"), s.Me},
-                         {QStringLiteral("db"), Bcd(s.Db)},
-                         {QStringLiteral("netto"), Bcd(s.Netto)},
-                         {QStringLiteral("eng"), Bcd(s.Eng)},
-                         {QStringLiteral("felar"), Bcd(s.Felar)},
-                         {QStringLiteral("afa"), Bcd(s.Afa)},
-                         {QStringLiteral("nav_adomentes_id"), s.NavAdomentesId},
-                         {QStringLiteral("adattipus"), s.Adattipus},
-                         {QStringLiteral("adat"), s.Adat},
-                         {QStringLiteral("jel"), s.Jel},
-                         {QStringLiteral("szamtol"), s.Szamtol == 0 ? QVariant() : QVariant(s.Szamtol)},
-                         {QStringLiteral("szamig"), s.Szamig == 0 ? QVariant() : QVariant(s.Szamig)},
-                         {QStringLiteral("kateg"), s.Kateg == 0 ? QVariant() : QVariant(s.Kateg)},
-                         {QStringLiteral("kategnev"), s.Kategnev},
-                         {QStringLiteral("szamal_cikkszam"), s.Cikkszam},
-                         {QStringLiteral("kontir"), s.Kontir},
-                         {QStringLiteral("khkod"),
-                          TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod}});
+    for (const TSor& s : Sz.Sorok)
         if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
             elolegek << s.Adat;
-    }
     // The advance heads deducted from stay locked until the commit, so two
     // invoices never both take the same open advance.
     if (!f.Proforma)
@@ -674,14 +726,17 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                                          " order by kod for update"),
                           {e, f.Cegkod});
     Lepes(m.Naplo, QStringLiteral("Másolás."));
-    PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
+    SorokBeirasa(c, prefix + QStringLiteral("szamal"), m.Kod, Sz.Sorok);
     if (!f.Proforma) {
         // The job bags' waiting items leave their list with the invoice;
         // one taken meanwhile by another invoice stops this one.
         QStringList varakozok;
+        QSet<int> latott;
         for (const TSor& s : Sz.Sorok)
-            if (s.Varakozo > 0 && !varakozok.contains(QString::number(s.Varakozo)))
+            if (s.Varakozo > 0 && !latott.contains(s.Varakozo)) {
+                latott.insert(s.Varakozo);
                 varakozok << QString::number(s.Varakozo);
+            }
         if (!varakozok.isEmpty()) {
             Lepes(m.Naplo, QStringLiteral("Számlázandó tételek."));
             const int levett = c->ExecSQL(
