@@ -710,7 +710,11 @@ void TUjSzamlaForm::on_cxButton2_clicked()
     SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
 }
 
-TUjSzamlaForm::~TUjSzamlaForm() = default;
+TUjSzamlaForm::~TUjSzamlaForm()
+{
+    // The data sets close after the members are gone.
+    dsKSzamal->OnDataChange = nullptr;
+}
 
 void TUjSzamlaForm::FormReset()
 {
