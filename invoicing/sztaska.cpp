@@ -236,9 +236,9 @@ QString VarakozoNev(const TDataSet* Taska, const TDataSet* Varakozo, bool Egyenk
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     const QString szam = Szov(Taska, "taskaszam");
     QString nev = Szov(Varakozo, "nev");
-    if (ny.Csalad1() || ny.Kod() == 107)
+    if (ny.SzamlaTetelTaskaszam())
         nev = szam + L(" ") + nev;
-    if (ny.Kod() == 107) {
+    if (ny.SzamlaTetelKategoria()) {
         const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
         if (!cikk.isEmpty())
             nev += (Egyenkent ? L(" Csz: ") : L(" C.sz.: ")) + cikk;
@@ -278,7 +278,7 @@ void VarakozoTetel(TDataSet* Fej, TDataSet* Tetelek, const TDataSet* Taska, cons
     IrMezobe(Tetelek, "NEV", VarakozoNev(Taska, Varakozo, !Teljes));
     if (Teljes && ny.Csalad369())
         IrMezobe(Tetelek, "kontir", SzTaska::TaskaKontir(Szov(Varakozo, "vtsz"), szam));
-    if (ny.Kod() == 107)
+    if (ny.SzamlaTetelKategoria())
         IrMezobe(Tetelek, "kategnev", KategoriaNev(EgeszErtek(Teljes ? Varakozo : Tetelek, "kateg")));
     if (SzTaska::SaldoSoftFeladasAktiv())
         IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
@@ -348,7 +348,7 @@ double CsomagolasSuly(double Mennyiseg, double Gramm)
 bool SaldoSoftFeladasAktiv()
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    return ny.KodIn({986, 5012, 15012}) || TervixCommonTools::IsTesztKapcsolo(L("/SaldoSoft_feladas"));
+    return ny.SaldoSoftFeladas() || TervixCommonTools::IsTesztKapcsolo(L("/SaldoSoft_feladas"));
 }
 
 void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, double Dij, int Afa,
@@ -389,12 +389,12 @@ void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, doubl
                 TervixNaplo::Naploz(L("ÁFA beírása."));
                 IrMezobe(Tetelek, "AFA", Afa);
             }
-            if (ny.Kod() == 5099)
+            if (ny.SzamlaFixKontir())
                 IrMezobe(Tetelek, "kontir", L("911300"));
             TervixNaplo::Naploz(L(" - kész."));
         }
         IrMezobe(Tetelek, "taska", Taskaszam);
-        if (ny.Kod() == 107) {
+        if (ny.SzamlaTetelKategoria()) {
             IrMezobe(Tetelek, "KATEG", k.Kateg);
             IrMezobe(Tetelek, "kategnev", KategoriaNev(k.Kateg));
         }
@@ -551,13 +551,13 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     }
 
     const QString cim = Szov(Taska, "cim");
-    QString nev = ny.Kod() == 5099 ? cim : taskaszam + L(" ") + cim;
-    if (ny.Kod() == 5088 && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
+    QString nev = ny.SzamlaTetelCsakCim() ? cim : taskaszam + L(" ") + cim;
+    if (ny.TetelGrafikaszam() && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
         nev = Szov(Taska, "tas_grafikaszam") + L("/") + nev;
     if (w > 0 && !ny.Csomagolo())
         nev += L(" (") + TervixUtils::SzamFormazas(2, w) + L(" kg)");
     const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
-    if (ny.Kod() == 375) {
+    if (ny.SzamlaTetelRendszam()) {
         nev = (nev + L(" [R.Sz.: ") + rend + L("]")).trimmed();
         if (!cikk.isEmpty())
             nev = (nev + L(" [Cikkszám: ") + cikk + L("]")).trimmed();
@@ -569,7 +569,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     }
     if (!Szov(Taska, "isbn").trimmed().isEmpty())
         nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
-    if (ny.KodIn({998, 5005}) && EgeszErtek(Taska, "nev") > 0) {
+    if (ny.SzamlaTetelNevTorzsbol() && EgeszErtek(Taska, "nev") > 0) {
         auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), EgeszErtek(Taska, "nev")}});
         if (!k->IsEmpty())
             nev += L(" (") + Szov(k.get(), "nev") + L(")");
@@ -581,13 +581,13 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     MezoKeres(Tetelek, "DB")->SetAsBCD(TBcd::FromDouble(egyseg > 0 ? Kerekit(q / egyseg, 3) : q));
     if (ny.Csalad369())
         IrMezobe(Tetelek, "kontir", TaskaKontir(vtszKod, taskaszam));
-    if (ny.Kod() == 107) {
+    if (ny.SzamlaTetelKategoria()) {
         IrMezobe(Tetelek, "KATEG", EgeszErtek(Taska, "kateg"));
         IrMezobe(Tetelek, "kategnev", Szov(Taska, "kategnev"));
     }
     if (SaldoSoftFeladasAktiv())
         IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
-    if ((ny.Kod() == 107 || ny.Csalad431()) && Szam(Taska, "ear") <= 0)
+    if (ny.SzamlaNullaArTetelNelkul() && Szam(Taska, "ear") <= 0)
         Tetelek->Cancel();
     else
         Tetelek->Post();
