@@ -87,6 +87,10 @@ private:
     // The layout, band by band in the order the report prints them.
     void Epites();
     void FejlecEpites(double w);
+    void FejlecCimEpites(TQRBand* fejlec, double w);
+    double FelekEpites(TQRBand* fejlec, bool elore);
+    void DobozokEpites(TQRBand* fejlec, double w, double dy, bool elore);
+    void OszlopfejekEpites(TQRBand* fejlec, double w, double dy, bool elore);
     void TetelekEpites();
     TQRSubDetail* AdoEpites();
     TQRBand* OsszesenEpites(TQRSubDetail* Ado, double w);
