@@ -655,7 +655,11 @@ void TUjSzamlaForm::on_dev_Change(TField* f)
                                          : TBcd::FromDouble(F(q.get(), "arfolyam")->AsFloat()));
 }
 
-TUjSzamlaForm::~TUjSzamlaForm() = default;
+TUjSzamlaForm::~TUjSzamlaForm()
+{
+    // The data sets close after the members are gone.
+    dsKSzamal->OnDataChange = nullptr;
+}
 
 void TUjSzamlaForm::FormReset()
 {

@@ -111,21 +111,26 @@ QString EgysegKod(const QString& Me, bool Editel)
     QString kod = QStringLiteral("PCE");
     if (Editel && EditelKodok().contains(m))
         kod = m;
-    struct TSor {
-        const char* Kod;
-        const char* Egysegek;
-    } static const tabla[] = {
-        {"PCE", "DB|TÉTEL|PLD|PL|PCS|DARAB"}, {"KGM", "KG|KILOGRAMM|KILOGRAM"}, {"TNE", "TONNA"},
-        {"KWH", "KILOWATT ÓRA|KW|KWH"},       {"DAY", "NAP"},                    {"HUR", "ÓRA"},
-        {"MIN", "PERC"},                      {"MON", "HÓ|HÓNAP"},               {"LTR", "LITER"},
-        {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
-        {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
-    };
-    for (const TSor& s : tabla)
-        for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
-            if (m == e)
-                kod = QString::fromLatin1(s.Kod);
-    return kod;
+    // The units by their code, made once; the message asks for every line.
+    static const QHash<QString, QString> kodok = [] {
+        struct TSor {
+            const char* Kod;
+            const char* Egysegek;
+        } static const tabla[] = {
+            {"PCE", "DB|TÉTEL|PLD|PL|PCS|DARAB"}, {"KGM", "KG|KILOGRAMM|KILOGRAM"}, {"TNE", "TONNA"},
+            {"KWH", "KILOWATT ÓRA|KW|KWH"},       {"DAY", "NAP"},                    {"HUR", "ÓRA"},
+            {"MIN", "PERC"},                      {"MON", "HÓ|HÓNAP"},               {"LTR", "LITER"},
+            {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
+            {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
+        };
+        QHash<QString, QString> h;
+        for (const TSor& s : tabla)
+            for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
+                h.insert(e, QString::fromLatin1(s.Kod));
+        return h;
+    }();
+    const auto it = kodok.constFind(m);
+    return it != kodok.cend() ? it.value() : kod;
 }
 
 QString AfaKategoria(const TBcd& Afa, const QString& AdomentesId)
