@@ -1,6 +1,6 @@
 #include "partners/tervixbisnodeiface.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixrovid.h"

@@ -1,7 +1,7 @@
 #include "communication/letters/visszaigazololevel.h"
 
 #include "communication/letters/tervixlevel.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"

@@ -1,7 +1,7 @@
 #include "communication/mail/frmtervixsmtpmailsettings.h"
 
 #include "communication/mail/mailhibakezeles.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/mail/universaltervixsmtp.h"
 #include "base/kxsystools.h"

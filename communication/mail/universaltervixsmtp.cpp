@@ -1,11 +1,11 @@
 #include "universaltervixsmtp.h"
 
-#include "mailsecret.h"
 #include "mscdoobject.h"
 #include "smtpclient.h"
 
 #include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"

@@ -1,5 +1,6 @@
 #include "installer/cloud/tervixcloudtools.h"
 
+#include "framework/mailsecret.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
@@ -40,6 +41,22 @@ QString EnvValue(const char* name, bool& present)
     return present ? qEnvironmentVariable(name) : QString();
 }
 
+// The stored client secret: a protected value is decrypted, one in the clear
+// is accepted with a warning naming the setting. One that cannot be read is
+// logged without its value and left empty, so the token request fails as
+// without a secret.
+QString ReadClientSecret(const QString& stored)
+{
+    try {
+        return MailSecret::UnprotectSecret(stored, QStringLiteral("tervixcloud.ini [cloud] ClientSecret"));
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("A felhő kliens titka (tervixcloud.ini [cloud] ClientSecret) "
+                                               "nem olvasható: ")
+                                + e.Message());
+        return QString();
+    }
+}
+
 }  // namespace
 
 bool StagingCheck()
@@ -74,7 +91,7 @@ TCloudSettings LoadCloudSettings()
             TIniFile ini(file);
             s.AuthHost = ini.ReadString(section, QStringLiteral("AuthHost"), s.AuthHost).trimmed();
             s.ClientID = ini.ReadInteger(section, QStringLiteral("ClientID"), s.ClientID);
-            s.ClientSecret = ini.ReadString(section, QStringLiteral("ClientSecret"), QString()).trimmed();
+            s.ClientSecret = ReadClientSecret(ini.ReadString(section, QStringLiteral("ClientSecret"), QString()).trimmed());
             s.FileServiceHost = ini.ReadString(section, QStringLiteral("FileServiceHost"), QString()).trimmed();
             s.DriveHost = ini.ReadString(section, QStringLiteral("DriveHost"), QString()).trimmed();
             s.CAFile = ini.ReadString(section, QStringLiteral("CAFile"), QString()).trimmed();

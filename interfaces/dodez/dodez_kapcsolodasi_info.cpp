@@ -1,6 +1,6 @@
 #include "interfaces/dodez/dodez_kapcsolodasi_info.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixopciotabla.h"
 
 #include <QRegularExpression>

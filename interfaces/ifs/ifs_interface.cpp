@@ -1,6 +1,6 @@
 #include "interfaces/ifs/ifs_interface.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"

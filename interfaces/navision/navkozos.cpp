@@ -2,7 +2,7 @@
 
 #include "base/kxmswintools.h"
 #include "base/kxsystools.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"

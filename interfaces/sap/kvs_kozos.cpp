@@ -1,6 +1,6 @@
 #include "interfaces/sap/kvs_kozos.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"

@@ -1,6 +1,6 @@
 #include "invoicing/accounting/ntaxfeladas.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"

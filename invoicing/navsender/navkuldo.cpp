@@ -1,6 +1,6 @@
 #include "invoicing/navsender/navkuldo.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "base/kxcrypttools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"

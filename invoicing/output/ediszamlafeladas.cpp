@@ -1,6 +1,6 @@
 #include "invoicing/output/ediszamlafeladas.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixalapopciotabla.h"
 #include "framework/tervixnaplo.h"

@@ -1,6 +1,6 @@
 #include "purchasing/merchant/papyrus40_funkciok.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixrovid.h"

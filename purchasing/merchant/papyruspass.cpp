@@ -1,6 +1,6 @@
 #include "purchasing/merchant/papyruspass.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"

@@ -1,7 +1,7 @@
 // The protection of stored mail passwords: the key file of the
 // installation, round trips, older plaintext values, and the refusals.
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixnaplo.h"
 
 #include "tests/communication/mailservers.h"

@@ -2,7 +2,7 @@
 // options and his row of user_smtp_settings, as a table of cases; and a
 // send that takes them from the database to the SMTP sink.
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "communication/mail/universaltervixsmtp.h"
 
 #include "framework/tervixnaplo.h"

@@ -5,7 +5,7 @@
 // question, deleting one's rows, and the test mail through the sink.
 #include "communication/mail/frmtervixsmtpmailsettings.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "communication/mail/tervixvcalendar.h"
 #include "communication/mail/universaltervixsmtp.h"
 #include "platform/editors/editors.h"

@@ -3,7 +3,7 @@
 // of an automatic message.
 #include "communication/letters/tervixlevel.h"
 #include "communication/letters/visszaigazololevel.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"

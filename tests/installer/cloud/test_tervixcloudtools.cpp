@@ -1,5 +1,7 @@
+#include "framework/mailsecret.h"
 #include "installer/cloud/tervixcloudtools.h"
 #include "tests/installer/cloud/cloudfixture.h"
+#include "tests/support/envscope.h"
 #include "tests/support/hostileanswers.h"
 
 #include <QTemporaryDir>
@@ -222,6 +224,50 @@ TEST(CloudToolsHelpers, ErrorDescriptionOf)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TervixCloudTools::ErrorDescriptionOf(c.Text), c.Expected);
+    }
+}
+
+// The stored client secret: protected, in the clear (accepted, the setting
+// named in a warning) and damaged (empty, an error without the value). The
+// warning comes once per program run, so this test reads the first secret in
+// the clear.
+TEST(CloudToolsSettings, TheStoredSecretIsReadThroughTheSecretProtection)
+{
+    QTemporaryDir dir;
+    const tvxtest::TEnvScope xdg("XDG_CONFIG_HOME", dir.path());
+    const QString ini = dir.filePath(QStringLiteral("cloud.ini"));
+    const tvxtest::TEnvScope file("TERVIX_CLOUD_INI", ini);
+    const QString setting = QStringLiteral("tervixcloud.ini [cloud] ClientSecret");
+    const QString plain = QStringLiteral("Titok-Nyilt-9f3");
+    const QString stored = MailSecret::ProtectSecret(CSecret);
+    QString damaged = stored;
+    damaged[10] = damaged[10] == u'A' ? u'B' : u'A';
+    struct TCase {
+        const char* Name;
+        QString Stored;
+        QString Read;
+        bool Warned;
+        bool Failed;
+    } cases[] = {
+        {"in the clear", plain, plain, true, false},
+        {"protected", stored, CSecret, false, false},
+        {"damaged", damaged, QString(), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[cloud]\nAuthHost=auth.example.test\nClientSecret=" + c.Stored.toUtf8() + "\n");
+        }
+        cloudtest::TLogCapture log;
+        const TCloudSettings s = TervixCloudTools::LoadCloudSettings();
+        EXPECT_EQ(s.ClientSecret, c.Read);
+        EXPECT_EQ(s.AuthHost, QStringLiteral("auth.example.test"));
+        EXPECT_EQ(log.Contains(QStringLiteral("Figyelmeztetés: a(z) ") + setting), c.Warned) << log.Text().toStdString();
+        EXPECT_EQ(log.HasError(setting), c.Failed) << log.Text().toStdString();
+        EXPECT_FALSE(log.Contains(c.Stored)) << log.Text().toStdString();
+        EXPECT_FALSE(log.Contains(CSecret));
     }
 }
 

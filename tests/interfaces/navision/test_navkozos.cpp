@@ -9,7 +9,7 @@
 #include "interfaces/navision/navregisztraciok.h"
 #include "tests/interfaces/navision/navtestserver.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"

@@ -10,7 +10,7 @@
 #include "interfaces/dodez/frmkvdodezcikkszamvalaszto.h"
 #include "interfaces/dodez/frmkvdodezopciok.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "partners/kvdodezpartnerkereses.h"

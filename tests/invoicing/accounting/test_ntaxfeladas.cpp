@@ -11,7 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"

@@ -10,7 +10,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "communication/attachments/fajlok.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "communication/mail/tervixemail.h"
 #include "invoicing/lists/navszamlafeladas.h"
 #include "invoicing/lists/navtransactions.h"

@@ -8,7 +8,7 @@
 #include "tests/support/pgfixture.h"
 
 #include "base/kxcrypttools.h"
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 

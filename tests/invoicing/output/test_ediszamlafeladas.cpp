@@ -6,7 +6,7 @@
 // the EdiNET file in its declared character set, never over another.
 #include "invoicing/output/ediszamlafeladas.h"
 
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/ediinvoic.h"

@@ -2,7 +2,7 @@
 // options, the sign-in with its stored (protected) credentials, stock and
 // delivery dates through the stand-in service, the article information
 // window, the article mapping dialogs and the recent-partner picker.
-#include "communication/mail/mailsecret.h"
+#include "framework/mailsecret.h"
 #include "framework/kereskedoiszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"

@@ -1,4 +1,4 @@
-#include "mailsecret.h"
+#include "framework/mailsecret.h"
 
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"

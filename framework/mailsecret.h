@@ -1,7 +1,8 @@
 #pragma once
 // Protection of the stored mail passwords (SMTP and proxy, in tervixparams
-// and user_smtp_settings): AES-256-GCM with a key kept outside the database
-// and the program. The key provisioned by the administrator for every
+// and user_smtp_settings) and of every other stored credential, down to the
+// installer's cloud settings: AES-256-GCM with a key kept outside the
+// database and the program. The key provisioned by the administrator for every
 // workstation comes first: tervix4.ini [tervix] "MailSystemKeyFile", by
 // default /etc/tervix/mail.key, owned by root or the running user, readable
 // by the program users' group, writable by no one else and not readable by
