@@ -1,7 +1,7 @@
 #include "invoicing/output/szamlanyomtatas.h"
 
 #include "ui/frmnyomtasicelvalasztasa.h"
-#include "dispatch/nyomtat.h"
+#include "dispatch/notes/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"

@@ -8,7 +8,7 @@
 #include "dispatch/cikkkiutalasform.h"
 #include "hooks/dispatchhooks.h"
 #include "dispatch/csomagbontasform.h"
-#include "dispatch/karuszallitolevel_listaform.h"
+#include "dispatch/notes/karuszallitolevel_listaform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
