@@ -37,7 +37,7 @@ TGetPalettakForm::TGetPalettakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                  {QStringLiteral("allapotnev"), L("Állapot")},
                                  {QStringLiteral("sablonnev"), L("Sablon")},
                                  {QStringLiteral("letrehozta"), L("Létrehozta")},
-                                 {QStringLiteral("letrehozva"), L("Létrehozva")},
+                                 {QStringLiteral("letrehozva"), L("Létrehozva"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                  {QStringLiteral("megjegyzes"), L("Megjegyzés")}},
                                 {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
                                  .KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("tvPalettak")});

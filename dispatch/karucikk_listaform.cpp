@@ -298,7 +298,7 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
          {"zaroltmennyiseg", "Zárolt mennyiség", "colZarolt"},
          {"jovahagyott_rendeles", "Jóváhagyott megrendelés", "colJovahagyott", 0, true, true, ",0"},
          {"tervezett_rendeles", "Tervezett megrendelés", "colTervezett", 0, true, true, ",0"},
-         {"keszletenmarad", "Készleten marad", "colKeszletenMarad"},
+         {"keszletenmarad", "Készleten marad", "colKeszletenMarad", 0, true, true, ",0"},
          {"szamlazando", "Számlázandó", "colSzamlazando", 0, false},
          {"meegyseg", "Me.egység", "colMeegyseg", 0, false},
          {"vtsz", "VTSZ", "colVtsz", 0, false},

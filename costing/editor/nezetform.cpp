@@ -771,9 +771,8 @@ QStringList TNezetForm1::NyomtatasSorok() const
         CrossTrans(QStringLiteral("Megrendelő:")) + QLatin1Char(' ') + MegrendeloSzoveg};
 }
 
-void TNezetForm1::NyomtatasClick(int Elrendezes)
+void TNezetForm1::NyomtatasRiport(TQuickRep& rep, int Elrendezes) const
 {
-    TQuickRep rep;
     rep.ReportTitle = QStringLiteral("Tervix - Kilövés");
     TQRBand* cim = rep.CreateBand(rbTitle);
     const QStringList sorok = NyomtatasSorok();
@@ -796,6 +795,12 @@ void TNezetForm1::NyomtatasClick(int Elrendezes)
     datum->SetBounds(0, 0, 700, 20);
     datum->Caption = QStringLiteral("Tervix Kalkuláció 3.0 - ") +
                      FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now());
+}
+
+void TNezetForm1::NyomtatasClick(int Elrendezes)
+{
+    TQuickRep rep;
+    NyomtatasRiport(rep, Elrendezes);
     rep.Print();
 }
 

@@ -2445,6 +2445,87 @@ QStringList CutTexts(QWidget* window)
     return r;
 }
 
+// Whether a field holds a figure with decimals (money, quantities, weights),
+// as opposed to counts, keys and numbers that are names.
+bool DecimalField(const TField* f)
+{
+    if (!f)
+        return false;
+    switch (f->DataType()) {
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text of a figure that ignores the program's number format: four or
+// more whole digits without the blank between thousands, or a decimal point.
+bool Ungrouped(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^-?(\d{4,}([.,]\d+)?|\d+\.\d+)(\s\S+)?$)"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+// A date and time shown with its seconds.
+bool WithSeconds(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\d{4}\.\d\d\.\d\d\.? \d\d?:\d\d:\d\d)"));
+    return re.match(text).hasMatch();
+}
+
+// The shown figures of a window that ignore the program's formats: a figure
+// with decimals shown ungrouped or with a decimal point, in a grid's cell, a
+// bound edit or a bound label; a date and time shown with seconds.
+QStringList UnformattedFigures(QWidget* window)
+{
+    QStringList r;
+    for (QAbstractItemView* v : ShownGrids(window)) {
+        QAbstractItemModel* m = v->model();
+        TcxGridDBTableView* view = nullptr;
+        for (QWidget* p = v->parentWidget(); p && !view; p = p->parentWidget())
+            if (auto* g = qobject_cast<TcxGrid*>(p))
+                view = g->ActiveView();
+        if (!m)
+            continue;
+        const int rows = std::min(m->rowCount(v->rootIndex()), 50);
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+            const TField* field = view && c < view->VisibleColumnCount() ? view->VisibleColumns(c)->Field() : nullptr;
+            for (int row = 0; row < rows; ++row) {
+                if (view && row < view->ViewData()->RowCount() && !view->ViewData()->Rows(row).IsData())
+                    continue;
+                const QModelIndex i = m->index(row, c, v->rootIndex());
+                auto* d = qobject_cast<QStyledItemDelegate*>(v->itemDelegateForIndex(i));
+                const QVariant value = i.data(Qt::DisplayRole);
+                const QString text = d ? d->displayText(value, v->locale()) : value.toString();
+                if ((DecimalField(field) && Ungrouped(text)) || WithSeconds(text)) {
+                    r << QStringLiteral("%1: \"%2\" shows \"%3\"")
+                             .arg(GridName(v), m->headerData(c, Qt::Horizontal).toString(), text);
+                    break;
+                }
+            }
+        }
+    }
+    for (TcxCustomEdit* e : window->findChildren<TcxCustomEdit*>()) {
+        if (e->window() != window || !e->isVisibleTo(window))
+            continue;
+        const QString text = e->Text();
+        if ((DecimalField(e->DataBinding()->Field()) && Ungrouped(text)) || WithSeconds(text))
+            r << QStringLiteral("%1: shows \"%2\"").arg(ControlName(e), text);
+    }
+    for (TcxDBLabel* l : window->findChildren<TcxDBLabel*>()) {
+        if (l->window() != window || !l->isVisibleTo(window) || !l->DataSource() || !l->DataSource()->DataSet())
+            continue;
+        const TField* f = l->DataSource()->DataSet()->FindField(l->DataField());
+        if ((DecimalField(f) && Ungrouped(l->text())) || WithSeconds(l->text()))
+            r << QStringLiteral("%1: shows \"%2\"").arg(ControlName(l), l->text());
+    }
+    return r;
+}
+
 // The innermost named layouts and widgets wider than the room: where a
 // window's width goes.
 QString TooWide(QWidget* window, int room)
@@ -2461,13 +2542,6 @@ QString TooWide(QWidget* window, int room)
     return r.join(QStringLiteral(", "));
 }
 
-// Daily windows whose content is still wider than 1366 pixels, and why
-// they are not laid out anew yet.
-const QHash<QString, QString> CWiderThanTheDailyScreen{
-    {QStringLiteral("TIvesTagForm"),
-     QStringLiteral("its three columns beside the cost list need 1439 px; the part editors' shared layout is not reworked")},
-};
-
 // The faults of a daily window on a 1366x768 screen: content that needs
 // sideways scrolling, a grid that shows no whole row. A maximized window is
 // measured restored to that size.
@@ -2481,9 +2555,8 @@ QStringList DailyFaults(QWidget* w)
     }
     QStringList r;
     auto* form = qobject_cast<TForm*>(w);
-    const bool wide = CWiderThanTheDailyScreen.contains(QString::fromLatin1(w->metaObject()->className()));
     if (QScrollArea* area = form ? form->ContentScrollArea() : nullptr) {
-        if (area->horizontalScrollBar()->maximum() > 0 && !wide)
+        if (area->horizontalScrollBar()->maximum() > 0)
             r << QStringLiteral("its content scrolls sideways: %1 of %2 px wide (%3)")
                      .arg(area->viewport()->width())
                      .arg(area->widget()->width())
@@ -2508,7 +2581,7 @@ struct TSeen {
     QImage Image;
     QSize Size;
     bool Maximized = false, Scrolls = false;
-    QStringList Clipped, Booleans, Keys, Buttons, Daily, Own, Cut;
+    QStringList Clipped, Booleans, Keys, Buttons, Daily, Own, Cut, Figures;
     QString Wide;
 
     void Take(QWidget* w, const TGalleryWindow& line)
@@ -2539,6 +2612,8 @@ struct TSeen {
         if (line.Check)
             Own = line.Check(w);
         Keys = KeyFaults(w);
+        Figures = UnformattedFigures(w);
+        Figures.removeDuplicates();
         if (line.Daily) {
             Cut = CutTexts(w);
             Cut.removeDuplicates();
@@ -2594,7 +2669,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(PictureName(w))));
     std::printf("%s: %dx%d%s%s\n", qPrintable(PictureName(w)), seen.Size.width(), seen.Size.height(),
                 seen.Maximized ? " maximized" : "", seen.Scrolls ? ", its content scrolls" : "");
-    const QSize limit = w.Daily && !CWiderThanTheDailyScreen.contains(Name(w.Class)) ? CDailyScreen : CScreen;
+    const QSize limit = w.Daily ? CDailyScreen : CScreen;
     // content that scrolls may be taller than the window, never wider
     EXPECT_TRUE(seen.Size.width() <= limit.width() && (seen.Scrolls || seen.Size.height() <= limit.height()))
         << (seen.Maximized || seen.Scrolls ? "its content needs " : "opens at ") << seen.Size.width() << "x"
@@ -2603,8 +2678,9 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Daily.isEmpty()) << "at " << CDailyScreen.width() << "x" << CDailyScreen.height() << ": "
                                       << seen.Daily.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Own.isEmpty()) << seen.Own.join(QStringLiteral("; ")).toStdString();
-    for (const QString& c : seen.Cut)
-        std::printf("%s: cut text: %s\n", qPrintable(PictureName(w)), qPrintable(c));
+    EXPECT_TRUE(seen.Cut.isEmpty()) << "cut texts: " << seen.Cut.join(QStringLiteral("; ")).toStdString();
+    for (const QString& c : seen.Figures)
+        std::printf("%s: unformatted: %s\n", qPrintable(PictureName(w)), qPrintable(c));
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();
