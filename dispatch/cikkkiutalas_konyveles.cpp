@@ -204,16 +204,17 @@ void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, 
 
 namespace {
 
-// One allocation run of the window, logged as the window logs it; errors
-// shown.
-bool Futtatas(const QString& aNev, int aRendeltet, const QString& aLista, const QVector<TKiutalasTetel>& aTetelek)
+// One allocation run of the window inside the caller's transaction, logged
+// as the window logs it; errors shown (the caller rolls back).
+bool Futtatas(TPgTransaction& aTr, const QString& aNev, int aRendeltet, const QString& aLista,
+              const QVector<TKiutalasTetel>& aTetelek)
 {
     NaplozFmt(aNev + L(" %d: %s"), {aRendeltet, aLista});
     if (aTetelek.isEmpty())
         return false;
     TWaitCursor homokora;
     try {
-        KiutalasKonyveles(aRendeltet, aTetelek, false);
+        Kiutalas(aTr, {aRendeltet, aTetelek, false});
     } catch (const Exception& E) {
         NaplozHiba(L(" CsomagKiutalas: ") + E.Message());
         frmTervixMsgDialog::TervixErrorMessage(E.Message());
@@ -223,9 +224,30 @@ bool Futtatas(const QString& aNev, int aRendeltet, const QString& aLista, const 
     return true;
 }
 
+// A run in a transaction of its own, committed when it returns true.
+template <class F>
+bool Egyben(F&& aFuttatas)
+{
+    TPgTransaction tr(Kapcsolat());
+    if (!aFuttatas(tr))
+        return false;
+    tr.Commit();
+    return true;
+}
+
 }  // namespace
 
 bool CsomagKiutalasReszleges(const QStringList& aSorok, int aRendeltet)
+{
+    return Egyben([&](TPgTransaction& tr) { return CsomagKiutalasReszleges(tr, aSorok, aRendeltet); });
+}
+
+bool CsomagKiutalasEgesz(const QString& aCsomagok, int aRendeltet)
+{
+    return Egyben([&](TPgTransaction& tr) { return CsomagKiutalasEgesz(tr, aCsomagok, aRendeltet); });
+}
+
+bool CsomagKiutalasReszleges(TPgTransaction& aTr, const QStringList& aSorok, int aRendeltet)
 {
     QVector<TKiutalasTetel> t;
     for (const QString& s : aSorok) {
@@ -234,11 +256,11 @@ bool CsomagKiutalasReszleges(const QStringList& aSorok, int aRendeltet)
             continue;
         t.push_back({s.left(i).trimmed().toInt(), s.mid(i + 1).trimmed().toDouble()});
     }
-    return Futtatas(L("CsomagKiutalas(komissióhoz)"), aRendeltet, QStringLiteral("\r") + aSorok.join(QLatin1Char('\r')),
+    return Futtatas(aTr, L("CsomagKiutalas(komissióhoz)"), aRendeltet, QStringLiteral("\r") + aSorok.join(QLatin1Char('\r')),
                     t);
 }
 
-bool CsomagKiutalasEgesz(const QString& aCsomagok, int aRendeltet)
+bool CsomagKiutalasEgesz(TPgTransaction& aTr, const QString& aCsomagok, int aRendeltet)
 {
     QVector<int> kodok;
     for (const QString& s : aCsomagok.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -257,10 +279,11 @@ bool CsomagKiutalasEgesz(const QString& aCsomagok, int aRendeltet)
         frmTervixMsgDialog::TervixErrorMessage(hiba);
         return false;
     }
-    return Futtatas(L("CsomagKiutalas(bontással)"), aRendeltet, QStringLiteral("<- (%1)").arg(aCsomagok), t);
+    return Futtatas(aTr, L("CsomagKiutalas(bontással)"), aRendeltet, QStringLiteral("<- (%1)").arg(aCsomagok), t);
 }
 
-QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner)
+QStringList AutomatikusKiutalasTetelei(TPgTransaction& aTr, int aRendeltet, bool aFIFO, bool aCsomagbontas,
+                                      QWidget* aOwner)
 {
     auto sor = Nyit(L("select rt.cikk, rt.mennyiseg - (coalesce(rt.leszallitott, 0) + coalesce(rt.nem_kell_szallitani,"
                       " 0)), coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n where n.rendeltet = rt.kod and"
@@ -292,7 +315,7 @@ QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagb
             if (maradek >= menny) {
                 r << QString::number(kod);
                 fedezett = R4(fedezett + menny);
-            } else if (CsomagBontasForm::CsomagBontasInditasa(kod, aOwner, maradek)) {
+            } else if (CsomagBontasForm::CsomagBontasInditasa(aTr, kod, aOwner, maradek)) {
                 r << QString::number(CsomagBontasForm::UtolsoCsomag());
                 fedezett = igeny;
             }
@@ -318,16 +341,16 @@ bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget
     }
     NaplozFmt(L("TfrmCikkKiutalas.btnAutoKiutalasClick(fej: %d, tet: %d)"), {fej->Fields()[0]->AsInteger(), aRendeltet});
     // The splits of whole-package mode and the allocation stand or fall together.
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Kapcsolat());
     try {
-        const QStringList t = AutomatikusKiutalasTetelei(aRendeltet, aFIFO, aCsomagbontas, aOwner);
+        const QStringList t = AutomatikusKiutalasTetelei(tr, aRendeltet, aFIFO, aCsomagbontas, aOwner);
         if (t.isEmpty()) {
             tr.Rollback();
             frmTervixMsgDialog::TervixShowMessage(L("Jelenleg nincs automatikusan kiutalható csomag!"), -1, aOwner);
             return false;
         }
-        const bool ok = aCsomagbontas ? CsomagKiutalasEgesz(t.join(QLatin1Char(',')), aRendeltet)
-                                      : CsomagKiutalasReszleges(t, aRendeltet);
+        const bool ok = aCsomagbontas ? CsomagKiutalasEgesz(tr, t.join(QLatin1Char(',')), aRendeltet)
+                                      : CsomagKiutalasReszleges(tr, t, aRendeltet);
         if (!ok) {
             tr.Rollback();
             return false;
@@ -401,7 +424,7 @@ bool KiutalasVisszavonas(int aNaploKod, bool aCsendes)
 
 void KiutaltUjraszamolas(int aRendeltet)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Kapcsolat());
     const int cikk = Ertek(L("select cikk from karurendeltet where kod = :kod for update"), {{"kod", aRendeltet}}).toInt();
     Vegrehajt(L("update karurendeltet set kiutalt = coalesce((select tervix_r4(sum(mennyiseg)) from"
                 " karukiutalasnaplo where rendeltet = :kod and aktiv = 1), 0) where kod = :kod"),

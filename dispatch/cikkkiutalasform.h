@@ -39,30 +39,35 @@ struct TKiutalas {
 // Books the allocation inside the caller's transaction; raises with the
 // reason of a refusal before anything is written.
 void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit);
-// The same in a transaction of its own (nested in the caller's when one is
-// open): a refusal leaves every table as it was.
+// The same in a transaction of its own (inside an open one it is refused):
+// a refusal leaves every table as it was.
 void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere);
 
 // The window's two allocations: lines "package=quantity" (partial), or a
 // comma-separated list of packages allocated whole. False after an error,
-// which is logged and shown.
+// which is logged and shown. Each in a transaction of its own, or inside
+// the caller's (which it leaves to be rolled back after an error).
 bool CsomagKiutalasReszleges(const QStringList& aSorok, int aRendeltet);
 bool CsomagKiutalasEgesz(const QString& aCsomagok, int aRendeltet);
+bool CsomagKiutalasReszleges(TPgTransaction& aTr, const QStringList& aSorok, int aRendeltet);
+bool CsomagKiutalasEgesz(TPgTransaction& aTr, const QString& aCsomagok, int aRendeltet);
 
 // The automatic allocation of the order line. aCsomagbontas: whole-package
 // mode, where the last package is split to the rest. Messages shown;
 // true when something was booked.
 bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner = nullptr);
 // The packages the automatic allocation takes, without booking (the split
-// of whole-package mode excepted): "package=quantity" lines in partial
-// mode, package keys in whole-package mode.
-QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner = nullptr);
+// of whole-package mode excepted, inside the caller's transaction):
+// "package=quantity" lines in partial mode, package keys in whole-package
+// mode.
+QStringList AutomatikusKiutalasTetelei(TPgTransaction& aTr, int aRendeltet, bool aFIFO, bool aCsomagbontas,
+                                      QWidget* aOwner = nullptr);
 
 // Revokes one allocation inside the caller's transaction; raises when it
 // is gone or its stock change is refused.
 void Visszavonas(TPgTransaction& aTr, int aNaploKod);
 // The same asked first (unless aCsendes), in a transaction of its own
-// (nested in the caller's when one is open); errors shown; true when revoked.
+// (inside an open one it is refused); errors shown; true when revoked.
 bool KiutalasVisszavonas(int aNaploKod, bool aCsendes);
 
 // Sets the order line's and its item's allocated totals to the sums of

@@ -75,7 +75,7 @@ QVector<double> AutomatikusBontas(double aMennyiseg, double aEgyseg)
     return r;
 }
 
-bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes)
+bool CsomagBontas(TPgTransaction& aTr, int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes)
 {
     TWaitCursor homokora;
     keszarudatamodule::TBontas b;
@@ -83,42 +83,91 @@ bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QStr
     b.Megjegyzes = aMegjegyzes;
     for (const TUjCsomag& u : aUjCsomagok)
         b.Ujak.push_back({u.Csomagszam, u.Mennyiseg, u.Raktar, u.Rakhely});
+    // A refused split undoes its own writes alone; the caller goes on.
+    TPgTransaction t(aTr, TPgNesting::Savepoint);
     try {
-        const int utolso = keszarubelso::SajatTranzakcioban(
-            [&](TPgTransaction& tr) { return keszarudatamodule::Bontas(tr, b); });
+        const int utolso = keszarudatamodule::Bontas(t, b);
+        t.Commit();
         FUtolsoCsomag = utolso;
         return true;
     } catch (const Exception& E) {
+        t.Rollback();
         NaplozHiba(L("-- CsomagBontas sikertelen: ") + E.Message());
         frmTervixMsgDialog::TervixErrorMessage(E.Message());
         return false;
     }
 }
 
+bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes)
+{
+    TPgTransaction tr(keszarubelso::Kapcsolat());
+    const bool ok = CsomagBontas(tr, aCsomag, aUjCsomagok, aMegjegyzes);
+    tr.Commit();
+    return ok;
+}
+
+namespace {
+
+// The automatic store's checks before a split: a package stored there is
+// refused, one on the putaway list is taken off it when the user agrees.
+// False when the split must not go on.
+bool MagasraktarEllenorzes(TPgTransaction& aTr, int aCsomag, QWidget* aOwner)
+{
+    if (!TervixCommonTools::IsAlabontasosKeszlet())
+        return true;
+    if (keszarudatamodule::Karucsomag_Magasraktarban(aCsomag)) {
+        frmTervixMsgDialog::TervixShowMessage(L("Ez a csomag jelenleg egy automata raktárban van nyilvántartva!\r"
+                                                "Csomagbontáshoz előbb tárolja ki onnan!"),
+                                              -1, aOwner);
+        return false;
+    }
+    if (!keszarudatamodule::Karucsomag_MozgasTervben(aCsomag, true))
+        return true;
+    if (!frmTervixMsgDialog::TervixQuestion(
+            L("Ez a csomag jelenleg szerepel az automataraktár betárolási listáján!\rA csomag addig nem bontható"
+              " amíg szerepel a betárolási listán.\rKívánja törölni a betárolási listáról?"),
+            -1, aOwner))
+        return false;
+    // A package left on the list is not split.
+    try {
+        return MagasRaktarDatamodule::mrCsomagBetarolasiListabolTorol(aTr, 3, aCsomag, L("Csomagbontás"));
+    } catch (const Exception& E) {
+        frmTervixMsgDialog::TervixErrorMessage(E.Message());
+        return false;
+    }
+}
+
+// The rest and aElvart cut off the package as two new packages at its place.
+bool ElvartBontas(TPgTransaction& aTr, int aCsomag, double aElvart)
+{
+    auto cs = Csomag(aCsomag);
+    if (cs->Eof())
+        throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+    const double menny = Mezo(cs.get(), "mennyiseg");
+    if (R4(menny) < R4(aElvart))
+        throw Exception(L("A kijelölt csomagban szereplő mennyiség nem éri el az elvárt mennyiséget!"));
+    const QString szam = cs->FieldByName(QStringLiteral("csomagszam"))->AsString();
+    const int raktar = Egesz(cs.get(), "raktar"), rakhely = Egesz(cs.get(), "rakhely");
+    return CsomagBontas(aTr, aCsomag,
+                        {{szam, R4(menny - aElvart), raktar, rakhely}, {szam, aElvart, raktar, rakhely}}, QString());
+}
+
+}  // namespace
+
+bool CsomagBontasInditasa(TPgTransaction& aTr, int aCsomag, QWidget* aOwner, double aElvart)
+{
+    if (aElvart <= 0)
+        throw Exception(L("Hibás függványhívás: CsomagBontasInditasa"));
+    return MagasraktarEllenorzes(aTr, aCsomag, aOwner) && ElvartBontas(aTr, aCsomag, aElvart);
+}
+
 bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart)
 {
-    if (TervixCommonTools::IsAlabontasosKeszlet()) {
-        if (keszarudatamodule::Karucsomag_Magasraktarban(aCsomag)) {
-            frmTervixMsgDialog::TervixShowMessage(L("Ez a csomag jelenleg egy automata raktárban van nyilvántartva!\r"
-                                                    "Csomagbontáshoz előbb tárolja ki onnan!"),
-                                                  -1, aOwner);
+    {
+        TPgTransaction tr(keszarubelso::Kapcsolat());
+        if (!MagasraktarEllenorzes(tr, aCsomag, aOwner))
             return false;
-        }
-        if (keszarudatamodule::Karucsomag_MozgasTervben(aCsomag, true)) {
-            if (!frmTervixMsgDialog::TervixQuestion(
-                    L("Ez a csomag jelenleg szerepel az automataraktár betárolási listáján!\rA csomag addig nem bontható"
-                      " amíg szerepel a betárolási listán.\rKívánja törölni a betárolási listáról?"),
-                    -1, aOwner))
-                return false;
-            // A package left on the list is not split.
-            try {
-                if (!MagasRaktarDatamodule::mrCsomagBetarolasiListabolTorol(3, aCsomag, L("Csomagbontás")))
-                    return false;
-            } catch (const Exception& E) {
-                frmTervixMsgDialog::TervixErrorMessage(E.Message());
-                return false;
-            }
-        }
+        tr.Commit();
     }
     if (aElvart <= 0) {
         std::unique_ptr<TfrmCsomagBontas> f(CreateForm<TfrmCsomagBontas>(aOwner));
@@ -136,16 +185,10 @@ bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart)
         }
         return f->ShowModal() == mrOk;
     }
-    auto cs = Csomag(aCsomag);
-    if (cs->Eof())
-        throw Exception(L("A kijelölt csomagok nem találhatóak!"));
-    const double menny = Mezo(cs.get(), "mennyiseg");
-    if (R4(menny) < R4(aElvart))
-        throw Exception(L("A kijelölt csomagban szereplő mennyiség nem éri el az elvárt mennyiséget!"));
-    const QString szam = cs->FieldByName(QStringLiteral("csomagszam"))->AsString();
-    const int raktar = Egesz(cs.get(), "raktar"), rakhely = Egesz(cs.get(), "rakhely");
-    return CsomagBontas(aCsomag, {{szam, R4(menny - aElvart), raktar, rakhely}, {szam, aElvart, raktar, rakhely}},
-                        QString());
+    TPgTransaction tr(keszarubelso::Kapcsolat());
+    const bool ok = ElvartBontas(tr, aCsomag, aElvart);
+    tr.Commit();
+    return ok;
 }
 
 int UtolsoCsomag()

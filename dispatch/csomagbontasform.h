@@ -13,6 +13,7 @@
 
 
 class QWidget;
+class TPgTransaction;
 class TClientDataSet;
 class TDataSource;
 class TTervixQuery;
@@ -32,8 +33,11 @@ struct TUjCsomag {
 // while the rest is larger, then the rest.
 QVector<double> AutomatikusBontas(double aMennyiseg, double aEgyseg);
 
-// Books the split; false after an error, which is logged and shown, with
-// every table as it was.
+// Books the split inside the caller's transaction, nested: false after an
+// error, which is logged and shown, with the split's writes undone and the
+// caller's transaction usable.
+bool CsomagBontas(TPgTransaction& aTr, int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes);
+// The same in a transaction of its own; inside an open one it is refused.
 bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QString& aMegjegyzes);
 
 // The split on request: the rest and then aElvart as two new packages at
@@ -41,6 +45,9 @@ bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QStr
 // is UtolsoCsomag(). Without aElvart (<= 0) the split window opens, with
 // the automatic split offered first; true when it booked and closed with OK.
 bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart);
+// The split on request (aElvart above 0) inside the caller's transaction:
+// the automatic store's list entry and the split are the caller's to commit.
+bool CsomagBontasInditasa(TPgTransaction& aTr, int aCsomag, QWidget* aOwner, double aElvart);
 int UtolsoCsomag();
 
 }  // namespace CsomagBontasForm

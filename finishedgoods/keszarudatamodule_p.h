@@ -86,15 +86,13 @@ auto Konyveles(TPgTransaction& aTr, F&& aMuvelet)
     }
 }
 
-// A booking by the name other code calls: its own transaction, nested
-// through a savepoint in the caller's when one is open, so a refusal leaves
-// the caller's work usable.
+// A booking by the name other code calls, in a transaction of its own;
+// inside an open one it is refused: a caller that holds a transaction calls
+// the routine with it.
 template <class F>
 auto SajatTranzakcioban(F&& aMuvelet)
 {
-    // The windows call these names alone, the automatic allocation inside
-    // its transaction (its splits and the allocation stand or fall together).
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     auto r = aMuvelet(tr);
     tr.Commit();
     return r;

@@ -37,7 +37,8 @@ QString TipusTomb(const QStringList& Tipusok)
 }  // namespace
 
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
-                const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites,
+                const std::function<void(const QString& Tipus, int Kod, TPgTransaction* Tr)>& Munka,
+                const TSzukites& Szukites,
                 QStringList* Hibak, const QStringList& Egyszer)
 {
     const QString sajat = Szukites.Sajat ? QStringLiteral(" and (userkod is null or userkod = cast(:userkod as integer))"
@@ -81,7 +82,7 @@ int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
             } else {
                 try {
                     TervixNaplo::Naploz(QStringLiteral("%1: %2 / %3").arg(Sor.Naplo, tipus).arg(hivatkozas));
-                    Munka(tipus, hivatkozas);
+                    Munka(tipus, hivatkozas, &tr);
                     c->ExecSQL(QStringLiteral("update %1 set kesz = clock_timestamp(), hiba = null where kod = $1")
                                    .arg(Sor.Tabla),  // sql-from-code: caller's constant
                                {kod});
@@ -97,7 +98,7 @@ int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
             // Done already: it runs once, its failure only noted.
             try {
                 TervixNaplo::Naploz(QStringLiteral("%1: %2 / %3").arg(Sor.Naplo, tipus).arg(hivatkozas));
-                Munka(tipus, hivatkozas);
+                Munka(tipus, hivatkozas, nullptr);
                 ++kesz;
                 continue;
             } catch (const std::exception& e) {

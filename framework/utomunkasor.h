@@ -9,6 +9,7 @@
 #include <functional>
 
 class TPgConnection;
+class TPgTransaction;
 
 namespace UtomunkaSor {
 
@@ -32,15 +33,17 @@ struct TSzukites {
 
 // Runs the pending items of the kinds Tipusok in the queue's order, each in
 // its own transaction with its row locked (for update skip locked):
-// Munka(kind, key)'s writes and the done mark commit together. A failing
+// Munka(kind, key, transaction) is handed the item's transaction, and its
+// writes and the done mark commit together. A failing
 // item rolls back, its message is kept on it (and added to Hibak) and it
 // stays pending. Returns the number done.
 // An item of the kinds Egyszer (a step that calls an outside service) is
 // marked done and committed before Munka runs, outside any transaction:
 // its own writes commit as it makes them, a crash never repeats the call,
-// and a failure keeps its message on the item, which stays done.
+// and a failure keeps its message on the item, which stays done; it is
+// handed no transaction (nullptr).
 int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
-                const std::function<void(const QString& Tipus, int Kod)>& Munka, const TSzukites& Szukites = {},
-                QStringList* Hibak = nullptr, const QStringList& Egyszer = {});
+                const std::function<void(const QString& Tipus, int Kod, TPgTransaction* Tr)>& Munka,
+                const TSzukites& Szukites = {}, QStringList* Hibak = nullptr, const QStringList& Egyszer = {});
 
 }  // namespace UtomunkaSor

@@ -54,9 +54,12 @@ namespace {
 const QStringList MegadhatoAfak = {QStringLiteral("25"), QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("0"),
                                    QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("18"), QStringLiteral("27")};
 
-QHash<QString, TUtomunka>& Munkak()
+// The handlers by kind, handed the step's transaction (none for the kinds
+// that run once).
+using TMunka = std::function<void(TPgTransaction* Tr, int SzamfoKod)>;
+QHash<QString, TMunka>& Munkak()
 {
-    static QHash<QString, TUtomunka> m;
+    static QHash<QString, TMunka> m;
     return m;
 }
 
@@ -795,14 +798,29 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
 
 void Regisztral(const QString& Tipus, TUtomunka Munka, bool Egyszer)
 {
-    if (Munka)
-        Munkak().insert(Tipus, std::move(Munka));
+    const bool van = bool(Munka);
+    if (van)
+        Munkak().insert(Tipus, [m = std::move(Munka)](TPgTransaction*, int Kod) { m(Kod); });
     else
         Munkak().remove(Tipus);
-    if (Munka && Egyszer)
+    if (van && Egyszer)
         EgyszerMunkak().insert(Tipus);
     else
         EgyszerMunkak().remove(Tipus);
+}
+
+void RegisztralTranzakcioban(const QString& Tipus, TUtomunkaTranzakcioban Munka)
+{
+    EgyszerMunkak().remove(Tipus);
+    if (!Munka) {
+        Munkak().remove(Tipus);
+        return;
+    }
+    Munkak().insert(Tipus, [m = std::move(Munka)](TPgTransaction* Tr, int Kod) {
+        if (!Tr)
+            throw Exception(QStringLiteral("Az utómunka (%1) tranzakció nélkül nem futtatható!").arg(Kod));
+        m(*Tr, Kod);
+    });
 }
 
 int UtomunkaFeldolgozas(int SzamfoKod, QStringList* Hibak)
@@ -818,7 +836,7 @@ int UtomunkaFeldolgozas(int SzamfoKod, QStringList* Hibak)
     sz.Userkod = TervixCommonTools::AktUserKod;
     sz.Munkaallomas = Munkaallomas();
     return UtomunkaSor::Feldolgozas(
-        c, sor, Munkak().keys(), [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); }, sz, Hibak,
+        c, sor, Munkak().keys(), [](const QString& Tipus, int Kod, TPgTransaction* Tr) { Munkak().value(Tipus)(Tr, Kod); }, sz, Hibak,
         EgyszerMunkak().values());
 }
 

@@ -195,6 +195,10 @@ using TUtomunka = std::function<void(int SzamfoKod)>;
 // runs, outside any transaction, so that its own records commit before the
 // call and a crash never repeats it (a failure is kept on the step).
 void Regisztral(const QString& Tipus, TUtomunka Munka, bool Egyszer = false);
+// A handler that works inside the step's transaction, handed to it: its
+// writes and the done mark commit or roll back together.
+using TUtomunkaTranzakcioban = std::function<void(TPgTransaction& Tr, int SzamfoKod)>;
+void RegisztralTranzakcioban(const QString& Tipus, TUtomunkaTranzakcioban Munka);
 // Runs the pending steps with a handler, oldest invoice first and in step
 // order within one invoice, each in its own transaction with its row
 // locked; the handler's writes and the done mark commit together. A failing

@@ -131,10 +131,9 @@ QString Becsomagolt(const QString& Mi, const QString& Nev, const QString& Hiba)
          + Vonal20 + QLatin1Char('\r') + Hiba;
 }
 
-// The transaction of a posting: its own (Nyit), the caller's joined
+// The transaction of a posting: its own (Nyit), or the caller's joined
 // (Csatlakozas: commit and roll-back are the caller's, and leave no log
-// line), or for the invoice a savepoint inside the after-commit queue's
-// (Beagyazas).
+// line).
 class TFeladasTranzakcio {
 public:
     void Nyit() { FT = std::make_unique<TPgTransaction>(Kapcsolat()); }
@@ -143,9 +142,6 @@ public:
         FT = std::make_unique<TPgTransaction>(Kulso, TPgNesting::Join);
         FCsatlakozott = true;
     }
-    // The invoice posting runs as a job of the after-commit queue, which
-    // hands its jobs no transaction, and alone from the posting window.
-    void Beagyazas() { FT = std::make_unique<TPgTransaction>(Kapcsolat(), TPgTransactionMode::SavepointIfOpen); }
     void Lezar()
     {
         if (FT)
@@ -608,7 +604,8 @@ public:
     {
     }
 
-    void Futtat();
+    // aTranzakcio opens the posting's transaction or joins the caller's.
+    void Futtat(const std::function<void(TFeladasTranzakcio&)>& aTranzakcio);
 
 private:
     void FejFeladas();
@@ -635,7 +632,7 @@ bool TSzamlaFeladas::VanOszlop(const QString& Oszlop, bool Blob) const
     return f && (!Blob || (f->IsBlob() && !IsTextType(f->DataType())));
 }
 
-void TSzamlaFeladas::Futtat()
+void TSzamlaFeladas::Futtat(const std::function<void(TFeladasTranzakcio&)>& aTranzakcio)
 {
     TervixNaplo::Naploz(QStringLiteral("ZUP számla feladás kezdete."));
     const QString igen = FCsakElutasitas ? QStringLiteral("igen") : QStringLiteral("nem");
@@ -700,7 +697,7 @@ void TSzamlaFeladas::Futtat()
         // Also the rejection-only head runs in a transaction: its log row
         // and its head are written together or not at all.
         Sor(FNaplo, QStringLiteral("Tranzakció nyitása."));
-        t.Beagyazas();
+        aTranzakcio(t);
         FTranzakcio = &t;
         // Two workstations posting one invoice: the second waits for the
         // first here and is refused once it has committed.
@@ -961,9 +958,17 @@ void TSzamlaFeladas::NaploMentes()
 
 }  // namespace
 
+void TZUPFeladas::Szamlafeladas(TPgTransaction& Tr, int SzamlaKod, bool aCsakSzurjaBeElutasitottnak,
+                                int aHelyesbitett_Szamla_Kod)
+{
+    TSzamlaFeladas(this, SzamlaKod, aCsakSzurjaBeElutasitottnak, aHelyesbitett_Szamla_Kod)
+        .Futtat([&](TFeladasTranzakcio& t) { t.Csatlakozas(Tr); });
+}
+
 void TZUPFeladas::Szamlafeladas(int SzamlaKod, bool aCsakSzurjaBeElutasitottnak, int aHelyesbitett_Szamla_Kod)
 {
-    TSzamlaFeladas(this, SzamlaKod, aCsakSzurjaBeElutasitottnak, aHelyesbitett_Szamla_Kod).Futtat();
+    TSzamlaFeladas(this, SzamlaKod, aCsakSzurjaBeElutasitottnak, aHelyesbitett_Szamla_Kod)
+        .Futtat([](TFeladasTranzakcio& t) { t.Nyit(); });
 }
 
 TZUPFeladas* NMFeladasModul()

@@ -70,8 +70,12 @@ public:
     // Posts the job bag whose current calculation row is Munka (with the
     // job bag's fields in Taska): false and the error text on failure.
     bool NM_TaskaFeladas(TDataSet* Taska, TDataSet* Munka, QString& HibaUzenet);
-    // Posts the invoice of code SzamlaKod in one transaction; raises on
-    // failure. A rejection-only head marks it as not to be processed.
+    // Posts the invoice of code SzamlaKod in the caller's transaction (the
+    // after-save queue's step); raises on failure, the caller rolls back. A
+    // rejection-only head marks it as not to be processed.
+    void Szamlafeladas(TPgTransaction& Tr, int SzamlaKod, bool aCsakSzurjaBeElutasitottnak,
+                       int aHelyesbitett_Szamla_Kod);
+    // The same as a one-shot in a transaction of its own (none may be open).
     void Szamlafeladas(int SzamlaKod, bool aCsakSzurjaBeElutasitottnak, int aHelyesbitett_Szamla_Kod);
     void UjszamlaClick();
     void Szamla_Feladas_Teszt() {}

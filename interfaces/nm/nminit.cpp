@@ -78,9 +78,9 @@ void Initialization()
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };
     NMSzamlakListaja::NMSzamlaMegtekintesProc = [](int Kod) { NMSzamlaMegtekintes::NMSzamlaMegtekintes(Kod); };
     NMSzamlakListaja::SzamlaMegtekintesProc = [](const QString& Szam) { SzamlaMegtekintes::SzamlaMegtekintes(Szam); };
-    TervixSzamlaMentes::Regisztral(QStringLiteral("ZUP"), [](int SzamlaKod) {
+    TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("ZUP"), [](TPgTransaction& Tr, int SzamlaKod) {
         TervixNaplo::Naploz(QStringLiteral("ZUP számla feladás."));
-        dmZUPFeladas::NMFeladasModul()->Szamlafeladas(SzamlaKod, false, HelyesbitettKod(SzamlaKod));
+        dmZUPFeladas::NMFeladasModul()->Szamlafeladas(Tr, SzamlaKod, false, HelyesbitettKod(SzamlaKod));
         // The automatic events follow as the queue's own later step.
         TervixNaplo::Naploz(QStringLiteral("ZUP Auto esemény."));
     });

@@ -95,10 +95,15 @@ void TPgTransaction::Commit()
 {
     if (!FActive)
         DatabaseError(QStringLiteral("The transaction is no longer active"));
-    FActive = false;
-    if (FSavepoint)
+    if (FSavepoint) {
+        // A release that fails leaves the nested work active, for the
+        // rollback (or the destructor) to undo.
         FSavepoint->Commit();
-    else if (FOwns) {
+        FActive = false;
+        return;
+    }
+    FActive = false;
+    if (FOwns) {
         if (!Current())
             DatabaseError(QStringLiteral("The transaction was ended elsewhere"));
         // A COMMIT that never reached the server leaves the transaction
@@ -157,11 +162,16 @@ void TPgSavepoint::Commit()
 {
     if (!FActive)
         DatabaseError(QStringLiteral("The savepoint is no longer active"));
+    if (!StillInside(FConnection, FSerial)) {
+        FActive = false;
+        TakeMark(this);
+        DatabaseError(QStringLiteral("The transaction of the savepoint was ended elsewhere"));
+    }
+    // A release that fails keeps the savepoint, so that a rollback to it
+    // still undoes its work.
+    FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
     FActive = false;
     TakeMark(this);
-    if (!StillInside(FConnection, FSerial))
-        DatabaseError(QStringLiteral("The transaction of the savepoint was ended elsewhere"));
-    FConnection->ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TPgConnection::QuoteIdent(FName));
 }
 
 void TPgSavepoint::Rollback()

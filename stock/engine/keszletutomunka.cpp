@@ -61,7 +61,7 @@ int Feldolgozas()
     const UtomunkaSor::TSor sor{QStringLiteral("keszlet_utomunka"), QStringLiteral("bizfo_kod"), QStringLiteral("kod"),
                                 QStringLiteral("Utómunka")};
     return UtomunkaSor::Feldolgozas(c, sor, Munkak().keys(),
-                                    [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); });
+                                    [](const QString& Tipus, int Kod, TPgTransaction*) { Munkak().value(Tipus)(Kod); });
 }
 
 }  // namespace KeszletUtomunka

@@ -73,22 +73,26 @@ inline void MezoCimkek(TDataSet* aLista, std::initializer_list<std::pair<const c
             f->SetVisible(false);
 }
 
-// Runs aMunka (given the transaction when it takes one) in one transaction
-// on the program's connection: the windows' actions alone, the putaway
-// entry also inside a caller's (nested through a savepoint). A failure is
-// logged as "aNev: message", rolled back (the rollback's own text logged
-// after aVissza) and raised again.
+// aMunka, given the transaction when it takes one.
+template <class F>
+auto Munka(F& aMunka, TPgTransaction& aTr)
+{
+    if constexpr (std::is_invocable_v<F&, TPgTransaction&>)
+        return aMunka(aTr);
+    else
+        return aMunka();
+}
+
+// Runs aMunka in a transaction of its own on the program's connection (the
+// windows' actions; inside an open one it is refused). A failure is logged
+// as "aNev: message", rolled back (the rollback's own text logged after
+// aVissza) and raised again.
 template <class F>
 auto Tranzakcioban(const QString& aNev, F aMunka, const QString& aVissza = QStringLiteral(" Rollback: "))
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
-        auto r = [&] {
-            if constexpr (std::is_invocable_v<F&, TPgTransaction&>)
-                return aMunka(tr);
-            else
-                return aMunka();
-        }();
+        auto r = Munka(aMunka, tr);
         tr.Commit();
         return r;
     } catch (const std::exception& e) {
@@ -100,6 +104,22 @@ auto Tranzakcioban(const QString& aNev, F aMunka, const QString& aVissza = QStri
             szoveg = QString::fromUtf8(r.what());
         }
         TervixNaplo::NaplozFmt(aVissza + QStringLiteral("%s"), {szoveg}, true);
+        throw;
+    }
+}
+
+// The same inside the caller's transaction, joined: a failure is logged as
+// "aNev: message" and raised; the caller rolls back.
+template <class F>
+auto Tranzakcioban(TPgTransaction& aTr, const QString& aNev, F aMunka)
+{
+    TPgTransaction tr(aTr, TPgNesting::Join);
+    try {
+        auto r = Munka(aMunka, tr);
+        tr.Commit();
+        return r;
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozFmt(QStringLiteral("%s: %s"), {aNev, QString::fromUtf8(e.what())}, true);
         throw;
     }
 }

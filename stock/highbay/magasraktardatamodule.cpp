@@ -415,7 +415,7 @@ bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod)
 {
     // On these installations a raw-material package of a manual store is
     // taken off the retrieval list here and its contents rows go.
-    if (aTipus == etAlapanyag && TNyomdaProfil::Aktualis().KodIn({5012, 15012})
+    if (aTipus == etAlapanyag && TNyomdaProfil::Aktualis().Csalad5012()
         && CsomagRaktarTipusa(aCsomagKod) == KeziRaktar) {
         TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
         try {
@@ -536,14 +536,15 @@ bool mrCsomagKitarolasiListahozAd(TPgTransaction& aTr, int aTipus, int aCsomagKo
     }
 }
 
-bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok)
+bool mrCsomagBetarolasiListabolTorol(TPgTransaction& aTr, int aTipus, int aCsomagKod, const QString& aIndok)
 {
     NaplozFmt(L("mrCsomagBetarolasiListabolTorol(%s, %d, %s)"),
               {mrElemTipusNeve(aTipus), aCsomagKod, QuotedStr(aIndok)});
     const int terv = NyitottTerv(aTipus, aCsomagKod, true);
     if (terv == 0)
         throw Exception(L("A megadott elemtípus és csomagkód alapján nem található betárolási terv!"));
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    // Nested in the caller's: a failure undoes this alone.
+    TPgTransaction tr(aTr, TPgNesting::Savepoint);
     try {
         if (TervLezarasa(terv, aIndok) != 1)
             throw Exception(L("A megadott elemtípus és csomagkód alapján nem található betárolási terv!"));
@@ -571,6 +572,14 @@ bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& 
         Visszagorgetes(&tr);
         return false;
     }
+}
+
+bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const bool ok = mrCsomagBetarolasiListabolTorol(tr, aTipus, aCsomagKod, aIndok);
+    tr.Commit();
+    return ok;
 }
 
 bool mrCsomagKitarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok)

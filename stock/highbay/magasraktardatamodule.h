@@ -79,7 +79,11 @@ bool mrCsomagBetarolasiRaktara(int aTipus, int aCsomagKod, int& aRaktar);
 // work usable); the caller commits.
 bool mrCsomagKitarolasiListahozAd(TPgTransaction& aTr, int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum,
                                   int aAttarolRaktarba, bool aCsendes, int& aTervKod);
-// Raises when the package has no open putaway plan.
+// Takes the package off the putaway list inside the caller's transaction
+// (nested: a failure, logged and answered false, undoes this alone); raises
+// when the package has no open putaway plan.
+bool mrCsomagBetarolasiListabolTorol(TPgTransaction& aTr, int aTipus, int aCsomagKod, const QString& aIndok);
+// The same in a transaction of its own; inside an open one it is refused.
 bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok);
 bool mrCsomagKitarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok);
 // aCelRaktar 0 asks for the store in the store picker.

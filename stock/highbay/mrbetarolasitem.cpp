@@ -1,6 +1,7 @@
 #include "stock/highbay/mrbetarolasitem.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -127,7 +128,7 @@ bool mrCsomagBetarolasiListahozAd(int aTipus, const QList<int>& aCsomagKodok, QO
         if (!hely.isEmpty())
             f->SetRakhely(hely);
         if (dialog || aRaktar <= 0) {
-            dialog = TervixCommonTools::IsNyomda1()
+            dialog = TNyomdaProfil::Aktualis().Csalad1()
                      && (TervixCommonTools::IsProgramKod(L("TERVIXPRO"))
                          || TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")));
             if (f->ShowModal() != mrOk)
@@ -210,74 +211,92 @@ bool RaklapTeherbirasEleg(const TRaklap& aRaklap, double aNettoTomeg)
     return (aRaklap.Van ? aRaklap.TeherbirasKg : 0) >= aNettoTomeg;
 }
 
-int SaveData(const TBetarolasiSor& s)
+namespace {
+
+// The plan and the package's new place; the caller's transaction.
+int BetarolasIras(const TBetarolasiSor& s)
 {
-    Naploz(L("Betarolas_Item.SaveData"));
-    const int kod = magasraktarbelso::Tranzakcioban(L("TfrmMRBetarolas_Item.SaveData"), [&] {
-        auto r = Nyit(L("select coalesce(nev, 'N/A'), raktartipus from mrraktar where kod=:kod"), {{"kod", s.Raktar}});
-        if (r->Eof())
-            throw Exception(L("Ismeretlen raktárkód: ") + QString::number(s.Raktar));
-        const QString nev = r->Fields()[0]->AsString();
-        const int tipus = r->Fields()[1]->AsInteger();
-        // A plan another workstation opened meanwhile stays the package's
-        // only one: nothing else is written.
-        int terv = EgeszErtek(
-            L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam, raklap,"
-              " oszlopok, meret_x, meret_y, magassag, tomeg, x_ins_user) values (true, true, :raktar, :elem, :csomag,"
-              " :csomagszam, :cikkszam, :raklap, :oszlopok, :x, :y, :magassag, cast(:tomeg as numeric), :user)"
-              " on conflict (mrcikk, csomagkod, betarolas) where aktiv do nothing returning kod"),
-            {{"raktar", s.Raktar},
-             {"elem", s.Elem},
-             {"csomag", s.CsomagKod},
-             {"csomagszam", s.CsomagSzam},
-             {"cikkszam", s.CikkSzam},
-             {"raklap", s.Raklap > 0 ? QVariant(s.Raklap) : QVariant()},
-             {"oszlopok", s.Oszlopok},
-             {"x", s.MeretX},
-             {"y", s.MeretY},
-             {"magassag", s.Magassag},
-             {"tomeg", QString::number(s.Tomeg, 'f', 4)},
-             {"user", AktUser()}});
-        if (terv == 0) {
-            Naploz(L("A felvenni kívánt csomag már szerepel a betárolási listán!"));
-            return EgeszErtek(L("select kod from mrmozgasterv where aktiv and betarolas and mrcikk=:elem"
-                                " and csomagkod=:csomag"),
-                              {{"elem", s.Elem}, {"csomag", s.CsomagKod}});
-        }
-        NaplozFmt(L("NewKey: (%s) %d"), {L("mrmozgasterv"), terv});
-        if (tipus == MR::KeziRaktar) {
-            Naploz(L("Betárolás kézi raktárba"));
-            QString hely = s.KeziRakhely.trimmed();
-            int rakhely = 0;
-            if (hely.isEmpty() && !MR::mrKeziRaktarRakhelye(s.Raktar, rakhely, hely))
-                throw Exception(L("Nem található rakhely a betároláshoz!"));
-            if (s.Tipus == MR::etFelkeszTermek)
-                throw Exception(L("Félkész termék nem mozgatható Kézi raktárba!"));
-            if (s.Tipus == MR::etKeszaru)
-                throw Exception(L("Készáru nem mozgatható Kézi raktárba!"));
+    auto r = Nyit(L("select coalesce(nev, 'N/A'), raktartipus from mrraktar where kod=:kod"), {{"kod", s.Raktar}});
+    if (r->Eof())
+        throw Exception(L("Ismeretlen raktárkód: ") + QString::number(s.Raktar));
+    const QString nev = r->Fields()[0]->AsString();
+    const int tipus = r->Fields()[1]->AsInteger();
+    // A plan another workstation opened meanwhile stays the package's
+    // only one: nothing else is written.
+    int terv = EgeszErtek(
+        L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam, raklap,"
+          " oszlopok, meret_x, meret_y, magassag, tomeg, x_ins_user) values (true, true, :raktar, :elem, :csomag,"
+          " :csomagszam, :cikkszam, :raklap, :oszlopok, :x, :y, :magassag, cast(:tomeg as numeric), :user)"
+          " on conflict (mrcikk, csomagkod, betarolas) where aktiv do nothing returning kod"),
+        {{"raktar", s.Raktar},
+         {"elem", s.Elem},
+         {"csomag", s.CsomagKod},
+         {"csomagszam", s.CsomagSzam},
+         {"cikkszam", s.CikkSzam},
+         {"raklap", s.Raklap > 0 ? QVariant(s.Raklap) : QVariant()},
+         {"oszlopok", s.Oszlopok},
+         {"x", s.MeretX},
+         {"y", s.MeretY},
+         {"magassag", s.Magassag},
+         {"tomeg", QString::number(s.Tomeg, 'f', 4)},
+         {"user", AktUser()}});
+    if (terv == 0) {
+        Naploz(L("A felvenni kívánt csomag már szerepel a betárolási listán!"));
+        return EgeszErtek(L("select kod from mrmozgasterv where aktiv and betarolas and mrcikk=:elem"
+                            " and csomagkod=:csomag"),
+                          {{"elem", s.Elem}, {"csomag", s.CsomagKod}});
+    }
+    NaplozFmt(L("NewKey: (%s) %d"), {L("mrmozgasterv"), terv});
+    if (tipus == MR::KeziRaktar) {
+        Naploz(L("Betárolás kézi raktárba"));
+        QString hely = s.KeziRakhely.trimmed();
+        int rakhely = 0;
+        if (hely.isEmpty() && !MR::mrKeziRaktarRakhelye(s.Raktar, rakhely, hely))
+            throw Exception(L("Nem található rakhely a betároláshoz!"));
+        if (s.Tipus == MR::etFelkeszTermek)
+            throw Exception(L("Félkész termék nem mozgatható Kézi raktárba!"));
+        if (s.Tipus == MR::etKeszaru)
+            throw Exception(L("Készáru nem mozgatható Kézi raktárba!"));
+        TTervixCsomagOperator op;
+        op.SetCsomagKod(s.CsomagKod);
+        op.Csomag_Mozgatas(s.Raktar, hely, true, false);
+        NaplozFmt(L("Betárolási listáról törölve (%d)"), {terv});
+        Vegrehajt(L("update mrmozgasterv set aktiv=false, x_cls_comm=:ok, x_cls_date=current_timestamp,"
+                    " x_cls_user=:user where kod=:kod"),
+                  {{"ok", L("Kézi raktárba került")}, {"user", AktUser()}, {"kod", terv}});
+    } else {
+        const QString szoveg = L("<Betárolás ide: ") + nev + L(">");
+        if (s.Tipus == MR::etAlapanyag) {
             TTervixCsomagOperator op;
             op.SetCsomagKod(s.CsomagKod);
-            op.Csomag_Mozgatas(s.Raktar, hely, true, false);
-            NaplozFmt(L("Betárolási listáról törölve (%d)"), {terv});
-            Vegrehajt(L("update mrmozgasterv set aktiv=false, x_cls_comm=:ok, x_cls_date=current_timestamp,"
-                        " x_cls_user=:user where kod=:kod"),
-                      {{"ok", L("Kézi raktárba került")}, {"user", AktUser()}, {"kod", terv}});
-        } else {
-            const QString szoveg = L("<Betárolás ide: ") + nev + L(">");
-            if (s.Tipus == MR::etAlapanyag) {
-                TTervixCsomagOperator op;
-                op.SetCsomagKod(s.CsomagKod);
-                op.Csomag_Mozgatas(0, szoveg, true, true);
-            } else if (s.Tipus == MR::etFelkeszTermek) {
-                Vegrehajt(L("update palettak set mrrakhelynev=:hely where kod=:kod"),
-                          {{"hely", szoveg}, {"kod", s.CsomagKod}});
-            } else if (s.Tipus == MR::etKeszaru) {
-                Vegrehajt(L("update karucsomag set mrrakhelynev=:hely where kod=:kod"),
-                          {{"hely", szoveg}, {"kod", s.CsomagKod}});
-            }
+            op.Csomag_Mozgatas(0, szoveg, true, true);
+        } else if (s.Tipus == MR::etFelkeszTermek) {
+            Vegrehajt(L("update palettak set mrrakhelynev=:hely where kod=:kod"),
+                      {{"hely", szoveg}, {"kod", s.CsomagKod}});
+        } else if (s.Tipus == MR::etKeszaru) {
+            Vegrehajt(L("update karucsomag set mrrakhelynev=:hely where kod=:kod"),
+                      {{"hely", szoveg}, {"kod", s.CsomagKod}});
         }
-        return terv;
-    });
+    }
+    return terv;
+}
+
+}  // namespace
+
+int SaveData(TPgTransaction& aTr, const TBetarolasiSor& aSor)
+{
+    Naploz(L("Betarolas_Item.SaveData"));
+    const int kod =
+        magasraktarbelso::Tranzakcioban(aTr, L("TfrmMRBetarolas_Item.SaveData"), [&] { return BetarolasIras(aSor); });
+    NaplozFmt(L("Betarolas_Item.SaveData(%s) - betárolási lista kód: %d"), {L("Sikeres"), kod});
+    return kod;
+}
+
+int SaveData(const TBetarolasiSor& aSor)
+{
+    Naploz(L("Betarolas_Item.SaveData"));
+    const int kod =
+        magasraktarbelso::Tranzakcioban(L("TfrmMRBetarolas_Item.SaveData"), [&] { return BetarolasIras(aSor); });
     NaplozFmt(L("Betarolas_Item.SaveData(%s) - betárolási lista kód: %d"), {L("Sikeres"), kod});
     return kod;
 }

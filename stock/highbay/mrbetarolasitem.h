@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+class TPgTransaction;
+
 namespace MRBetarolasItem {
 
 // The pallet base chosen for the entry (Van false: none).
@@ -63,10 +65,13 @@ struct TBetarolasiSor {
     QString KeziRakhely;  // manual store: the location chosen (empty: its first)
 };
 
-// Saves the plan and moves the package's location by the store's type, all
-// in one transaction (the caller's, when one is open). A package that has
-// an open putaway plan already keeps it: its key is returned and nothing
-// is written. Raises on a failure, writing nothing.
+// Saves the plan and moves the package's location by the store's type
+// inside the caller's transaction, which a failure leaves to be rolled
+// back. A package that has an open putaway plan already keeps it: its key
+// is returned and nothing is written.
+int SaveData(TPgTransaction& aTr, const TBetarolasiSor& aSor);
+// The same in a transaction of its own (inside an open one it is refused);
+// raises on a failure, writing nothing.
 int SaveData(const TBetarolasiSor& aSor);
 
 // The putaway entry of one package: opens its dialog (or, aCsendes, checks

@@ -16,6 +16,7 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgtransaction.h"
+#include "dispatch/csomagbontasform.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -394,6 +395,40 @@ TEST_F(KiutalasEgeszHibak, WholePackagesWithoutSplit)
     EXPECT_EQ(Kiutalt(1), 8.0);
 }
 
+// The split of whole-package mode is the allocation's: a failure at any
+// statement, the split's own included, leaves every table as it was.
+TEST_F(KiutalasEgeszHibak, TheSplitAndTheAllocationStandOrFallTogether)
+{
+    keszarudatamodule::KeszaruData_Peldany();
+    const int c = Csomag(1, 5, 1);
+    const int sor = Sor(1, 3);
+    EXPECT_GT(Sopres([&] { return AutomatikusKiutalas(sor, true, true); }), 12);
+    EXPECT_EQ(S(L("select string_agg(mennyiseg::text, '+' order by kod) from karucsomag where szulocsomag = $1"), {c}),
+              L("2+3"));
+    EXPECT_EQ(Kiutalt(1), 3.0);
+}
+
+// Inside a caller's transaction the walk's split is the caller's: its
+// rollback leaves no new package, and a booking by name, a one-shot, is
+// refused there.
+TEST_F(Kiutalas, TheWalksSplitGoesWithTheCallersRollback)
+{
+    const int c = Csomag(1, 5, 1);
+    const int sor = Sor(1, 3);
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        const QStringList t = AutomatikusKiutalasTetelei(tr, sor, true, true);
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_EQ(I(L("select count(*) from karucsomag where szulocsomag = $1"), {c}), 2);
+        EXPECT_ANY_THROW(KiutalasKonyveles(sor, {{t[0].toInt(), 3}}, false));
+        EXPECT_ANY_THROW(CsomagBontasForm::CsomagBontasInditasa(c, nullptr, 1));
+        ASSERT_TRUE(Conn()->InTransaction());
+        tr.Rollback();
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
 // --- Two workstations --------------------------------------------------------------------------
 
 // Both workstations saw 5 free pieces and chose them; the one that books
@@ -415,14 +450,17 @@ TEST_F(KiutalasReszleges, TwoWorkstationsAllocatingTheLastFreePieces)
         const int regi = Sor(1, 5), a = Sor(1, 5), b = e.EgySor ? a : Sor(1, 5);
         KiutalasKonyveles(regi, {{p, 5}}, false);
         const int masodik = e.EgySor ? q : p;
-        ASSERT_TRUE(AutomatikusKiutalasTetelei(b, true, false).contains(QStringLiteral("%1=5").arg(p)))
-            << "the second one saw the free pieces";
+        {
+            TPgTransaction olvas(Conn());
+            ASSERT_TRUE(AutomatikusKiutalasTetelei(olvas, b, true, false).contains(QStringLiteral("%1=5").arg(p)))
+                << "the second one saw the free pieces";
+        }
         std::unique_ptr<TPgConnection> masik = Db().Connect();
         QString hiba;
         std::atomic<bool> kesz{false};
         {
             TPgTransaction tr(Conn(), TPgTransactionMode::New);
-            KiutalasKonyveles(a, {{p, 5}}, false);
+            CikkKiutalasForm::Kiutalas(tr, {a, {{p, 5}}, false});
             UseGlobalConnection(masik.get());
             std::thread t([&] {
                 try {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace test_nyomdaprofil {
 
@@ -568,6 +570,122 @@ TEST(NyomdaProfil, OfferLetterVariantsByCode)
             EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
         }
     }
+}
+
+// The variants of dispatch, finished goods, invoicing and the job bag. Each
+// member answers for exactly its codes; the probes are those codes, their
+// neighbours and a few others.
+TEST(NyomdaProfil, DispatchFinishedGoodsInvoicingAndJobBagVariantsByCode)
+{
+    using P = bool (TNyomdaProfil::*)() const;
+    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
+    const Case cases[] = {
+        {"Csalad424", &TNyomdaProfil::Csalad424, {424, 10424}},
+        {"Csoport415", &TNyomdaProfil::Csoport415, {415, 374, 10374}},
+        {"Fejleszto", &TNyomdaProfil::Fejleszto, {998}},
+        {"TesztTelepites", &TNyomdaProfil::TesztTelepites, {999}},
+        {"TesztVagyFejleszto", &TNyomdaProfil::TesztVagyFejleszto, {999, 998}},
+        {"TetelGrafikaszam", &TNyomdaProfil::TetelGrafikaszam, {5088}},
+        {"SzallitoTanusitvanyTipus", &TNyomdaProfil::SzallitoTanusitvanyTipus, {1}},
+        {"SzallitoEgysegar", &TNyomdaProfil::SzallitoEgysegar, {331}},
+        {"SzallitoRendszam", &TNyomdaProfil::SzallitoRendszam, {237}},
+        {"SzallitoTaskaszamNevben", &TNyomdaProfil::SzallitoTaskaszamNevben, {102}},
+        {"SzallitoTekercsek", &TNyomdaProfil::SzallitoTekercsek, {998, 6022}},
+        {"SzallitoFizmod", &TNyomdaProfil::SzallitoFizmod, {107, 369, 5055}},
+        {"SzallitoNullaRaklapKerdes", &TNyomdaProfil::SzallitoNullaRaklapKerdes, {325}},
+        {"SzallitoAllapotKerdesNelkul", &TNyomdaProfil::SzallitoAllapotKerdesNelkul, {389}},
+        {"SzallitoJobbMargoNelkul", &TNyomdaProfil::SzallitoJobbMargoNelkul, {371}},
+        {"SzallitoRendelesiEgyseg", &TNyomdaProfil::SzallitoRendelesiEgyseg, {102}},
+        {"SzallitoPeldanySzamNelkul", &TNyomdaProfil::SzallitoPeldanySzamNelkul, {370}},
+        {"SzallitoKiallitoCegadatbol", &TNyomdaProfil::SzallitoKiallitoCegadatbol, {5005}},
+        {"SzallitoSulyCikkbol", &TNyomdaProfil::SzallitoSulyCikkbol, {102}},
+        {"CMRSorSuly", &TNyomdaProfil::CMRSorSuly, {415, 102, 374, 10374}},
+        {"KiseroLapRendszam", &TNyomdaProfil::KiseroLapRendszam, {5012, 15012, 998}},
+        {"DiszpoFuvarKotelezo", &TNyomdaProfil::DiszpoFuvarKotelezo, {331}},
+        {"DiszpoSzallitasPontosIdo", &TNyomdaProfil::DiszpoSzallitasPontosIdo, {348}},
+        {"DiszpoListaLezaras", &TNyomdaProfil::DiszpoListaLezaras, {431, 5060, 998}},
+        {"VisszaFuvartipus", &TNyomdaProfil::VisszaFuvartipus, {107, 999}},
+        {"RaklapTekercsTablak", &TNyomdaProfil::RaklapTekercsTablak, {390, 999, 986}},
+        {"RaklapFyrkCimke", &TNyomdaProfil::RaklapFyrkCimke, {390, 986}},
+        {"RaklapTagAdatok", &TNyomdaProfil::RaklapTagAdatok, {368}},
+        {"RaklapAktualisKeszlet", &TNyomdaProfil::RaklapAktualisKeszlet, {998, 390, 986}},
+        {"KaruEgyediArak", &TNyomdaProfil::KaruEgyediArak, {424, 10424, 5012, 15012, 999, 998}},
+        {"KaruTetelEgyediAr", &TNyomdaProfil::KaruTetelEgyediAr, {424, 10424, 999, 998}},
+        {"KaruOnkoltsegAr", &TNyomdaProfil::KaruOnkoltsegAr, {415, 374, 10374, 5012, 15012, 999}},
+        {"KaruCsomagValtozat", &TNyomdaProfil::KaruCsomagValtozat, {415, 374, 10374, 999}},
+        {"SzamlaPartnerFizmod", &TNyomdaProfil::SzamlaPartnerFizmod, {998, 5012, 15012}},
+        {"SzamlaTetelKategoria", &TNyomdaProfil::SzamlaTetelKategoria, {107}},
+        {"SzamlaTetelCikkszam", &TNyomdaProfil::SzamlaTetelCikkszam, {5074}},
+        {"SzamlaTetelSorszam", &TNyomdaProfil::SzamlaTetelSorszam, {331}},
+        {"ReszszamlaTipus", &TNyomdaProfil::ReszszamlaTipus, {237}},
+        {"KonyveloiFeladasElellenorzes", &TNyomdaProfil::KonyveloiFeladasElellenorzes, {1, 111, 1111, 142}},
+        {"SzamlaTetelTaskaszam", &TNyomdaProfil::SzamlaTetelTaskaszam, {1, 111, 1111, 107}},
+        {"SaldoSoftFeladas", &TNyomdaProfil::SaldoSoftFeladas, {986, 5012, 15012}},
+        {"SzamlaFixKontir", &TNyomdaProfil::SzamlaFixKontir, {5099}},
+        {"SzamlaTetelCsakCim", &TNyomdaProfil::SzamlaTetelCsakCim, {5099}},
+        {"SzamlaTetelRendszam", &TNyomdaProfil::SzamlaTetelRendszam, {375}},
+        {"SzamlaTetelNevTorzsbol", &TNyomdaProfil::SzamlaTetelNevTorzsbol, {998, 5005}},
+        {"SzamlaNullaArTetelNelkul", &TNyomdaProfil::SzamlaNullaArTetelNelkul, {107, 431, 5060}},
+        {"SzamlaNyomkovetes", &TNyomdaProfil::SzamlaNyomkovetes, {998, 467, 111}},
+        {"SzamlaCimEgyszeru", &TNyomdaProfil::SzamlaCimEgyszeru, {373}},
+        {"ESzamlaAusztriaiCeg", &TNyomdaProfil::ESzamlaAusztriaiCeg, {325}},
+        {"NAVTesztTelepites", &TNyomdaProfil::NAVTesztTelepites, {986}},
+        {"NAVVerzio30Alap", &TNyomdaProfil::NAVVerzio30Alap, {1, 111, 1111, 427, 10427, 986}},
+        {"EDIHasznalatban", &TNyomdaProfil::EDIHasznalatban, {986, 142, 5099}},
+        {"PenztarBizonylatKod", &TNyomdaProfil::PenztarBizonylatKod, {371}},
+        {"PenztarKiallitoNelkul", &TNyomdaProfil::PenztarKiallitoNelkul, {300}},
+        {"SzamlaListaTermekSzuro", &TNyomdaProfil::SzamlaListaTermekSzuro, {331}},
+        {"SzamlaKozpont", &TNyomdaProfil::SzamlaKozpont, {107, 129}},
+        {"KimenoKontirAlap", &TNyomdaProfil::KimenoKontirAlap, {107, 373, 208, 999, 369, 5055}},
+        {"BejovoKtghelyAlap", &TNyomdaProfil::BejovoKtghelyAlap, {107, 999, 998, 1, 111, 1111, 366, 6003, 6023}},
+        {"FscTipusMondat", &TNyomdaProfil::FscTipusMondat, {107}},
+        {"FscMondat", &TNyomdaProfil::FscMondat, {142}},
+        {"ProofKerdesZaraskor", &TNyomdaProfil::ProofKerdesZaraskor, {331, 998}},
+        {"TaskaSzamlaiMegjelenites", &TNyomdaProfil::TaskaSzamlaiMegjelenites, {331}},
+        {"SzamlaFizmodJoggal", &TNyomdaProfil::SzamlaFizmodJoggal, {331}},
+        {"VtszNevSzerint", &TNyomdaProfil::VtszNevSzerint, {325}},
+        {"UjProforma", &TNyomdaProfil::UjProforma, {998, 237, 431, 5060}},
+        {"SzamlaKiemeltMezok", &TNyomdaProfil::SzamlaKiemeltMezok, {998, 102}},
+        {"KulcsSoftFeladas", &TNyomdaProfil::KulcsSoftFeladas, {986, 5090, 425, 431, 5060}},
+        {"MegaOraFeladas", &TNyomdaProfil::MegaOraFeladas, {986}},
+        {"NTAXOpcioval", &TNyomdaProfil::NTAXOpcioval, {999, 998, 996}},
+        {"NTAXAktiv", &TNyomdaProfil::NTAXAktiv, {129, 142, 6013, 5099, 102, 986, 366, 6003, 6023, 369, 5055}},
+        {"NTAXIranyDevBontas", &TNyomdaProfil::NTAXIranyDevBontas, {5099, 102, 369, 5055}},
+        {"VtszKontirRejtett", &TNyomdaProfil::VtszKontirRejtett, {5099}},
+        {"VtszJogcim", &TNyomdaProfil::VtszJogcim, {1, 111, 1111, 369, 5055, 379, 5056, 427, 10427, 402}},
+        {"TaskaMunkaCimMemoban", &TNyomdaProfil::TaskaMunkaCimMemoban, {129}},
+        {"TaskaKereskedoFelhasznalo", &TNyomdaProfil::TaskaKereskedoFelhasznalo, {129}},
+        {"TaskaUserValtozasFigyeles", &TNyomdaProfil::TaskaUserValtozasFigyeles, {431, 5060, 998}},
+        {"TaskaAnyagigenylesKerdes", &TNyomdaProfil::TaskaAnyagigenylesKerdes, {237}},
+        {"TaskaKategoriaEllenorzes", &TNyomdaProfil::TaskaKategoriaEllenorzes, {107, 331, 424, 10424}},
+        {"TaskaCikkKeszletGombok", &TNyomdaProfil::TaskaCikkKeszletGombok,
+         {998, 424, 10424, 990, 5016, 96, 15012, 10102, 102, 5099, 6078}},
+        {"TaskaCikkSorTagbol", &TNyomdaProfil::TaskaCikkSorTagbol, {999, 369, 5055, 379, 5056, 990}},
+        {"KeszaruAutoKapcsolasNelkul", &TNyomdaProfil::KeszaruAutoKapcsolasNelkul, {1111}},
+    };
+    std::vector<int> kodok = {0, -1, 100, 5012 * 10, 4240, 3740, 4150};
+    for (const Case& c : cases)
+        for (int kod : c.igen)
+            for (int k : {kod, kod + 1, kod - 1})
+                kodok.push_back(k);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
+}
+
+// The issuer settings of the printed note: the four installations under
+// their own code, the 431 family under 431, none elsewhere.
+TEST(NyomdaProfil, TheNotesIssuerSettingsByCode)
+{
+    const std::pair<int, int> cases[] = {{300, 300}, {438, 438}, {325, 325}, {129, 129}, {431, 431},
+                                         {5060, 431}, {485, 0},  {1, 0},     {0, 0},     {4310, 0}};
+    for (const auto& [kod, vart] : cases)
+        EXPECT_EQ(TNyomdaProfil(kod, {}).SzallitoKiallitoBeallitas(), vart) << kod;
 }
 
 }  // namespace test_nyomdaprofil

@@ -540,6 +540,37 @@ TEST_F(NMFeladas, TheInvoiceQueueStepPostsAndKeepsAFailureVisible)
     EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where kesz is null"), L("0"));
 }
 
+// The queue's posting step writes in the step's own transaction: a failure
+// of the step's done mark after the posting takes the posting back and
+// leaves the step pending; a posting joined to a caller's transaction goes
+// with the caller's rollback, and a one-shot is refused inside it.
+TEST_F(NMFeladas, TheQueueStepPostsInsideTheStepsTransaction)
+{
+    NMInit::Initialization();
+    Db().Exec(L("insert into szamla_utomunka (tipus, szamfo_kod) values ('ZUP', 901)"));
+    SetStatementHook(Conn(), [](const QString& Sql) {
+        if (Sql.contains(QLatin1String("update szamla_utomunka set kesz")))
+            throw Exception(L("injektált hiba"));
+    });
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    SetStatementHook(Conn(), nullptr);
+    EXPECT_EQ(Db0("nm_szamla_fej") + Db0("nm_szamla_tetel") + Db0("nm_szamla_naplo") + Db0("nm_partner"), 0);
+    EXPECT_TRUE(Ertek("select hiba from szamla_utomunka where kesz is null").contains(L("injektált hiba")));
+    {
+        TPgTransaction tr(Conn());
+        nm::NMFeladasModul()->Szamlafeladas(tr, 901, false, 0);
+        EXPECT_EQ(Conn()->QueryValue(L("select count(*) from nm_szamla_fej")).toInt(), 1);
+        EXPECT_ANY_THROW(nm::NMFeladasModul()->Szamlafeladas(901, false, 0));
+        ASSERT_TRUE(Conn()->InTransaction());
+        tr.Rollback();
+    }
+    EXPECT_EQ(Db0("nm_szamla_fej") + Db0("nm_szamla_tetel") + Db0("nm_szamla_naplo") + Db0("nm_partner"), 0);
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(Db0("nm_szamla_fej"), 1);
+    EXPECT_EQ(Db0("nm_szamla_tetel"), 3);
+    EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where kesz is null"), L("0"));
+}
+
 TEST_F(NMFeladas, PartnerRegisterMenuReachesThePosting)
 {
     NMInit::Initialization();

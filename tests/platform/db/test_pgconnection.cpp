@@ -317,6 +317,41 @@ TEST_F(PgConnectionSuite, NestedWorkThroughSavepointsRollsBackTheInnerPartOnly)
     EXPECT_THROW(TPgSavepoint(FConn.get()), EPgError) << "a savepoint needs an open transaction";
 }
 
+// A release that fails leaves the nested work to be undone: the rollback of
+// the nested object, or its end, takes it back, and the outer one goes on.
+TEST_F(PgConnectionSuite, AFailedReleaseLeavesTheNestedWorkToBeRolledBack)
+{
+    auto names = [this] { return Db().QueryRows(QStringLiteral("SELECT nev FROM egyedi ORDER BY kod")); };
+    auto releaseFails = [this] {
+        SetStatementHook(FConn.get(), [](const QString& Sql) {
+            if (Sql.startsWith(QLatin1String("RELEASE")))
+                throw EPgError(QStringLiteral("injected"), QStringLiteral("08006"), Sql, true);
+        });
+    };
+    {
+        TPgTransaction outer(FConn.get());
+        FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'kint')"));
+        {
+            TPgTransaction inner(outer, TPgNesting::Savepoint);
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (2, 'bent')"));
+            releaseFails();
+            EXPECT_THROW(inner.Commit(), EPgError);
+            SetStatementHook(FConn.get(), {});
+            EXPECT_TRUE(inner.Active());
+            inner.Rollback();
+        }
+        {
+            TPgSavepoint sp(FConn.get());
+            FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (3, 'sp')"));
+            releaseFails();
+            EXPECT_THROW(sp.Commit(), EPgError);
+            SetStatementHook(FConn.get(), {});
+        }   // its end rolls it back
+        outer.Commit();
+    }
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("kint")}));
+}
+
 TEST_F(PgConnectionSuite, TransactionModesAgainstAnOpenTransaction)
 {
     // Without an open transaction every mode begins one of its own.

@@ -100,13 +100,15 @@ protected:
 };
 
 // The putaway saved inside a caller's transaction is the caller's: its
-// rollback leaves nothing of it.
+// rollback leaves nothing of it; the one-shot is refused there.
 TEST_F(BetarolasMentes, APutawayInsideACallersTransactionRollsBackWithIt)
 {
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
     {
         TPgTransaction tr(Conn());
-        EXPECT_GT(MRI::SaveData(Sor(1, 12, 100, 1)), 0);
+        EXPECT_GT(MRI::SaveData(tr, Sor(1, 12, 100, 1)), 0);
+        EXPECT_TRUE(tr.Active());
+        EXPECT_ANY_THROW(MRI::SaveData(Sor(3, 31, 300, 3))) << "a one-shot inside an open transaction";
         EXPECT_TRUE(tr.Active());
     }
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
