@@ -12,6 +12,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "platform/core/datetime.h"
 
@@ -782,6 +783,8 @@ void TNezetForm1::NyomtatasRiport(TQuickRep& rep, int Elrendezes) const
         auto* l = cim->Add<TQRLabel>();
         l->SetBounds(0, y, 700, 20);
         l->Caption = s;
+        // a long job title or customer prints smaller within the line
+        QrElemek::Illeszkedo(l);
         y += 22;
     }
     auto* kep = cim->Add<TQRImage>();

@@ -2514,15 +2514,104 @@ QStringList UnformattedFigures(QWidget* window)
             continue;
         const QString text = e->Text();
         if ((DecimalField(e->DataBinding()->Field()) && Ungrouped(text)) || WithSeconds(text))
-            r << QStringLiteral("%1: shows \"%2\"").arg(ControlName(e), text);
+            r << QStringLiteral("%1 shows \"%2\"").arg(ControlName(e), text);
     }
     for (TcxDBLabel* l : window->findChildren<TcxDBLabel*>()) {
         if (l->window() != window || !l->isVisibleTo(window) || !l->DataSource() || !l->DataSource()->DataSet())
             continue;
         const TField* f = l->DataSource()->DataSet()->FindField(l->DataField());
         if ((DecimalField(f) && Ungrouped(l->text())) || WithSeconds(l->text()))
-            r << QStringLiteral("%1: shows \"%2\"").arg(ControlName(l), l->text());
+            r << QStringLiteral("%1 shows \"%2\"").arg(ControlName(l), l->text());
     }
+    return r;
+}
+
+// Shown figures of the daily windows that keep their field's plain text, by
+// window and control (and column), with the reason.
+const QHash<QString, QString> CPlainFigures{
+    {QStringLiteral("TTablaTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTablaTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTablaTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TNFTagForm: edMeretx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TNFTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TScreenTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TUjRendForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TBizonylatForm: cxGridCikk: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TCikkekForm: gridCikk: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Utalv.Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TfrmKZW_Cikk_Lista: gridCikk: \"Cikk dimmenzió magasság\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TFlexoTagForm: edRendelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TMunkaForm: edPld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TOntesTagForm: edRendelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TDFlexoTagForm: edTekmennyiseg"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TSzallitoVisszaForm: edVisszadb"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjSzallitForm: edDB"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjAlvrendForm: edAtadott"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjAlvrendForm: edIgenyelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TAlvMegrForm: edAtadottpld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TAlvMegrForm: edMunkapld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Rendelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: gridTerhel: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: gridTerhel: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: lblMinimum"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Készleten\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Dátum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Egységár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_TekercsHozzaRendelesIgenyleshez: gridTerhelesek: \"Időpont\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKeroKeresoForm: Grid: \"Kapott ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKeroKeresoForm: Grid: \"Kelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKerolistForm: Grid: \"Kapott ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKerolistForm: Grid: \"Kelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TUjRendForm: cxGrid1: \"Ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Akt. készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Változás\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Új készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Cikk minimum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_CikkCsomagValaszto: Grid: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_CikkCsomagValaszto: Grid: \"Módosítva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Dátum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Igényelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Aktuális készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid2: \"Időpont\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKaruBizBeszallitas_Item: lblRogzitveErtek"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKaruCsomag_Lista: lblRDatumErtek"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKZW_Cikk_Lista: gridCikk: \"Cikk elszámoló ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TVJBTaskaForm: g_valtozas: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TVJBTaskaForm: g_valtozas: \"Quantity\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_DzumPapirKeszlet: cxGrid1: \"Akt. szabad készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_DzumPapirKeszlet: eFajlDatum"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_QELT_Igeny_Lista: cxGrid1: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAlvMegrForm: gridSzallitas: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TBeszallitasInfoForm: edRogzitve"), QStringLiteral("not compared with its window's description yet")},
+};
+
+// The unformatted figures of a daily window not kept above.
+QStringList UnkeptFigures(const QString& Class, const QStringList& Figures)
+{
+    QStringList r;
+    for (const QString& f : Figures)
+        if (!CPlainFigures.contains(Class + QStringLiteral(": ") + f.section(QStringLiteral(" shows "), 0, 0)))
+            r << f;
     return r;
 }
 
@@ -2679,8 +2768,8 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
                                       << seen.Daily.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Own.isEmpty()) << seen.Own.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Cut.isEmpty()) << "cut texts: " << seen.Cut.join(QStringLiteral("; ")).toStdString();
-    for (const QString& c : seen.Figures)
-        std::printf("%s: unformatted: %s\n", qPrintable(PictureName(w)), qPrintable(c));
+    const QStringList figures = w.Daily ? UnkeptFigures(seen.Class, seen.Figures) : QStringList();
+    EXPECT_TRUE(figures.isEmpty()) << "unformatted figures: " << figures.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();
