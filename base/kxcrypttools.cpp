@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <array>
 #include <climits>
 
 namespace kxcrypttools {
@@ -162,7 +163,14 @@ QString ScrambleText(const QString& Text)
         return QString();
     const QString& standard = StandardAlphabet();
     const QString alphabet = CurrentAlphabet();
-    const auto filler = [&alphabet] { return alphabet[RandomBelow(int(alphabet.size()))]; };
+    // A text of many kilobytes: its characters' places by a table, its
+    // fillers from one generator seeded once.
+    std::array<int, 128> helyek;
+    helyek.fill(-1);
+    for (qsizetype i = 0; i < standard.size(); ++i)
+        helyek[standard[i].unicode()] = int(i);
+    QRandomGenerator veletlen(QRandomGenerator::global()->generate());
+    const auto filler = [&] { return alphabet[int(veletlen.bounded(int(alphabet.size())))]; };
 
     QString body;
     body.reserve(8 + base64.size() + base64.size() / 3 + 1);
@@ -171,7 +179,8 @@ QString ScrambleText(const QString& Text)
     for (qsizetype i = 0; i < base64.size(); ++i) {
         if (i % 3 == 0)
             body.append(filler());
-        const qsizetype pos = standard.indexOf(base64[i]);
+        const char16_t c = base64[i].unicode();
+        const int pos = c < helyek.size() ? helyek[c] : -1;
         if (pos < 0)
             RaiseUnexpectedChar();
         body.append(alphabet[pos]);

@@ -1,15 +1,15 @@
 // The best-sheet finder over a table of product sizes, against a plain loop
-// over the same divisions of the same raw sheets that only keeps the lowest
-// waste (no row table, no limit, no sorting).
+// over the same divisions of the same raw sheets that keeps the same rows
+// in a plain array (at most as many, sorted the same way).
 //
 // Each run searches every size of the table (products from 40 x 40 to
 // 700 x 1000 mm, with and without bleed and page pairs) on the three common
 // raw sheets, as "START" does, and the reference visits the same divisions.
 // Runs repeat until two runs in a row give ratios within 10 % of each other
 // (at most 20 runs); prints the finder's time per size, the reference's,
-// their ratio (finder / reference), the rows found and the sizes whose best
-// waste differs from the reference's (the finder keeps at most 99 rows and
-// skips a turned count equal to the unturned one of the same printed sheet).
+// their ratio (finder / reference), the rows found and the sizes whose rows
+// differ from the reference's (the finder keeps at most 99 rows and skips a
+// turned count equal to the unturned one of the same printed sheet).
 //
 //   bench_legjobbiv [repeats per run]
 #include "costing/editor/findbest.h"
@@ -50,15 +50,23 @@ std::vector<FindBest::TBeallitas> Meretek()
     return v;
 }
 
-// The plain loop: the same bounds and tests, the best waste kept.
-long long Referencia(const FindBest::TKeresesAdatok& A, double PapirX, double PapirY)
+// The plain loop: the same divisions, bounds and tests; every way that
+// fits (and the turned one when its count differs) a row of a plain array,
+// at most as many as the finder keeps, then sorted as the finder's list
+// (waste ascending, count descending, equal rows in their order).
+struct TSor {
+    double PapirX, PapirY;
+    int o, m, a, e, Darab;
+    long long Eselek;
+};
+
+void Referencia(const FindBest::TKeresesAdatok& A, double PapirX, double PapirY, std::vector<TSor>& Sorok)
 {
     const double maxX = A.MaxX == 0 ? PapirX : A.MaxX, maxY = A.MaxY == 0 ? PapirY : A.MaxY;
     const double rovid = std::min(A.MeretX, A.MeretY), hosszu = std::max(A.MeretX, A.MeretY);
     const double also = std::max(rovid, std::min(A.MinX, A.MinY));
-    long long legjobb = 1000;
     if (!(also >= 1))
-        return legjobb;
+        return;
     for (int a = 1; also <= PapirX / a; ++a)
         for (int e = 1; also <= PapirY / e; ++e) {
             const double px = PapirX / a, py = PapirY / e;
@@ -68,12 +76,20 @@ long long Referencia(const FindBest::TKeresesAdatok& A, double PapirX, double Pa
                 continue;
             if (std::max(maxX, maxY) < std::max(py, px) || std::min(maxX, maxY) < std::min(py, px))
                 continue;
-            const double d = std::max(std::trunc(oo / A.MeretX) * std::trunc(mm / A.MeretY),
-                                      std::trunc(oo / A.MeretY) * std::trunc(mm / A.MeretX));
-            if (d > 0)
-                legjobb = std::min(legjobb, (long long)std::nearbyint(100 - d * A.MeretX * A.MeretY / (double(m) * o) * 100));
+            const int d1 = int(std::trunc(oo / A.MeretX) * std::trunc(mm / A.MeretY));
+            const int d2 = int(std::trunc(oo / A.MeretY) * std::trunc(mm / A.MeretX));
+            for (const int d : {d1, d2 != d1 ? d2 : 0})
+                if (d > 0 && Sorok.size() < size_t(FindBest::MaxSorok))
+                    Sorok.push_back({PapirX, PapirY, o, m, a, e, d,
+                                     (long long)std::nearbyint(100 - d * A.MeretX * A.MeretY / (double(m) * o) * 100)});
         }
-    return legjobb;
+}
+
+void Rendezes(std::vector<TSor>& Sorok)
+{
+    std::stable_sort(Sorok.begin(), Sorok.end(), [](const TSor& x, const TSor& y) {
+        return x.Eselek != y.Eselek ? x.Eselek < y.Eselek : x.Darab > y.Darab;
+    });
 }
 
 }  // namespace
@@ -92,14 +108,19 @@ int main(int argc, char** argv)
     long long sorok = 0;
     for (const FindBest::TKeresesAdatok& a : adatok) {
         QList<FindBest::TSor> s;
-        long long ref = 1000;
+        std::vector<TSor> r;
         for (const TPapir& p : Papirok) {
             FindBest::Kereses(a, p.X, p.Y, s);
-            ref = std::min(ref, Referencia(a, p.X, p.Y));
+            Referencia(a, p.X, p.Y, r);
         }
         FindBest::Rendezes(s);
+        Rendezes(r);
         sorok += s.size();
-        if ((s.isEmpty() ? 1000 : s.first().Eselek) != ref)
+        bool egyezik = size_t(s.size()) == r.size();
+        for (size_t i = 0; egyezik && i < r.size(); ++i)
+            egyezik = s[qsizetype(i)].Eselek == r[i].Eselek && s[qsizetype(i)].Darab == r[i].Darab
+                      && s[qsizetype(i)].a == r[i].a && s[qsizetype(i)].e == r[i].e;
+        if (!egyezik)
             ++elteres;
     }
 
@@ -120,17 +141,23 @@ int main(int argc, char** argv)
         const double kereso = double(t.nsecsElapsed());
         t.restart();
         for (int i = 0; i < ismetles; ++i)
-            for (const FindBest::TKeresesAdatok& a : adatok)
+            for (const FindBest::TKeresesAdatok& a : adatok) {
+                std::vector<TSor> r;
+                r.reserve(FindBest::MaxSorok);
                 for (const TPapir& p : Papirok)
-                    nyelo = nyelo + Referencia(a, p.X, p.Y);
+                    Referencia(a, p.X, p.Y, r);
+                if (r.size() > 1)
+                    Rendezes(r);
+                nyelo = nyelo + static_cast<long long>(r.size());
+            }
         const double referencia = double(t.nsecsElapsed());
         const double arany = kereso / referencia;
         const double db = double(ismetles) * double(adatok.size());
         std::printf("run %d: sizes %zu, finder %.2f us/size, reference %.2f us/size, ratio %.3f\n", futas,
                     adatok.size(), kereso / db / 1000, referencia / db / 1000, arany);
         if (elozo > 0 && std::abs(arany - elozo) <= 0.1 * elozo) {
-            std::printf("ratio %.3f (two runs within 10 %%), rows %lld, sizes whose best waste differs from the "
-                        "reference: %d\n",
+            std::printf("ratio %.3f (two runs within 10 %%), rows %lld, sizes whose rows differ from the "
+                        "reference's: %d\n",
                         arany, sorok, elteres);
             return 0;
         }

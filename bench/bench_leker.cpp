@@ -8,7 +8,7 @@
 //   row fetched with its calculated fields read) against the same SQL text
 //   with the same values through PQexecParams, every value read;
 // - the calculated fields of the 300 000 rows (Leker::Szamitas) against a
-//   plain loop over the same numbers that computes the same sums inline;
+//   plain loop over the same numbers that computes the same fields inline;
 // - the XLSX export of 100 000 rows through the grid export against a plain
 //   libxlsxwriter write of the same cells.
 // Time in ms and the peak memory each adds (VmHWM after /proc/self/clear_refs,
@@ -39,6 +39,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,9 +64,24 @@ double PeakMb(qint64 Kezdet)
     return double(StatusKb("VmHWM:") - Kezdet) / 1024.0;
 }
 
-// The plain reference of the calculated fields: the same arithmetic inline.
-double SimaSzamitas(const std::vector<Leker::TLekerSor>& Sorok)
+// Every calculated field of a row added up, so that both sides produce and
+// read the same values (an empty field counts 0).
+double Osszeg(const Leker::TLekerErtekek& v)
 {
+    double s = v.muvelet + v.Fed + v.BrAnyag + v.BrAlvall + v.Total + v.MuvFed;
+    for (const std::optional<double>* e : {&v.EElo, &v.ENyom, &v.EKot, &v.EFed, &v.EMuv, &v.EAlv, &v.EBrAnyag,
+                                           &v.EBrAlvall, &v.Eanyag, &v.ear, &v.EMuvFed})
+        s += e->value_or(0);
+    return s + double(v.utannev.size() + v.kalktipus.size());
+}
+
+// The plain reference of the calculated fields: the same arithmetic inline,
+// every field of the standard installation (the sums, the eleven unit
+// prices, the reprint's name and the costing kind's).
+double SimaSzamitas(const std::vector<Leker::TLekerSor>& Sorok, const TNyomdaProfil& Profil)
+{
+    static const QString utan[] = {QStringLiteral(" Új "), QStringLiteral(" Utánny."),
+                                   QStringLiteral(" Mód.Utánny."), QStringLiteral(" Javítás ")};
     double s = 0;
     for (const Leker::TLekerSor& r : Sorok) {
         const double muv = r.Elokeszit + r.Nyomas + r.Koteszet;
@@ -73,10 +89,14 @@ double SimaSzamitas(const std::vector<Leker::TLekerSor>& Sorok)
         const double bra = std::nearbyint((r.AFedezet + 100) * r.Anyag / 100);
         const double brs = std::nearbyint((r.FedAlv + 100) * r.Alvall / 100);
         const double total = muv + fed + bra + brs;
-        s += total;
-        if (r.Pld > 0)
-            s += std::nearbyint(total / r.Pld * 100) / 100 + std::nearbyint(muv / r.Pld * 100) / 100
-                 + std::nearbyint(bra / r.Pld * 100) / 100;
+        s += muv + fed + bra + brs + total + (muv + fed);
+        if (r.Pld > 0) {
+            const auto e = [&](double x) { return std::nearbyint(x / r.Pld * 100) / 100; };
+            s += e(r.Elokeszit) + e(r.Nyomas) + e(r.Koteszet) + e(fed) + e(muv) + e(r.Alvall) + e(bra) + e(brs)
+                 + e(r.Anyag) + e(total) + e(muv + fed);
+        }
+        const QString nev = r.Utan >= 0 && r.Utan <= 3 ? utan[r.Utan] : QString();
+        s += double(nev.size() + Leker::KalkTipusNev(r.EgyszeruTechMod, Profil).size());
     }
     return s;
 }
@@ -194,13 +214,11 @@ int main(int argc, char** argv)
                 const TNyomdaProfil p(7, {});
                 t.restart();
                 double osszeg = 0;
-                for (const Leker::TLekerSor& sor : adatok) {
-                    const Leker::TLekerErtekek v = Leker::Szamitas(sor, p);
-                    osszeg += v.Total + v.ear.value_or(0) + v.EMuv.value_or(0) + v.EBrAnyag.value_or(0);
-                }
+                for (const Leker::TLekerSor& sor : adatok)
+                    osszeg += Osszeg(Leker::Szamitas(sor, p));
                 const double szamMs = Ms(t);
                 t.restart();
-                const double simaOsszeg = SimaSzamitas(adatok);
+                const double simaOsszeg = SimaSzamitas(adatok, p);
                 const double simaMs = Ms(t);
                 if (std::abs(osszeg - simaOsszeg) > 1e-3 * std::abs(simaOsszeg) + 1)
                     std::printf("the sums differ: %.2f against %.2f\n", osszeg, simaOsszeg);

@@ -1,9 +1,11 @@
 // A delivery note of 200 lines printed to PDF in the standard layout (two
 // copies side by side on landscape A4, prepared from the layout's own
-// queries, then written), against the same number of pages of plain text
-// lines (the note's lines of each page, the head and the footer as text)
-// drawn through the same painter on a PDF writer in the same program: ms
-// per page and pages per second of each, and the ratio.
+// queries, then written), against the layout's statements sent bare (the
+// note's head, lines and pallets, the partner and the issuing user through
+// libpq, every value read) followed by the same number of pages of plain
+// text lines (the note's lines of each page, the head and the footer as
+// text) drawn through the same painter on a PDF writer in the same
+// program: ms per page and pages per second of each, and the ratio.
 //
 // Creates the database bench_szallitorender from schema/business (see
 // benchdb.h). Turns repeat until two agree within 10 %.
@@ -13,6 +15,7 @@
 #include "bench/settle.h"
 #include "dispatch/rszallitobase.h"
 #include "framework/tervixcommontools.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/report/quickrep.h"
 
 #include <QApplication>
@@ -59,6 +62,21 @@ void SimaSzoveg(const QString& Fajl, int Oldalak, int Sorok)
     }
 }
 
+// The layout's statements of a print of note 40, bare, every value read;
+// the count.
+int NyersOlvasas(const benchdb::TBare& Bare, long& Hossz)
+{
+    Bare.Futtat("select * from szallito where szam=$1", {"40"}, Hossz);
+    Bare.Futtat("select * from szallital where szam=$1 order by kod", {"40"}, Hossz);
+    Bare.Futtat("select szallitraklap.*, raklapok.tomeg_g from szallitraklap left join raklapok on"
+                " raklapok.kod=szallitraklap.raklap_kod where szallitraklap.szallito_kod=$1 and"
+                " coalesce(szallitraklap.tipus, 'SZL')=$2 order by szallitraklap.kod",
+                {"40", "SZL"}, Hossz);
+    Bare.Futtat("select * from partner where code=$1", {"7"}, Hossz);
+    Bare.Futtat("select nev from felhasznalo where kod=$1", {"950"}, Hossz);
+    return 5;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +107,14 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("szallito.pdf"));
         const QString sima = dir.filePath(QStringLiteral("sima.pdf"));
+        const benchdb::TBare bare(AdatbazisNev);
+        int utasitas = 0;
+        RSzallito::SzallitoPdfbe(40, pdf);
+        SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+        RSzallito::SzallitoPdfbe(40, pdf);
+        SetStatementHook(&conn, nullptr);
+        long hossz = 0;
+        std::printf("statements of a print: %d, of the bare reads: %d\n", utasitas, NyersOlvasas(bare, hossz));
         auto turn = [&] {
             QElapsedTimer t;
             t.start();
@@ -99,6 +125,8 @@ int main(int argc, char** argv)
             if (oldalak <= 0)
                 throw Exception(QStringLiteral("no pages"));
             t.start();
+            long olvasott = 0;
+            NyersOlvasas(bare, olvasott);
             SimaSzoveg(sima, oldalak, sorok);
             const double szoveg = Ms(t);
             std::vector<TRatio> r;
@@ -108,7 +136,7 @@ int main(int argc, char** argv)
             return r;
         };
         const TSettled s = Settle(turn, 8);
-        PrintSettled(s, "layout", "plain text");
+        PrintSettled(s, "layout", "reads + plain text");
         RSzallito::Felszabaditas();
         SetGlobalPgConnection(nullptr);
     });

@@ -11,8 +11,9 @@
 // debt recomputed, the follow-up steps queued) through PQexecParams. It
 // prints saves per second, p95 latency and the mean lock-hold time (the
 // parameter row locked until the commit returned) for both; a save of a
-// 2 000-line invoice (its statements and time) against one multi-row insert
-// of as many lines; and the debt refresh of a partner with 10 000 invoices
+// 2 000-line invoice (its statements and time, the best of three) against
+// one multi-row insert of its own lines sent bare as one array per column
+// (and, shown, against lines the server makes itself); and the debt refresh of a partner with 10 000 invoices
 // against one aggregate query. Turns repeat until two agree within 10 %.
 //
 //   bench_szamlamentes [invoices per client]
@@ -74,6 +75,83 @@ TervixSzamlaMentes::TSzamla Szamla(int Sorok, int Partner)
         sz.Sorok.push_back(s);
     }
     return sz;
+}
+
+// An array literal of texts; a null QString stays an empty text, as the
+// save binds it.
+QByteArray Tomb(const std::vector<QByteArray>& Ertekek, const std::vector<bool>* Nullak = nullptr)
+{
+    QByteArray a = "{";
+    for (size_t i = 0; i < Ertekek.size(); ++i) {
+        if (i > 0)
+            a += ',';
+        if (Nullak && (*Nullak)[i]) {
+            a += "NULL";
+            continue;
+        }
+        a += '"';
+        for (char c : Ertekek[i]) {
+            if (c == '"' || c == '\\')
+                a += '\\';
+            a += c;
+        }
+        a += '"';
+    }
+    return a + '}';
+}
+
+// The lines as the save writes them, sent bare: one insert of one array
+// per column, the values formatted here.
+void NyersSorok(const benchdb::TBare& Bare, const std::vector<TervixSzamlaMentes::TSor>& Sorok)
+{
+    const size_t n = Sorok.size();
+    std::vector<std::vector<QByteArray>> o(22);
+    std::vector<std::vector<bool>> nullak(22, std::vector<bool>(n, false));
+    for (auto& c : o)
+        c.reserve(n);
+    auto szam = [&](size_t c, size_t i, qint64 v) {
+        o[c].push_back(QByteArray::number(v));
+        nullak[c][i] = v == 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const TervixSzamlaMentes::TSor& s = Sorok[i];
+        o[0].push_back(QByteArray::number(s.Tipus));
+        o[1].push_back(s.Taska.toUtf8());
+        szam(2, i, s.Termekkategoria);
+        o[3].push_back(s.Nev.toUtf8());
+        o[4].push_back(s.Vtsz.toUtf8());
+        o[5].push_back(s.Me.toUtf8());
+        o[6].push_back(s.Db.Text());
+        o[7].push_back(s.Netto.Text());
+        o[8].push_back(s.Eng.Text());
+        o[9].push_back(s.Felar.Text());
+        o[10].push_back(s.Afa.Text());
+        o[11].push_back(s.NavAdomentesId.toUtf8());
+        o[12].push_back(QByteArray::number(s.Adattipus));
+        o[13].push_back(s.Adat.toUtf8());
+        o[14].push_back(s.Jel.toUtf8());
+        szam(15, i, s.Szamtol);
+        szam(16, i, s.Szamig);
+        szam(17, i, s.Kateg);
+        o[18].push_back(s.Kategnev.toUtf8());
+        o[19].push_back(s.Cikkszam.toUtf8());
+        o[20].push_back(s.Kontir.toUtf8());
+        o[21].push_back(s.Khkod.toUtf8());
+    }
+    std::vector<QByteArray> p{"0"};
+    for (size_t c = 0; c < o.size(); ++c)
+        p.push_back(Tomb(o[c], &nullak[c]));
+    Bare.Ertek("insert into szamal (kod, tipus, taska, taskateg_kod, nev, vtsz, me, db, netto, eng, felar, afa,"
+               " nav_adomentes_id, adattipus, adat, jel, szamtol, szamig, kateg, kategnev, szamal_cikkszam, kontir,"
+               " khkod) select $1::integer, tipus, taska, taskateg_kod, nev, vtsz, me, db, netto, eng, felar, afa,"
+               " nav_adomentes_id, adattipus, adat, jel, szamtol, szamig, kateg, kategnev, szamal_cikkszam, kontir, khkod"
+               " from unnest($2::integer[], $3::text[], $4::integer[], $5::text[],"
+               " $6::text[], $7::text[], $8::numeric[], $9::numeric[], $10::numeric[], $11::numeric[], $12::numeric[],"
+               " $13::text[], $14::integer[], $15::text[], $16::text[], $17::bigint[], $18::bigint[], $19::integer[],"
+               " $20::text[], $21::text[], $22::text[], $23::text[]) with ordinality u(tipus, taska, taskateg_kod, nev,"
+               " vtsz, me, db, netto, eng, felar, afa, nav_adomentes_id, adattipus, adat, jel, szamtol, szamig, kateg,"
+               " kategnev, szamal_cikkszam, kontir, khkod, i) order by i",
+               p);
 }
 
 // --- one client process: latency and lock-hold time of each save, one line each ---
@@ -153,31 +231,45 @@ int main(int argc, char** argv)
             "insert into szamfo (szamlaszam, cegkod, partner, netto, afa, fizetett)"
             " select 'R' || g, 2, 3, 1000 + g % 97, 270, g % 3 * 100 from generate_series(1, 10000) g"));
         Globalis(&conn);
+        const auto bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
 
         auto turn = [&] {
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
                 return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
             });
-            // A 2 000-line invoice against one multi-row insert of as many lines.
+            // A 2 000-line invoice, the best of three saves, against the best
+            // of three multi-row inserts of as many lines: its own lines sent
+            // bare as one statement of one array per column, and lines made
+            // by the server (which carry no values from the client).
             const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
             int utasitas = 0;
-            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+            double motor = 1e9, nyers = 1e9, helyben = 1e9;
             QElapsedTimer t;
-            t.start();
-            {
-                TPgTransaction tr(&conn);
-                TervixSzamlaMentes::Mentes(tr, nagy);
-                tr.Commit();
+            for (int i = 0; i < 3; ++i) {
+                utasitas = 0;
+                SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+                t.start();
+                {
+                    TPgTransaction tr(&conn);
+                    TervixSzamlaMentes::Mentes(tr, nagy);
+                    tr.Commit();
+                }
+                motor = std::min(motor, Ms(t));
+                SetStatementHook(&conn, nullptr);
+                t.start();
+                NyersSorok(*bare, nagy.Sorok);
+                nyers = std::min(nyers, Ms(t));
+                t.start();
+                conn.ExecSQL(QStringLiteral("insert into szamal (kod, nev, me, db, netto, eng, felar, afa) select 0,"
+                                            " 'Tétel ' || g, 'db', 1 + g % 5, 1234.567, g % 3, 0, 27"
+                                            " from generate_series(0, 1999) g"));
+                helyben = std::min(helyben, Ms(t));
             }
-            const double motor = Ms(t);
-            SetStatementHook(&conn, nullptr);
-            t.start();
-            conn.ExecSQL(QStringLiteral("insert into szamal (kod, nev, me, db, netto, eng, felar, afa) select 0, 'Tétel ' || g,"
-                                        " 'db', 1 + g % 5, 1234.567, g % 3, 0, 27 from generate_series(0, 1999) g"));
-            const double padlo = Ms(t);
-            r.push_back({"2000-line invoice", motor, padlo});
-            r.push_back({"2000-line invoice: statements", double(utasitas), 1, "", false});
+            const std::string nagyNev = "2000-line invoice";
+            r.push_back({nagyNev + " against its lines as one insert", motor, nyers});
+            r.push_back({nagyNev + " against lines the server makes", motor, helyben, "ms", false});
+            r.push_back({nagyNev + ": statements", double(utasitas), 1, "", false});
             // The debt of a partner with 10 000 invoices against one aggregate query.
             conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
             t.start();

@@ -1,14 +1,15 @@
 // A saved invoice of about 40 pages printed to PDF in three copies through
 // the print dispatcher on one layout instance: time per page of the first
 // and of the fifth invoice printed on that instance (five saved invoices of
-// the same lines, in order), against drawing the same texts (the copy
-// caption, seller and buyer, every line's name, quantity, unit price and
-// rate, the page number) with QPainter on a QPdfWriter for the same number
-// of pages, in the same process. Each turn takes the best of two runs;
-// turns repeat until two agree within 10 %.
+// the same lines, in order), against the print's own reads sent bare (the
+// same statements through libpq, every value read) followed by drawing the
+// same texts (the copy caption, seller and buyer, every line's name,
+// quantity, unit price and rate, the page number) with QPainter on a
+// QPdfWriter for the same number of pages, in the same process. Each turn
+// takes the best of two runs; turns repeat until two agree within 10 %.
 // Also shown: the first print of the process (the layout made), the pages
-// per copy and the peak memory (VmHWM) with its growth from the first to
-// the fifth invoice.
+// per copy, the statements of a print against the bare reads' and the peak
+// memory (VmHWM) with its growth from the first to the fifth invoice.
 //
 // Creates the database bench_szamlanyomtatas from schema/business (see benchdb.h).
 //
@@ -20,6 +21,7 @@
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/szamlamentes.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -93,6 +95,19 @@ QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany)
     return bajtok;
 }
 
+// The statements a print of a saved invoice sends (its existence, head,
+// lines and the issuer's company row), bare, every value read; the count.
+int NyersOlvasas(const benchdb::TBare& Bare, int Kod, long& Hossz)
+{
+    const QByteArray k = QByteArray::number(Kod);
+    Bare.Futtat("select 1 from szamfo where kod = $1", {k}, Hossz);
+    Bare.Futtat("select * from szamfo where kod=$1", {k}, Hossz);
+    Bare.Futtat("select * from szamal where kod=$1 order by id", {k}, Hossz);
+    Bare.Futtat("select count(*) from cegadat limit 1", {}, Hossz);
+    Bare.Futtat("select * from cegadat where kod = $1", {"0"}, Hossz);
+    return 5;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -151,6 +166,14 @@ int main(int argc, char** argv)
         if (oldalak < Peldany)
             throw Exception(QStringLiteral("the PDF has %1 pages").arg(oldalak));
         const int perPeldany = oldalak / Peldany;
+        const benchdb::TBare bare(AdatbazisNev);
+        int utasitas = 0;
+        SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+        szamlanyomtatas::SzamlaPDF(kodok[1], false, Peldany);
+        SetStatementHook(&conn, nullptr);
+        long hossz = 0;
+        std::printf("statements of a print: %d, of the bare reads: %d\n", utasitas,
+                    NyersOlvasas(bare, kodok[1], hossz));
         std::printf("%d lines, %d pages a copy, %d pages in %d copies; the process's first print (layout made):"
                     " %.1f ms, %.2f ms a page\n",
                     sorok, perPeldany, oldalak, Peldany, elsoMs, elsoMs / oldalak);
@@ -170,6 +193,8 @@ int main(int argc, char** argv)
                     rssOtodik = StatusKb("VmRSS:");
             }
             t.start();
+            long olvasott = 0;
+            NyersOlvasas(bare, kodok[Szamlak - 1], olvasott);
             const QByteArray ref = Rajzolas(szovegek, perPeldany);
             const double refMs = benchdb::Ms(t);
             if (PdfOldalak(ref) != oldalak)
@@ -181,7 +206,7 @@ int main(int argc, char** argv)
         };
         // Each turn the best of two runs: the short reference is easily disturbed.
         const TSettled s = Settle([&] { return BestOf(2, turn); }, 8);
-        PrintSettled(s, "layout", "QPainter");
+        PrintSettled(s, "layout", "reads + QPainter");
         std::printf("peak memory (VmHWM) %lld kB; VmRSS after the 1st invoice of the last turn %lld kB, after the"
                     " 5th %lld kB\n",
                     static_cast<long long>(StatusKb("VmHWM:")), static_cast<long long>(rssElso),

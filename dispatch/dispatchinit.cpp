@@ -11,7 +11,7 @@
 #include "dispatch/etikettsablon.h"
 #include "dispatch/rkarucsomagcimke.h"
 #include "finishedgoods/tizvacimke.h"
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/gs1csomagcimkeform.h"
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/diszpofrissitesform.h"

@@ -2,6 +2,8 @@
 // The import of dispatch instructions from a customer's tab-separated table:
 // one instruction per data row of the job bag, all rows in one transaction.
 
+#include "ui/tablaimport.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,7 @@ class TPgTransaction;
 namespace DiszpoImport {
 
 // The field names of the table with their descriptions, in the list's order.
-struct TMezo {
-    const char* Nev;
-    const char* Leiras;
-};
+using TMezo = TablaImport::TMezo;
 const TMezo* Mezok(int& Darab);
 // The field names joined by TAB: the header row for the customer's table.
 QString FejlecSablon();

@@ -3,14 +3,12 @@
 // text, and the table read from the clipboard or a text file into the job
 // bag's instructions.
 
-#include "framework/tervixformdevexunit.h"
+#include "ui/tablaimport.h"
 #include "ui_diszpoimportform.h"
 
-class TClientDataSet;
-class TDataSource;
 class TKXTextDataObject;
 
-class TDiszpoImportForm : public TTervixDevExForm, public Ui::TDiszpoImportForm {
+class TDiszpoImportForm : public TTablaImportForm, public Ui::TDiszpoImportForm {
     Q_OBJECT
 public:
     explicit TDiszpoImportForm(QObject* AOwner = nullptr);
@@ -24,10 +22,10 @@ public:
     void btnBeillesztesClick();
     void btnFejlecClick();
 
-private:
-    void Betoltes(const TKXTextDataObject& T, const QString& Kerdes);
-    TClientDataSet* FMezok = nullptr;
-    TDataSource* FMezokSource = nullptr;
+protected:
+    bool Kerdes(const QString& aKerdes) override;
+    bool Betolt(const TKXTextDataObject& T) override { return ListaBetoltes(T); }
+    QString FejlecSablon() const override;
 };
 
 namespace DiszpoImportForm {

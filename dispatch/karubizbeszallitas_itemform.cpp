@@ -7,6 +7,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/mezotabla.h"
 #include "platform/db/params.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -35,6 +36,52 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, std::initializer_li
     for (const auto& [n, v] : P)
         q->ParamByName(QString::fromLatin1(n))->SetValue(v);
     return q;
+}
+
+// The row's values into the statement's parameters of the same names.
+void Parameterek(TTervixQuery* q, const TPgRowValues& Sor)
+{
+    for (const TPgColumnValue& v : Sor)
+        if (TParam* p = q->Params().FindParam(v.Name))
+            p->SetValue(v.Value);
+}
+
+using MezoTabla::CsakAdat;
+using MezoTabla::TNulla;
+
+// The head's texts the dialog edits (columns of karubizfej).
+const MezoTabla::TTabla<TFej>& FejMezok()
+{
+    static const MezoTabla::TTabla<TFej> t = {
+        {"szallito", &TFej::Szallito},
+        {"taskaszam", &TFej::Taskaszam},
+        {"szamlaszam", &TFej::Szamlaszam},
+        {"megjegyzes", &TFej::Megjegyzes},
+    };
+    return t;
+}
+
+// The lines in the dialog's memory: the line (karubiztet), its item,
+// store and location as texts, and its package's date and supplier.
+const MezoTabla::TTabla<TTetel>& TetelMezok()
+{
+    static const MezoTabla::TTabla<TTetel> t = {
+        {"kod", &TTetel::Kod, TNulla::Ertek, false, {ftInteger}},
+        CsakAdat<TTetel>("cikkszam", {ftString, 200}),
+        CsakAdat<TTetel>("cikkszam2", {ftString, 200}),
+        CsakAdat<TTetel>("cikknev", {ftString, 200}),
+        CsakAdat<TTetel>("csomagszam", {ftString, 200}),
+        CsakAdat<TTetel>("raktar", {ftString, 200}),
+        CsakAdat<TTetel>("rakhely", {ftString, 200}),
+        {"listaardb", &TTetel::ListaarDb, TNulla::Ertek, false, {ftInteger}},
+        CsakAdat<TTetel>("mennyiseg", {ftFloat}),
+        {"listaarhuf", &TTetel::ListaarHuf, TNulla::Ertek, false, {ftFloat}},
+        {"beszarhuf", &TTetel::BeszarHuf, TNulla::Ertek, false, {ftFloat}},
+        CsakAdat<TTetel>("csomagkod", {ftInteger}),
+        {"csomagdatum", &TTetel::CsomagDatum, TNulla::Ertek, false, {ftDate}},
+        {"beszallito", &TTetel::Beszallito, TNulla::Ures, false, {ftInteger}},
+    };
+    return t;
 }
 
 // The lines as they are, every column with its package's date and supplier,
@@ -92,32 +139,28 @@ bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const
                                 {"user", TervixCommonTools::AktUserKod},
                                 {"kod", aFej}});
         hist->ExecSQL();
-        Lekerdezes(L("update karubizfej set szallito = :szallito, taskaszam = :taskaszam, szamlaszam = :szamlaszam,"
-                     " megjegyzes = :megjegyzes where kod = :kod"),
-                   {{"szallito", aUjFej.Szallito},
-                    {"taskaszam", aUjFej.Taskaszam},
-                    {"szamlaszam", aUjFej.Szamlaszam.trimmed()},
-                    {"megjegyzes", aUjFej.Megjegyzes},
-                    {"kod", aFej}})
-            ->ExecSQL();
+        TFej uj = aUjFej;
+        uj.Szamlaszam = uj.Szamlaszam.trimmed();
+        auto f = Lekerdezes(L("update karubizfej set szallito = :szallito, taskaszam = :taskaszam,"
+                              " szamlaszam = :szamlaszam, megjegyzes = :megjegyzes where kod = :kod"),
+                            {{"kod", aFej}});
+        Parameterek(f.get(), MezoTabla::Sor(uj, FejMezok()));
+        f->ExecSQL();
         for (const TTetel& t : aTetelek) {
-            auto u = Lekerdezes(L("update karubiztet set listaardb = :db, listaarhuf = :listaar, beszarhuf = :beszar"
-                                  " where kod = :kod and bizfejkod = :fej"),
-                                {{"db", t.ListaarDb},
-                                 {"listaar", t.ListaarHuf},
-                                 {"beszar", t.BeszarHuf},
-                                 {"kod", t.Kod},
-                                 {"fej", aFej}});
+            const TPgRowValues sor = MezoTabla::Sor(t, TetelMezok());
+            auto u = Lekerdezes(L("update karubiztet set listaardb = :listaardb, listaarhuf = :listaarhuf,"
+                                  " beszarhuf = :beszarhuf where kod = :kod and bizfejkod = :fej"),
+                                {{"fej", aFej}});
+            Parameterek(u.get(), sor);
             u->ExecSQL();
             if (u->RowsAffected() != 1)
                 throw Exception(QStringLiteral("A(z) %1 tétel nem ehhez a bizonylathoz tartozik!").arg(t.Kod));
-            Lekerdezes(L("update karucsomag set cikkbeszarnetto = :beszar, csomagdatum = cast(:datum as date),"
-                         " beszallito = :beszallito where kod = (select csomag from karubiztet where kod = :kod)"),
-                       {{"beszar", t.BeszarHuf},
-                        {"datum", t.CsomagDatum.isValid() ? QVariant(t.CsomagDatum.toString(Qt::ISODate)) : QVariant()},
-                        {"beszallito", t.Beszallito > 0 ? QVariant(t.Beszallito) : QVariant()},
-                        {"kod", t.Kod}})
-                ->ExecSQL();
+            auto cs = Lekerdezes(L("update karucsomag set cikkbeszarnetto = :beszarhuf,"
+                                   " csomagdatum = cast(:csomagdatum as date), beszallito = :beszallito"
+                                   " where kod = (select csomag from karubiztet where kod = :kod)"),
+                                 {});
+            Parameterek(cs.get(), sor);
+            cs->ExecSQL();
         }
         tr.Commit();
         return true;
@@ -146,12 +189,6 @@ bool KaruBizBeszallitas_Modositas(int aFej, QObject* aOwner)
 
 using namespace KaruBizonylat_BeszallitasItemForm;
 
-namespace {
-
-const char* const FejMezok[] = {"szallito", "taskaszam", "szamlaszam", "megjegyzes"};
-
-}  // namespace
-
 TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
@@ -165,13 +202,7 @@ TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     // The lines the dialog edits: kept in memory, written by the save.
     mdTetel = new TClientDataSet(this);
     mdTetel->setObjectName(QStringLiteral("mdTetel"));
-    const std::pair<const char*, TFieldType> mezok[] = {
-        {"kod", ftInteger},         {"cikkszam", ftString},   {"cikkszam2", ftString}, {"cikknev", ftString},
-        {"csomagszam", ftString},   {"raktar", ftString},     {"rakhely", ftString},   {"listaardb", ftInteger},
-        {"mennyiseg", ftFloat},     {"listaarhuf", ftFloat},  {"beszarhuf", ftFloat},  {"csomagkod", ftInteger},
-        {"csomagdatum", ftDate},    {"beszallito", ftInteger}};
-    for (const auto& [n, t] : mezok)
-        mdTetel->FieldDefs().Add(QString::fromLatin1(n), t, t == ftString ? 200 : 0, false);
+    MezoTabla::Mezok(mdTetel, TetelMezok());
     mdTetel->CreateDataSet();
     dsTetel = new TDataSource(this);
     dsTetel->setObjectName(QStringLiteral("dsTetel"));
@@ -254,8 +285,8 @@ void TfrmKaruBizBeszallitas_Item::Init(int aKod, int /*aDupeKod*/)
 QVariantList TfrmKaruBizBeszallitas_Item::Fejertekek() const
 {
     QVariantList r;
-    for (const char* m : FejMezok)
-        r << qFej->FieldByName(QString::fromLatin1(m))->AsVariant();
+    for (const MezoTabla::TMezo<TFej>& m : FejMezok())
+        r << qFej->FieldByName(m.MezoNev())->AsVariant();
     return r;
 }
 
@@ -264,20 +295,11 @@ bool TfrmKaruBizBeszallitas_Item::SaveData()
     if (mdTetel->State() == dsEdit || mdTetel->State() == dsInsert)
         mdTetel->Post();
     TFej fej;
-    fej.Szallito = qFej->FieldByName(QStringLiteral("szallito"))->AsString();
-    fej.Taskaszam = qFej->FieldByName(QStringLiteral("taskaszam"))->AsString();
-    fej.Szamlaszam = qFej->FieldByName(QStringLiteral("szamlaszam"))->AsString();
-    fej.Megjegyzes = qFej->FieldByName(QStringLiteral("megjegyzes"))->AsString();
+    MezoTabla::Adatbol(qFej, FejMezok(), fej);
     QVector<TTetel> tetelek;
     for (mdTetel->First(); !mdTetel->Eof(); mdTetel->Next()) {
         TTetel t;
-        t.Kod = mdTetel->FieldByName(QStringLiteral("kod"))->AsInteger();
-        t.ListaarDb = mdTetel->FieldByName(QStringLiteral("listaardb"))->AsInteger();
-        t.ListaarHuf = mdTetel->FieldByName(QStringLiteral("listaarhuf"))->AsFloat();
-        t.BeszarHuf = mdTetel->FieldByName(QStringLiteral("beszarhuf"))->AsFloat();
-        TField* d = mdTetel->FieldByName(QStringLiteral("csomagdatum"));
-        t.CsomagDatum = d->IsNull() ? QDate() : d->AsVariant().toDate();
-        t.Beszallito = mdTetel->FieldByName(QStringLiteral("beszallito"))->AsInteger();
+        MezoTabla::Adatbol(mdTetel, TetelMezok(), t);
         tetelek << t;
     }
     mdTetel->First();

@@ -1,6 +1,6 @@
 #include "dispatch/qrpcikkcsomagcimke.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"

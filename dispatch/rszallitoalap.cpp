@@ -248,11 +248,21 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     const double oszlop = oszlopok > 1 ? (Report->PrintAreaPx().width() - MMToQRPixels(OszlopKoz)) / 2
                                        : Report->PrintAreaPx().width();
     const double w = PeldanySzelesseg(Report);
-    TQuickRep* R = Report;
-    auto f = [this](const char* H, const char* E, bool Kp = true) {
-        return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
-    };
+    FejlecTervezes(Szarmaztatott, w, oszlopok);
+    TetelekTervezes(w);
+    ZarasTervezes(w);
+    LablecTervezes(w, oszlop, oszlopok, OszlopKoz);
+}
 
+std::function<QString()> TRSzallitoAlapForm::FeliratFv(const char* H, const char* E, bool Kp)
+{
+    return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
+}
+
+void TRSzallitoAlapForm::FejlecTervezes(bool Szarmaztatott, double w, int oszlopok)
+{
+    TQuickRep* R = Report;
+    const auto f = [this](const char* H, const char* E, bool Kp = true) { return FeliratFv(H, E, Kp); };
     // The head of a copy: title, number, copy, date and the three boxes.
     Fejlec = R->CreateBand(rbDetail, L("QRBand1"));
     Fejlec->Height = 190;
@@ -349,7 +359,14 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
             FOszlop = 1;
         FUjOszlop = false;
     };
+}
 
+// The remark, the column heads and the lines with their memo, barcode and
+// PDF417 bands.
+void TRSzallitoAlapForm::TetelekTervezes(double w)
+{
+    TQuickRep* R = Report;
+    const auto f = [this](const char* H, const char* E, bool Kp = true) { return FeliratFv(H, E, Kp); };
     TQRSubDetail* megj = AlapHurok(R, "ChildBand4", 18);
     megj->BeforePrint = [this](TQRBand*, bool&) {
         if (FOszlop == 0)
@@ -440,8 +457,14 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
                        .join(L(";")) +
                    L(";;;");
     };
+}
 
-    // The end of a copy's lines.
+// The end of a copy's lines, the postage, the quantity summary, the pallets
+// and weights, and the report's summary.
+void TRSzallitoAlapForm::ZarasTervezes(double w)
+{
+    TQuickRep* R = Report;
+    const bool ar = TNyomdaProfil::Aktualis().PartnerBelyegzo();
     TQRSubDetail* vege = AlapHurok(R, "EgyPldVegeBand", 20);
     auto* vt = AlapAdat(vege, 1, "vege", 0, 3, w);
     vt->WordWrap = true;
@@ -495,8 +518,13 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     TQRBand* osszegzo = R->CreateBand(rbSummary, L("QRBand4"));
     osszegzo->Height = 1;
     osszegzo->AfterPrint = [this](TQRBand*, bool) { FRiportKesz = true; };
+}
 
-    // The page footer, one half per column.
+// The page footer, one half per column, and the report's own events.
+void TRSzallitoAlapForm::LablecTervezes(double w, double oszlop, int oszlopok, double OszlopKoz)
+{
+    TQuickRep* R = Report;
+    const auto f = [this](const char* H, const char* E, bool Kp = true) { return FeliratFv(H, E, Kp); };
     TQRBand* lab = R->CreateBand(rbPageFooter, L("GroupFooterBand1"));
     lab->Height = 170;
     for (int i = 0; i < 2; ++i) {
@@ -919,10 +947,21 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     Report->Page.Columns = 1;
     Report->Page.TopMargin = Report->Page.BottomMargin = Report->Page.LeftMargin = Report->Page.RightMargin = 8;
     SzallitoBeallitasa();
-    TQuickRep* R = Report;
-    const double w = R->PrintAreaPx().width(), h = w / 2;
+    const double w = Report->PrintAreaPx().width(), h = w / 2;
+    const double wNev = w * 0.5, wDb = w * 0.22;
+    FejlecTervezes(w, h, wNev, wDb);
+    TetelekTervezes(w, wNev, wDb);
+    LablecTervezes(w, h);
+    Report->BeforePrint = [this](TQuickRep*, bool&) { on_Report_BeforePrint(); };
+    Report->OnStartPage = [this](TQuickRep*) { on_Report_StartPage(); };
+    Report->OnNeedData = [this](QObject*, bool& Tobb) { on_Report_NeedData(Tobb); };
+    Report->AfterPrint = [this](TQuickRep*) { on_Report_AfterPrint(); };
+}
 
-    // The page header of every page.
+// The page header of every page and the band that starts each copy.
+void TRSzallitoTolvenkForm::FejlecTervezes(double w, double h, double wNev, double wDb)
+{
+    TQuickRep* R = Report;
     TQRBand* ph = R->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     ph->Height = 56;
     FCimke = AlapSzoveg(ph, 0, 0, w * 0.6, [this] {
@@ -982,12 +1021,16 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     AlapSzoveg(fej, 2 * d, 56, d, [this] { return L("Adószám: ") + Mezo(Fo, "adoszam"); }, 7);
     AlapSzoveg(fej, 0, 114, 106, [] { return L("Megjegyzés/Notice:"); }, 7, true);
     AlapAdat(fej, 1, "megjegyzes", 108, 114, w - 108, 7);
-    const double wNev = w * 0.5, wDb = w * 0.22;
     AlapSzoveg(fej, 0, 126, wNev, [] { return L("Megnevezés/Name"); }, 7, true);
     AlapSzoveg(fej, wNev, 126, wDb, [] { return L("Mennyiség/Quantity"); }, 7, true)->Alignment = Qt::AlignRight;
     AlapSzoveg(fej, wNev + wDb + 6, 126, w - wNev - wDb - 6, [] { return L("Csomagok/Packages"); }, 7, true);
     fej->ForceNewPage = true;
+}
 
+// The lines with their memo, and the pallets handed over and taken back.
+void TRSzallitoTolvenkForm::TetelekTervezes(double w, double wNev, double wDb)
+{
+    TQuickRep* R = Report;
     FSorok = R->CreateSubDetail(L("QRSubDetail1"));
     FSorok->Height = 14;
     auto* nev = AlapAdat(FSorok, 2, "nev", 0, 0, wNev, 7);
@@ -1034,9 +1077,12 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     AlapAdat(rsor, 0, "nev", 0, 0, wNev, 7)->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "oda", wNev, 0, w * 0.25, 7)->SetDataSet(dsRaklapok);
     AlapAdat(rsor, 0, "vissza", w * 0.75, 0, w * 0.25, 7)->SetDataSet(dsRaklapok);
+}
 
-    // The page footer; its boxes show on a copy's last page.
-    TQRBand* lab = R->CreateBand(rbPageFooter, L("PageFooterBand1"));
+// The page footer; its boxes show on a copy's last page.
+void TRSzallitoTolvenkForm::LablecTervezes(double w, double h)
+{
+    TQRBand* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 150;
     Kiallito << AlapSzoveg(lab, 0, 0, w, [this] {
         return L("A szállítás feladója: ") +
@@ -1066,96 +1112,111 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
     FQR->Symbology = 58;
     FQR->ShowText = false;
     FQR->SetBounds(w - 66, 84, 64, 64);
-    lab->BeforePrint = [this](TQRBand*, bool&) {
-        const QString kf = Mezo(Fo, "karuszallfejkod");
-        FQR->Text = !kf.isEmpty() ? RSzallito::Azonosito(3, kf.toInt()) : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
-        FQR->Enabled = FKesz && !FQR->Text.isEmpty();
-        for (TQRPrintable* c : Dobozok)
-            c->Enabled = FKesz && (!FLapAtveteli || !Kiallito.contains(c));
-    };
-    lab->AfterPrint = [this](TQRBand*, bool) {
-        FKesz = false;
-        ++FNevSzamlalo;
-    };
+    lab->BeforePrint = [this](TQRBand*, bool&) { on_PageFooterBand1_BeforePrint(); };
+    lab->AfterPrint = [this](TQRBand*, bool) { on_PageFooterBand1_AfterPrint(); };
+}
 
-    R->BeforePrint = [this](TQuickRep*, bool&) {
-        dsRaklapok->Close();
-        if (SajatAdat()) {
-            TervixUtils::DataSetFrissites(SQL);
-            TervixUtils::DataSetFrissites(SQLAl);
-        }
-        // A finished-goods note's pallets are booked under its finished-goods head.
-        const QString kf = Mezo(Fo, "karuszallfejkod");
-        dsRaklapok->ParamByName(L("tipus"))->SetAsString(kf.isEmpty() ? L("SZL") : L("KÁKI"));
-        dsRaklapok->ParamByName(L("szam"))->SetAsInteger(kf.isEmpty() ? Mezo(Fo, "szam").toInt() : kf.toInt());
-        dsRaklapok->Open();
-        const int tipus = Mezo(Fo, "tipus").toInt();
-        for (TQRPrintable* c : Megrendelo)
-            c->Enabled = tipus != 3 && tipus != 5;
-        Kotes();
-        FSorok->SetDataSet(Al);
-        Kell = DefaPld;
-        FKesz = false;
-        FNevSzamlalo = 1;
-        FAtveteli = Igaz(Fo, "atveteli");
-        if (FAtveteli)
-            Kell += 3;
-        FAtveteliMod = FLapAtveteli = false;
-        FElsoPld = FUjPld = true;
-        FCim = L("Szállítólevél/Delivery note");
-        FMegrendeloFelirat = L("Megrendelő/Customer:");
-        FSzallitasiFelirat = L("Szállítási cím/Consignee:");
-        FCimKeret->Enabled = false;
-        for (TQRPrintable* c : Kiallito)
-            c->Enabled = true;
-        FPartner.clear();
-        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
-        p->ParamByName(L("p"))->SetAsInteger(Mezo(Fo, "partner").toInt());
-        p->Open();
-        if (!p->Eof())
-            for (const char* n : {"company", "zip", "city", "street"})
-                FPartner[L(n)] = Mezo(p.get(), n);
-        std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
-        u->ParamByName(L("k"))->SetAsInteger(Mezo(Fo, "userkod").toInt());
-        u->Open();
-        FFelhasznalo = u->Eof() ? L("-") : Mezo(u.get(), "nev");
-    };
-    // From the receipt copies on: the receipt's title and captions, no
-    // issuer, and the copy names from the first again (the footer of the
-    // copy before, still to print, counts the names on by one).
-    auto atveteli = [this] {
-        FAtveteliMod = true;
-        FNevSzamlalo = FElsoPld ? 1 : 0;
-        FCim = L("Átvételi elismervény");
-        FCimKeret->Enabled = true;
-        FMegrendeloFelirat = L("Szállító/Sender:");
-        FSzallitasiFelirat = L("Átvevő");
-        for (TQRPrintable* c : Kiallito)
-            c->Enabled = false;
-    };
-    R->OnStartPage = [this](TQuickRep*) {
-        FLapAtveteli = FAtveteliMod;
-        if (FUjPld) {
-            FElsoOldal = Report->PageNumber();
-            FCsomag = 0;
-        }
-        FUjPld = false;
-    };
-    R->OnNeedData = [this, atveteli](QObject*, bool& Tobb) {
-        Tobb = Kell > 0;
-        if (!Tobb)
-            return;
-        if (FAtveteli && Kell == AtveteliPld && !FAtveteliMod)
-            atveteli();
-        FUjPld = !FElsoPld;
-        FElsoPld = false;
-        --Kell;
-    };
-    R->AfterPrint = [this](TQuickRep*) {
-        if (SajatAdat())
-            for (TTervixQuery* q : {SQL, SQLAl, dsRaklapok})
-                q->Close();
-    };
+void TRSzallitoTolvenkForm::on_PageFooterBand1_BeforePrint()
+{
+    const QString kf = Mezo(Fo, "karuszallfejkod");
+    FQR->Text = !kf.isEmpty() ? RSzallito::Azonosito(3, kf.toInt()) : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
+    FQR->Enabled = FKesz && !FQR->Text.isEmpty();
+    for (TQRPrintable* c : Dobozok)
+        c->Enabled = FKesz && (!FLapAtveteli || !Kiallito.contains(c));
+}
+
+void TRSzallitoTolvenkForm::on_PageFooterBand1_AfterPrint()
+{
+    FKesz = false;
+    ++FNevSzamlalo;
+}
+
+void TRSzallitoTolvenkForm::on_Report_BeforePrint()
+{
+    dsRaklapok->Close();
+    if (SajatAdat()) {
+        TervixUtils::DataSetFrissites(SQL);
+        TervixUtils::DataSetFrissites(SQLAl);
+    }
+    // A finished-goods note's pallets are booked under its finished-goods head.
+    const QString kf = Mezo(Fo, "karuszallfejkod");
+    dsRaklapok->ParamByName(L("tipus"))->SetAsString(kf.isEmpty() ? L("SZL") : L("KÁKI"));
+    dsRaklapok->ParamByName(L("szam"))->SetAsInteger(kf.isEmpty() ? Mezo(Fo, "szam").toInt() : kf.toInt());
+    dsRaklapok->Open();
+    const int tipus = Mezo(Fo, "tipus").toInt();
+    for (TQRPrintable* c : Megrendelo)
+        c->Enabled = tipus != 3 && tipus != 5;
+    Kotes();
+    FSorok->SetDataSet(Al);
+    Kell = DefaPld;
+    FKesz = false;
+    FNevSzamlalo = 1;
+    FAtveteli = Igaz(Fo, "atveteli");
+    if (FAtveteli)
+        Kell += 3;
+    FAtveteliMod = FLapAtveteli = false;
+    FElsoPld = FUjPld = true;
+    FCim = L("Szállítólevél/Delivery note");
+    FMegrendeloFelirat = L("Megrendelő/Customer:");
+    FSzallitasiFelirat = L("Szállítási cím/Consignee:");
+    FCimKeret->Enabled = false;
+    for (TQRPrintable* c : Kiallito)
+        c->Enabled = true;
+    FPartner.clear();
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
+    p->ParamByName(L("p"))->SetAsInteger(Mezo(Fo, "partner").toInt());
+    p->Open();
+    if (!p->Eof())
+        for (const char* n : {"company", "zip", "city", "street"})
+            FPartner[L(n)] = Mezo(p.get(), n);
+    std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
+    u->ParamByName(L("k"))->SetAsInteger(Mezo(Fo, "userkod").toInt());
+    u->Open();
+    FFelhasznalo = u->Eof() ? L("-") : Mezo(u.get(), "nev");
+}
+
+// From the receipt copies on: the receipt's title and captions, no issuer,
+// and the copy names from the first again (the footer of the copy before,
+// still to print, counts the names on by one).
+void TRSzallitoTolvenkForm::AtveteliKezdete()
+{
+    FAtveteliMod = true;
+    FNevSzamlalo = FElsoPld ? 1 : 0;
+    FCim = L("Átvételi elismervény");
+    FCimKeret->Enabled = true;
+    FMegrendeloFelirat = L("Szállító/Sender:");
+    FSzallitasiFelirat = L("Átvevő");
+    for (TQRPrintable* c : Kiallito)
+        c->Enabled = false;
+}
+
+void TRSzallitoTolvenkForm::on_Report_StartPage()
+{
+    FLapAtveteli = FAtveteliMod;
+    if (FUjPld) {
+        FElsoOldal = Report->PageNumber();
+        FCsomag = 0;
+    }
+    FUjPld = false;
+}
+
+void TRSzallitoTolvenkForm::on_Report_NeedData(bool& Tobb)
+{
+    Tobb = Kell > 0;
+    if (!Tobb)
+        return;
+    if (FAtveteli && Kell == AtveteliPld && !FAtveteliMod)
+        AtveteliKezdete();
+    FUjPld = !FElsoPld;
+    FElsoPld = false;
+    --Kell;
+}
+
+void TRSzallitoTolvenkForm::on_Report_AfterPrint()
+{
+    if (SajatAdat())
+        for (TTervixQuery* q : {SQL, SQLAl, dsRaklapok})
+            q->Close();
 }
 
 TRSzallitoTolvenkForm::~TRSzallitoTolvenkForm() = default;

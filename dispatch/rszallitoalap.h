@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPair>
 
+#include <functional>
 
 class TQRBand;
 class TQRBarcode;
@@ -93,6 +94,13 @@ protected:
 
 private:
     void Tervezes(bool Szarmaztatott, double JobbMargo, double OszlopKoz);
+    // The layout's parts, top to bottom.
+    void FejlecTervezes(bool Szarmaztatott, double w, int oszlopok);
+    void TetelekTervezes(double w);
+    void ZarasTervezes(double w);
+    void LablecTervezes(double w, double oszlop, int oszlopok, double OszlopKoz);
+    // A caption in both languages, as its value function.
+    std::function<QString()> FeliratFv(const char* H, const char* E, bool Kp = true);
     void FuttatasKezdete();
     void Igenyles(bool& Tobb);
     QString Mezo(TDataSet* d, const char* Nev) const;
@@ -166,6 +174,17 @@ public:
     TTervixQuery* dsRaklapok = nullptr;
 
 private:
+    void FejlecTervezes(double w, double h, double wNev, double wDb);
+    void TetelekTervezes(double w, double wNev, double wDb);
+    void LablecTervezes(double w, double h);
+    void on_PageFooterBand1_BeforePrint();
+    void on_PageFooterBand1_AfterPrint();
+    void on_Report_BeforePrint();
+    void on_Report_StartPage();
+    void on_Report_NeedData(bool& Tobb);
+    void on_Report_AfterPrint();
+    // The receipt copies start.
+    void AtveteliKezdete();
     QString Mezo(TDataSet* d, const char* Nev) const;
     bool Igaz(TDataSet* d, const char* Nev) const;
     QString FCim;

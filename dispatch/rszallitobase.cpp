@@ -1,6 +1,6 @@
 #include "dispatch/rszallitobase.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/rszallitoalap.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"

@@ -123,7 +123,29 @@ void Oszlopok(TQRBand* Fejsav, double FejY, TQRBand* Sor, const std::vector<TOsz
 // number, VAT, net, gross.
 const double Oszlop[] = {0, 230, 300, 336, 420, 486, 518, 618, 718};
 
+// A caption and its value in the title's and the totals' columns.
+struct TAdatSor {
+    const char* Cimke;
+    QString Ertek;
+    bool Lathato = true;
+};
+
 }  // namespace
+
+struct TrSzamlaKiseroReport::TPenzSor {
+    std::function<QString()> Nev, Menny, Me, Egysegar, Vtsz;
+    std::function<double()> Netto, Afa;
+};
+
+// What the bands of one layout share.
+struct TrSzamlaKiseroReport::TEpites {
+    TDataSet *t = nullptr, *p = nullptr, *k = nullptr;
+    bool n431 = false, n251 = false, n369 = false, n372 = false, n427 = false, rovid = false;
+    int szam = 0;
+    QString tsz, ugyintezo;
+    std::function<QString(double)> penz, ket;
+    double kisBetu = 9;
+};
 
 namespace SzamlaKisero {
 
@@ -210,15 +232,18 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     FSzamla = Szamla;
     Naploz(L("Számla kísérő nyomtatás előtti inicializálás."));
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    const bool n431 = TNyomdaProfil::Aktualis().Csalad431();
-    const bool n251 = ny.Csalad251();
-    const bool n369 = ny.Csalad369();
-    const bool n379 = ny.Csalad379();
-    const bool n372 = ny.Csalad372();
-    const bool n427 = ny.Csalad427();
-    const bool rovid = GyekDataModule::AdmParam.rovidszamlakisero;
-    const int szam = I(Taska, "szam");
-    const QString tsz = S(Taska, "taskaszam");
+    TEpites K;
+    K.t = Taska;
+    K.k = Kalk;
+    K.p = Partner;
+    K.n431 = ny.Csalad431();
+    K.n251 = ny.Csalad251();
+    K.n369 = ny.Csalad369();
+    K.n372 = ny.Csalad372();
+    K.n427 = ny.Csalad427();
+    K.rovid = GyekDataModule::AdmParam.rovidszamlakisero;
+    K.szam = I(Taska, "szam");
+    K.tsz = S(Taska, "taskaszam");
 
     Naploz(L("Detail létrehozása."));
     Report->SetDataSet(kxquickreptools::CreateCounterDataSet(Report, 1));
@@ -226,10 +251,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     Partner->Close();
     Partner->ParamByName(L("kod"))->SetValue(I(Taska, "partner"));
     Partner->Open();
-    QString ugyintezo;
     if (I(Taska, "nev") > 0)
         if (TTervixNevData* n = TervixCommonTools::GetNevData(I(Taska, "nev")))
-            ugyintezo = n->daNev();
+            K.ugyintezo = n->daNev();
 
     Naploz(L("Változók beállítása."));
     NettoOsszes = AfaOsszes = Raklapok = 0;
@@ -239,44 +263,118 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         Taska->FieldByName(L("tas_szamlaegyseg"))->SetAsInteger(1);
     }
     Report->BeforePrint = [this](TQuickRep*, bool&) { NettoOsszes = AfaOsszes = Raklapok = 0; };
-
-    Naploz(L("SQL beállítása."));
-    Szallitasok->Close();
-    Szallitasok->ParamByName(L("tsz"))->SetAsString(tsz);
-    if (!rovid)
-        Szallitasok->Open();
-    Naploz(L("Altáska SQL beállítása."));
-    Altaskak->Close();
-    Altaskak->ParamByName(L("tsz"))->SetAsString(tsz);
-    Altaskak->ParamByName(L("utannyomas"))->SetAsString(S(Taska, "utannyomas"));
-    Altaskak->ParamByName(L("utan"))->SetValue(I(Taska, "utan"));
-    Altaskak->Open();
-    Naploz(L("Altáska kikapcsolható?"));
-    if (Altaskak->RecordCount() == 1 && Altaskak->FieldByName(L("tipus"))->AsInteger() == 1 && I(Taska, "utan") != 4)
-        Altaskak->Close();
-    Naploz(L("Részszámla / UTK."));
-    Reszszamlak->Close();
-    if (n372) {
-        Reszszamlak->ParamByName(L("szam"))->SetValue(szam);
-        Reszszamlak->Open();
-    }
-    VRTetelek->Close();
-    if (n251 && GuiAdatmodul)
-        GuiAdatmodul->VRTetelTabla(this, szam, VRTetelek);
-    TaskaCSK->Close();
-    TaskaCSK->ParamByName(L("szam"))->SetValue(szam);
-    TaskaCSK->Open();
+    Adatok(K);
 
     Naploz(L("Fej és sor beállítása."));
     const int d = SzamlaKisero::PenzTizedesek(SzamErtek(Taska, "szamlaarfolyam"));
-    const auto penz = [d](double x) { return SzamFormazas(d, x); };
-    const auto ket = [](double x) { return SzamFormazas(2, x); };
-    const double kisBetu = n379 ? 8 : 9;
-    TDataSet* t = Taska;
-    TDataSet* p = Partner;
-    TDataSet* k = Kalk;
+    K.penz = [d](double x) { return SzamFormazas(d, x); };
+    K.ket = [](double x) { return SzamFormazas(2, x); };
+    K.kisBetu = ny.Csalad379() ? 8 : 9;
+    CimEpites(K);
+    TetelekEpites(K);
+    OsszesenEpites(K);
+    if (!K.rovid)
+        SzallitasokEpites(K);
+    AltaskakEpites();
+    if (K.n372)
+        ReszszamlakEpites(K);
+    VRTetelekEpites(K);
+    Naploz(L("Dodez."));
+    if (!K.rovid)
+        UtokalkEpites(K);
+    Report->ReportTitle = Ford(L("Számlázási infolap"));
+    Report->ClearPrepared();
+    Naploz(L("Inicializálás kész."));
+}
 
-    // Title: customer, billing data and the column heads.
+// The queries of the sheet's bands for the job bag.
+void TrSzamlaKiseroReport::Adatok(const TEpites& K)
+{
+    using TervixNaplo::Naploz;
+    Naploz(L("SQL beállítása."));
+    Szallitasok->Close();
+    Szallitasok->ParamByName(L("tsz"))->SetAsString(K.tsz);
+    if (!K.rovid)
+        Szallitasok->Open();
+    Naploz(L("Altáska SQL beállítása."));
+    Altaskak->Close();
+    Altaskak->ParamByName(L("tsz"))->SetAsString(K.tsz);
+    Altaskak->ParamByName(L("utannyomas"))->SetAsString(S(K.t, "utannyomas"));
+    Altaskak->ParamByName(L("utan"))->SetValue(I(K.t, "utan"));
+    Altaskak->Open();
+    Naploz(L("Altáska kikapcsolható?"));
+    if (Altaskak->RecordCount() == 1 && Altaskak->FieldByName(L("tipus"))->AsInteger() == 1 && I(K.t, "utan") != 4)
+        Altaskak->Close();
+    Naploz(L("Részszámla / UTK."));
+    Reszszamlak->Close();
+    if (K.n372) {
+        Reszszamlak->ParamByName(L("szam"))->SetValue(K.szam);
+        Reszszamlak->Open();
+    }
+    VRTetelek->Close();
+    if (K.n251 && GuiAdatmodul)
+        GuiAdatmodul->VRTetelTabla(this, K.szam, VRTetelek);
+    TaskaCSK->Close();
+    TaskaCSK->ParamByName(L("szam"))->SetValue(K.szam);
+    TaskaCSK->Open();
+}
+
+// One money row: its texts and its net at the VAT rate, added to the totals.
+void TrSzamlaKiseroReport::PenzSor(TQRBand* b, TPenzSor s, std::function<QString(double)> netFormat, double kisBetu)
+{
+    b->Height = 18;
+    Ertek(b, Oszlop[0], 0, Oszlop[1] - Oszlop[0] - 4, s.Nev, kisBetu, false);
+    Jobbra(Ertek(b, Oszlop[1], 0, Oszlop[2] - Oszlop[1] - 4, s.Menny, 9, false));
+    Ertek(b, Oszlop[2], 0, Oszlop[3] - Oszlop[2] - 4, s.Me, 9, false);
+    Jobbra(Ertek(b, Oszlop[3], 0, Oszlop[4] - Oszlop[3] - 4, s.Egysegar, 9, false));
+    Ertek(b, Oszlop[4], 0, Oszlop[5] - Oszlop[4] - 4, s.Vtsz, 9, false);
+    Ertek(b, Oszlop[5], 0, Oszlop[6] - Oszlop[5] - 4, [s] { return FloatToStr(s.Afa()); }, 9, false);
+    Jobbra(Ertek(b, Oszlop[6], 0, Oszlop[7] - Oszlop[6] - 4, [s, netFormat] { return netFormat(s.Netto()); }, 9,
+                 false));
+    Jobbra(Ertek(b, Oszlop[7], 0, Oszlop[8] - Oszlop[7] - 4, [s, netFormat] {
+               return netFormat(s.Netto() * (s.Afa() + 100) / 100);
+           }, 9, false));
+    b->AfterPrint = [this, s](TQRBand*, bool Nyomtatva) {
+        if (!Nyomtatva)
+            return;
+        NettoOsszes += s.Netto();
+        AfaOsszes += s.Netto() * s.Afa() / 100;
+    };
+}
+
+// A closing sub-detail over the data set, or printed once without one.
+TQRSubDetail* TrSzamlaKiseroReport::Zaro(const char* Nev, TDataSet* D)
+{
+    TQRSubDetail* b = Report->CreateSubDetail(QString::fromLatin1(Nev));
+    b->Closing = true;
+    if (D)
+        b->SetDataSet(D);
+    else
+        b->PrintCount = 1;
+    return b;
+}
+
+// The group header of a sub-detail.
+TQRBand* TrSzamlaKiseroReport::FejSav(TQRSubDetail* Sub, const char* Nev, double Magassag)
+{
+    auto* b = new TQRBand(Report, rbGroupHeader);
+    b->SetName(QString::fromLatin1(Nev));
+    b->Height = Magassag;
+    Sub->HeaderBand = b;
+    return b;
+}
+
+// Title: customer, billing data and the column heads.
+void TrSzamlaKiseroReport::CimEpites(const TEpites& K)
+{
+    TDataSet* t = K.t;
+    TDataSet* p = K.p;
+    TDataSet* k = K.k;
+    const bool n251 = K.n251;
+    const bool n369 = K.n369;
+    const QString& tsz = K.tsz;
+    const QString& ugyintezo = K.ugyintezo;
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     Felirat(cim, 0, 0, 718, Ford(L("Számlázási információk")), 14, true)->Alignment = Qt::AlignHCenter;
     if (ny.Csalad114()) {
@@ -291,12 +389,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         fizmod = (fizmod + L("  ") + QString::number(I(p, "nap")) + L(" nap")).trimmed();
     const QString terjedelem =
         !S(t, "terjedelem").trimmed().isEmpty() ? S(t, "terjedelem") : S(k, "oldal") + L(" ") + Ford(L("oldal"));
-    struct TSor {
-        const char* Cimke;
-        QString Ertek;
-        bool Lathato = true;
-    };
-    const TSor bal[] = {
+    const TAdatSor bal[] = {
         {"Táskaszám:", tsz},
         {"Megrendelő:", S(p, "company")},
         {"Ügyintéző:", ugyintezo},
@@ -307,7 +400,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         {"Terjedelem:", terjedelem},
         {"Cikkszám:", S(t, "cikkszam")},
     };
-    const TSor jobb[] = {
+    const TAdatSor jobb[] = {
         {"Számlázási cím:", (S(p, "isz") + L(" ") + S(p, "varos") + L(" ") + S(p, "utca")).simplified()},
         {"Számlázási név:", S(p, "ceg")},
         {"Fizetési mód:", fizmod},
@@ -319,13 +412,13 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         {"ISBN/ISSN:", S(t, "isbn")},
     };
     double y = 34;
-    for (const TSor& s : bal) {
+    for (const TAdatSor& s : bal) {
         Felirat(cim, 0, y, 110, Ford(L(s.Cimke)), 8);
         Felirat(cim, 112, y, 240, s.Ertek, 8, true);
         y += 16;
     }
     y = 34;
-    for (const TSor& s : jobb) {
+    for (const TAdatSor& s : jobb) {
         if (!s.Lathato)
             continue;
         const QString cimke = n369 && QLatin1String(s.Cimke) == QLatin1String("UTK kód:") ? L("Főkönyvi szám:") : L(s.Cimke);
@@ -341,36 +434,24 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             Jobbra(l);
     }
     cim->Height = y + 20;
+}
 
-    // One money row: its texts and its net at the VAT rate, added to the totals.
-    struct TPenzSor {
-        std::function<QString()> Nev, Menny, Me, Egysegar, Vtsz;
-        std::function<double()> Netto, Afa;
-    };
+// The money lines: the job bag's own line, its product fee and its label's
+// product fee, the packaging lines liable to the product fee, and the waiting
+// lines of the job bag, each followed by its product fee.
+void TrSzamlaKiseroReport::TetelekEpites(const TEpites& K)
+{
+    TDataSet* t = K.t;
+    TDataSet* k = K.k;
+    const auto& penz = K.penz;
+    const auto& ket = K.ket;
+    const double kisBetu = K.kisBetu;
+    const bool n431 = K.n431;
     const auto penzSor = [this, kisBetu](TQRBand* b, TPenzSor s, std::function<QString(double)> netFormat) {
-        b->Height = 18;
-        Ertek(b, Oszlop[0], 0, Oszlop[1] - Oszlop[0] - 4, s.Nev, kisBetu, false);
-        Jobbra(Ertek(b, Oszlop[1], 0, Oszlop[2] - Oszlop[1] - 4, s.Menny, 9, false));
-        Ertek(b, Oszlop[2], 0, Oszlop[3] - Oszlop[2] - 4, s.Me, 9, false);
-        Jobbra(Ertek(b, Oszlop[3], 0, Oszlop[4] - Oszlop[3] - 4, s.Egysegar, 9, false));
-        Ertek(b, Oszlop[4], 0, Oszlop[5] - Oszlop[4] - 4, s.Vtsz, 9, false);
-        Ertek(b, Oszlop[5], 0, Oszlop[6] - Oszlop[5] - 4, [s] { return FloatToStr(s.Afa()); }, 9, false);
-        Jobbra(Ertek(b, Oszlop[6], 0, Oszlop[7] - Oszlop[6] - 4, [s, netFormat] { return netFormat(s.Netto()); }, 9,
-                     false));
-        Jobbra(Ertek(b, Oszlop[7], 0, Oszlop[8] - Oszlop[7] - 4, [s, netFormat] {
-                   return netFormat(s.Netto() * (s.Afa() + 100) / 100);
-               }, 9, false));
-        b->AfterPrint = [this, s](TQRBand*, bool Nyomtatva) {
-            if (!Nyomtatva)
-                return;
-            NettoOsszes += s.Netto();
-            AfaOsszes += s.Netto() * s.Afa() / 100;
-        };
+        PenzSor(b, std::move(s), std::move(netFormat), kisBetu);
     };
     const auto tasAfa = [t] { return SzamErtek(t, "afa"); };
     const auto dev431 = [t, n431](const QString& Dev) { return n431 ? L(" ") + Dev : QString(); };
-
-    // The job bag's own line.
     auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
     const auto mennyiseg = [t] {
         const double e = std::trunc(SzamErtek(t, "tas_szamlaegyseg"));
@@ -410,26 +491,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             penz);
     cimke->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(t, "tas_tdfacear") > 0; };
 
-    const auto zaro = [this](const char* Nev, TDataSet* D) {
-        TQRSubDetail* b = Report->CreateSubDetail(QString::fromLatin1(Nev));
-        b->Closing = true;
-        if (D)
-            b->SetDataSet(D);
-        else
-            b->PrintCount = 1;
-        return b;
-    };
-    const auto fejsav = [this](TQRSubDetail* Sub, const char* Nev, double Magassag) {
-        auto* b = new TQRBand(Report, rbGroupHeader);
-        b->SetName(QString::fromLatin1(Nev));
-        b->Height = Magassag;
-        Sub->HeaderBand = b;
-        return b;
-    };
-
     // The packaging lines liable to the product fee.
     TDataSet* c = TaskaCSK;
-    auto* csk = zaro("CSKBand", c);
+    auto* csk = Zaro("CSKBand", c);
     penzSor(csk,
             {[c] { return S(c, "tcsk_nev"); },
              [c, t, ket] { return ket(SzamErtek(c, "tcsk_gramm") / 1000 * SzamErtek(t, "szamlazni")); }, [] { return L("kg"); },
@@ -439,9 +503,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             ket);
 
     // The waiting lines of the job bag, each followed by its product fee.
-    TDataSet* e = Szamla;
+    TDataSet* e = FSzamla;
     if (e && e->Active() && !e->IsEmpty()) {
-        auto* egyeb = zaro("EgyebTetelBand", e);
+        auto* egyeb = Zaro("EgyebTetelBand", e);
         const auto lineAfa = [e] { return SzamErtek(e, "afa"); };
         penzSor(egyeb,
                 {[e] { return S(e, "nev"); }, [e, ket] { return ket(SzamErtek(e, "db")); }, [e] { return S(e, "me"); },
@@ -458,16 +522,27 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
                 penz);
         etd->BeforePrint = [e](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(e, "tdar") > 0 && I(e, "termekdij") > 0; };
     }
+}
 
-    // Totals, the job's weights, currency, trader, rate and the notes.
+// Totals, the job's weights, currency, trader, rate and the notes.
+void TrSzamlaKiseroReport::OsszesenEpites(const TEpites& K)
+{
+    TDataSet* t = K.t;
+    TDataSet* p = K.p;
+    TDataSet* k = K.k;
+    const auto& penz = K.penz;
+    const auto& ket = K.ket;
+    const bool n431 = K.n431;
+    const bool n427 = K.n427;
+    using TervixNaplo::Naploz;
     Naploz(L("Egyéb beállítások."));
-    auto* ossz = zaro("OsszesenBand", nullptr);
+    auto* ossz = Zaro("OsszesenBand", nullptr);
     Felirat(ossz, Oszlop[4], 4, 120, Ford(L("Összesen:")), 9, true);
     Jobbra(Ertek(ossz, Oszlop[6], 4, Oszlop[7] - Oszlop[6] - 4, [this, penz] { return penz(NettoOsszes); }));
     Jobbra(Ertek(ossz, Oszlop[7], 4, Oszlop[8] - Oszlop[7] - 4,
                  [this, penz] { return penz(NettoOsszes + AfaOsszes); }));
     const bool egyArfolyam = qint64(std::trunc(SzamErtek(t, "szamlaarfolyam"))) == 1;
-    const TSor also[] = {
+    const TAdatSor also[] = {
         {"Gyekes:", UserNev(I(t, "userkod"))},
         {"Nettó terméksúly:", ket(SzamErtek(k, "suly")) + L(" kg")},
         {"", B(t, "fsc") ? S(t, "fsctipus") + L(" munka") : QString()},
@@ -482,8 +557,8 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         {"Pénzügyi info:", S(p, "szamlamemo")},
         {"Kereskedőnek ár:", ket(SzamErtek(t, "kereskedoar")), n427},
     };
-    y = 26;
-    for (const TSor& s : also) {
+    double y = 26;
+    for (const TAdatSor& s : also) {
         if (!s.Lathato)
             continue;
         Felirat(ossz, 0, y, 110, *s.Cimke ? Ford(L(s.Cimke)) : QString(), 8);
@@ -491,60 +566,65 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         y += 16;
     }
     ossz->Height = y + 6;
+}
 
-    // The deliveries of the job bag with their sums.
-    if (!rovid) {
-        TDataSet* sz = Szallitasok;
-        auto* szall = zaro("SzallitasBand", sz);
-        szall->Height = 16;
-        auto* fej = fejsav(szall, "SzallitasFej", 34);
-        Felirat(fej, 0, 0, 200, Ford(L("Szállítások:")), 9, true);
-        const auto egesz = [](double x) { return FormatFloat(L("# ### ###"), x).trimmed(); };
-        const std::vector<TOszlop> oszl = {
-            {"Szám", 0, 44, [sz] { return S(sz, "szam"); }, false},
-            {"Kelt", 46, 64, [sz] { return DatumSzoveg(sz, "kelt"); }, false},
-            {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
-            {"Mennyiség", 264, 68, [sz, egesz] { return egesz(SzamErtek(sz, "db")); }, true},
-            {"Átvett pld", 334, 64, [sz, egesz] { return egesz(SzamErtek(sz, "visszadb")); }, true},
-            {"Határidő", 404, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},   // 1 mm after a right-aligned figure
-            {"Átvéve", 470, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
-            {"Raklap EUR", 535, 70, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
-            {"Vissza", 606, 40, [sz, egesz] { return egesz(SzamErtek(sz, "visszaraklap")); }, true},
-            {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(SzamErtek(sz, "ekaer_suly")); }, true},
-        };
-        Oszlopok(fej, 16, szall, oszl);
-        auto sumok = std::make_shared<std::array<double, 5>>();
-        szall->AfterPrint = [this, sz, sumok](TQRBand*, bool Nyomtatva) {
-            if (!Nyomtatva)
-                return;
-            (*sumok)[0] += SzamErtek(sz, "db");
-            (*sumok)[1] += SzamErtek(sz, "visszadb");
-            (*sumok)[2] += SzamErtek(sz, "raklap");
-            (*sumok)[3] += SzamErtek(sz, "visszaraklap");
-            (*sumok)[4] += SzamErtek(sz, "ekaer_suly");
-            Raklapok += SzamErtek(sz, "raklap");
-        };
-        auto* lab = new TQRBand(Report, rbGroupFooter);
-        lab->SetName(L("SzallitasLab"));
-        lab->Height = 18;
-        szall->FooterBand = lab;
-        szall->PrintIfEmpty = true;
-        const int sumOszlop[] = {3, 4, 7, 8, 9};
-        for (int i = 0; i < 5; ++i) {
-            const TOszlop& o = oszl[size_t(sumOszlop[i])];
-            Jobbra(Ertek(lab, o.X, 2, o.W, [sumok, i] {
-                return FormatFloat(L("# ### ###"), (*sumok)[i]).trimmed();
-            }, 8, true));
-        }
-        fej->BeforePrint = [sumok](TQRBand*, bool&) { sumok->fill(0); };
+// The deliveries of the job bag with their sums.
+void TrSzamlaKiseroReport::SzallitasokEpites(const TEpites& K)
+{
+    const auto& ket = K.ket;
+    TDataSet* sz = Szallitasok;
+    auto* szall = Zaro("SzallitasBand", sz);
+    szall->Height = 16;
+    auto* fej = FejSav(szall, "SzallitasFej", 34);
+    Felirat(fej, 0, 0, 200, Ford(L("Szállítások:")), 9, true);
+    const auto egesz = [](double x) { return FormatFloat(L("# ### ###"), x).trimmed(); };
+    const std::vector<TOszlop> oszl = {
+        {"Szám", 0, 44, [sz] { return S(sz, "szam"); }, false},
+        {"Kelt", 46, 64, [sz] { return DatumSzoveg(sz, "kelt"); }, false},
+        {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
+        {"Mennyiség", 264, 68, [sz, egesz] { return egesz(SzamErtek(sz, "db")); }, true},
+        {"Átvett pld", 334, 64, [sz, egesz] { return egesz(SzamErtek(sz, "visszadb")); }, true},
+        {"Határidő", 404, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},   // 1 mm after a right-aligned figure
+        {"Átvéve", 470, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
+        {"Raklap EUR", 535, 70, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
+        {"Vissza", 606, 40, [sz, egesz] { return egesz(SzamErtek(sz, "visszaraklap")); }, true},
+        {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(SzamErtek(sz, "ekaer_suly")); }, true},
+    };
+    Oszlopok(fej, 16, szall, oszl);
+    auto sumok = std::make_shared<std::array<double, 5>>();
+    szall->AfterPrint = [this, sz, sumok](TQRBand*, bool Nyomtatva) {
+        if (!Nyomtatva)
+            return;
+        (*sumok)[0] += SzamErtek(sz, "db");
+        (*sumok)[1] += SzamErtek(sz, "visszadb");
+        (*sumok)[2] += SzamErtek(sz, "raklap");
+        (*sumok)[3] += SzamErtek(sz, "visszaraklap");
+        (*sumok)[4] += SzamErtek(sz, "ekaer_suly");
+        Raklapok += SzamErtek(sz, "raklap");
+    };
+    auto* lab = new TQRBand(Report, rbGroupFooter);
+    lab->SetName(L("SzallitasLab"));
+    lab->Height = 18;
+    szall->FooterBand = lab;
+    szall->PrintIfEmpty = true;
+    const int sumOszlop[] = {3, 4, 7, 8, 9};
+    for (int i = 0; i < 5; ++i) {
+        const TOszlop& o = oszl[size_t(sumOszlop[i])];
+        Jobbra(Ertek(lab, o.X, 2, o.W, [sumok, i] {
+            return FormatFloat(L("# ### ###"), (*sumok)[i]).trimmed();
+        }, 8, true));
     }
+    fej->BeforePrint = [sumok](TQRBand*, bool&) { sumok->fill(0); };
+}
 
-    // The related job bags.
+// The related job bags.
+void TrSzamlaKiseroReport::AltaskakEpites()
+{
     if (Altaskak->Active() && !Altaskak->IsEmpty()) {
         TDataSet* a = Altaskak;
-        auto* alt = zaro("AltaskaBand", a);
+        auto* alt = Zaro("AltaskaBand", a);
         alt->Height = 16;
-        auto* fej = fejsav(alt, "AltaskaFej", 20);
+        auto* fej = FejSav(alt, "AltaskaFej", 20);
         Felirat(fej, 0, 2, 120, Ford(L("Altáska száma")), 8, true);
         Felirat(fej, 124, 2, 400, Ford(L("Cím")), 8, true);
         Ertek(alt, 0, 0, 120, [a] { return S(a, "taskaszam"); }, 8, false);
@@ -553,52 +633,59 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             return I(a, "tipus") == 1 ? Ford(L("Főtáska")) : dmKonstansok::TaskaUtanNev(I(a, "utan"));
         }, 8, false);
     }
+}
 
-    // The partial invoices (372 family).
-    if (n372) {
-        TDataSet* r = Reszszamlak;
-        auto* resz = zaro("ReszszamlaBand", r);
-        resz->Height = 16;
-        auto* fej = fejsav(resz, "ReszszamlaFej", 20);
-        auto sorszam = std::make_shared<int>(0);
-        struct TOszl {
-            const char* Fej;
-            double W;
-            std::function<QString()> Ertek;
-        };
-        const TOszl oszl[] = {
-            {"Kelt", 60, [r] { return DatumSzoveg(r, "kelt"); }},
-            {"%", 36, [r] { return SzamFormazas(2, SzamErtek(r, "szazalek")); }},
-            {"Pld", 40, [r] { return QString::number(I(r, "db")); }},
-            {"Anyag", 52, [r, penz] { return penz(SzamErtek(r, "anyag")); }},
-            {"Alvállalkozó", 60, [r, penz] { return penz(SzamErtek(r, "alv")); }},
-            {"Önktg ár", 52, [r, penz] { return penz(SzamErtek(r, "netto")); }},
-            {"Összesen", 48, [] { return QString(); }},
-            {"Áreltérés", 48, [] { return QString(); }},
-            {"N. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
-            {"Részszámla", 56, [sorszam] { return QString::number(*sorszam); }},
-            {"Művelet", 52, [r, penz] { return penz(SzamErtek(r, "muv")); }},
-            {"B. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
-            {"Súly", 30, [] { return QString(); }},
-            {"Megrendelő", 72, [r] { return S(r, "megjegyzes"); }},
-        };
-        double x = 0;
-        for (const TOszl& o : oszl) {
-            // fourteen captions in the width: 6 points
-            Felirat(fej, x, 2, o.W - 2, Ford(L(o.Fej)), 6, true);
-            Ertek(resz, x, 0, o.W - 2, o.Ertek, 7, false);
-            x += o.W;
-        }
-        resz->BeforePrint = [sorszam](TQRBand*, bool&) { ++*sorszam; };
-        fej->BeforePrint = [sorszam](TQRBand*, bool&) { *sorszam = 0; };
+// The partial invoices (372 family).
+void TrSzamlaKiseroReport::ReszszamlakEpites(const TEpites& K)
+{
+    const auto& penz = K.penz;
+    TDataSet* r = Reszszamlak;
+    auto* resz = Zaro("ReszszamlaBand", r);
+    resz->Height = 16;
+    auto* fej = FejSav(resz, "ReszszamlaFej", 20);
+    auto sorszam = std::make_shared<int>(0);
+    struct TOszl {
+        const char* Fej;
+        double W;
+        std::function<QString()> Ertek;
+    };
+    const TOszl oszl[] = {
+        {"Kelt", 60, [r] { return DatumSzoveg(r, "kelt"); }},
+        {"%", 36, [r] { return SzamFormazas(2, SzamErtek(r, "szazalek")); }},
+        {"Pld", 40, [r] { return QString::number(I(r, "db")); }},
+        {"Anyag", 52, [r, penz] { return penz(SzamErtek(r, "anyag")); }},
+        {"Alvállalkozó", 60, [r, penz] { return penz(SzamErtek(r, "alv")); }},
+        {"Önktg ár", 52, [r, penz] { return penz(SzamErtek(r, "netto")); }},
+        {"Összesen", 48, [] { return QString(); }},
+        {"Áreltérés", 48, [] { return QString(); }},
+        {"N. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
+        {"Részszámla", 56, [sorszam] { return QString::number(*sorszam); }},
+        {"Művelet", 52, [r, penz] { return penz(SzamErtek(r, "muv")); }},
+        {"B. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
+        {"Súly", 30, [] { return QString(); }},
+        {"Megrendelő", 72, [r] { return S(r, "megjegyzes"); }},
+    };
+    double x = 0;
+    for (const TOszl& o : oszl) {
+        // fourteen captions in the width: 6 points
+        Felirat(fej, x, 2, o.W - 2, Ford(L(o.Fej)), 6, true);
+        Ertek(resz, x, 0, o.W - 2, o.Ertek, 7, false);
+        x += o.W;
     }
+    resz->BeforePrint = [sorszam](TQRBand*, bool&) { ++*sorszam; };
+    fej->BeforePrint = [sorszam](TQRBand*, bool&) { *sorszam = 0; };
+}
 
-    // The serial-numbered items (251 family).
+// The serial-numbered items (251 family).
+void TrSzamlaKiseroReport::VRTetelekEpites(const TEpites& K)
+{
+    const auto& penz = K.penz;
+    const auto& ket = K.ket;
     if (VRTetelek->Active()) {
         TDataSet* v = VRTetelek;
-        auto* vr = zaro("VRTetelBand", v);
+        auto* vr = Zaro("VRTetelBand", v);
         vr->Height = 16;
-        auto* fej = fejsav(vr, "VRTetelFej", 20);
+        auto* fej = FejSav(vr, "VRTetelFej", 20);
         Oszlopok(fej, 2, vr, {
             {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
             {"Mennyiség", 264, 80, [v, ket] { return ket(SzamErtek(v, "db")); }, true},
@@ -607,36 +694,36 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"VTSz", 640, 78, [v] { return S(v, "vtsz"); }, false},
         });
     }
+}
 
-    // The post-calculation, the gross weight with the pallets and the time of printing.
-    Naploz(L("Dodez."));
-    if (!rovid) {
-        auto* utk = Report->CreateBand(rbSummary, L("UtokalkBand"));
-        const auto u = std::make_shared<SzamlaKisero::TUtokalk>(SzamlaKisero::Utokalkulacio(szam, tsz, k));
-        const char* fejek2[] = {"Előkészítés", "Nyomás", "Kötészet", "Művelet", "Anyag", "Alvállalkozó", "Összesen"};
+// The post-calculation, the gross weight with the pallets and the time of printing.
+void TrSzamlaKiseroReport::UtokalkEpites(const TEpites& K)
+{
+    TDataSet* k = K.k;
+    const int szam = K.szam;
+    const QString& tsz = K.tsz;
+    auto* utk = Report->CreateBand(rbSummary, L("UtokalkBand"));
+    const auto u = std::make_shared<SzamlaKisero::TUtokalk>(SzamlaKisero::Utokalkulacio(szam, tsz, k));
+    const char* fejek2[] = {"Előkészítés", "Nyomás", "Kötészet", "Művelet", "Anyag", "Alvállalkozó", "Összesen"};
+    for (int i = 0; i < 7; ++i)
+        Jobbra(Felirat(utk, 90 + i * 89, 8, 85, Ford(L(fejek2[i])), 8, true));
+    const auto sorok = [](const SzamlaKisero::TOszlopok& o) {
+        return std::array<double, 7>{o.Elokeszit, o.Nyomas, o.Koteszet, o.Muvelet, o.Anyag, o.Alvall, o.Osszesen};
+    };
+    const std::pair<const char*, std::array<double, 7>> sorok3[] = {
+        {"Kalk.:", sorok(u->Kalk)}, {"Tény:", sorok(u->Teny)}, {"Eltérés:", sorok(u->Elteres)}};
+    double y = 26;
+    for (const auto& [nev, ertekek] : sorok3) {
+        Felirat(utk, 0, y, 86, Ford(L(nev)), 8, true);
         for (int i = 0; i < 7; ++i)
-            Jobbra(Felirat(utk, 90 + i * 89, 8, 85, Ford(L(fejek2[i])), 8, true));
-        const auto sorok = [](const SzamlaKisero::TOszlopok& o) {
-            return std::array<double, 7>{o.Elokeszit, o.Nyomas, o.Koteszet, o.Muvelet, o.Anyag, o.Alvall, o.Osszesen};
-        };
-        const std::pair<const char*, std::array<double, 7>> sorok3[] = {
-            {"Kalk.:", sorok(u->Kalk)}, {"Tény:", sorok(u->Teny)}, {"Eltérés:", sorok(u->Elteres)}};
-        y = 26;
-        for (const auto& [nev, ertekek] : sorok3) {
-            Felirat(utk, 0, y, 86, Ford(L(nev)), 8, true);
-            for (int i = 0; i < 7; ++i)
-                Jobbra(Felirat(utk, 90 + i * 89, y, 85, TervixUtils::EzresTagoltEgesz(ertekek[i]), 8));
-            y += 16;
-        }
-        Felirat(utk, 0, y + 4, 120, Ford(L("Bruttó terméksúly:")), 8);
-        Ertek(utk, 124, y + 4, 200, [this, k] { return SzamFormazas(1, SzamErtek(k, "suly") + 30 * Raklapok) + L(" kg"); }, 8);
-        Felirat(utk, 0, y + 22, 718,
-                Ford(L("Nyomtatva:")) + L(" ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()) + L(" - ") +
-                    UserNev(TervixCommonTools::AktUserKod),
-                7);
-        utk->Height = y + 42;
+            Jobbra(Felirat(utk, 90 + i * 89, y, 85, TervixUtils::EzresTagoltEgesz(ertekek[i]), 8));
+        y += 16;
     }
-    Report->ReportTitle = Ford(L("Számlázási infolap"));
-    Report->ClearPrepared();
-    Naploz(L("Inicializálás kész."));
+    Felirat(utk, 0, y + 4, 120, Ford(L("Bruttó terméksúly:")), 8);
+    Ertek(utk, 124, y + 4, 200, [this, k] { return SzamFormazas(1, SzamErtek(k, "suly") + 30 * Raklapok) + L(" kg"); }, 8);
+    Felirat(utk, 0, y + 22, 718,
+            Ford(L("Nyomtatva:")) + L(" ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()) + L(" - ") +
+                UserNev(TervixCommonTools::AktUserKod),
+            7);
+    utk->Height = y + 42;
 }

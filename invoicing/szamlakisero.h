@@ -8,7 +8,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TDataSet;
+class TQRBand;
+class TQRSubDetail;
 class TQuickRep;
 class TTervixQuery;
 
@@ -49,5 +53,20 @@ public:
     double NettoOsszes = 0, AfaOsszes = 0, Raklapok = 0;
 
 private:
+    struct TEpites;
+    struct TPenzSor;
+    void Adatok(const TEpites& K);
+    void PenzSor(TQRBand* b, TPenzSor s, std::function<QString(double)> netFormat, double kisBetu);
+    TQRSubDetail* Zaro(const char* Nev, TDataSet* D);
+    TQRBand* FejSav(TQRSubDetail* Sub, const char* Nev, double Magassag);
+    void CimEpites(const TEpites& K);
+    void TetelekEpites(const TEpites& K);
+    void OsszesenEpites(const TEpites& K);
+    void SzallitasokEpites(const TEpites& K);
+    void AltaskakEpites();
+    void ReszszamlakEpites(const TEpites& K);
+    void VRTetelekEpites(const TEpites& K);
+    void UtokalkEpites(const TEpites& K);
+
     TDataSet *FTaska = nullptr, *FKalk = nullptr, *FSzamla = nullptr;
 };

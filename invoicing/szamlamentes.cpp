@@ -78,7 +78,6 @@ TPgConnection* Kapcsolat()
     return c;
 }
 
-QVariant Datum(TDateTime d) { return d == 0 ? QVariant() : QVariant(DateTimeToQDate(d)); }
 QVariant Bcd(const TBcd& b) { return QVariant::fromValue(b); }
 
 bool Huf(const TFej& f) { return TervixCommonTools::PenznemEgyezik(f.Dev, QStringLiteral("HUF"), false); }
@@ -493,18 +492,131 @@ bool KeltEllenorzes(TSzamla& Sz)
     return Sz.KorabbiKeltElfogadva;
 }
 
+// --- The fields ----------------------------------------------------------------------
+
+using MezoTabla::CsakAdat;
+using MezoTabla::Nap;
+using MezoTabla::TAdat;
+using MezoTabla::TNulla;
+
+const MezoTabla::TTabla<TFej>& FejMezok()
+{
+    static const char* const cNap = "yyyy.mm.dd";
+    static const char* const cFt = "### ### ###";
+    static const char* const cDev = "# ### ###.##";
+    auto csakSor = [](MezoTabla::TMezo<TFej> m) {
+        m.CsakSor = true;
+        return m;
+    };
+    auto nemOszlop = [](MezoTabla::TMezo<TFej> m) {
+        m.NemOszlop = true;
+        return m;
+    };
+    static const MezoTabla::TTabla<TFej> t = {
+        CsakAdat<TFej>("KOD", {ftAutoInc}),
+        CsakAdat<TFej>("TIPUS", {ftSmallint}),
+        Nap("kelt", &TFej::Kelt, {ftDate, 0, cNap, nullptr, nullptr, "KELT"}),
+        nemOszlop({"megjegyzes", &TFej::Megjegyzes, TNulla::Ertek, false, {ftString, 200, nullptr, nullptr, nullptr, "MEGJEGYZES"}}),
+        CsakAdat<TFej>("SZAMLASZAM", {ftString, 15}),
+        Nap("teljesites", &TFej::Teljesites, {ftDate, 0, cNap, nullptr, nullptr, "TELJESITES"}),
+        Nap("fizetes", &TFej::Fizetes, {ftDate, 0, cNap, nullptr, nullptr, "FIZETES"}),
+        {"fizmod", &TFej::Fizmod, TNulla::Ertek, false, {ftSmallint, 0, nullptr, nullptr, nullptr, "FIZMOD"}},
+        {"nev", &TFej::Nev, TNulla::Ertek, false, {ftString, 150, nullptr, nullptr, nullptr, "NEV"}},
+        {"varos", &TFej::Varos, TNulla::Ertek, false, {ftString, 50, nullptr, nullptr, nullptr, "VAROS"}},
+        {"cim", &TFej::Cim, TNulla::Ertek, false, {ftString, 100, nullptr, nullptr, nullptr, "UTCA"}},
+        {"isz", &TFej::Isz, TNulla::Ertek, false, {ftString, 25, nullptr, nullptr, nullptr, "ISZ"}},
+        CsakAdat<TFej>("NETTO", {ftFMTBcd, 6, cFt}),
+        CsakAdat<TFej>("AFA", {ftFMTBcd, 6, cFt}),
+        CsakAdat<TFej>("ENGEDMENY", {ftFMTBcd, 6, cFt}),
+        CsakAdat<TFej>("FELAR", {ftFMTBcd, 6, cFt}),
+        CsakAdat<TFej>("FIZETETT", {ftFMTBcd, 6, cFt}),
+        // Set by the save's callers, never by the editor.
+        csakSor({"storno", &TFej::Storno, TNulla::Ertek, false, {ftBoolean, 0, nullptr, nullptr, nullptr, "STORNO"}}),
+        CsakAdat<TFej>("STORNOZOTT", {ftBoolean}),
+        {"zaro", &TFej::Zaro, TNulla::Ertek, false, {ftMemo, 0, nullptr, nullptr, nullptr, "ZARO"}},
+        {"dev", &TFej::Dev, TNulla::Ertek, false, {ftString, 3}},
+        {"arfolyam", &TFej::Arfolyam, TNulla::Ertek, false, {ftFMTBcd, 6}},
+        {"bank", &TFej::Bank, TNulla::Ertek, false, {ftString, 30}},
+        {"adoszam", &TFej::Adoszam, TNulla::Ertek, false, {ftString, 20}},
+        {"csoportadoszam", &TFej::CsoportAdoszam, TNulla::Ertek, false, {ftString, 20}},
+        {"memo", &TFej::Memo, TNulla::Ertek, false, {ftMemo}},
+        {"kapcsoltszamla", &TFej::Kapcsoltszamla, TNulla::Ertek, false, {ftString, 15, nullptr, nullptr, nullptr, "kapcsoltSzamla"}},
+        {"cegkod", &TFej::Cegkod, TNulla::Ertek, false, {ftInteger}},
+        {"iban", &TFej::Iban, TNulla::Ertek, false, {ftString, 34, nullptr, nullptr, nullptr, "IBAN"}},
+        {"swift", &TFej::Swift, TNulla::Ertek, false, {ftString, 11, nullptr, nullptr, nullptr, "SWIFT"}},
+        CsakAdat<TFej>("dnetto", {ftFMTBcd, 6, cDev}),
+        CsakAdat<TFej>("dafa", {ftFMTBcd, 6, cDev}),
+        CsakAdat<TFej>("dfizetett", {ftFMTBcd, 6, cDev}),
+        CsakAdat<TFej>("userkod", {ftInteger}),
+        {"partner", &TFej::Partner, TNulla::Ertek, false, {ftInteger, 0, nullptr, nullptr, nullptr, "PARTNER"}},
+        {"szekhely", &TFej::Szekhely, TNulla::Ertek, false, {ftString, 200}},
+        Nap("szamviteli_datum", &TFej::SzamvitelDatum, {ftDate, 0, cNap}),
+        // The editor's dictionary combo gives the value.
+        csakSor({"szotar", &TFej::Szotar, TNulla::Ertek, false, {ftMemo}}),
+        // Written only for an outgoing invoice with either set.
+        nemOszlop({"eszamla", &TFej::ESzamla, TNulla::Ertek, false, {ftBoolean}}),
+        nemOszlop({"allapot", &TFej::ESzamlaAllapot, TNulla::Ertek, false, {ftInteger}}),
+        {"cg", &TFej::Cg, TNulla::Ertek, false, {ftString, 100}},
+        {"partnerbanknev", &TFej::PartnerBankNev, TNulla::Ertek, false, {ftString, 50}},
+        {"partnerbankszam", &TFej::PartnerBankSzam, TNulla::Ertek, false, {ftString, 50}},
+        {"orszagtipus", &TFej::Orszagtipus, TNulla::Ertek, false, {ftInteger}},
+        {"iso_orszagkod", &TFej::IsoOrszagkod, TNulla::Ertek, false, {ftString, 2}},
+        {"tirvalesk", &TFej::Tirvalesk, TNulla::Ertek, false, {ftBoolean}},
+    };
+    return t;
+}
+
+const MezoTabla::TTabla<TSor>& SorMezok()
+{
+    static const char* const cErtek = "### ### ##0.00";
+    auto nemOszlop = [](MezoTabla::TMezo<TSor> m) {
+        m.NemOszlop = true;
+        return m;
+    };
+    static const MezoTabla::TTabla<TSor> t = {
+        {"db", &TSor::Db, TNulla::Ertek, false, {ftFMTBcd, 6, "### ### ##0.####", "#.####", "Mennyiség", "DB"}},
+        {"afa", &TSor::Afa, TNulla::Ertek, false, {ftSmallint, 0, nullptr, nullptr, "ÁFA", "AFA"}},
+        {"netto", &TSor::Netto, TNulla::Ertek, false, {ftFMTBcd, 6, "## ### ##0.00####", "#.####", "Nettó e.ár", "NETTO"}},
+        {"nev", &TSor::Nev, TNulla::Ertek, false, {ftString, 250, nullptr, nullptr, "Megnevezés", "NEV"}},
+        {"vtsz", &TSor::Vtsz, TNulla::Ertek, false, {ftString, 20, nullptr, nullptr, "VTSz", "VTSZ"}},
+        {"eng", &TSor::Eng, TNulla::Ertek, false, {ftFMTBcd, 4, nullptr, nullptr, nullptr, "ENG"}},
+        {"felar", &TSor::Felar, TNulla::Ertek, false, {ftFMTBcd, 4, nullptr, nullptr, nullptr, "FELAR"}},
+        {"me", &TSor::Me, TNulla::Ertek, false, {ftString, 5, nullptr, nullptr, "M.e.", "ME"}},
+        {"taska", &TSor::Taska, TNulla::Ertek, false, {ftString, 10, nullptr, nullptr, "Táska"}},
+        {"nav_adomentes_id", &TSor::NavAdomentesId, TNulla::Ertek, false, {ftString, 10, nullptr, nullptr, nullptr, "Nav_adomentes_ID"}},
+        {"kontir", &TSor::Kontir, TNulla::Ertek, false, {ftString, 20}},
+        {"tipus", &TSor::Tipus, TNulla::Ertek, false, {ftInteger}},
+        {"adat", &TSor::Adat, TNulla::Ertek, false, {ftString, 30}},
+        {"adattipus", &TSor::Adattipus, TNulla::Ertek, false, {ftInteger}},
+        {"taskateg_kod", &TSor::Termekkategoria, TNulla::UresSorban, false, {ftInteger, 0, nullptr, nullptr, nullptr, "Taskateg_kod"}},
+        CsakAdat<TSor>("Taskateg_nev", {ftString, 30}),
+        CsakAdat<TSor>("sor", {ftInteger}),
+        CsakAdat<TSor>("tdHUF", {ftFMTBcd, 6}),
+        {"jel", &TSor::Jel, TNulla::Ertek, false, {ftString, 10}},
+        {"szamtol", &TSor::Szamtol, TNulla::UresSorban, false, {ftLargeint}},
+        {"szamig", &TSor::Szamig, TNulla::UresSorban, false, {ftLargeint}},
+        {"kateg", &TSor::Kateg, TNulla::UresSorban, false, {ftSmallint, 0, nullptr, nullptr, nullptr, "KATEG"}},
+        {"kategnev", &TSor::Kategnev, TNulla::Ertek, false, {ftString, 100}},
+        {"szamal_cikkszam", &TSor::Cikkszam, TNulla::Ertek, false, {ftString, 50}},
+        // The job bag's waiting item (szamla.kod) the line was made of.
+        nemOszlop({"szamla_kod", &TSor::Varakozo, TNulla::Ertek, false, {ftInteger}}),
+        CsakAdat<TSor>("Ntotal", {ftFMTBcd, 2, cErtek, nullptr, "Nettó érték", nullptr, fkCalculated}),
+        CsakAdat<TSor>("Total", {ftFMTBcd, 2, cErtek, nullptr, "Nettó érték", nullptr, fkCalculated}),
+        CsakAdat<TSor>("Brutto", {ftFMTBcd, 2, cErtek, nullptr, "Bruttó érték", nullptr, fkCalculated}),
+        CsakAdat<TSor>("afatotal", {ftFMTBcd, 2, cErtek, nullptr, nullptr, nullptr, fkCalculated}),
+        CsakAdat<TSor>("tipusnev", {ftString, 25, nullptr, nullptr, "Típus", nullptr, fkCalculated}),
+        CsakAdat<TSor>("adatnev", {ftString, 30, nullptr, nullptr, "Kapcsolódó", nullptr, fkCalculated}),
+    };
+    return t;
+}
+
 // --- The write -----------------------------------------------------------------------
 
-TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
+namespace {
+
+// An invoice needs lines, and each of its 0 % lines a known exemption code.
+void TetelekEllenorzese(const TSzamla& Sz)
 {
-    TPgTransaction t(tr, TPgNesting::Join);
-    TPgConnection* c = tr.Connection();
-    TUzenetHalasztas halasztas(c);
-    const TFej& f = Sz.Fej;
-    const QString prefix = f.Proforma ? QStringLiteral("p") : QString();
-    TMentett m;
-    m.Proforma = f.Proforma;
-    Lepes(m.Naplo, QStringLiteral("Számla összeállítás kezdete."));
     if (Sz.Sorok.empty())
         throw Exception(QStringLiteral("A számlának nincs tétele!"));
     // Every caller's 0 % line needs its exemption code, not only the editor's.
@@ -523,6 +635,127 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                                 .arg(i + 1)
                                 .arg(Sz.Sorok[i].Nev, kod));
     }
+}
+
+// The job bags' waiting items leave their list with the invoice; one taken
+// meanwhile by another invoice stops this one.
+void VarakozokLevetele(TPgConnection* c, const TSzamla& Sz, QStringList& Naplo)
+{
+    QStringList varakozok;
+    for (const TSor& s : Sz.Sorok)
+        if (s.Varakozo > 0 && !varakozok.contains(QString::number(s.Varakozo)))
+            varakozok << QString::number(s.Varakozo);
+    if (!varakozok.isEmpty()) {
+        Lepes(Naplo, QStringLiteral("Számlázandó tételek."));
+        const int levett = c->ExecSQL(
+            QStringLiteral("delete from szamla where kod = any(string_to_array($1, ',')::int[])"),
+            {varakozok.join(QLatin1Char(','))});
+        if (levett != varakozok.size())
+            throw Exception(QStringLiteral("A táska számlázandó tételei közül %1 már másik számlára került!")
+                                .arg(varakozok.size() - levett));
+    }
+}
+
+void CsatolmanyokIrasa(TPgConnection* c, const TSzamla& Sz, int Kod, QStringList& Naplo)
+{
+    Lepes(Naplo, QStringLiteral("Csatolányok mentése."));
+    std::vector<TPgRowValues> fajlok;
+    for (const TCsatolmany& cs : Sz.Csatolmanyok)
+        fajlok.push_back({{QStringLiteral("tipus"), QStringLiteral("KSZ")},
+                          {QStringLiteral("kod"), Kod},
+                          {QStringLiteral("nev"), cs.Nev},
+                          {QStringLiteral("file"), cs.Fajl},
+                          {QStringLiteral("memo"), cs.Memo},
+                          {QStringLiteral("usernev"), cs.Usernev},
+                          {QStringLiteral("ido"), cs.Ido == 0 ? QVariant() : QVariant(DateTimeToQDateTime(cs.Ido))}});
+    PgInsertRows(c, QStringLiteral("fajlok"), fajlok);
+}
+
+// What the invoice does to its job bags: the workflow closed, the state moved
+// forward, the permission to-dos ticked.
+void TaskakLezarasa(TPgConnection* c, const TSzamla& Sz, QStringList& Naplo)
+{
+    const TFej& f = Sz.Fej;
+    const int cel = TervixCommonTools::Nyomda.SzamlaAllapot;
+    for (const TTaskaLezaras& l : Sz.Taskak) {
+        Lepes(Naplo, QStringLiteral("Táska kód/szám: %1/%2").arg(l.Szam).arg(l.Taskaszam));
+        if (f.Tipus > 1 && l.Lezar && SzData::Rekord().Folyamatlezaras)
+            SzamlaTaskaLezarasok::TaskaFolyamatLezaras(l.Taskaszam);
+        if (f.Tipus > 1 && l.Lezar && cel > 0) {
+            // Forward only, with the job bag's row locked against a
+            // concurrent change.
+            const QVariant most = c->QueryValue(
+                QStringLiteral("select max(allapot) from (select allapot from taska where szam = $1 for update) t"), {l.Szam});
+            if (!most.isNull() && most.toInt() < cel) {
+                if (GuiAdatmodul)
+                    GuiAdatmodul->TaskaAllapotAllitas(l.Szam, cel, true, false);
+                else
+                    c->ExecSQL(QStringLiteral("update taska set allapot = $1 where szam = $2 and allapot < $1"),
+                               {cel, l.Szam});
+            }
+        }
+        for (auto [tipus, tick] : {std::pair{8, l.TaskaEngLezar}, std::pair{9, l.SzallitasEngLezar}}) {
+            if (!tick)
+                continue;
+            const int allapot = TodoLezaras::TaskaTodoAllapot(l.Szam, tipus);
+            if (allapot >= 0 && allapot < 3)
+                TodoLezaras::TaskaTodoAllapotBeallitasa(l.Szam, tipus, 3);
+        }
+    }
+}
+
+// The follow-up steps of a saved invoice, queued as rows and done after the
+// commit.
+void UtomunkakSorba(TPgConnection* c, const TFej& f, int Kod)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    QStringList lepesek = {QStringLiteral("NAV"), QStringLiteral("ESZAMLA")};
+    if (ny.Csalad1())
+        lepesek << QStringLiteral("KONYVELES");
+    if (ny.Csalad427())
+        lepesek << QStringLiteral("KESZLET");
+    if (ny.Csalad325())
+        lepesek << QStringLiteral("ZUP");
+    lepesek << QStringLiteral("NYOMTATAS");
+    if (SzData::Rekord().Penztarbizonylattal && f.Fizmod == 1 && f.Arfolyam == TBcd(1))
+        lepesek << QStringLiteral("PENZTAR");
+    lepesek << QStringLiteral("AUTOESEMENY");
+    if (c->QueryValue(QStringLiteral("select count(*) from partner where code = $1 and"
+                                     " coalesce(nullif(trim(qc_nyomdakod), ''), '0') ~ '^[0-9]+$' and"
+                                     " coalesce(nullif(trim(qc_nyomdakod), ''), '0')::integer > 0"),
+                      {f.Partner})
+            .toInt()
+        > 0)
+        lepesek << QStringLiteral("QC");
+    if (TervixCommonTools::IsNavisionFeladasAktiv())
+        lepesek << QStringLiteral("NAVISION");
+    lepesek << QStringLiteral("EDI");
+    std::vector<TPgRowValues> sor;
+    for (const QString& l : lepesek)
+        sor.push_back({{QStringLiteral("tipus"), l},
+                       {QStringLiteral("szamfo_kod"), Kod},
+                       {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))},
+                       {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
+                       {QStringLiteral("munkaallomas"), Munkaallomas()},
+                       {QStringLiteral("adat"), l == QLatin1String("NYOMTATAS") && f.NyomtatasPeldany >= 0
+                                                    ? QVariant(QString::number(f.NyomtatasPeldany))
+                                                    : QVariant()}});
+    PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
+}
+
+}  // namespace
+
+TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
+{
+    TPgTransaction t(tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    TUzenetHalasztas halasztas(c);
+    const TFej& f = Sz.Fej;
+    const QString prefix = f.Proforma ? QStringLiteral("p") : QString();
+    TMentett m;
+    m.Proforma = f.Proforma;
+    Lepes(m.Naplo, QStringLiteral("Számla összeállítás kezdete."));
+    TetelekEllenorzese(Sz);
 
     // The line values and their sums in the invoice currency.
     std::vector<TBcd> nettok(Sz.Sorok.size());
@@ -579,52 +812,25 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         tipusHuf[i] = TervixSzamlaData::KerekitesEgeszre(tipusSum[i] * f.Arfolyam);
 
     Lepes(m.Naplo, QStringLiteral("Számla mentése."));
-    TPgRowValues fej{
-        {QStringLiteral("szamlaszam"), m.Szamlaszam},
-        {QStringLiteral("tipus"), f.Proforma ? 6 : f.Tipus},
-        {QStringLiteral("cegkod"), f.Cegkod},
-        {QStringLiteral("partner"), f.Partner},
-        {QStringLiteral("nev"), f.Nev},
-        {QStringLiteral("adoszam"), f.Adoszam},
-        {QStringLiteral("csoportadoszam"), f.CsoportAdoszam},
-        {QStringLiteral("orszagtipus"), f.Orszagtipus},
-        {QStringLiteral("isz"), f.Isz},
-        {QStringLiteral("varos"), f.Varos},
-        {QStringLiteral("cim"), f.Cim},
-        {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
-        {QStringLiteral("kelt"), Datum(f.Kelt)},
-        {QStringLiteral("teljesites"), Datum(f.Teljesites)},
-        {QStringLiteral("fizetes"), Datum(f.Fizetes)},
-        {QStringLiteral("fizmod"), f.Fizmod},
-        {QStringLiteral("dev"), f.Dev},
-        {QStringLiteral("arfolyam"), Bcd(f.Arfolyam)},
-        {QStringLiteral("netto"), Bcd(m.Netto)},
-        {QStringLiteral("afa"), Bcd(m.Afa)},
-        {QStringLiteral("dnetto"), Bcd(m.DNetto)},
-        {QStringLiteral("dafa"), Bcd(m.DAfa)},
-        {QStringLiteral("fizetett"), Bcd(fizetve ? m.Netto + m.Afa : TBcd())},
-        {QStringLiteral("dfizetett"), Bcd(fizetve ? m.DNetto + m.DAfa : TBcd())},
-        {QStringLiteral("normal"), Bcd(tipusHuf[0])},
-        {QStringLiteral("termekdij"), Bcd(tipusHuf[1])},
-        {QStringLiteral("eloleg"), Bcd(tipusHuf[2])},
-        {QStringLiteral("megjegyzes"), QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
-        {QStringLiteral("bank"), f.Bank},
-        {QStringLiteral("iban"), f.Iban},
-        {QStringLiteral("swift"), f.Swift},
-        {QStringLiteral("memo"), f.Memo},
-        {QStringLiteral("zaro"), f.Zaro},
-        {QStringLiteral("szekhely"), f.Szekhely},
-        {QStringLiteral("cg"), f.Cg},
-        {QStringLiteral("iso_orszagkod"), f.IsoOrszagkod},
-        {QStringLiteral("partnerbanknev"), f.PartnerBankNev},
-        {QStringLiteral("partnerbankszam"), f.PartnerBankSzam},
-        {QStringLiteral("szamviteli_datum"), Datum(f.SzamvitelDatum)},
-        {QStringLiteral("tirvalesk"), f.Tirvalesk},
-        {QStringLiteral("szotar"), f.Szotar},
-        {QStringLiteral("kapcsoltszamla"), f.Kapcsoltszamla},
-        {QStringLiteral("storno"), f.Storno},
-        {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
-    };
+    TPgRowValues fej = MezoTabla::Sor(f, FejMezok());
+    for (TPgColumnValue& v : TPgRowValues{
+             {QStringLiteral("szamlaszam"), m.Szamlaszam},
+             {QStringLiteral("tipus"), f.Proforma ? 6 : f.Tipus},
+             {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
+             {QStringLiteral("netto"), Bcd(m.Netto)},
+             {QStringLiteral("afa"), Bcd(m.Afa)},
+             {QStringLiteral("dnetto"), Bcd(m.DNetto)},
+             {QStringLiteral("dafa"), Bcd(m.DAfa)},
+             {QStringLiteral("fizetett"), Bcd(fizetve ? m.Netto + m.Afa : TBcd())},
+             {QStringLiteral("dfizetett"), Bcd(fizetve ? m.DNetto + m.DAfa : TBcd())},
+             {QStringLiteral("normal"), Bcd(tipusHuf[0])},
+             {QStringLiteral("termekdij"), Bcd(tipusHuf[1])},
+             {QStringLiteral("eloleg"), Bcd(tipusHuf[2])},
+             {QStringLiteral("megjegyzes"),
+              QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
+             {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
+         })
+        fej.push_back(std::move(v));
     if (fizetve)
         fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
     if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
@@ -639,30 +845,11 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     std::vector<TPgRowValues> sorok;
     QStringList elolegek;
     for (const TSor& s : Sz.Sorok) {
-        sorok.push_back({{QStringLiteral("kod"), m.Kod},
-                         {QStringLiteral("tipus"), s.Tipus},
-                         {QStringLiteral("taska"), s.Taska},
-                         {QStringLiteral("taskateg_kod"), s.Termekkategoria == 0 ? QVariant() : QVariant(s.Termekkategoria)},
-                         {QStringLiteral("nev"), s.Nev},
-                         {QStringLiteral("vtsz"), s.Vtsz},
-                         {QStringLiteral("me"), s.Me},
-                         {QStringLiteral("db"), Bcd(s.Db)},
-                         {QStringLiteral("netto"), Bcd(s.Netto)},
-                         {QStringLiteral("eng"), Bcd(s.Eng)},
-                         {QStringLiteral("felar"), Bcd(s.Felar)},
-                         {QStringLiteral("afa"), Bcd(s.Afa)},
-                         {QStringLiteral("nav_adomentes_id"), s.NavAdomentesId},
-                         {QStringLiteral("adattipus"), s.Adattipus},
-                         {QStringLiteral("adat"), s.Adat},
-                         {QStringLiteral("jel"), s.Jel},
-                         {QStringLiteral("szamtol"), s.Szamtol == 0 ? QVariant() : QVariant(s.Szamtol)},
-                         {QStringLiteral("szamig"), s.Szamig == 0 ? QVariant() : QVariant(s.Szamig)},
-                         {QStringLiteral("kateg"), s.Kateg == 0 ? QVariant() : QVariant(s.Kateg)},
-                         {QStringLiteral("kategnev"), s.Kategnev},
-                         {QStringLiteral("szamal_cikkszam"), s.Cikkszam},
-                         {QStringLiteral("kontir"), s.Kontir},
-                         {QStringLiteral("khkod"),
-                          TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod}});
+        TPgRowValues r{{QStringLiteral("kod"), m.Kod}};
+        for (TPgColumnValue& v : MezoTabla::Sor(s, SorMezok()))
+            r.push_back(std::move(v));
+        r.emplace_back(QStringLiteral("khkod"), TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod);
+        sorok.push_back(std::move(r));
         if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
             elolegek << s.Adat;
     }
@@ -675,23 +862,8 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                           {e, f.Cegkod});
     Lepes(m.Naplo, QStringLiteral("Másolás."));
     PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
-    if (!f.Proforma) {
-        // The job bags' waiting items leave their list with the invoice;
-        // one taken meanwhile by another invoice stops this one.
-        QStringList varakozok;
-        for (const TSor& s : Sz.Sorok)
-            if (s.Varakozo > 0 && !varakozok.contains(QString::number(s.Varakozo)))
-                varakozok << QString::number(s.Varakozo);
-        if (!varakozok.isEmpty()) {
-            Lepes(m.Naplo, QStringLiteral("Számlázandó tételek."));
-            const int levett = c->ExecSQL(
-                QStringLiteral("delete from szamla where kod = any(string_to_array($1, ',')::int[])"),
-                {varakozok.join(QLatin1Char(','))});
-            if (levett != varakozok.size())
-                throw Exception(QStringLiteral("A táska számlázandó tételei közül %1 már másik számlára került!")
-                                    .arg(varakozok.size() - levett));
-        }
-    }
+    if (!f.Proforma)
+        VarakozokLevetele(c, Sz, m.Naplo);
     if (!f.Proforma)
         for (const QString& e : elolegek) {
             TervixSzamlaData::ElolegFelhasznalasFrissites(e, f.Cegkod);
@@ -703,86 +875,18 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                 throw Exception(QStringLiteral("A(z) %1 előlegszámla nyitott előlegénél nagyobb a levonás!").arg(e));
         }
 
-    if (!Sz.Csatolmanyok.empty()) {
-        Lepes(m.Naplo, QStringLiteral("Csatolányok mentése."));
-        std::vector<TPgRowValues> fajlok;
-        for (const TCsatolmany& cs : Sz.Csatolmanyok)
-            fajlok.push_back({{QStringLiteral("tipus"), QStringLiteral("KSZ")},
-                              {QStringLiteral("kod"), m.Kod},
-                              {QStringLiteral("nev"), cs.Nev},
-                              {QStringLiteral("file"), cs.Fajl},
-                              {QStringLiteral("memo"), cs.Memo},
-                              {QStringLiteral("usernev"), cs.Usernev},
-                              {QStringLiteral("ido"), cs.Ido == 0 ? QVariant() : QVariant(DateTimeToQDateTime(cs.Ido))}});
-        PgInsertRows(c, QStringLiteral("fajlok"), fajlok);
-    }
+    if (!Sz.Csatolmanyok.empty())
+        CsatolmanyokIrasa(c, Sz, m.Kod, m.Naplo);
 
     for (const auto& l : Sz.TranzakcioLepesek)
         l(c, m.Kod);
 
     Lepes(m.Naplo, QStringLiteral("Táska állapot?"));
     if (!f.Proforma) {
-        const int cel = TervixCommonTools::Nyomda.SzamlaAllapot;
-        for (const TTaskaLezaras& l : Sz.Taskak) {
-            Lepes(m.Naplo, QStringLiteral("Táska kód/szám: %1/%2").arg(l.Szam).arg(l.Taskaszam));
-            if (f.Tipus > 1 && l.Lezar && SzData::Rekord().Folyamatlezaras)
-                SzamlaTaskaLezarasok::TaskaFolyamatLezaras(l.Taskaszam);
-            if (f.Tipus > 1 && l.Lezar && cel > 0) {
-                // Forward only, with the job bag's row locked against a
-                // concurrent change.
-                const QVariant most = c->QueryValue(
-                    QStringLiteral("select max(allapot) from (select allapot from taska where szam = $1 for update) t"), {l.Szam});
-                if (!most.isNull() && most.toInt() < cel) {
-                    if (GuiAdatmodul)
-                        GuiAdatmodul->TaskaAllapotAllitas(l.Szam, cel, true, false);
-                    else
-                        c->ExecSQL(QStringLiteral("update taska set allapot = $1 where szam = $2 and allapot < $1"),
-                                   {cel, l.Szam});
-                }
-            }
-            for (auto [tipus, tick] : {std::pair{8, l.TaskaEngLezar}, std::pair{9, l.SzallitasEngLezar}}) {
-                if (!tick)
-                    continue;
-                const int allapot = TodoLezaras::TaskaTodoAllapot(l.Szam, tipus);
-                if (allapot >= 0 && allapot < 3)
-                    TodoLezaras::TaskaTodoAllapotBeallitasa(l.Szam, tipus, 3);
-            }
-        }
+        TaskakLezarasa(c, Sz, m.Naplo);
         TervixSzamlaData::PartnerTartozasFrissites(f.Partner);
 
-        // The follow-up steps, done after the commit.
-        QStringList lepesek = {QStringLiteral("NAV"), QStringLiteral("ESZAMLA")};
-        if (ny.Csalad1())
-            lepesek << QStringLiteral("KONYVELES");
-        if (ny.Csalad427())
-            lepesek << QStringLiteral("KESZLET");
-        if (ny.Csalad325())
-            lepesek << QStringLiteral("ZUP");
-        lepesek << QStringLiteral("NYOMTATAS");
-        if (SzData::Rekord().Penztarbizonylattal && f.Fizmod == 1 && f.Arfolyam == TBcd(1))
-            lepesek << QStringLiteral("PENZTAR");
-        lepesek << QStringLiteral("AUTOESEMENY");
-        if (c->QueryValue(QStringLiteral("select count(*) from partner where code = $1 and"
-                                         " coalesce(nullif(trim(qc_nyomdakod), ''), '0') ~ '^[0-9]+$' and"
-                                         " coalesce(nullif(trim(qc_nyomdakod), ''), '0')::integer > 0"),
-                          {f.Partner})
-                .toInt()
-            > 0)
-            lepesek << QStringLiteral("QC");
-        if (TervixCommonTools::IsNavisionFeladasAktiv())
-            lepesek << QStringLiteral("NAVISION");
-        lepesek << QStringLiteral("EDI");
-        std::vector<TPgRowValues> sor;
-        for (const QString& l : lepesek)
-            sor.push_back({{QStringLiteral("tipus"), l},
-                           {QStringLiteral("szamfo_kod"), m.Kod},
-                           {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))},
-                           {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
-                           {QStringLiteral("munkaallomas"), Munkaallomas()},
-                           {QStringLiteral("adat"), l == QLatin1String("NYOMTATAS") && f.NyomtatasPeldany >= 0
-                                                        ? QVariant(QString::number(f.NyomtatasPeldany))
-                                                        : QVariant()}});
-        PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
+        UtomunkakSorba(c, f, m.Kod);
         if (f.NavFeladas >= 0 && NAVRogzitesProc)
             NAVRogzitesProc(t, m.Kod, f.NavFeladas == 1, f.NavIndok);
     } else {

@@ -17,6 +17,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
+#include "platform/db/mezotabla.h"
 
 #include <QString>
 #include <QStringList>
@@ -133,6 +134,14 @@ struct TMentett {
     TBcd Netto, Afa, DNetto, DAfa;
     QStringList Naplo;
 };
+
+// The head's and the lines' fields: the editor's data sets (TSzamfo,
+// TKSzamal) are made from them, the editor's values read through them, and
+// the rows of szamfo and szamal written through them. The head's columns of
+// the save's own figures (number, type, totals, user) and the remark, which
+// the row keeps on one line, are written by the save itself.
+const MezoTabla::TTabla<TFej>& FejMezok();
+const MezoTabla::TTabla<TSor>& SorMezok();
 
 // The job bags of the ordinary lines, one row each: the quantity of this
 // invoice in pieces, the quantities invoiced and delivered before, whether

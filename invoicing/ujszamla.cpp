@@ -264,57 +264,37 @@ QString TermekkategoriaKontir(int Orszagtipus, int Termekkategoria)
 
 TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    AdatkeszletekLetrehozasa();
+
+    setupUi(this);
+    VezerlokBeallitasa();
+    Bekotes();
+
+    TSzamfo->CreateDataSet();
+    TKSzamal->CreateDataSet();
+    TKSzamal->SetIndexFieldNames(L("sor"));
+    F(TSzamfo, "arfolyam")->OnChange = [this](TField*) { ArfolyamValtozas(); };
+    F(TSzamfo, "dev")->OnChange = std::bind_front(&TUjSzamlaForm::on_dev_Change, this);
+    QStringList devizak{L("HUF")};
+    try {
+        for (auto q = Nyit(L("select dev from dev order by dev")); !q->Eof(); q->Next())
+            if (!devizak.contains(q->Fields()[0]->AsString()))
+                devizak << q->Fields()[0]->AsString();
+    } catch (const Exception&) {
+    }
+    cxTervixDevCombo1->SetItems(devizak);
+}
+
+// The editor's data sets (head, lines, attachments, job bags to close) with
+// their field events, and the look-ups' queries.
+void TUjSzamlaForm::AdatkeszletekLetrehozasa()
+{
     TSzamfo = new TClientDataSet(this);
     TSzamfo->setObjectName(L("TSzamfo"));
-    Mezo(TSzamfo, "KOD", ftAutoInc);
-    Mezo(TSzamfo, "TIPUS", ftSmallint);
-    Mezo(TSzamfo, "KELT", ftDate);
-    Mezo(TSzamfo, "MEGJEGYZES", ftString, 200);
-    Mezo(TSzamfo, "SZAMLASZAM", ftString, 15);
-    Mezo(TSzamfo, "TELJESITES", ftDate);
-    Mezo(TSzamfo, "FIZETES", ftDate);
-    Mezo(TSzamfo, "FIZMOD", ftSmallint);
-    Mezo(TSzamfo, "NEV", ftString, 150);
-    Mezo(TSzamfo, "VAROS", ftString, 50);
-    Mezo(TSzamfo, "UTCA", ftString, 100);
-    Mezo(TSzamfo, "ISZ", ftString, 25);
-    for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
-        Mezo(TSzamfo, n, ftFMTBcd, 6);
-    Mezo(TSzamfo, "STORNO", ftBoolean);
-    Mezo(TSzamfo, "STORNOZOTT", ftBoolean);
-    Mezo(TSzamfo, "ZARO", ftMemo);
-    Mezo(TSzamfo, "dev", ftString, 3);
-    Mezo(TSzamfo, "arfolyam", ftFMTBcd, 6);
-    Mezo(TSzamfo, "bank", ftString, 30);
-    Mezo(TSzamfo, "adoszam", ftString, 20);
-    Mezo(TSzamfo, "csoportadoszam", ftString, 20);
-    Mezo(TSzamfo, "memo", ftMemo);
-    Mezo(TSzamfo, "kapcsoltSzamla", ftString, 15);
-    Mezo(TSzamfo, "cegkod", ftInteger);
-    Mezo(TSzamfo, "IBAN", ftString, 34);
-    Mezo(TSzamfo, "SWIFT", ftString, 11);
-    for (const char* n : {"dnetto", "dafa", "dfizetett"})
-        Mezo(TSzamfo, n, ftFMTBcd, 6);
-    Mezo(TSzamfo, "userkod", ftInteger);
-    Mezo(TSzamfo, "PARTNER", ftInteger);
-    Mezo(TSzamfo, "szekhely", ftString, 200);
-    Mezo(TSzamfo, "szamviteli_datum", ftDate);
-    Mezo(TSzamfo, "szotar", ftMemo);
-    Mezo(TSzamfo, "eszamla", ftBoolean);
-    Mezo(TSzamfo, "allapot", ftInteger);
-    Mezo(TSzamfo, "cg", ftString, 100);
-    Mezo(TSzamfo, "partnerbanknev", ftString, 50);
-    Mezo(TSzamfo, "partnerbankszam", ftString, 50);
-    Mezo(TSzamfo, "orszagtipus", ftInteger);
-    Mezo(TSzamfo, "iso_orszagkod", ftString, 2);
     if (TNyomdaProfil::Aktualis().Csalad1())
-        Mezo(TSzamfo, "tirvalesk", ftBoolean);
-    for (const char* n : {"KELT", "TELJESITES", "FIZETES", "szamviteli_datum"})
-        Formatum(TSzamfo, n, L("yyyy.mm.dd"));
-    for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
-        Formatum(TSzamfo, n, L("### ### ###"));
-    for (const char* n : {"dnetto", "dafa", "dfizetett"})
-        Formatum(TSzamfo, n, L("# ### ###.##"));
+        MezoTabla::Mezok(TSzamfo, TervixSzamlaMentes::FejMezok());
+    else
+        MezoTabla::Mezok(TSzamfo, TervixSzamlaMentes::FejMezok(), {"tirvalesk"});
     TSzamfo->OnNewRecord = std::bind_front(&TUjSzamlaForm::on_TSzamfo_NewRecord, this);
 
     c_mentes = new TClientDataSet(this);
@@ -352,68 +332,13 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     TKSzamal = new TClientDataSet(this);
     TKSzamal->setObjectName(L("TKSzamal"));
-    Mezo(TKSzamal, "DB", ftFMTBcd, 6);
-    Mezo(TKSzamal, "AFA", ftSmallint);
-    Mezo(TKSzamal, "NETTO", ftFMTBcd, 6);
-    Mezo(TKSzamal, "NEV", ftString, 250);
-    Mezo(TKSzamal, "VTSZ", ftString, 20);
-    Mezo(TKSzamal, "ENG", ftFMTBcd, 4);
-    Mezo(TKSzamal, "FELAR", ftFMTBcd, 4);
-    Mezo(TKSzamal, "ME", ftString, 5);
-    Mezo(TKSzamal, "taska", ftString, 10);
-    Mezo(TKSzamal, "Nav_adomentes_ID", ftString, 10);
-    Mezo(TKSzamal, "kontir", ftString, 20);
-    Mezo(TKSzamal, "tipus", ftInteger);
-    Mezo(TKSzamal, "adat", ftString, 30);
-    Mezo(TKSzamal, "adattipus", ftInteger);
-    Mezo(TKSzamal, "Taskateg_kod", ftInteger);
-    Mezo(TKSzamal, "Taskateg_nev", ftString, 30);
-    Mezo(TKSzamal, "sor", ftInteger);
-    Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
-    Mezo(TKSzamal, "jel", ftString, 10);
-    Mezo(TKSzamal, "szamtol", ftLargeint);
-    Mezo(TKSzamal, "szamig", ftLargeint);
-    Mezo(TKSzamal, "KATEG", ftSmallint);
-    Mezo(TKSzamal, "kategnev", ftString, 100);
-    Mezo(TKSzamal, "szamal_cikkszam", ftString, 50);
-    // The job bag's waiting item (szamla.kod) the line was made of.
-    Mezo(TKSzamal, "szamla_kod", ftInteger);
-    Mezo(TKSzamal, "Ntotal", ftFMTBcd, 2, fkCalculated);
-    Mezo(TKSzamal, "Total", ftFMTBcd, 2, fkCalculated);
-    Mezo(TKSzamal, "Brutto", ftFMTBcd, 2, fkCalculated);
-    Mezo(TKSzamal, "afatotal", ftFMTBcd, 2, fkCalculated);
-    Mezo(TKSzamal, "tipusnev", ftString, 25, fkCalculated);
-    Mezo(TKSzamal, "adatnev", ftString, 30, fkCalculated);
-    Formatum(TKSzamal, "DB", L("### ### ##0.####"), L("#.####"), L("Mennyiség"));
-    Formatum(TKSzamal, "NETTO", L("## ### ##0.00####"), L("#.####"), L("Nettó e.ár"));
-    Formatum(TKSzamal, "Brutto", L("### ### ##0.00"), {}, L("Bruttó érték"));
-    Formatum(TKSzamal, "Total", L("### ### ##0.00"), {}, L("Nettó érték"));
-    Formatum(TKSzamal, "Ntotal", L("### ### ##0.00"), {}, L("Nettó érték"));
-    Formatum(TKSzamal, "afatotal", L("### ### ##0.00"));
-    F(TKSzamal, "AFA")->SetDisplayLabel(L("ÁFA"));
-    F(TKSzamal, "NEV")->SetDisplayLabel(L("Megnevezés"));
-    F(TKSzamal, "VTSZ")->SetDisplayLabel(L("VTSz"));
-    F(TKSzamal, "ME")->SetDisplayLabel(L("M.e."));
-    F(TKSzamal, "taska")->SetDisplayLabel(L("Táska"));
-    F(TKSzamal, "tipusnev")->SetDisplayLabel(L("Típus"));
-    F(TKSzamal, "adatnev")->SetDisplayLabel(L("Kapcsolódó"));
+    MezoTabla::Mezok(TKSzamal, TervixSzamlaMentes::SorMezok());
     TKSzamal->OnNewRecord = std::bind_front(&TUjSzamlaForm::on_TKSzamal_NewRecord, this);
     TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
     // A tariff code of the register brings its rate; on 5012 and 15012 a
     // product category brings its accounting code for the partner's country.
-    F(TKSzamal, "VTSZ")->OnChange = [this](TField* f) {
-        if (TKSzamal->ControlsDisabled() || f->AsString().trimmed().isEmpty())
-            return;
-        auto q = Nyit(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
-        if (!q->IsEmpty())
-            F(TKSzamal, "AFA")->SetAsInteger(int(F(q.get(), "afa")->AsBCD().Rounded(0).ToInt64()));
-    };
-    F(TKSzamal, "Taskateg_kod")->OnChange = [this](TField* f) {
-        if (!TNyomdaProfil::Aktualis().Csalad5012() || TKSzamal->State() != dsEdit)
-            return;
-        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
-        F(TKSzamal, "kontir")->SetAsString(UjSzamla::TermekkategoriaKontir(ot, f->AsInteger()));
-    };
+    F(TKSzamal, "VTSZ")->OnChange = std::bind_front(&TUjSzamlaForm::on_VTSZ_Change, this);
+    F(TKSzamal, "Taskateg_kod")->OnChange = std::bind_front(&TUjSzamlaForm::on_Taskateg_kod_Change, this);
     TKSzamal->BeforePost = [this](TDataSet* d) { TetelBeforePost(d); };
 
     const auto forras = [this](const char* nev, TDataSet* d) {
@@ -431,8 +356,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsFizmod = forras("dsFizmod", Fizmodok);
     Szamlasablon = CreateTervixQuery(this, L("select * from levelsablon where tipus = 4 order by id"));
     dsSablon = forras("dsSablon", Szamlasablon);
+}
 
-    setupUi(this);
+// The lines' grid and the controls each installation shows or fills.
+void TUjSzamlaForm::VezerlokBeallitasa()
+{
     gvSzamla = CreateGridView(cxGrid1, L("gvSzamla"), dsKSzamal, gvSzamlaOszlopok,
                               {.Appending = false, .Inserting = false, .Deleting = false});
     auto& lab = gvSzamla->DataController()->Summary().FooterSummaryItems();
@@ -506,7 +434,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
+}
 
+// The controls' and the window's events.
+void TUjSzamlaForm::Bekotes()
+{
     deTeljesites->OnExit = [this](QObject*) { deTeljesitesExit(); };
     // The reporting check follows every change of the head and the lines.
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{dbe_vevo_nev, dbe_cim_varos, dbe_cim_irsz, dbe_cim_utca,
@@ -514,13 +446,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         e->OnExit = [this](QObject*) { NAVEllenorzesFrissites(); };
     connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
     b_nav_online_wiki_help->setVisible(bool(UjSzamla::NAVSugoProc));
-    connect(b_nav_online_wiki_help, &QPushButton::clicked, this, [] {
-        try {
-            UjSzamla::NAVSugoProc();
-        } catch (const Exception& e) {
-            frmTervixMsgDialog::TervixErrorMessage(e.Message());
-        }
-    });
+    connect(b_nav_online_wiki_help, &QPushButton::clicked, this, &TUjSzamlaForm::on_b_nav_online_wiki_help_clicked);
     SpeedButton2->setMaximumWidth(32);
     SpeedButton2->setVisible(bool(UjSzamla::SajatBankSzerkesztesProc));
     connect(SpeedButton2, &QPushButton::clicked, this, &TUjSzamlaForm::on_SpeedButton2_clicked);
@@ -529,16 +455,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lblNEV->installEventFilter(this);
     lblNEV->setCursor(Qt::PointingHandCursor);
     connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
-    TKSzamal->AfterPost.AddListener([this](TDataSet* d) {
-        SorszamMezok();
-        if (!d->ControlsDisabled())
-            NAVEllenorzesFrissites();
-    });
-    TKSzamal->AfterDelete.AddListener([this](TDataSet* d) {
-        SorszamMezok();
-        if (!d->ControlsDisabled())
-            NAVEllenorzesFrissites();
-    });
+    TKSzamal->AfterPost.AddListener(std::bind_front(&TUjSzamlaForm::on_TKSzamal_AfterPost, this));
+    TKSzamal->AfterDelete.AddListener(std::bind_front(&TUjSzamlaForm::on_TKSzamal_AfterPost, this));
     connect(Ar, &QLineEdit::editingFinished, this, [this] { ArExit(); });
     connect(BrAr, &QLineEdit::textEdited, this, &TUjSzamlaForm::on_BrAr_textEdited);
     connect(BrAr, &QLineEdit::editingFinished, this, [this] { BrArExit(); });
@@ -586,34 +504,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     OnShow = [this](QObject*) { FormShow(); };
     OnActivate = [this](QObject*) { FormActivate(); };
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
-    OnCloseQuery = [this](QObject*, bool& CanClose) {
-        if (ModalResult() == mrOk || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit))
-            return;
-        CanClose = frmTervixMsgDialog::TervixQuestion(L("Elveti a változtatásokat?"));
-        if (CanClose)
-            TSzamfo->Cancel();
-    };
-
-    TSzamfo->CreateDataSet();
-    TKSzamal->CreateDataSet();
-    TKSzamal->SetIndexFieldNames(L("sor"));
-    F(TSzamfo, "arfolyam")->OnChange = [this](TField*) { ArfolyamValtozas(); };
-    F(TSzamfo, "dev")->OnChange = [this](TField* f) {
-        if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
-            return;
-        auto q = Nyit(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), f->AsString());
-        F(TSzamfo, "arfolyam")->SetAsBCD(HUF(f->AsString()) || q->IsEmpty()
-                                             ? TBcd(1)
-                                             : TBcd::FromDouble(F(q.get(), "arfolyam")->AsFloat()));
-    };
-    QStringList devizak{L("HUF")};
-    try {
-        for (auto q = Nyit(L("select dev from dev order by dev")); !q->Eof(); q->Next())
-            if (!devizak.contains(q->Fields()[0]->AsString()))
-                devizak << q->Fields()[0]->AsString();
-    } catch (const Exception&) {
-    }
-    cxTervixDevCombo1->SetItems(devizak);
+    OnCloseQuery = [this](QObject*, bool& CanClose) { FormCloseQuery(CanClose); };
 }
 
 void TUjSzamlaForm::on_TSzamfo_NewRecord(TDataSet* d)
@@ -710,7 +601,65 @@ void TUjSzamlaForm::on_cxButton2_clicked()
     SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
 }
 
-TUjSzamlaForm::~TUjSzamlaForm() = default;
+void TUjSzamlaForm::on_VTSZ_Change(TField* f)
+{
+    if (TKSzamal->ControlsDisabled() || f->AsString().trimmed().isEmpty())
+        return;
+    auto q = Nyit(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
+    if (!q->IsEmpty())
+        F(TKSzamal, "AFA")->SetAsInteger(int(F(q.get(), "afa")->AsBCD().Rounded(0).ToInt64()));
+}
+
+void TUjSzamlaForm::on_Taskateg_kod_Change(TField* f)
+{
+    if (!TNyomdaProfil::Aktualis().Csalad5012() || TKSzamal->State() != dsEdit)
+        return;
+    const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+    F(TKSzamal, "kontir")->SetAsString(UjSzamla::TermekkategoriaKontir(ot, f->AsInteger()));
+}
+
+void TUjSzamlaForm::on_b_nav_online_wiki_help_clicked()
+{
+    try {
+        UjSzamla::NAVSugoProc();
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    }
+}
+
+// After a line is posted or deleted.
+void TUjSzamlaForm::on_TKSzamal_AfterPost(TDataSet* d)
+{
+    SorszamMezok();
+    if (!d->ControlsDisabled())
+        NAVEllenorzesFrissites();
+}
+
+void TUjSzamlaForm::FormCloseQuery(bool& CanClose)
+{
+    if (ModalResult() == mrOk || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit))
+        return;
+    CanClose = frmTervixMsgDialog::TervixQuestion(L("Elveti a változtatásokat?"));
+    if (CanClose)
+        TSzamfo->Cancel();
+}
+
+// A new currency brings its rate (1 for forints and unknown ones).
+void TUjSzamlaForm::on_dev_Change(TField* f)
+{
+    if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
+        return;
+    auto q = Nyit(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), f->AsString());
+    F(TSzamfo, "arfolyam")->SetAsBCD(HUF(f->AsString()) || q->IsEmpty()
+                                         ? TBcd(1)
+                                         : TBcd::FromDouble(F(q.get(), "arfolyam")->AsFloat()));
+}
+
+TUjSzamlaForm::~TUjSzamlaForm()
+{
+    // The data sets close after the members are gone.
+    dsKSzamal->OnDataChange = nullptr;
+}
 
 void TUjSzamlaForm::FormReset()
 {
@@ -1711,39 +1660,9 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         f.Tipus = tipus;
     else
         f.Tipus = TipusCombo->currentIndex() == 1 ? 1 : (TipusCombo->currentIndex() == 2 ? 2 : 3);
-    f.Cegkod = F(TSzamfo, "cegkod")->AsInteger();
-    f.Partner = F(TSzamfo, "PARTNER")->AsInteger();
-    f.Nev = F(TSzamfo, "NEV")->AsString();
-    f.Adoszam = F(TSzamfo, "adoszam")->AsString();
-    f.CsoportAdoszam = F(TSzamfo, "csoportadoszam")->AsString();
-    f.Orszagtipus = F(TSzamfo, "orszagtipus")->AsInteger();
-    f.Isz = F(TSzamfo, "ISZ")->AsString();
-    f.Varos = F(TSzamfo, "VAROS")->AsString();
-    f.Cim = F(TSzamfo, "UTCA")->AsString();
-    f.Kelt = F(TSzamfo, "KELT")->AsDateTime();
-    f.Teljesites = F(TSzamfo, "TELJESITES")->AsDateTime();
-    f.Fizetes = F(TSzamfo, "FIZETES")->AsDateTime();
-    f.Fizmod = F(TSzamfo, "FIZMOD")->AsInteger();
-    f.Dev = F(TSzamfo, "dev")->AsString();
-    f.Arfolyam = F(TSzamfo, "arfolyam")->AsBCD();
-    f.Megjegyzes = F(TSzamfo, "MEGJEGYZES")->AsString();
-    f.Bank = F(TSzamfo, "bank")->AsString();
-    f.Iban = F(TSzamfo, "IBAN")->AsString();
-    f.Swift = F(TSzamfo, "SWIFT")->AsString();
-    f.Memo = F(TSzamfo, "memo")->AsString();
-    f.Zaro = F(TSzamfo, "ZARO")->AsString();
-    f.Szekhely = F(TSzamfo, "szekhely")->AsString();
-    f.Cg = F(TSzamfo, "cg")->AsString();
-    f.IsoOrszagkod = F(TSzamfo, "iso_orszagkod")->AsString();
-    f.PartnerBankNev = F(TSzamfo, "partnerbanknev")->AsString();
-    f.PartnerBankSzam = F(TSzamfo, "partnerbankszam")->AsString();
-    f.SzamvitelDatum = F(TSzamfo, "szamviteli_datum")->IsNull() ? 0 : F(TSzamfo, "szamviteli_datum")->AsDateTime();
-    if (const TField* w = TSzamfo->FindField(L("tirvalesk")))
-        f.Tirvalesk = w->AsBoolean();
+    MezoTabla::Adatbol(TSzamfo, TervixSzamlaMentes::FejMezok(), f);
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
-    f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
-    f.ESzamla = F(TSzamfo, "eszamla")->AsBoolean();
-    f.ESzamlaAllapot = F(TSzamfo, "allapot")->AsInteger();
+    f.Kapcsoltszamla = f.Kapcsoltszamla.trimmed();
     if (TNyomdaProfil::Aktualis().SzamlaszamKezzel())
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
     auto* cs = const_cast<TClientDataSet*>(TempFajlok);
@@ -1760,28 +1679,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
     const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next()) {
         TervixSzamlaMentes::TSor s;
-        s.Tipus = F(t, "tipus")->AsInteger();
-        s.Taska = F(t, "taska")->AsString();
-        s.Nev = F(t, "NEV")->AsString();
-        s.Vtsz = F(t, "VTSZ")->AsString();
-        s.Me = F(t, "ME")->AsString();
-        s.Db = F(t, "DB")->AsBCD();
-        s.Netto = F(t, "NETTO")->AsBCD();
-        s.Eng = F(t, "ENG")->AsBCD();
-        s.Felar = F(t, "FELAR")->AsBCD();
-        s.Afa = TBcd(F(t, "AFA")->AsInteger());
-        s.NavAdomentesId = F(t, "Nav_adomentes_ID")->AsString();
-        s.Adattipus = F(t, "adattipus")->AsInteger();
-        s.Adat = F(t, "adat")->AsString();
-        s.Jel = F(t, "jel")->AsString();
-        s.Kontir = F(t, "kontir")->AsString();
-        s.Szamtol = F(t, "szamtol")->IsNull() ? 0 : F(t, "szamtol")->AsLargeInt();
-        s.Szamig = F(t, "szamig")->IsNull() ? 0 : F(t, "szamig")->AsLargeInt();
-        s.Kateg = F(t, "KATEG")->AsInteger();
-        s.Kategnev = F(t, "kategnev")->AsString();
-        s.Termekkategoria = F(t, "Taskateg_kod")->AsInteger();
-        s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
-        s.Varakozo = F(t, "szamla_kod")->AsInteger();
+        MezoTabla::Adatbol(t, TervixSzamlaMentes::SorMezok(), s);
         sz.Sorok.push_back(s);
     }
     return sz;

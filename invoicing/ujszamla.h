@@ -27,6 +27,7 @@ class TClientDataSet;
 class TNerivok_AdatObjektum;
 class TDataSet;
 class TDataSource;
+class TField;
 class TcxGridDBTableView;
 class TTervixQuery;
 
@@ -188,6 +189,16 @@ private:
     void on_b_Eloleg_clicked();
     void on_cxButton1_clicked();
     void on_cxButton2_clicked();
+    void on_VTSZ_Change(TField* f);
+    void on_Taskateg_kod_Change(TField* f);
+    void on_dev_Change(TField* f);
+    void on_b_nav_online_wiki_help_clicked();
+    void on_TKSzamal_AfterPost(TDataSet* d);
+    void FormCloseQuery(bool& CanClose);
+    // The constructor's steps.
+    void AdatkeszletekLetrehozasa();
+    void VezerlokBeallitasa();
+    void Bekotes();
     void TetelCalcFields(TDataSet* d);
     void TetelBeforePost(TDataSet* d);
     // What a posted line of this tariff code does with its exemption code:

@@ -90,9 +90,12 @@ void Postol(TFuggoRekord& r)
 }
 
 // One automatic message; a failure is logged and never stops the save.
-void Kuld(TervixCommonTools::TAutoUzenetRekord r, int Esemeny, const QString& Szoveg, int Feltetel = 0,
+// The record is copied only here, after the arguments are made: a text that
+// names the job bag fills its title line first.
+void Kuld(const TervixCommonTools::TAutoUzenetRekord& Rekord, int Esemeny, const QString& Szoveg, int Feltetel = 0,
           const QString& Relacio = L("="))
 {
+    TervixCommonTools::TAutoUzenetRekord r = Rekord;
     r.Esemeny = Esemeny;
     r.Uzenetszoveg = Szoveg;
     r.Feltetel = Feltetel;
@@ -236,10 +239,18 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
         r.NevKod = Fd(Taska, "nev")->AsInteger();
         r.Taska = Fd(Taska, "szam")->AsInteger();
         const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
-        UjUzenet::TaskaszamPartnerCim(taskaszam, r.TaskaCim);
-        const QString cim = r.TaskaCim;
+        // The job bag's title line is read for a message that names it, once.
+        bool cimKesz = false;
+        const auto cim = [&]() -> QString {
+            if (!cimKesz) {
+                UjUzenet::TaskaszamPartnerCim(taskaszam, r.TaskaCim);
+                cimKesz = true;
+            }
+            return r.TaskaCim;
+        };
         if (ujTaska) {
             Naploz(L("Új üzenet előkészítése."));
+            cim();
             int engedely = 0;
             QString partnerNev;
             {
@@ -259,59 +270,59 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
                      L("\r\r") + L("Partner engedély beállítás: ") + dmKonstansok::EngedelyNev(engedely),
                  engedely, L("<="));
             if (Fd(Taska, "utan")->AsInteger() == 3)
-                Kuld(r, 1109, L("Új Javítás típusú táska!\r\rTáska: ") + cim);
+                Kuld(r, 1109, L("Új Javítás típusú táska!\r\rTáska: ") + cim());
             Naploz(L(" - kész."));
         } else if (MemTaska->Active() && !MemTaska->IsEmpty()) {
             if (TNyomdaProfil::Aktualis().TaskaUserValtozasFigyeles())
                 if (Valtozott(Taska, MemTaska, "userkod"))
-                    UjUzenet::UjUzenetMegnyitas(L("Gyekes változás: ") + cim, Fd(Taska, "userkod")->AsInteger(),
+                    UjUzenet::UjUzenetMegnyitas(L("Gyekes változás: ") + cim(), Fd(Taska, "userkod")->AsInteger(),
                                                 L("TSK"), taskaszam, false, 0, true, {}, false, 0);
             if (Valtozott(Taska, MemTaska, "terv"))
-                Fd(Taska, "terv")->AsBoolean() ? Kuld(r, 9, L("A táska tervezett állapotú lett!\r\r") + cim)
-                                               : Kuld(r, 10, L("A táska már nem tervezett állapotú.\r\r") + cim);
+                Fd(Taska, "terv")->AsBoolean() ? Kuld(r, 9, L("A táska tervezett állapotú lett!\r\r") + cim())
+                                               : Kuld(r, 10, L("A táska már nem tervezett állapotú.\r\r") + cim());
             if (Valtozott(Taska, MemTaska, "storno"))
                 Kuld(r, 1140,
                      (Fd(Taska, "storno")->AsBoolean() ? L("A táska visszamondott állapotú lett!\r\r")
                                                        : L("A táska már nem visszamondott állapotú.\r\r")) +
-                         cim);
+                         cim());
             if (Valtozott(Taska, MemTaska, "szallitas"))
                 Kuld(r, 6,
-                     L("Szállítási határidő változás!\r\rTáska: ") + cim + L("\r") + L("Régi határidő: ") +
+                     L("Szállítási határidő változás!\r\rTáska: ") + cim() + L("\r") + L("Régi határidő: ") +
                          Datum(Fd(MemTaska, "szallitas")) + L("\r") + L("Új határidő: ") + Datum(Fd(Taska, "szallitas")));
-            // The production schedule's items name their job bag only where
-            // the schedule keeps the column.
-            if (TervixQuery::FieldExists(L("termel"), L("taska")) &&
-                TervixQuery::SQLHasRows(
+            // The changes the production schedule is told of; its items
+            // are looked for only when there is one. They name their job
+            // bag only where the schedule keeps the column.
+            QString lista;
+            if (Valtozott(Taska, MemTaska, "szallitas"))
+                lista += L("\r") + L("Új szállítási határidő: ") + Fd(Taska, "szallitas")->DisplayText() +
+                         L(" (Előző: ") + Fd(MemTaska, "szallitas")->DisplayText() + L(")");
+            if (Valtozott(Taska, MemTaska, "anyagle"))
+                lista += L("\r") + L("Új anyagleadás határidő: ") + Fd(Taska, "anyagle")->DisplayText() +
+                         L(" (Előző: ") + Fd(MemTaska, "anyagle")->DisplayText() + L(")");
+            if (Valtozott(Taska, MemTaska, "ertesites"))
+                lista += L("\r") + (Fd(Taska, "ertesites")->AsBoolean() ? L("Gépindulás!") : L("Nincs gépindulás"));
+            if (Fd(Taska, "ertesites")->AsBoolean() && Valtozott(Taska, MemTaska, "gepindulmemo"))
+                lista += L("\r") + L("Gépindulás info: ") + Fd(Taska, "gepindulmemo")->AsString();
+            lista = lista.trimmed();
+            if (!lista.isEmpty() && GyekDataModule::FigyelParam.taskavaltozik
+                && TervixQuery::FieldExists(L("termel"), L("taska"))
+                && TervixQuery::SQLHasRows(
                     L("select kod from termel where termel.x_aktiv=true and taska=:szam and ok=false limit 1"),
                     {L("szam")}, {r.Taska})) {
-                QString lista;
-                if (Valtozott(Taska, MemTaska, "szallitas"))
-                    lista += L("\r") + L("Új szállítási határidő: ") + Fd(Taska, "szallitas")->DisplayText() +
-                             L(" (Előző: ") + Fd(MemTaska, "szallitas")->DisplayText() + L(")");
-                if (Valtozott(Taska, MemTaska, "anyagle"))
-                    lista += L("\r") + L("Új anyagleadás határidő: ") + Fd(Taska, "anyagle")->DisplayText() +
-                             L(" (Előző: ") + Fd(MemTaska, "anyagle")->DisplayText() + L(")");
-                if (Valtozott(Taska, MemTaska, "ertesites"))
-                    lista += L("\r") + (Fd(Taska, "ertesites")->AsBoolean() ? L("Gépindulás!") : L("Nincs gépindulás"));
-                if (Fd(Taska, "ertesites")->AsBoolean() && Valtozott(Taska, MemTaska, "gepindulmemo"))
-                    lista += L("\r") + L("Gépindulás info: ") + Fd(Taska, "gepindulmemo")->AsString();
-                lista = lista.trimmed();
-                if (!lista.isEmpty() && GyekDataModule::FigyelParam.taskavaltozik) {
-                    const QString szoveg = L("Termelési programban aktív táska adatai változtak: \r\r") + cim +
-                                           L("\r\r") + lista;
-                    // "Nem" sends the event too; "Igen" without an event rule
-                    // opens a message to the responsible user instead.
-                    const bool igen = TervixQuestion(L("Termelési programban aktív táska adatai változtak: \r") +
-                                                     lista + L("\r") + L("Küld üzenetet?"));
-                    if (igen && !TervixQuery::SQLHasRows(L("select kod from esemenyek where esemeny=205 limit 1")))
-                        UjUzenet::UjUzenetMegnyitas(szoveg, r.GyekesKod, L("TSK"), taskaszam, false, 0, false, {}, false,
-                                                    0);
-                    else
-                        Kuld(r, 205, szoveg);
-                }
+                const QString szoveg = L("Termelési programban aktív táska adatai változtak: \r\r") + cim() +
+                                       L("\r\r") + lista;
+                // "Nem" sends the event too; "Igen" without an event rule
+                // opens a message to the responsible user instead.
+                const bool igen = TervixQuestion(L("Termelési programban aktív táska adatai változtak: \r") +
+                                                 lista + L("\r") + L("Küld üzenetet?"));
+                if (igen && !TervixQuery::SQLHasRows(L("select kod from esemenyek where esemeny=205 limit 1")))
+                    UjUzenet::UjUzenetMegnyitas(szoveg, r.GyekesKod, L("TSK"), taskaszam, false, 0, false, {}, false,
+                                                0);
+                else
+                    Kuld(r, 205, szoveg);
             }
             if (Valtozott(Taska, MemTaska, "utan") && Fd(Taska, "utan")->AsInteger() == 3)
-                Kuld(r, 1109, L("Új Javítás típusú táska!\r\rTáska: ") + cim);
+                Kuld(r, 1109, L("Új Javítás típusú táska!\r\rTáska: ") + cim());
             const std::pair<const char*, const char*> kontaktok[] = {
                 {"nev", "Új kontakt: "}, {"anyaglenev", "Új anyagleadó: "}, {"impnev", "Új imprimáló: "}};
             QString kszoveg;
@@ -325,7 +336,7 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
                            L("\r\t") + L("E-mail: ") + (n->IsEmpty() ? QString() : Fd(n.get(), "email")->AsString());
             }
             if (!kszoveg.isEmpty()) {
-                QString s = L("A táskán Prinect kontakt változott!\r\rTáska: ") + cim + kszoveg;
+                QString s = L("A táskán Prinect kontakt változott!\r\rTáska: ") + cim() + kszoveg;
                 if (TNyomdaProfil::Aktualis().Csalad1())
                     s += L("\r") + L("Feltöltés link: ") + GetPrinectLink();
                 Kuld(r, 1119, s, Fd(Taska, "allapot")->AsInteger());
@@ -333,7 +344,7 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
         }
         if (Fd(Taska, "fsc")->AsBoolean() && MemTaska->Active() && !MemTaska->IsEmpty() &&
             Valtozott(Taska, MemTaska, "fsc"))
-            Kuld(r, 26, L("Új FSC táska!\r\r") + cim);
+            Kuld(r, 26, L("Új FSC táska!\r\r") + cim());
     } catch (const std::exception& e) {
         NaplozHiba(L("Táska üzenetek hibája: ") + QString::fromUtf8(e.what()));
     }

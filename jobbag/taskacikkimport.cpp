@@ -7,23 +7,14 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
-#include "platform/db/clientdataset.h"
-#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "platform/gui/dialogs.h"
-#include "platform/grid/gridcolumns.h"
 #include "platform/core/utf8.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QKeySequence>
-#include <QShortcut>
 
 #include <algorithm>
 #include <memory>
@@ -40,14 +31,6 @@ const TaskaCikkImport::TMezo GMezok[] = {
     {"dobozban", "Dobozban"},       {"tobblet", "Max. többlet"},    {"ean2", "Gyűjtő ean"},
     {"info", "Megj."},              {"sorszam", "Sorszám"},         {"memo", "Leírás"},
 };
-
-TKXTextDataObject Tabla()
-{
-    TKXTextDataObject t;
-    t.SetDelimiter(QStringLiteral("\t"));
-    t.SetQuote(QStringLiteral("\""));
-    return t;
-}
 
 }  // namespace
 
@@ -193,35 +176,13 @@ void Importalas(int Taska)
 
 }  // namespace TaskaCikkImport
 
-TTaskaCikkImportForm::TTaskaCikkImportForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+TTaskaCikkImportForm::TTaskaCikkImportForm(QObject* AOwner) : TTablaImportForm(AOwner)
 {
     SetPosition(poScreenCenter);
     setupUi(this);
-    FMezok = new TClientDataSet(this);
-    FMezok->setObjectName(QStringLiteral("Mezok"));
-    FMezok->FieldDefs().Add(QStringLiteral("nev"), ftString, 30);
-    FMezok->FieldDefs().Add(QStringLiteral("leiras"), ftString, 60);
-    FMezok->CreateDataSet();
-    for (const TaskaCikkImport::TMezo& m : GMezok) {
-        FMezok->Append();
-        FMezok->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromLatin1(m.Nev));
-        FMezok->FieldByName(QStringLiteral("leiras"))->SetAsString(QString::fromUtf8(m.Leiras));
-        FMezok->Post();
-    }
-    FMezok->First();
-    FMezokSource = new TDataSource(this);
-    FMezokSource->SetDataSet(FMezok);
-    CreateGridView(cxGrid1, QStringLiteral("tvMezok"), FMezokSource,
-                   {{QStringLiteral("nev"), L("Mezőnév")}, {QStringLiteral("leiras"), L("Leírás")}},
-                   {.ReadOnly = true, .ColumnPrefix = QStringLiteral("tvMezok")});
-    Sugo->SetText(TaskaCikkImport::Sugo());
-    Sugo->setEnabled(true);
+    Felepites({cxGrid1, Sugo, BitBtn2, btnBeillesztes, cxButton2}, GMezok, int(std::size(GMezok)),
+              TaskaCikkImport::Sugo());
     BitBtn3->SetModalResult(mrCancel);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(btnBeillesztes, &QPushButton::clicked, this, [this] { actClipBoardImportExecute(); });
-    connect(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
-    auto* beill = new QShortcut(QKeySequence::Paste, this);
-    connect(beill, &QShortcut::activated, this, [this] { actClipBoardImportExecute(); });
 }
 
 TTaskaCikkImportForm::~TTaskaCikkImportForm()
@@ -238,63 +199,22 @@ bool TTaskaCikkImportForm::ImportCikkekFromFile(const TKXTextDataObject& T)
     return true;
 }
 
-void TTaskaCikkImportForm::Betoltes(const TKXTextDataObject& T, const QString& Kerdes)
+QString TTaskaCikkImportForm::FejlecSablon() const
 {
-    if (!frmTervixMsgDialog::TervixQuestion(Kerdes))
-        return;
-    if (ImportCikkekFromFile(T))
-        SetModalResult(mrOk);
+    return TaskaCikkImport::FejlecSablon();
 }
 
 void TTaskaCikkImportForm::BitBtn2Click()
 {
-    TOpenDialog d;
-    d.Title = L("Diszpo lista importálása");
-    d.Filter = L("Text fájlok|*.txt");
-    d.DefaultExt = QStringLiteral("txt");
-    d.FileName = QStringLiteral("diszpo.txt");
-    if (!d.Execute(this))
-        return;
-    TKXTextDataObject t = Tabla();
-    try {
-        if (QFileInfo(d.FileName).size() == 0) {
-            frmTervixMsgDialog::TervixShowMessage(L("Üres fájl!"));
-            return;
-        }
-        t.LoadFromTabSepTextFile(d.FileName);
-    } catch (const std::exception& E) {
-        frmTervixMsgDialog::TervixShowMessage(L("Érvénytelen fájl! Hibaüzenet: ") + ExceptionMessage(E));
-        return;
-    }
-    if (t.IsEmpty() || t.Count() < 1) {
-        frmTervixMsgDialog::TervixShowMessage(L("Üres fájl!"));
-        return;
-    }
-    Betoltes(t, L("A fájlban ") + QString::number(t.Count()) + L(" tétel szerepel. Betölti a listát a táskához?"));
+    FajlMegnyitas();
 }
 
 void TTaskaCikkImportForm::actClipBoardImportExecute()
 {
-    const QString szoveg = QApplication::clipboard()->text();
-    if (szoveg.isEmpty()) {
-        frmTervixMsgDialog::TervixShowMessage(L("Nem megfelelő vágólap formátum!"));
-        return;
-    }
-    TKXTextDataObject t = Tabla();
-    try {
-        t.LoadFromCSVString(szoveg);
-    } catch (const Exception&) {
-        frmTervixMsgDialog::TervixShowMessage(L("Üres adathalmaz!"));
-        return;
-    }
-    if (t.IsEmpty() || t.Count() < 1) {
-        frmTervixMsgDialog::TervixShowMessage(L("Üres adathalmaz!"));
-        return;
-    }
-    Betoltes(t, L("A vágólapon ") + QString::number(t.Count()) + L(" tétel szerepel. Betölti a listát a táskához?"));
+    VagolapBeillesztes();
 }
 
 void TTaskaCikkImportForm::cxButton2Click()
 {
-    QApplication::clipboard()->setText(TaskaCikkImport::FejlecSablon());
+    FejlecMasolas();
 }

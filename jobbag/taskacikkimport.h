@@ -3,22 +3,19 @@
 // file or the clipboard): the field list with its descriptions, the header
 // template, the rows checked cell by cell and written in one transaction.
 
-#include "framework/tervixformdevexunit.h"
+#include "ui/tablaimport.h"
 #include "ui_taskacikkimport.h"
 
 #include <QString>
 #include <QStringList>
 
-class TClientDataSet;
-class TDataSource;
 class TKXTextDataObject;
 
 namespace TaskaCikkImport {
 
-struct TMezo {
-    const char* Nev;      // column of taskacikkek
-    const char* Leiras;   // the description a header may use instead
-};
+// Nev: the column of taskacikkek; Leiras: the description a header may use
+// instead.
+using TMezo = TablaImport::TMezo;
 // The importable columns in the list's order.
 const TMezo* Mezok(int& Darab);
 // The descriptions joined by TAB, without a line end.
@@ -39,7 +36,7 @@ void Importalas(int Taska);
 
 }  // namespace TaskaCikkImport
 
-class TTaskaCikkImportForm : public TTervixDevExForm, public Ui::TTaskaCikkImportForm {
+class TTaskaCikkImportForm : public TTablaImportForm, public Ui::TTaskaCikkImportForm {
     Q_OBJECT
 public:
     explicit TTaskaCikkImportForm(QObject* AOwner = nullptr);
@@ -53,8 +50,7 @@ public:
     void actClipBoardImportExecute();   // "Beillesztés"
     void cxButton2Click();   // "Fejléc sablon mentése vágólapra"
 
-private:
-    void Betoltes(const TKXTextDataObject& T, const QString& Kerdes);
-    TClientDataSet* FMezok = nullptr;
-    TDataSource* FMezokSource = nullptr;
+protected:
+    bool Betolt(const TKXTextDataObject& T) override { return ImportCikkekFromFile(T); }
+    QString FejlecSablon() const override;
 };

@@ -1,7 +1,7 @@
 #include "interfaces/navision/navcimke.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 #include "framework/tervixnaplo.h"
 #include "jobsheets/rmontirvazlatok.h"
 #include "platform/core/utf8.h"

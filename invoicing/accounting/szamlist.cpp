@@ -232,6 +232,16 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     q_prevtrans->setObjectName(QStringLiteral("q_prevtrans"));
     ds_prevtrans = forras(q_prevtrans);
 
+    RacsokEpitese();
+
+    Alapertekek();
+    Bekotes();
+}
+
+// The grids of the heads, the lines, the reporting attempts and the
+// payments.
+void TSzamListForm::RacsokEpitese()
+{
     const QString ft = QString::fromLatin1(ForintFormatum), dv = QString::fromLatin1(DevizaFormatum);
     tvSQL = CreateGridView(gSQL, QStringLiteral("tvSQL"), dsSQL,
                            {{"szamlaszam", Ford("Számlaszám")},
@@ -337,17 +347,25 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                   {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
     for (QHeaderView* h : g_nav_trans->findChildren<QHeaderView*>())
         if (h->orientation() == Qt::Horizontal)
-            connect(h, &QHeaderView::sectionClicked, this, [this, h](int Oszlop) {
-                if (h->model()->headerData(Oszlop, Qt::Horizontal).toString() == Ford("(!) Figyelmeztetés indoka"))
-                    StatuszIndokMegjelenites();
-            });
+            connect(h, &QHeaderView::sectionClicked, this,
+                    [this, h](int Oszlop) { on_g_nav_trans_sectionClicked(h, Oszlop); });
     tvKiegy = CreateGridView(gKiegy, QStringLiteral("tvKiegy"), dsKiegy,
                              {{"datum", Ford("Dátum")},
                               {"szam", Ford("Szám")},
                               {"dertek", Ford("Érték"), {}, 0, true, false, QString::fromLatin1(DevizaFormatum)}},
                              {.ReadOnly = true, .CellSelect = false});
+}
 
-    // presets
+// A click on the warning reason's column head shows the reason.
+void TSzamListForm::on_g_nav_trans_sectionClicked(QHeaderView* h, int Oszlop)
+{
+    if (h->model()->headerData(Oszlop, Qt::Horizontal).toString() == Ford("(!) Figyelmeztetés indoka"))
+        StatuszIndokMegjelenites();
+}
+
+// The filters' presets and pick lists.
+void TSzamListForm::Alapertekek()
+{
     const QDate ma = DateTimeToQDate(Date());
     deKeltTol->SetDate(ma);
     deKeltIg->SetDate(ma);
@@ -395,7 +413,11 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
     TervixTaskaBtn1->Loaded();
     ElemzoGrid1->InitFrame(gSQL, this, false);
+}
 
+// The buttons, menus and data-set events.
+void TSzamListForm::Bekotes()
+{
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
     connect(btnSzuroBeallitasok, &QPushButton::clicked, this, &TSzamListForm::on_btnSzuroBeallitasok_clicked);

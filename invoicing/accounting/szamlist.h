@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QHeaderView;
 class TQuickRep;
 struct TSzamListOpciok;
 class TDataSource;
@@ -203,6 +204,11 @@ private:
     // The handlers of the controls, on_<control>_<event>.
     void on_btnSzuroBeallitasok_clicked();
     void on_btnTorles_clicked();
+    void on_g_nav_trans_sectionClicked(QHeaderView* h, int Oszlop);
+    // The constructor's steps.
+    void RacsokEpitese();
+    void Alapertekek();
+    void Bekotes();
     // the queries of the last START
     SzamList::TLekerdezes FLekerdezes;
     void Reszletek();

@@ -126,19 +126,23 @@ QString ESzamlaAllapotNev(int Allapot)
     return QStringLiteral("?");
 }
 
-TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
-{
-    if (Sz.TolerenciaBe && Sz.Tolerancia < 0)
-        throw Exception(L("A kiegyenlítés differencia nem lehet 0-nál kisebb!"));
-    const bool bejovo = Jel == u'B', proforma = Jel == u'P', kimeno = !bejovo && !proforma;
-    const QString k = kimeno ? QString() : QString(Jel).toLower();
-    const QString fejT = k + QStringLiteral("szamfo"), tetelT = k + QStringLiteral("szamal");
-    // incoming lines hang on bszamfo, the others on kod
-    const QString tetelKulcs = bejovo ? QStringLiteral("bszamfo") : QStringLiteral("kod");
-    const QString tetelEx = QStringLiteral("exists (select 1 from ") + tetelT + QStringLiteral(" sx where sx.") + tetelKulcs
-                            + QStringLiteral(" = szamfo.kod and ");
+namespace {
 
-    TEpito e;
+const QString& Brutto()
+{
+    static const QString s = QStringLiteral("(coalesce(szamfo.netto, 0) + coalesce(szamfo.afa, 0))");
+    return s;
+}
+
+const QString& Fizetett()
+{
+    static const QString s = QStringLiteral("coalesce(szamfo.fizetett, 0)");
+    return s;
+}
+
+// The filter's conditions, parameters and title words.
+void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QString& tetelEx)
+{
     e.P("ma", Sz.Ma);
     e.F(QStringLiteral("szamfo.cegkod = :cegkod"));
     e.P("cegkod", Sz.Ceg);
@@ -176,8 +180,7 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
             e.P("ikttol", Sz.IktatoTol);
         }
     }
-    const QString brutto = QStringLiteral("(coalesce(szamfo.netto, 0) + coalesce(szamfo.afa, 0))");
-    const QString fizetett = QStringLiteral("coalesce(szamfo.fizetett, 0)");
+    const QString brutto = Brutto(), fizetett = Fizetett();
     static const char* const kiegyNevek[] = {"Kiegyenlített", "Kiegyenlítetlen", "Lejárt", "Túlfizetés", "Tartozás"};
     if (Sz.Kiegyenlites >= 0 && Sz.Kiegyenlites < 5) {
         switch (Sz.Kiegyenlites) {
@@ -268,22 +271,30 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
             + QStringLiteral(" <= :tolerancia"));
         e.P("tolerancia", Sz.Tolerancia);
     }
+}
 
-    TLekerdezes r;
-    // the order
-    switch (Sz.Rendezes) {
+// The list's order.
+QStringList RendezesMezok(int Rendezes, bool bejovo)
+{
+    switch (Rendezes) {
     case 1:
-        r.OrderMezok = {QStringLiteral("szamfo.Nev"), bejovo ? QStringLiteral("szamfo.fizetes") : QStringLiteral("szamfo.szamlaszam")};
-        break;
-    case 2: r.OrderMezok = {QStringLiteral("szamfo.fizetes")}; break;
-    case 3: r.OrderMezok = {QStringLiteral("szamfo.teljesites")}; break;
-    case 4: r.OrderMezok = {QStringLiteral("szamfo.kelt")}; break;
-    case 5: r.OrderMezok = {QStringLiteral("szamfo.dev")}; break;
-    case 6: r.OrderMezok = {QStringLiteral("szamfo.szamlaszam")}; break;
-    default: r.OrderMezok = {QStringLiteral("szamfo.kod")}; break;
+        return {QStringLiteral("szamfo.Nev"), bejovo ? QStringLiteral("szamfo.fizetes") : QStringLiteral("szamfo.szamlaszam")};
+    case 2: return {QStringLiteral("szamfo.fizetes")};
+    case 3: return {QStringLiteral("szamfo.teljesites")};
+    case 4: return {QStringLiteral("szamfo.kelt")};
+    case 5: return {QStringLiteral("szamfo.dev")};
+    case 6: return {QStringLiteral("szamfo.szamlaszam")};
+    default: return {QStringLiteral("szamfo.kod")};
     }
+}
 
-    // the head query
+// The head query: the heads with their partner, payment mode, users, state
+// names and the columns of the services in use, filtered and ordered.
+QString FejLekerdezes(TEpito& e, const TSzolgaltatasok& Szolg, bool bejovo, bool proforma, const QString& fejT,
+                      const QStringList& Rendezes)
+{
+    const bool kimeno = !bejovo && !proforma;
+    const QString brutto = Brutto(), fizetett = Fizetett();
     QString s = QStringLiteral(
         "select cast(szamfo.partner as integer) partner, szamfo.*, upper(szamfo.Nev) as nev2, fizmod.nev as fiznev,"
         " partner.company as partnernev, partner.tel as tel, partner.bank as bankszamlaszam, partner.adoszam as partneradoszam,"
@@ -386,16 +397,21 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
         s += QStringLiteral(", false as problemas");
     const QString szolgOszlopok = s;
 
-    r.Fej = QStringLiteral("select * , ") + Eset(QStringLiteral("nav_statusz"), nav, QStringLiteral("nav_statusz"))
+    return QStringLiteral("select * , ") + Eset(QStringLiteral("nav_statusz"), nav, QStringLiteral("nav_statusz"))
             + QStringLiteral(" as NAV_StatuszNEV, ") + Eset(QStringLiteral("Szorszagtipus"), ot, QStringLiteral("''"))
             + QStringLiteral(" as OrszagtipusNEV from (") + fejKiegeszites + szolgOszlopok + QStringLiteral(" from ") + fejT
             + QStringLiteral(" szamfo inner join partner on partner.code=szamfo.partner left join felhasznalo u on"
                              " u.kod=szamfo.userkod inner join fizmod on fizmod.kod=szamfo.fizmod left join felhasznalo pkf on"
                              " partner.ugyintezo=pkf.kod")
             + joinok + QStringLiteral(" where szamfo.kod > 0") + e.Feltetelek + QStringLiteral(") szamfo order by ")
-            + r.OrderMezok.join(QLatin1Char(','));
+            + Rendezes.join(QLatin1Char(','));
+}
 
-    // the item query
+// The item query, unordered: the lines with their head, partner, job bag and
+// users, filtered as the heads are.
+QString TetelLekerdezes(const TEpito& e, const TSzolgaltatasok& Szolg, bool bejovo, bool kimeno, const QString& fejT,
+                        const QString& tetelT, const QString& tetelKulcs)
+{
     QString t = QStringLiteral("select ");
     if (kimeno && Szolg.Csalad379)
         t += QStringLiteral("'JQR ' || szamfo.szamlaszam as szamlaszam, ");
@@ -426,8 +442,31 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
     if (kimeno && Szolg.SaldoSoft)
         t += QStringLiteral(" left outer join taskateg as altaskateg on altaskateg.kod=szamal.taskateg_kod");
     t += QStringLiteral(" where szamfo.kod > 0") + e.Feltetelek;
-    r.TetelAlap = t;
-    r.Tetel = t + QStringLiteral(" order by szamfo.szamlaszam");
+    return t;
+}
+
+}  // namespace
+
+TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
+{
+    if (Sz.TolerenciaBe && Sz.Tolerancia < 0)
+        throw Exception(L("A kiegyenlítés differencia nem lehet 0-nál kisebb!"));
+    const bool bejovo = Jel == u'B', proforma = Jel == u'P', kimeno = !bejovo && !proforma;
+    const QString k = kimeno ? QString() : QString(Jel).toLower();
+    const QString fejT = k + QStringLiteral("szamfo"), tetelT = k + QStringLiteral("szamal");
+    // incoming lines hang on bszamfo, the others on kod
+    const QString tetelKulcs = bejovo ? QStringLiteral("bszamfo") : QStringLiteral("kod");
+    const QString tetelEx = QStringLiteral("exists (select 1 from ") + tetelT + QStringLiteral(" sx where sx.") + tetelKulcs
+                            + QStringLiteral(" = szamfo.kod and ");
+
+    TEpito e;
+    Feltetelek(e, Sz, bejovo, kimeno, tetelEx);
+
+    TLekerdezes r;
+    r.OrderMezok = RendezesMezok(Sz.Rendezes, bejovo);
+    r.Fej = FejLekerdezes(e, Szolg, bejovo, proforma, fejT, r.OrderMezok);
+    r.TetelAlap = TetelLekerdezes(e, Szolg, bejovo, kimeno, fejT, tetelT, tetelKulcs);
+    r.Tetel = r.TetelAlap + QStringLiteral(" order by szamfo.szamlaszam");
 
     static const char* const fajtak[] = {"Kimenő számlák - ", "Bejövő számlák - ", "PROFORMA számlák - "};
     r.Cim = Ford(fajtak[bejovo ? 1 : proforma ? 2 : 0]) + e.Cim;

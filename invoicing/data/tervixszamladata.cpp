@@ -655,9 +655,9 @@ double KerekitesFillerre(double X) { return KerekitesFillerre(TBcd::FromDouble(X
 void TetelErtekKeplet(const TBcd& aDb, const TBcd& aNetto, const TBcd& aEng, const TBcd& aFelar, const TBcd& aAfa,
                       const TBcd& aArfolyam, bool aHuf, TBcd& oNetto, TBcd& oBrutto)
 {
-    static const TBcd szazad = Bcd("0.01");
-    TBcd netto = aDb * aNetto * (TBcd(100) - aEng + aFelar) * szazad;
-    TBcd brutto = netto * (TBcd(100) + aAfa) * szazad;
+    static const TBcd szazad = Bcd("0.01"), szaz(100);
+    TBcd netto = aDb * aNetto * (szaz - aEng + aFelar) * szazad;
+    TBcd brutto = netto * (szaz + aAfa) * szazad;
     if (aHuf) {
         netto = netto * aArfolyam;
         brutto = brutto * aArfolyam;

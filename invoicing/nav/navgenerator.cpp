@@ -108,22 +108,12 @@ struct TKulcsSor {
     TBcd N, NH, V, VH, G, GH;
 };
 
-}  // namespace
-
-TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString& Verzio)
+// The supplier: the firm's e-invoice parameters and bank.
+void Szallito(TNAV2018SzamlaObject& s, TNAVSzamlaXML& r, TTervixKimenoSzamlaData& sz, int Ceg)
 {
-    const bool V30 = Verzio == QLatin1String("3.0");
-    TNAVSzamlaXML r;
-    TTervixKimenoSzamlaData sz;
-    sz.Megnyitas2(SzamlaKod);
-    TTervixSzamlaTetel* tet = sz.dsTetelek(true);
-    const int Ceg = sz.daCegkod();
-
     TTervixESzamlaEladoParameterObj e;
     eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(Ceg, e);
 
-    TNAV2018SzamlaObject s;
-    s.completenessIndicator = QStringLiteral("false");
     Tervix_NAV_2018::AdoszamMegbontas(e.Adoszam, s.SupplierTaxpayerId, s.SupplierVatCode, s.SupplierCountyCode);
     r.SupplierAdoszam = s.SupplierTaxpayerId;
     s.SupplierName = e.CegNev;
@@ -138,7 +128,11 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
     s.SupplierFloor = e.Emelet;
     s.SupplierDoor = e.Ajto;
     s.SupplierBankAccountNumber = Tervix_NAV_2018::BankszamlaszamFormazas(S(&sz, "bank"));
+}
 
+// The customer: its tax number by its country kind and its address.
+void Vevo(TNAV2018SzamlaObject& s, TNAVSzamlaXML& r, TTervixKimenoSzamlaData& sz, bool V30)
+{
     auto partner = Lekerdez(QStringLiteral("select orszagtipus, iso_orszagkod from partner where code = :code"),
                             {{"code", sz.daPartner()}});
     if (partner->IsEmpty())
@@ -170,7 +164,141 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
     s.CustomerPostalCode = Tervix_NAV_2018::IranyitoszamSzures(S(&sz, "isz"));
     s.CustomerCity = S(&sz, "varos");
     s.CustomerAdditionalAddressDetail = S(&sz, "cim");
+}
 
+// The invoice a storno or modification refers to, the index of the
+// modification and where the line references go on (vAlap).
+void Hivatkozas(TNAV2018SzamlaObject& s, TNAVSzamlaXML& r, TTervixKimenoSzamlaData& sz, int SzamlaKod, int Ceg,
+                bool HivatkozottFeltoltve, bool Storno, int& vModIndex, int& vAlap)
+{
+    r.Muvelet = Storno ? QStringLiteral("STORNO") : QStringLiteral("MODIFY");
+    const QString R = S(&sz, "kapcsoltszamla").trimmed();
+    r.Kapcsoltszamla = R;
+    auto h = Lekerdez(QStringLiteral("select kod from szamfo where szamlaszam = :sz and cegkod = :ck"),
+                      {{"sz", R}, {"ck", Ceg}});
+    if (h->IsEmpty())
+        throw Exception(QStringLiteral("A számla által hivatkozott számlaszám (\"%1\") nem található!").arg(R));
+    const int HKod = h->Fields()[0]->AsInteger();
+    s.invoiceReference = true;
+    s.originalInvoiceNumber = R;
+    s.modifyWithoutMaster = !HivatkozottFeltoltve;
+    // Line references go on after the lines of every earlier invoice of
+    // the chain (modifications and stornos alike), so none is reused.
+    vAlap = Szam(QStringLiteral("select count(*) from szamal where kod = :k"), {{"k", HKod}})
+        + Szam(QStringLiteral("select count(*) from szamal a join szamfo f on f.kod = a.kod"
+                              " where f.kapcsoltszamla = :r and f.cegkod = :ck and f.kod < :k"
+                              " and (f.tipus = 5 or f.storno)"),
+               {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
+    vModIndex = 1
+        + Szam(QStringLiteral("select count(*) from szamfo f where f.kapcsoltszamla = :r and f.cegkod = :ck"
+                              " and f.kod < :k and (f.tipus = 5 or f.storno)"),
+               {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
+}
+
+// The current line of the invoice as the document's line; vKod: its
+// exemption code (empty for a line with VAT).
+TNAV2018SzamlaTetelObject Tetel(TTervixSzamlaTetel* tet, int Sorszam, const TBcd& Arfolyam, bool Huf, bool V30,
+                                QString& vKod)
+{
+    TNAV2018SzamlaTetelObject t;
+    t.lineNumber = Sorszam;
+    t.lineExpressionIndicator = QStringLiteral("true");
+    t.lineDescription = Tervix_NAV_2018::NAVTetelNevTisztitas(S(tet, "nev"));
+    t.quantity = B(tet, "db");
+    t.unitOfMeasure = Tervix_NAV_2018::NAVMennyisegiEgyseg(S(tet, "me").trimmed());
+    t.unitOfMeasureOwn = S(tet, "me");
+    const TBcd Ar = B(tet, "netto");
+    t.unitPrice = Ar;
+    t.unitPriceHUF = (Ar * Arfolyam).Rounded(6);
+    const TBcd Kulcs = B(tet, "afa");
+    t.vatPercentage = Kulcs * Szazadresz();
+    if (Kulcs.IsZero()) {
+        // The save refuses a zero-rate line without a code; older rows
+        // without one are reported as subject-exempt.
+        vKod = S(tet, "nav_adomentes_id").trimmed();
+        if (vKod.isEmpty())
+            vKod = QStringLiteral("AAM");
+        t.vatExemption = vKod;
+        t.vatReason = AdomentesNev(vKod);
+    }
+    const TBcd N = tet->daNTotalBcd(), G = tet->daBruttoBcd(), V = G - N;
+    // A foreign line's HUF values keep their fillér: rounded to whole
+    // forints, a thousand small lines would sum to a figure more than the
+    // authority's 1 % away from the head's converted total.
+    const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesFillerre(N * Arfolyam);
+    const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesFillerre(V * Arfolyam);
+    // Where a discount or surcharge makes the net differ from quantity
+    // x unit price by more than the authority's 1 %, the difference is
+    // written as the line's discount; every other line stays as it was.
+    const TBcd Lista = B(tet, "db") * Ar;
+    const TBcd Kulonbseg = Lista - N;
+    const TBcd Abs = Kulonbseg.IsNegative() ? -Kulonbseg : Kulonbseg;
+    const TBcd ListaAbs = Lista.IsNegative() ? -Lista : Lista;
+    if (V30 && !Kulonbseg.IsZero() && Abs * TBcd(100) > ListaAbs) {
+        const TBcd Eng = B(tet, "eng"), Felar = B(tet, "felar");
+        t.lineDiscount = true;
+        t.discountValue = Kulonbseg.Rounded(2);
+        QStringList szoveg;
+        if (!Eng.IsZero())
+            szoveg << QStringLiteral("Engedmény ") + Eng.ToString(QLatin1Char(',')) + QStringLiteral(" %");
+        if (!Felar.IsZero())
+            szoveg << QStringLiteral("Felár ") + Felar.ToString(QLatin1Char(',')) + QStringLiteral(" %");
+        t.discountDescription = szoveg.join(QStringLiteral(", "));
+        if (Felar.IsZero() && Eng > TBcd() && Eng <= TBcd(100))
+            t.discountRate = (Eng * Szazadresz()).Rounded(4);
+    }
+    t.lineNetAmount = N;
+    t.lineVatAmount = V;
+    t.lineGrossAmount = G;
+    t.lineNetAmountHUF = NH;
+    t.lineVatAmountHUF = VH;
+    t.lineGrossAmountHUF = NH + VH;
+    return t;
+}
+
+// The line's amounts onto the summary row of its rate and case.
+void Osszesites(std::vector<TKulcsSor>& kulcsok, const TNAV2018SzamlaTetelObject& t, const TBcd& Kulcs,
+                const QString& Kod, bool V30)
+{
+    // One summary row per rate and the case the document writes: KBA and
+    // KBAET (and the other pairs of one case) share it, with the reason
+    // of the first.
+    const QString Eset = Kod.isEmpty() ? QString() : NAVAdomentesEset(Kod, V30);
+    auto it = std::find_if(kulcsok.begin(), kulcsok.end(),
+                           [&](const TKulcsSor& k) { return k.Afa == Kulcs && k.Kod == Eset; });
+    if (it == kulcsok.end()) {
+        TKulcsSor k;
+        k.Afa = Kulcs;
+        k.Kod = Eset;
+        k.Obj.vatPercentage = t.vatPercentage;
+        k.Obj.vatExemption = Kod;
+        k.Obj.vatReason = t.vatReason;
+        kulcsok.push_back(k);
+        it = kulcsok.end() - 1;
+    }
+    it->N = it->N + t.lineNetAmount;
+    it->V = it->V + t.lineVatAmount;
+    it->G = it->G + t.lineGrossAmount;
+    it->NH = it->NH + t.lineNetAmountHUF;
+    it->VH = it->VH + t.lineVatAmountHUF;
+    it->GH = it->GH + t.lineNetAmountHUF + t.lineVatAmountHUF;
+}
+
+}  // namespace
+
+TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString& Verzio)
+{
+    const bool V30 = Verzio == QLatin1String("3.0");
+    TNAVSzamlaXML r;
+    TTervixKimenoSzamlaData sz;
+    sz.Megnyitas2(SzamlaKod);
+    TTervixSzamlaTetel* tet = sz.dsTetelek(true);
+    const int Ceg = sz.daCegkod();
+
+    TNAV2018SzamlaObject s;
+    s.completenessIndicator = QStringLiteral("false");
+    Szallito(s, r, sz, Ceg);
+    Vevo(s, r, sz, V30);
     s.invoiceNumber = r.Szamlaszam = sz.daSzamlaszam();
     s.invoiceCategory = QStringLiteral("NORMAL");
     s.invoiceIssueDate = DateTimeToQDate(sz.daKelt());
@@ -194,90 +322,16 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
     int ModIndex = 0;
     int Alap = 0;
     r.Muvelet = QStringLiteral("CREATE");
-    if (Storno || Modosito) {
-        r.Muvelet = Storno ? QStringLiteral("STORNO") : QStringLiteral("MODIFY");
-        const QString R = S(&sz, "kapcsoltszamla").trimmed();
-        r.Kapcsoltszamla = R;
-        auto h = Lekerdez(QStringLiteral("select kod from szamfo where szamlaszam = :sz and cegkod = :ck"),
-                          {{"sz", R}, {"ck", Ceg}});
-        if (h->IsEmpty())
-            throw Exception(QStringLiteral("A számla által hivatkozott számlaszám (\"%1\") nem található!").arg(R));
-        const int HKod = h->Fields()[0]->AsInteger();
-        s.invoiceReference = true;
-        s.originalInvoiceNumber = R;
-        s.modifyWithoutMaster = !HivatkozottFeltoltve;
-        // Line references go on after the lines of every earlier invoice of
-        // the chain (modifications and stornos alike), so none is reused.
-        Alap = Szam(QStringLiteral("select count(*) from szamal where kod = :k"), {{"k", HKod}})
-            + Szam(QStringLiteral("select count(*) from szamal a join szamfo f on f.kod = a.kod"
-                                  " where f.kapcsoltszamla = :r and f.cegkod = :ck and f.kod < :k"
-                                  " and (f.tipus = 5 or f.storno)"),
-                   {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
-        ModIndex = 1
-            + Szam(QStringLiteral("select count(*) from szamfo f where f.kapcsoltszamla = :r and f.cegkod = :ck"
-                                  " and f.kod < :k and (f.tipus = 5 or f.storno)"),
-                   {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
-    }
+    if (Storno || Modosito)
+        Hivatkozas(s, r, sz, SzamlaKod, Ceg, HivatkozottFeltoltve, Storno, ModIndex, Alap);
     s.mergedItemIndicator = QStringLiteral("false");
 
     std::vector<TNAV2018SzamlaTetelObject> sorok;
     std::vector<TKulcsSor> kulcsok;
     int e1 = 0;
     for (tet->First(); !tet->Eof(); tet->Next()) {
-        TNAV2018SzamlaTetelObject t;
-        t.lineNumber = ++e1;
-        t.lineExpressionIndicator = QStringLiteral("true");
-        t.lineDescription = Tervix_NAV_2018::NAVTetelNevTisztitas(S(tet, "nev"));
-        t.quantity = B(tet, "db");
-        t.unitOfMeasure = Tervix_NAV_2018::NAVMennyisegiEgyseg(S(tet, "me").trimmed());
-        t.unitOfMeasureOwn = S(tet, "me");
-        const TBcd Ar = B(tet, "netto");
-        t.unitPrice = Ar;
-        t.unitPriceHUF = (Ar * Arfolyam).Rounded(6);
-        const TBcd Kulcs = B(tet, "afa");
-        t.vatPercentage = Kulcs * Szazadresz();
         QString Kod;
-        if (Kulcs.IsZero()) {
-            // The save refuses a zero-rate line without a code; older rows
-            // without one are reported as subject-exempt.
-            Kod = S(tet, "nav_adomentes_id").trimmed();
-            if (Kod.isEmpty())
-                Kod = QStringLiteral("AAM");
-            t.vatExemption = Kod;
-            t.vatReason = AdomentesNev(Kod);
-        }
-        const TBcd N = tet->daNTotalBcd(), G = tet->daBruttoBcd(), V = G - N;
-        // A foreign line's HUF values keep their fillér: rounded to whole
-        // forints, a thousand small lines would sum to a figure more than the
-        // authority's 1 % away from the head's converted total.
-        const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesFillerre(N * Arfolyam);
-        const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesFillerre(V * Arfolyam);
-        // Where a discount or surcharge makes the net differ from quantity
-        // x unit price by more than the authority's 1 %, the difference is
-        // written as the line's discount; every other line stays as it was.
-        const TBcd Lista = B(tet, "db") * Ar;
-        const TBcd Kulonbseg = Lista - N;
-        const TBcd Abs = Kulonbseg.IsNegative() ? -Kulonbseg : Kulonbseg;
-        const TBcd ListaAbs = Lista.IsNegative() ? -Lista : Lista;
-        if (V30 && !Kulonbseg.IsZero() && Abs * TBcd(100) > ListaAbs) {
-            const TBcd Eng = B(tet, "eng"), Felar = B(tet, "felar");
-            t.lineDiscount = true;
-            t.discountValue = Kulonbseg.Rounded(2);
-            QStringList szoveg;
-            if (!Eng.IsZero())
-                szoveg << QStringLiteral("Engedmény ") + Eng.ToString(QLatin1Char(',')) + QStringLiteral(" %");
-            if (!Felar.IsZero())
-                szoveg << QStringLiteral("Felár ") + Felar.ToString(QLatin1Char(',')) + QStringLiteral(" %");
-            t.discountDescription = szoveg.join(QStringLiteral(", "));
-            if (Felar.IsZero() && Eng > TBcd() && Eng <= TBcd(100))
-                t.discountRate = (Eng * Szazadresz()).Rounded(4);
-        }
-        t.lineNetAmount = N;
-        t.lineVatAmount = V;
-        t.lineGrossAmount = G;
-        t.lineNetAmountHUF = NH;
-        t.lineVatAmountHUF = VH;
-        t.lineGrossAmountHUF = NH + VH;
+        TNAV2018SzamlaTetelObject t = Tetel(tet, ++e1, Arfolyam, Huf, V30, Kod);
         if (s.invoiceReference) {
             t.lineNumberReference = ++Alap;
             t.lineOperation = QStringLiteral("CREATE");
@@ -286,28 +340,7 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
         t.advanceIndicator = TTipus == 2 || TTipus == 3;
         sorok.push_back(t);
 
-        // One summary row per rate and the case the document writes: KBA and
-        // KBAET (and the other pairs of one case) share it, with the reason
-        // of the first.
-        const QString Eset = Kod.isEmpty() ? QString() : NAVAdomentesEset(Kod, V30);
-        auto it = std::find_if(kulcsok.begin(), kulcsok.end(),
-                               [&](const TKulcsSor& k) { return k.Afa == Kulcs && k.Kod == Eset; });
-        if (it == kulcsok.end()) {
-            TKulcsSor k;
-            k.Afa = Kulcs;
-            k.Kod = Eset;
-            k.Obj.vatPercentage = t.vatPercentage;
-            k.Obj.vatExemption = Kod;
-            k.Obj.vatReason = t.vatReason;
-            kulcsok.push_back(k);
-            it = kulcsok.end() - 1;
-        }
-        it->N = it->N + N;
-        it->V = it->V + V;
-        it->G = it->G + G;
-        it->NH = it->NH + NH;
-        it->VH = it->VH + VH;
-        it->GH = it->GH + NH + VH;
+        Osszesites(kulcsok, t, B(tet, "afa"), Kod, V30);
     }
 
     std::vector<TNAV2018SzamlaSummaryObject> osszesitok;

@@ -87,6 +87,12 @@ QString Cim(const QString& Nev, const QString& Utca, const QString& Varos, const
            Ertek(Isz) + QLatin1Char('+') + Ertek(Orszag);
 }
 
+// What the segment writers of one invoice share.
+struct TEdiKornyezet {
+    bool Editel, Storno, Helyesbito;
+    QString T, Orszag, PartnerGLN;
+};
+
 struct TValasztottCim {
     QString Nev, Utca, Varos, Isz, GLN;
     bool IdeSzamlaz = false;
@@ -105,21 +111,26 @@ QString EgysegKod(const QString& Me, bool Editel)
     QString kod = QStringLiteral("PCE");
     if (Editel && EditelKodok().contains(m))
         kod = m;
-    struct TSor {
-        const char* Kod;
-        const char* Egysegek;
-    } static const tabla[] = {
-        {"PCE", "DB|TÉTEL|PLD|PL|PCS|DARAB"}, {"KGM", "KG|KILOGRAMM|KILOGRAM"}, {"TNE", "TONNA"},
-        {"KWH", "KILOWATT ÓRA|KW|KWH"},       {"DAY", "NAP"},                    {"HUR", "ÓRA"},
-        {"MIN", "PERC"},                      {"MON", "HÓ|HÓNAP"},               {"LTR", "LITER"},
-        {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
-        {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
-    };
-    for (const TSor& s : tabla)
-        for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
-            if (m == e)
-                kod = QString::fromLatin1(s.Kod);
-    return kod;
+    // The units by their code, made once; the message asks for every line.
+    static const QHash<QString, QString> kodok = [] {
+        struct TSor {
+            const char* Kod;
+            const char* Egysegek;
+        } static const tabla[] = {
+            {"PCE", "DB|TÉTEL|PLD|PL|PCS|DARAB"}, {"KGM", "KG|KILOGRAMM|KILOGRAM"}, {"TNE", "TONNA"},
+            {"KWH", "KILOWATT ÓRA|KW|KWH"},       {"DAY", "NAP"},                    {"HUR", "ÓRA"},
+            {"MIN", "PERC"},                      {"MON", "HÓ|HÓNAP"},               {"LTR", "LITER"},
+            {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
+            {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
+        };
+        QHash<QString, QString> h;
+        for (const TSor& s : tabla)
+            for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
+                h.insert(e, QString::fromLatin1(s.Kod));
+        return h;
+    }();
+    const auto it = kodok.constFind(m);
+    return it != kodok.cend() ? it.value() : kod;
 }
 
 QString AfaKategoria(const TBcd& Afa, const QString& AdomentesId)
@@ -161,6 +172,298 @@ int UNHUNTSzegmensek(const QString& EDI)
     return n;
 }
 
+namespace {
+
+// The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX) and its
+// net into vNetto; cikkszamok keeps the article number of each job bag read.
+// False when the clerk picked no article for a line whose number is not in
+// the item register.
+bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TEdiKornyezet& K,
+                     QHash<QString, QString>& cikkszamok, QStringList& s, QStringList& hibak, TBcd& vNetto)
+{
+    const bool editel = K.Editel;
+    const bool storno = K.Storno;
+    const bool helyesbito = K.Helyesbito;
+    const QString taska = Mezo(tetelek, "taska");
+    // Items of one job bag share its article number: read once.
+    auto cs = cikkszamok.find(taska);
+    if (cs == cikkszamok.end()) {
+        auto tk =
+            Nyit(QStringLiteral("select cikkszam from taska where taskaszam = :t"), {QStringLiteral("t")}, {taska});
+        cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
+    }
+    QString cikkszam = cs.value();
+    const bool vanCikkszam = !cikkszam.isEmpty();
+    if (!vanCikkszam)
+        cikkszam = QStringLiteral("Nincs cikkszám megadva");
+    const QString nev = Mezo(tetelek, "nev");
+    if (editel) {
+        if (!vanCikkszam)
+            hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
+        s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
+    } else {
+        if (!nev.isEmpty())
+            cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
+        if (cikkszam.isEmpty())
+            cikkszam = QStringLiteral("Nincs cikkszám megadva");
+        QVariant ck;
+        TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
+                                 {cikkszam}, QString(), ck);
+        if (ck.isNull()) {
+            frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
+                                                  QStringLiteral(" Válasszon cikket!"));
+            auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
+            QStringList sorok;
+            for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
+                sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
+                             QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
+            QString valasz;
+            if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
+                               true) ||
+                valasz.isEmpty()) {
+                hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
+                return false;
+            }
+            const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
+            if (p < 0)
+                hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
+            else
+                ck = valasz.mid(p + 9).trimmed().toInt();
+            cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
+        }
+        QString idegen, ean;
+        if (!ck.isNull()) {
+            QVariant v;
+            TervixQuery::GetSQLValue(
+                QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
+                {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
+            idegen = v.toString().trimmed();
+            TervixQuery::GetSQLValue(
+                QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
+                               " limit 1"),
+                {QStringLiteral("c")}, {ck}, QString(), v);
+            ean = v.toString().trimmed();
+        }
+        if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
+            hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
+        if (idegen.isEmpty()) {
+            hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                         QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
+            idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
+        }
+        if (ean.isEmpty()) {
+            hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                         QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
+            ean = QStringLiteral("Nincs EAN kód megadva");
+        }
+        s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
+        s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    }
+    s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
+    const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
+    if (!vtsz.isEmpty())
+        s << QStringLiteral("PIA+1+") + Ertek(vtsz) + QStringLiteral(":HS");
+    s << QStringLiteral("IMD+F++:::") + Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed());
+    const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
+    TFormatSettings fs = TFormatSettings::Hungarian();
+    fs.DecimalSeparator = QLatin1Char('.');
+    s << QStringLiteral("QTY+47:") + FormatBcd(QStringLiteral("0.####"), db, fs) + QLatin1Char(':') +
+             EgysegKod(Mezo(tetelek, "me"), editel);
+    const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
+    const TBcd egysegar = tetelek->FieldByName(QStringLiteral("netto"))->AsBCD();
+    auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
+    s << QStringLiteral("MOA+128:") + Osszeg(absz(brutto));
+    s << QStringLiteral("MOA+66:") + Osszeg(netto);
+    s << QStringLiteral("PRI+AAA:") + Osszeg(absz(egysegar));
+    if (editel)
+        s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
+    const TBcd afa = tetelek->FieldByName(QStringLiteral("afa"))->AsBCD();
+    QString adomentes;
+    if (afa.IsZero()) {
+        adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
+        if (adomentes.isEmpty()) {
+            QVariant v;
+            TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
+                                     {QStringLiteral("k")}, {vtsz}, QString(), v);
+            adomentes = v.toString().trimmed();
+        }
+        if (adomentes.isEmpty()) {
+            TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
+                   QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
+                                  "adómentesként lesz feltüntetve!"));
+            adomentes = QStringLiteral("AAM");
+        }
+    }
+    TFormatSettings fa = fs;
+    s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
+             AfaKategoria(afa, adomentes);
+    s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
+    s << QStringLiteral("MOA+203:") + Osszeg(netto);
+    vNetto = netto;
+    return true;
+}
+
+// The buyer, the delivery point and the invoicee (NAD+BY, DP, IV with their
+// tax numbers), from the partner, the delivery note's address or one the
+// clerk picks; the partner's API reference into vApiRef. False when the
+// clerk gave no address or the partner has no invoicing GLN: the message is
+// in the list of faults.
+bool FelekSzegmensek(TTervixKimenoSzamlaData& fej, TDataSet* partner, TDataSet* szallito, const TEdiKornyezet& K,
+                     QStringList& s, QStringList& hibak, QString& vApiRef)
+{
+    const bool vanSzallito = !szallito->IsEmpty();
+    const bool editel = K.Editel;
+    const QString& T = K.T;
+    const QString& orszag = K.Orszag;
+    const QString& partnerGLN = K.PartnerGLN;
+    const QStringList szamlaGLNReszek = Mezo(partner, "par_edi_szamlaglnkod").split(QLatin1Char(','));
+    const QString szamlaGLN = szamlaGLNReszek.value(0).trimmed();
+    const bool vsza = szamlaGLNReszek.value(1).trimmed() == QLatin1String("Mode:VSZA");
+    vApiRef = szamlaGLNReszek.value(2).trimmed();
+    if (szamlaGLN.isEmpty()) {
+        hibak << QStringLiteral("Nincs megadva a partner alapértelmeyett számlázási GLN száma!")
+              << QStringLiteral("(Számlázási címét is kötelező kitölteni.)")
+              << QStringLiteral("Akkor is kell az alapértelmezett, ha a minden szállítási cím egyben a számlázási cím is!")
+              << QStringLiteral("Ebben az esetben az alapértelmezett legyen valamelyik szállítási cím.");
+        return false;
+    }
+    QString adoszam = Mezo(partner, "adoszam");
+    const QString vaSor = QStringLiteral("RFF+VA:") + Ertek(adoszam);
+    const QString vaSorVsza = QStringLiteral("RFF+VA:") + Ertek(vsza ? QString(adoszam).remove(QLatin1Char('-')) : adoszam);
+    const QString szamlazasiCim = Cim(Mezo(partner, "ceg"), Mezo(partner, "utca"), Mezo(partner, "varos"),
+                                      Mezo(partner, "isz"), orszag);
+    bool ideSzamlaz = false;
+    if (vanSzallito) {
+        QString szallGLN = Mezo(szallito, "szallf_EDI_GLNkod").trimmed();
+        QVariant v;
+        TervixQuery::GetSQLValue(QStringLiteral("select partc_edi_glnkod from partcimek where partc_edi_glnkod is not null"
+                                                " and partc_edi_glnkod <> '' and partner = :p limit 1"),
+                                 {QStringLiteral("p")}, {fej.daPartner()}, QString(), v);
+        const bool vanGLNCim = !v.isNull() && !v.toString().trimmed().isEmpty();
+        if (!szallGLN.isEmpty() && vanGLNCim) {
+            if (!TervixQuery::SQLHasRows(QStringLiteral("select 1 from partcimek where partc_edi_glnkod = :g"),
+                                         {QStringLiteral("g")}, {szallGLN}) &&
+                frmTervixMsgDialog::TervixQuestion(QStringLiteral("A szállítási EDI GLN cím azonos a számlázási címmel! "
+                                                                  "Megváltoztatja a szállítási címet?"),
+                                                   -1, nullptr, false, 48))
+                szallGLN.clear();
+        }
+        bool valasztott = false;
+        if (szallGLN.isEmpty() && vanGLNCim) {
+            frmTervixMsgDialog::TervixShowMessage(
+                QStringLiteral("Az EDI parnter szállítási címe nem lett kiválasztva a szállítón! Válaszon címet!"));
+            auto cimek = Nyit(QStringLiteral("select * from partcimek where partner = :p order by kod"),
+                              {QStringLiteral("p")}, {fej.daPartner()});
+            QStringList sorok;
+            for (cimek->First(); !cimek->Eof(); cimek->Next())
+                sorok << Mezo(cimek.get(), "ceg") + QLatin1Char(' ') + Mezo(cimek.get(), "varos") + QLatin1Char(' ') +
+                             Mezo(cimek.get(), "utca") + QLatin1Char(' ') + Mezo(cimek.get(), "isz") +
+                             QStringLiteral(" GLN: ") + Mezo(cimek.get(), "partc_edi_glnkod") + QStringLiteral(" Id: ") +
+                             Mezo(cimek.get(), "kod");
+            QString valasz;
+            const int p = frmGetValue::GetComboValue(QStringLiteral("Szállítási cím"), QStringLiteral("Válassza ki a címet!"), valasz,
+                                        sorok, true)
+                              ? int(valasz.lastIndexOf(QLatin1String(" Id: ")))
+                              : -1;
+            if (p < 0) {
+                hibak << QStringLiteral("Nem választott szállítási címet! Küldje be újra cím választással!");
+                return false;
+            }
+            const int cimKod = valasz.mid(p + 5).trimmed().toInt();
+            cimek->First();
+            while (!cimek->Eof() && cimek->FieldByName(QStringLiteral("kod"))->AsInteger() != cimKod)
+                cimek->Next();
+            TValasztottCim c;
+            c.Nev = Mezo(cimek.get(), "ceg");
+            c.Utca = Mezo(cimek.get(), "utca");
+            c.Varos = Mezo(cimek.get(), "varos");
+            c.Isz = Mezo(cimek.get(), "isz");
+            c.GLN = Mezo(cimek.get(), "partc_edi_glnkod").trimmed();
+            c.IdeSzamlaz = cimek->FieldByName(QStringLiteral("partc_edi_ideszamlaz"))->AsBoolean();
+            ideSzamlaz = c.IdeSzamlaz;
+            const QString cCim = Cim(c.Nev, c.Utca, c.Varos, c.Isz, orszag);
+            if (ideSzamlaz || vsza)
+                s << QStringLiteral("NAD+BY+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+            else
+                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+            s << vaSorVsza;
+            s << QStringLiteral("NAD+DP+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+            if (ideSzamlaz) {
+                s << QStringLiteral("NAD+IV+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+                s << vaSorVsza;
+            }
+            szallGLN = c.GLN;
+            valasztott = true;
+        }
+        if (szallGLN.isEmpty() && !vanGLNCim)
+            szallGLN = szamlaGLN;
+        if (!szallGLN.isEmpty() && !valasztott) {
+            const QString szCim = Cim(Mezo(szallito, "ceg"), Mezo(szallito, "utca"),
+                                      Mezo(szallito, "varos"), Mezo(szallito, "isz"), orszag);
+            if (vsza)
+                s << QStringLiteral("NAD+BY+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
+            else
+                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+            s << vaSorVsza;
+            s << QStringLiteral("NAD+DP+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
+        }
+        if (!editel && szallGLN.isEmpty())
+            hibak << QStringLiteral("A szállítási cím GLN kódja nincs megadva a partnertörzsben a címekben!")
+                  << QStringLiteral("Vagy a szállítólevelen nem lett kiválasztva a partner címe!") + fej.daNev();
+    } else if (editel) {
+        s << QStringLiteral("NAD+BY+") + Ertek(partnerGLN + T) + QStringLiteral("::9++") +
+                 Cim(Mezo(partner, "company"), Mezo(partner, "street"), Mezo(partner, "city"),
+                     Mezo(partner, "zip"), orszag);
+        s << vaSor;
+    } else {
+        hibak << QStringLiteral(
+            "Nem adható fel a számla, mert nem szállítólevélből készült, ezért nincs szállítási cím GLN kódja!");
+    }
+    if (!ideSzamlaz) {
+        s << QStringLiteral("NAD+IV+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+        s << vaSor;
+    }
+    return true;
+}
+
+// The closing segments: the counts, the totals (the lines' sum, the head's
+// tax and amounts due), the tax rows, UNT and UNZ.
+void Osszesitok(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TBcd& sorokNetto,
+                const QString& kod, QStringList& s)
+{
+    s << QStringLiteral("UNS+S");
+    s << QStringLiteral("CNT+2:") + QString::number(n);
+    // The lines' total is their sum, so a receiver adds the lines up to it;
+    // the tax and the amounts due are the stored head's, as printed.
+    const TBcd fNetto = fej.daDNetto(), fAfa = fej.daDAFA(), fBrutto = fNetto + fAfa;
+    s << QStringLiteral("MOA+79:") + Osszeg(sorokNetto);
+    s << QStringLiteral("MOA+9:") + Osszeg(fBrutto);
+    s << QStringLiteral("MOA+176:") + Osszeg(fAfa);
+    s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);
+    // The rows are the exact sums of the items, whatever the currency, so
+    // they add up to what the lines say.
+    TBcd on, oa, ob;
+    const std::vector<TervixSzamlaData::TAfaSor> sorok =
+        TervixSzamlaData::AfaOsszesites(&fej, tetelek, false, false, true, on, oa, ob);
+    TFormatSettings pont = TFormatSettings::Hungarian();
+    pont.DecimalSeparator = QLatin1Char('.');
+    for (const TervixSzamlaData::TAfaSor& r : sorok) {
+        const QString kulcs = FormatBcd(QStringLiteral("0.##"), r.Afa, pont);
+        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
+        s << QStringLiteral("MOA+125:") + Osszeg(r.Netto);
+        s << QStringLiteral("MOA+124:") + Osszeg(r.Ertek);
+        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
+        s << QStringLiteral("MOA+128:") + Osszeg(r.Brutto);
+    }
+    s << QString();  // UNT, counted below
+    s << QStringLiteral("UNZ+1+") + kod;
+    const int unh = int(s.indexOf(QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008")));
+    const int untHely = int(s.size()) - 2;
+    s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
+}
+
+}  // namespace
+
 TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamlaKod, const QString& Szolgaltato)
 {
     TEDIEredmeny er;
@@ -196,6 +499,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     QString orszag = Mezo(partner.get(), "iso_orszagkod").toUpper().trimmed();
     if (orszag.isEmpty())
         orszag = QStringLiteral("HU");
+    const TEdiKornyezet K{editel, storno, helyesbito, T, orszag, partnerGLN};
     QStringList s;
     const QDateTime most = QDateTime::currentDateTime();
     s << QStringLiteral("UNA:+.? ");
@@ -252,117 +556,11 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     else if (editel)
         s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(megjegyzes, QStringLiteral("Szállítólevél:")));
 
-    // Buyer, delivery point and invoicee.
-    const QStringList szamlaGLNReszek = Mezo(partner.get(), "par_edi_szamlaglnkod").split(QLatin1Char(','));
-    const QString szamlaGLN = szamlaGLNReszek.value(0).trimmed();
-    const bool vsza = szamlaGLNReszek.value(1).trimmed() == QLatin1String("Mode:VSZA");
-    const QString apiRef = szamlaGLNReszek.value(2).trimmed();
-    if (szamlaGLN.isEmpty()) {
-        hibak << QStringLiteral("Nincs megadva a partner alapértelmeyett számlázási GLN száma!")
-              << QStringLiteral("(Számlázási címét is kötelező kitölteni.)")
-              << QStringLiteral("Akkor is kell az alapértelmezett, ha a minden szállítási cím egyben a számlázási cím is!")
-              << QStringLiteral("Ebben az esetben az alapértelmezett legyen valamelyik szállítási cím.");
+    QString apiRef;
+    if (!FelekSzegmensek(fej, partner.get(), szallito.get(), K, s, hibak, apiRef)) {
         er.Hibalista = hibak.join(QLatin1Char('\n'));
         er.Megszakitva = true;
         return er;
-    }
-    QString adoszam = Mezo(partner.get(), "adoszam");
-    const QString vaSor = QStringLiteral("RFF+VA:") + Ertek(adoszam);
-    const QString vaSorVsza = QStringLiteral("RFF+VA:") + Ertek(vsza ? QString(adoszam).remove(QLatin1Char('-')) : adoszam);
-    const QString szamlazasiCim = Cim(Mezo(partner.get(), "ceg"), Mezo(partner.get(), "utca"), Mezo(partner.get(), "varos"),
-                                      Mezo(partner.get(), "isz"), orszag);
-    bool ideSzamlaz = false;
-    if (vanSzallito) {
-        QString szallGLN = Mezo(szallito.get(), "szallf_EDI_GLNkod").trimmed();
-        QVariant v;
-        TervixQuery::GetSQLValue(QStringLiteral("select partc_edi_glnkod from partcimek where partc_edi_glnkod is not null"
-                                                " and partc_edi_glnkod <> '' and partner = :p limit 1"),
-                                 {QStringLiteral("p")}, {fej.daPartner()}, QString(), v);
-        const bool vanGLNCim = !v.isNull() && !v.toString().trimmed().isEmpty();
-        if (!szallGLN.isEmpty() && vanGLNCim) {
-            if (!TervixQuery::SQLHasRows(QStringLiteral("select 1 from partcimek where partc_edi_glnkod = :g"),
-                                         {QStringLiteral("g")}, {szallGLN}) &&
-                frmTervixMsgDialog::TervixQuestion(QStringLiteral("A szállítási EDI GLN cím azonos a számlázási címmel! "
-                                                                  "Megváltoztatja a szállítási címet?"),
-                                                   -1, nullptr, false, 48))
-                szallGLN.clear();
-        }
-        bool valasztott = false;
-        if (szallGLN.isEmpty() && vanGLNCim) {
-            frmTervixMsgDialog::TervixShowMessage(
-                QStringLiteral("Az EDI parnter szállítási címe nem lett kiválasztva a szállítón! Válaszon címet!"));
-            auto cimek = Nyit(QStringLiteral("select * from partcimek where partner = :p order by kod"),
-                              {QStringLiteral("p")}, {fej.daPartner()});
-            QStringList sorok;
-            for (cimek->First(); !cimek->Eof(); cimek->Next())
-                sorok << Mezo(cimek.get(), "ceg") + QLatin1Char(' ') + Mezo(cimek.get(), "varos") + QLatin1Char(' ') +
-                             Mezo(cimek.get(), "utca") + QLatin1Char(' ') + Mezo(cimek.get(), "isz") +
-                             QStringLiteral(" GLN: ") + Mezo(cimek.get(), "partc_edi_glnkod") + QStringLiteral(" Id: ") +
-                             Mezo(cimek.get(), "kod");
-            QString valasz;
-            const int p = frmGetValue::GetComboValue(QStringLiteral("Szállítási cím"), QStringLiteral("Válassza ki a címet!"), valasz,
-                                        sorok, true)
-                              ? int(valasz.lastIndexOf(QLatin1String(" Id: ")))
-                              : -1;
-            if (p < 0) {
-                hibak << QStringLiteral("Nem választott szállítási címet! Küldje be újra cím választással!");
-                er.Hibalista = hibak.join(QLatin1Char('\n'));
-                er.Megszakitva = true;
-                return er;
-            }
-            const int cimKod = valasz.mid(p + 5).trimmed().toInt();
-            cimek->First();
-            while (!cimek->Eof() && cimek->FieldByName(QStringLiteral("kod"))->AsInteger() != cimKod)
-                cimek->Next();
-            TValasztottCim c;
-            c.Nev = Mezo(cimek.get(), "ceg");
-            c.Utca = Mezo(cimek.get(), "utca");
-            c.Varos = Mezo(cimek.get(), "varos");
-            c.Isz = Mezo(cimek.get(), "isz");
-            c.GLN = Mezo(cimek.get(), "partc_edi_glnkod").trimmed();
-            c.IdeSzamlaz = cimek->FieldByName(QStringLiteral("partc_edi_ideszamlaz"))->AsBoolean();
-            ideSzamlaz = c.IdeSzamlaz;
-            const QString cCim = Cim(c.Nev, c.Utca, c.Varos, c.Isz, orszag);
-            if (ideSzamlaz || vsza)
-                s << QStringLiteral("NAD+BY+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
-            else
-                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
-            s << vaSorVsza;
-            s << QStringLiteral("NAD+DP+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
-            if (ideSzamlaz) {
-                s << QStringLiteral("NAD+IV+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
-                s << vaSorVsza;
-            }
-            szallGLN = c.GLN;
-            valasztott = true;
-        }
-        if (szallGLN.isEmpty() && !vanGLNCim)
-            szallGLN = szamlaGLN;
-        if (!szallGLN.isEmpty() && !valasztott) {
-            const QString szCim = Cim(Mezo(szallito.get(), "ceg"), Mezo(szallito.get(), "utca"),
-                                      Mezo(szallito.get(), "varos"), Mezo(szallito.get(), "isz"), orszag);
-            if (vsza)
-                s << QStringLiteral("NAD+BY+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
-            else
-                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
-            s << vaSorVsza;
-            s << QStringLiteral("NAD+DP+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
-        }
-        if (!editel && szallGLN.isEmpty())
-            hibak << QStringLiteral("A szállítási cím GLN kódja nincs megadva a partnertörzsben a címekben!")
-                  << QStringLiteral("Vagy a szállítólevelen nem lett kiválasztva a partner címe!") + fej.daNev();
-    } else if (editel) {
-        s << QStringLiteral("NAD+BY+") + Ertek(partnerGLN + T) + QStringLiteral("::9++") +
-                 Cim(Mezo(partner.get(), "company"), Mezo(partner.get(), "street"), Mezo(partner.get(), "city"),
-                     Mezo(partner.get(), "zip"), orszag);
-        s << vaSor;
-    } else {
-        hibak << QStringLiteral(
-            "Nem adható fel a számla, mert nem szállítólevélből készült, ezért nincs szállítási cím GLN kódja!");
-    }
-    if (!ideSzamlaz) {
-        s << QStringLiteral("NAD+IV+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
-        s << vaSor;
     }
 
     const QString bank = Mezo(partner.get(), "bank");
@@ -394,154 +592,15 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     TBcd sorokNetto;   // the lines' MOA+203, summed
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
-        const QString taska = Mezo(tetelek, "taska");
-        // Items of one job bag share its article number: read once.
-        auto cs = cikkszamok.find(taska);
-        if (cs == cikkszamok.end()) {
-            auto tk =
-                Nyit(QStringLiteral("select cikkszam from taska where taskaszam = :t"), {QStringLiteral("t")}, {taska});
-            cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
+        TBcd netto;
+        if (!TetelSzegmensek(fej, tetelek, n, K, cikkszamok, s, hibak, netto)) {
+            er.Hibalista = hibak.join(QLatin1Char('\n'));
+            er.Megszakitva = true;
+            return er;
         }
-        QString cikkszam = cs.value();
-        const bool vanCikkszam = !cikkszam.isEmpty();
-        if (!vanCikkszam)
-            cikkszam = QStringLiteral("Nincs cikkszám megadva");
-        const QString nev = Mezo(tetelek, "nev");
-        if (editel) {
-            if (!vanCikkszam)
-                hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
-            s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
-        } else {
-            if (!nev.isEmpty())
-                cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
-            if (cikkszam.isEmpty())
-                cikkszam = QStringLiteral("Nincs cikkszám megadva");
-            QVariant ck;
-            TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
-                                     {cikkszam}, QString(), ck);
-            if (ck.isNull()) {
-                frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
-                                                      QStringLiteral(" Válasszon cikket!"));
-                auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
-                QStringList sorok;
-                for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
-                    sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
-                                 QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
-                QString valasz;
-                if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
-                                   true) ||
-                    valasz.isEmpty()) {
-                    hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
-                    er.Hibalista = hibak.join(QLatin1Char('\n'));
-                    er.Megszakitva = true;
-                    return er;
-                }
-                const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
-                if (p < 0)
-                    hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
-                else
-                    ck = valasz.mid(p + 9).trimmed().toInt();
-                cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
-            }
-            QString idegen, ean;
-            if (!ck.isNull()) {
-                QVariant v;
-                TervixQuery::GetSQLValue(
-                    QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
-                    {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
-                idegen = v.toString().trimmed();
-                TervixQuery::GetSQLValue(
-                    QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
-                                   " limit 1"),
-                    {QStringLiteral("c")}, {ck}, QString(), v);
-                ean = v.toString().trimmed();
-            }
-            if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
-                hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
-            if (idegen.isEmpty()) {
-                hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                             QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
-                idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
-            }
-            if (ean.isEmpty()) {
-                hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                             QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
-                ean = QStringLiteral("Nincs EAN kód megadva");
-            }
-            s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
-            s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
-        }
-        s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
-        const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
-        if (!vtsz.isEmpty())
-            s << QStringLiteral("PIA+1+") + Ertek(vtsz) + QStringLiteral(":HS");
-        s << QStringLiteral("IMD+F++:::") + Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed());
-        const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
-        TFormatSettings fs = TFormatSettings::Hungarian();
-        fs.DecimalSeparator = QLatin1Char('.');
-        s << QStringLiteral("QTY+47:") + FormatBcd(QStringLiteral("0.####"), db, fs) + QLatin1Char(':') +
-                 EgysegKod(Mezo(tetelek, "me"), editel);
-        const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
-        const TBcd egysegar = tetelek->FieldByName(QStringLiteral("netto"))->AsBCD();
-        auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
-        s << QStringLiteral("MOA+128:") + Osszeg(absz(brutto));
-        s << QStringLiteral("MOA+66:") + Osszeg(netto);
-        s << QStringLiteral("PRI+AAA:") + Osszeg(absz(egysegar));
-        if (editel)
-            s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
-        const TBcd afa = tetelek->FieldByName(QStringLiteral("afa"))->AsBCD();
-        QString adomentes;
-        if (afa.IsZero()) {
-            adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
-            if (adomentes.isEmpty()) {
-                QVariant v;
-                TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
-                                         {QStringLiteral("k")}, {vtsz}, QString(), v);
-                adomentes = v.toString().trimmed();
-            }
-            if (adomentes.isEmpty()) {
-                TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
-                       QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
-                                      "adómentesként lesz feltüntetve!"));
-                adomentes = QStringLiteral("AAM");
-            }
-        }
-        TFormatSettings fa = fs;
-        s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
-                 AfaKategoria(afa, adomentes);
-        s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
-        s << QStringLiteral("MOA+203:") + Osszeg(netto);
         sorokNetto = sorokNetto + netto;
     }
-    s << QStringLiteral("UNS+S");
-    s << QStringLiteral("CNT+2:") + QString::number(n);
-    // The lines' total is their sum, so a receiver adds the lines up to it;
-    // the tax and the amounts due are the stored head's, as printed.
-    const TBcd fNetto = fej.daDNetto(), fAfa = fej.daDAFA(), fBrutto = fNetto + fAfa;
-    s << QStringLiteral("MOA+79:") + Osszeg(sorokNetto);
-    s << QStringLiteral("MOA+9:") + Osszeg(fBrutto);
-    s << QStringLiteral("MOA+176:") + Osszeg(fAfa);
-    s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);
-    // The rows are the exact sums of the items, whatever the currency, so
-    // they add up to what the lines say.
-    TBcd on, oa, ob;
-    const std::vector<TervixSzamlaData::TAfaSor> sorok =
-        TervixSzamlaData::AfaOsszesites(&fej, tetelek, false, false, true, on, oa, ob);
-    TFormatSettings pont = TFormatSettings::Hungarian();
-    pont.DecimalSeparator = QLatin1Char('.');
-    for (const TervixSzamlaData::TAfaSor& r : sorok) {
-        const QString kulcs = FormatBcd(QStringLiteral("0.##"), r.Afa, pont);
-        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
-        s << QStringLiteral("MOA+125:") + Osszeg(r.Netto);
-        s << QStringLiteral("MOA+124:") + Osszeg(r.Ertek);
-        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
-        s << QStringLiteral("MOA+128:") + Osszeg(r.Brutto);
-    }
-    s << QString();  // UNT, counted below
-    s << QStringLiteral("UNZ+1+") + kod;
-    const int unh = int(s.indexOf(QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008")));
-    const int untHely = int(s.size()) - 2;
-    s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
+    Osszesitok(fej, tetelek, n, sorokNetto, kod, s);
     tetelek->First();
 
     er.EDI = s.join(QLatin1Char('\n')).remove(QLatin1Char('\r')).trimmed();

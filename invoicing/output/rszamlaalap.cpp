@@ -329,8 +329,9 @@ void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
     SL = sz && sz->DataType() == ftMemo ? sz->AsString().split(QLatin1Char('\n')) : QStringList();
     FHanyadikPeldany = 0;
     FPeldanyKezdoLap = 1;
-    // The company's row must exist before anything prints.
-    Kibocsato();
+    // The company's row must exist before anything prints; every page
+    // header prints the lines read here.
+    FKibocsatoSorok = Kibocsato();
     const std::vector<int> logok = FViselkedes.Logok(Aktualis_CegKod(), FSzamlaFejDS.data());
     for (size_t i = 0; i < FLogok.size(); ++i) {
         FLogok[i]->Picture = i < logok.size() ? FViselkedes.LogoKep(logok[i]) : QImage();
@@ -375,6 +376,17 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
     fejlec->Height = 250;
     QrElemek::Szamitott(fejlec, [this] { return FViselkedes.Cim(FSzamlaFejDS.data(), Cimsor()); }, QRectF(0, 0, w, 24),
                         {.Pont = 14, .Felkover = true, .Igazitas = Qt::AlignHCenter});
+    FejlecCimEpites(fejlec, w);
+    // On pre-printed stationery only the data print.
+    const bool elore = FViselkedes.EloreNyomott();
+    const double dy = FelekEpites(fejlec, elore);
+    DobozokEpites(fejlec, w, dy, elore);
+    OszlopfejekEpites(fejlec, w, dy, elore);
+}
+
+// The logos and the invoice's number beside the title.
+void TRSzamlaAlapForm::FejlecCimEpites(TQRBand* fejlec, double w)
+{
     // The firm's logos, chosen by the company at each run.
     for (int i = 0; i < 2; ++i) {
         auto* k = fejlec->Add<TQRImage>();
@@ -393,8 +405,12 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
                                    + L(" ") + Fej("szamlaszam");
                         },
                         QRectF(w - 300, 26, 300, 16), {.Pont = 10, .Felkover = true, .Igazitas = Qt::AlignRight});
-    // On pre-printed stationery only the data print.
-    const bool elore = FViselkedes.EloreNyomott();
+}
+
+// The supplier's and the buyer's blocks with the firm's fixed lines, the tax
+// numbers and the bank; how far the fixed lines move the rest down.
+double TRSzamlaAlapForm::FelekEpites(TQRBand* fejlec, bool elore)
+{
     if (!elore) {
         QrElemek::Felirat(fejlec, L("Szállító neve, címe"), QRectF(0, 44, 350, 12), {.Pont = 7, .Felkover = true});
         QrElemek::Szamitott(
@@ -406,7 +422,7 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
             QRectF(368, 56, 350, 12), {.Pont = 8});
     }
     for (int i = 0; i < 5; ++i)
-        QrElemek::Szamitott(fejlec, [this, i] { return Kibocsato().value(i); }, QRectF(0, 70 + i * 14, 350, 14),
+        QrElemek::Szamitott(fejlec, [this, i] { return FKibocsatoSorok.value(i); }, QRectF(0, 70 + i * 14, 350, 14),
                             {.Felkover = i == 0})
             ->SetName(FViselkedes.KibocsatoCimke(i));
     // The firm's fixed lines; the rest of the header moves down to make room.
@@ -466,8 +482,13 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
                             return l.join(L("   "));
                         },
                         QRectF(0, 154 + dy, 350, 14), {.Pont = 8});
-    // The boxes: payment mode, copy number, delivery, issue and due date (and
-    // what the layout adds).
+    return dy;
+}
+
+// The boxes: payment mode, copy number, delivery, issue and due date (and
+// what the layout adds).
+void TRSzamlaAlapForm::DobozokEpites(TQRBand* fejlec, double w, double dy, bool elore)
+{
     using TDoboz = szamlaviselkedes::TFejDoboz;
     const szamlaviselkedes::TViselkedes& viselkedes = FViselkedes;
     auto datum = [this](const char* m) {
@@ -550,6 +571,11 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
                 ertek->Font.PointSize -= 0.5;
         };
     }
+}
+
+// The reference line and the lines' column heads.
+void TRSzamlaAlapForm::OszlopfejekEpites(TQRBand* fejlec, double w, double dy, bool elore)
+{
     QrElemek::Szamitott(fejlec,
                         [this] {
                             return Fej("megjegyzes").isEmpty() ? QString()

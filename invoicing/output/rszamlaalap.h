@@ -87,6 +87,10 @@ private:
     // The layout, band by band in the order the report prints them.
     void Epites();
     void FejlecEpites(double w);
+    void FejlecCimEpites(TQRBand* fejlec, double w);
+    double FelekEpites(TQRBand* fejlec, bool elore);
+    void DobozokEpites(TQRBand* fejlec, double w, double dy, bool elore);
+    void OszlopfejekEpites(TQRBand* fejlec, double w, double dy, bool elore);
     void TetelekEpites();
     TQRSubDetail* AdoEpites();
     TQRBand* OsszesenEpites(TQRSubDetail* Ado, double w);
@@ -115,6 +119,8 @@ private:
     std::unique_ptr<TTervixKimenoSzamlaData> FKimenoSzamla;
     std::unique_ptr<TTervixProformaSzamlaData> FProformaSzamla;
     QStringList SL;
+    // The issuer lines of the run, read once before it prints.
+    QStringList FKibocsatoSorok;
     int FHanyadikPeldany = 0;
     int FPeldanyKezdoLap = 1;
     std::vector<TAdoSor> FAdo;

@@ -1,6 +1,6 @@
 #include "invoicing/output/szamlanyomtatas.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"

@@ -730,10 +730,10 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 
 namespace {
 
-// The general form of 15 digits written directly where it is the shortest
-// digits that read back as the value, at most 15 of them, without an
-// exponent: what FloatToDecimalExact and PutGeneral make of them. False for
-// the rest (more digits, an exponent, subnormals, infinities, NaN).
+// The general form of 15 digits written directly where it needs no
+// exponent: what FloatToDecimalExact and PutGeneral make of the value.
+// False for the rest (an exponent, subnormals, infinities, NaN, and digits
+// that may lie on a tie at the 15th).
 bool ShortGeneralText(double v, QChar decimal, QString& out)
 {
     char16_t buf[48];
@@ -778,19 +778,40 @@ bool ShortGeneralText(double v, QChar decimal, QString& out)
         out = QString(reinterpret_cast<const QChar*>(buf), n);
         return true;
     }
-    const auto res = std::to_chars(s, s + sizeof s, a, std::chars_format::scientific);
+    // Twenty correctly rounded digits decide the rounding at the 15th but
+    // for a '5' followed by zeros (a tie or just beside one): that case goes
+    // the exact way.
+    const auto res = std::to_chars(s, s + sizeof s, a, std::chars_format::scientific, 19);
     char digits[24];
     int count = 0;
     const char* p = s;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p != '.')
             digits[count++] = *p;
-    if (count > 15 || p == res.ptr)
+    if (count != 20 || p == res.ptr)
+        return false;
+    if (digits[15] == '5' && std::all_of(digits + 16, digits + 20, [](char c) { return c == '0'; }))
         return false;
     int e = 0;
     const bool neg = p[1] == '-';
     std::from_chars(p + 2, res.ptr, e);
-    const int exponent = (neg ? -e : e) + 1;
+    int exponent = (neg ? -e : e) + 1;
+    count = 15;
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9')
+            --i;
+        if (i < 0) {
+            digits[0] = '1';
+            count = 1;
+            ++exponent;
+        } else {
+            ++digits[i];
+            count = i + 1;
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
     if (exponent > 15 || exponent < -3)
         return false;
     if (exponent <= 0)

@@ -1,8 +1,10 @@
 #pragma once
 // A document's fields declared once: one table per head or line names each
-// column and the member of the value that holds it. The same table writes
-// the value into a row for PgInsertRow(s), reads it from an editor's data
-// set and writes it back there, so a column is never spelt twice.
+// column and the member of the value that holds it, and may declare the
+// editor's data-set field of it (kind, size, formats, caption). The same
+// table makes the editor's fields, writes the value into a row for
+// PgInsertRow(s), reads it from the editor's data set and writes it back
+// there, so a column is never spelt twice.
 
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -10,9 +12,12 @@
 #include "platform/db/fields.h"
 #include "platform/db/pginsert.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+#include <initializer_list>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -26,14 +31,37 @@ enum class TNulla {
     UresSorban,  // NULL in the row, the value in the data set
 };
 
+// The editor's data-set field of a column. A kind of ftUnknown makes none.
+struct TAdat {
+    TFieldType Tipus = ftUnknown;
+    int Meret = 0;
+    const char* Formatum = nullptr;       // display format (numbers, dates)
+    const char* SzerkFormatum = nullptr;  // edit format (numbers)
+    const char* Felirat = nullptr;        // caption
+    const char* Nev = nullptr;            // the field's name where it is not the column's
+    TFieldKind Fajta = fkData;
+};
+
 template <class T>
 struct TMezo {
-    // The members' kinds; a date (TDateTime) is a double marked Datum.
-    using TTag = std::variant<QString T::*, int T::*, qint64 T::*, bool T::*, double T::*, TBcd T::*>;
+    // The members' kinds; a date (TDateTime) is a double marked Datum. No
+    // member (std::monostate): a field of the data set only.
+    using TTag =
+        std::variant<std::monostate, QString T::*, int T::*, qint64 T::*, bool T::*, double T::*, TBcd T::*, QDate T::*>;
     const char* Nev;
     TTag Tag;
     TNulla Nulla = TNulla::Ertek;
     bool Datum = false;
+    TAdat Adat = {};
+    // Not written by Sor: the caller writes the column from its own rule.
+    bool NemOszlop = false;
+    // Neither read from nor written to the data set by Adatbol and Adatba.
+    bool CsakSor = false;
+    // A date stored without its time.
+    bool Nap = false;
+
+    QString MezoNev() const { return QString::fromLatin1(Adat.Nev ? Adat.Nev : Nev); }
+    bool VanTag() const { return !std::holds_alternative<std::monostate>(Tag); }
 };
 
 template <class T>
@@ -41,12 +69,49 @@ using TTabla = std::vector<TMezo<T>>;
 
 // A date member: zero stands for none.
 template <class T>
-TMezo<T> Datum(const char* Nev, TDateTime T::*Tag)
+TMezo<T> Datum(const char* Nev, TDateTime T::*Tag, TAdat Adat = {})
 {
-    return {Nev, Tag, TNulla::Ures, true};
+    return {Nev, Tag, TNulla::Ures, true, Adat};
+}
+
+// A day member (a date without its time): zero stands for none.
+template <class T>
+TMezo<T> Nap(const char* Nev, TDateTime T::*Tag, TAdat Adat = {})
+{
+    TMezo<T> m{Nev, Tag, TNulla::Ures, true, Adat};
+    m.Nap = true;
+    return m;
+}
+
+// A field of the data set only.
+template <class T>
+TMezo<T> CsakAdat(const char* Nev, TAdat Adat)
+{
+    return {Nev, std::monostate(), TNulla::Ertek, false, Adat};
 }
 
 namespace belso {
+
+inline void Mezo(TDataSet* D, const QString& Nev, const TAdat& a)
+{
+    TField* f = DefaultFieldClass(a.Tipus)(D);
+    f->SetFieldName(Nev);
+    if (a.Meret > 0)
+        f->SetSize(a.Meret);
+    f->SetFieldKind(a.Fajta);
+    f->SetDataSet(D);
+    if (a.Formatum) {
+        if (auto* n = qobject_cast<TNumericField*>(f)) {
+            n->SetDisplayFormat(QString::fromUtf8(a.Formatum));
+            if (a.SzerkFormatum)
+                n->SetEditFormat(QString::fromUtf8(a.SzerkFormatum));
+        } else if (auto* t = qobject_cast<TDateTimeField*>(f)) {
+            t->SetDisplayFormat(QString::fromUtf8(a.Formatum));
+        }
+    }
+    if (a.Felirat)
+        f->SetDisplayLabel(QString::fromUtf8(a.Felirat));
+}
 
 inline QVariant Ertek(const QString& v, TNulla)
 {
@@ -71,6 +136,11 @@ inline QVariant Ertek(double v, TNulla)
 inline QVariant Ertek(const TBcd& v, TNulla n)
 {
     return v.IsZero() && n != TNulla::Ertek ? QVariant() : QVariant::fromValue(v);
+}
+// An invalid day is none.
+inline QVariant Ertek(const QDate& v, TNulla)
+{
+    return v.isValid() ? QVariant(v) : QVariant();
 }
 
 inline void Olvas(TField* f, QString& v)
@@ -104,6 +174,11 @@ inline void Olvas(TField* f, TBcd& v)
         v = TBcd::FromDouble(f->AsFloat());
 }
 
+inline void Olvas(TField* f, QDate& v)
+{
+    v = f && !f->IsNull() ? f->AsVariant().toDate() : QDate();
+}
+
 inline void Ir(TField* f, const QVariant& v)
 {
     if (v.isNull())
@@ -121,6 +196,21 @@ inline void Ir(TField* f, const TBcd& v)
 
 }  // namespace belso
 
+// The editor's fields of the table, in its order; the fields named in
+// Kihagy are left out.
+template <class T>
+void Mezok(TDataSet* D, const TTabla<T>& Tabla, std::initializer_list<const char*> Kihagy = {})
+{
+    for (const TMezo<T>& m : Tabla) {
+        if (m.Adat.Tipus == ftUnknown)
+            continue;
+        const QString nev = m.MezoNev();
+        if (std::any_of(Kihagy.begin(), Kihagy.end(), [&](const char* k) { return nev == QLatin1String(k); }))
+            continue;
+        belso::Mezo(D, nev, m.Adat);
+    }
+}
+
 // The row of the value: each column of the table, in its order.
 template <class T>
 TPgRowValues Sor(const T& Ertek, const TTabla<T>& Tabla)
@@ -128,13 +218,21 @@ TPgRowValues Sor(const T& Ertek, const TTabla<T>& Tabla)
     TPgRowValues r;
     r.reserve(Tabla.size());
     for (const TMezo<T>& m : Tabla) {
+        if (!m.VanTag() || m.NemOszlop)
+            continue;
         const QString nev = QString::fromLatin1(m.Nev);
         if (m.Datum) {
             const TDateTime d = Ertek.*std::get<double T::*>(m.Tag);
-            r.emplace_back(nev, d == 0 ? QVariant() : QVariant(DateTimeToQDateTime(d)));
+            r.emplace_back(nev, d == 0 ? QVariant()
+                                       : m.Nap ? QVariant(DateTimeToQDate(d)) : QVariant(DateTimeToQDateTime(d)));
             continue;
         }
-        std::visit([&](auto Tag) { r.emplace_back(nev, belso::Ertek(Ertek.*Tag, m.Nulla)); }, m.Tag);
+        std::visit(
+            [&](auto Tag) {
+                if constexpr (!std::is_same_v<decltype(Tag), std::monostate>)
+                    r.emplace_back(nev, belso::Ertek(Ertek.*Tag, m.Nulla));
+            },
+            m.Tag);
     }
     return r;
 }
@@ -145,12 +243,19 @@ template <class T>
 void Adatbol(TDataSet* D, const TTabla<T>& Tabla, T& Ertek)
 {
     for (const TMezo<T>& m : Tabla) {
-        TField* f = D->FindField(QString::fromLatin1(m.Nev));
+        if (!m.VanTag() || m.CsakSor)
+            continue;
+        TField* f = D->FindField(m.MezoNev());
         if (m.Datum) {
             Ertek.*std::get<double T::*>(m.Tag) = f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
             continue;
         }
-        std::visit([&](auto Tag) { belso::Olvas(f, Ertek.*Tag); }, m.Tag);
+        std::visit(
+            [&](auto Tag) {
+                if constexpr (!std::is_same_v<decltype(Tag), std::monostate>)
+                    belso::Olvas(f, Ertek.*Tag);
+            },
+            m.Tag);
     }
 }
 
@@ -160,7 +265,9 @@ template <class T>
 void Adatba(const T& Ertek, TDataSet* D, const TTabla<T>& Tabla)
 {
     for (const TMezo<T>& m : Tabla) {
-        TField* f = D->FindField(QString::fromLatin1(m.Nev));
+        if (!m.VanTag() || m.CsakSor)
+            continue;
+        TField* f = D->FindField(m.MezoNev());
         if (f == nullptr)
             continue;
         if (m.Datum) {
@@ -173,11 +280,13 @@ void Adatba(const T& Ertek, TDataSet* D, const TTabla<T>& Tabla)
         }
         std::visit(
             [&](auto Tag) {
-                const auto& v = Ertek.*Tag;
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TBcd>)
-                    belso::Ir(f, v);
-                else
-                    belso::Ir(f, belso::Ertek(v, m.Nulla == TNulla::Ures ? TNulla::Ures : TNulla::Ertek));
+                if constexpr (!std::is_same_v<decltype(Tag), std::monostate>) {
+                    const auto& v = Ertek.*Tag;
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TBcd>)
+                        belso::Ir(f, v);
+                    else
+                        belso::Ir(f, belso::Ertek(v, m.Nulla == TNulla::Ures ? TNulla::Ures : TNulla::Ertek));
+                }
             },
             m.Tag);
     }

@@ -113,11 +113,16 @@ void TQRPageImage::Paint(QPainter& p, const QRectF& target) const
     p.save();
     p.translate(target.topLeft());
     p.scale(target.width() / FPaperSize.width(), target.height() / FPaperSize.height());
-    const double deviceDpi = p.device() ? p.device()->logicalDpiY() : QRPixelsPerInch;
+    // The font and colour are set only when they change from one text to
+    // the next: setting a font makes the painter find its engine again.
+    const TQRFontSpec* lastFont = nullptr;
     for (const TQRPageOp& op : FOps) {
         switch (op.Kind) {
         case TQRPageOp::opText:
-            p.setFont(qrfonts::PaintFont(op.Font, deviceDpi));
+            if (!lastFont || !(*lastFont == op.Font)) {
+                p.setFont(qrfonts::PaintFont(op.Font, p.device()));
+                lastFont = &op.Font;
+            }
             p.setPen(op.Font.Color);
             if (op.Angle == 0) {
                 p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);

@@ -314,26 +314,35 @@ void TTervixIntervalColumn::DebugShowColumnItems() { Grid()->DebugShowItems(FGep
 // The changed rows since the last refresh, re-read with an overlap margin:
 // rows that another transaction stamped before the last refresh but
 // committed after it are still found. Rows that match the item in memory
-// do not count as changes.
+// do not count as changes. The server's time of this refresh comes with
+// the rows, in one round trip, as a row of its own without a key.
 bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
 {
     TTervixIntervalGrid* g = Grid();
     TDateTime tol = 0, ig = 0;
     g->MiAzIdoszak(tol, ig);
-    const TDateTime most = TTervixIntervalGrid::SzerverIdo();
     const TDateTime ota = IncSecond(FUtolsoFrissites, -TTervixIntervalGrid::FrissitesAtfedesMp);
     TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral(
-        "select kod, idopont, hossza_perc, x_aktiv, x_mod_date from termel where gep=:gepkod and "
-        "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"));
+        "select kod, idopont, hossza_perc, x_aktiv, x_mod_date, null::text as most from termel where gep=:gepkod and "
+        "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"
+        " union all select null, null, null, null, null, to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')"));
     std::unique_ptr<TTervixQuery> qq(q);
     q->ParamByName(QStringLiteral("gepkod"))->SetAsInteger(FGepkod);
     q->ParamByName(QStringLiteral("UtolsoFrissites"))->SetAsDateTime(ota);
     q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(tol);
     q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(ig);
     q->Open();
+    TDateTime most = 0;
+    bool idoVolt = false;
     bool eredmeny = false;
     bool volt = false;
     while (!q->Eof()) {
+        if (q->FBN(QStringLiteral("kod"))->IsNull()) {
+            most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
+            idoVolt = true;
+            q->Next();
+            continue;
+        }
         const int kod = q->FBN(QStringLiteral("kod"))->AsInteger();
         const bool aktiv = q->FBN(QStringLiteral("x_aktiv"))->AsBoolean();
         const TDateTime kezd = q->FBN(QStringLiteral("idopont"))->AsDateTime();
@@ -362,7 +371,7 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
         q->Next();
     }
     q->Close();
-    FUtolsoFrissites = most;
+    FUtolsoFrissites = idoVolt ? most : TTervixIntervalGrid::SzerverIdo();
     if (volt)
         g->PapirValtozasVizsgalat();
     return eredmeny;

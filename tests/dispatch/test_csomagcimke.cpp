@@ -6,7 +6,7 @@
 
 #include "dispatch/dispatchinit.h"
 #include "dispatch/frmcikkcsomagcimkenyomtbeallitas.h"
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/qrpcikkcsomagcimke.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"

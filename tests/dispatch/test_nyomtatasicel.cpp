@@ -6,8 +6,8 @@
 // the attributes of the job the printer received.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/frmnyomtasicelvalasztasa.h"
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"

@@ -36,7 +36,7 @@
 #include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"

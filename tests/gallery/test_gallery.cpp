@@ -130,8 +130,8 @@
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
 #include "dispatch/diszpotekercsek.h"
-#include "dispatch/frmnyomtasicelvalasztasa.h"
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 #include "dispatch/frmraklapok.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/kotegcimke.h"
@@ -2046,7 +2046,8 @@ const QSet<QString> CBaseClasses{QStringLiteral("TForm"),           QStringLiter
                                  QStringLiteral("TValasztoAblakAlap"), QStringLiteral("TLaposTagForm"),
                                  QStringLiteral("TInfoTagAlapForm"), QStringLiteral("TPloPapTorzsAlap"),
                                  QStringLiteral("TPloPapValasztoAlap"), QStringLiteral("TLokacioListaForm"),
-                                 QStringLiteral("TLTekercstagAlapForm"), QStringLiteral("TTervixTaskaBaseForm")};
+                                 QStringLiteral("TLTekercstagAlapForm"), QStringLiteral("TTervixTaskaBaseForm"),
+                                 QStringLiteral("TTablaImportForm")};
 
 // Report forms of the job-bag sheets: they hold a report and show no window.
 const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QStringLiteral("TRIsoTetelForm"),

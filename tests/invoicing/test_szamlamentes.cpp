@@ -22,6 +22,7 @@
 #include "stock/items/valuation/hurolfeladas.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/invoicing/szamlainvariansok.h"
@@ -738,6 +739,83 @@ TEST_F(SzamlaMentes, TheHeadKeepsItsTextsBankAndDatesAsTheEditorHeldThem)
                             .arg(m.Kod)),
                   QStringLiteral("Megjegyzés sor\r\nmásodik sor|Köszönjük!|1111 Budapest, Fő tér 1.|01-09-123456|OTPVHUHB|HU|"
                                  "K&H|10400000-00000000|2021-02-28|t"));
+    }
+}
+
+// The lines go in one statement of one array per column: over a mix of
+// lines (empty and accented texts, numbers past the columns' scale and
+// negative, categories, serial ranges and codes left out as 0) they are the
+// rows, in order, that an insert of a row of values per line writes, on an
+// invoice and on a proforma.
+TEST_F(SzamlaMentes, TheLinesInOneStatementAreTheRowsOfAnInsertPerLine)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok.clear();
+    const char* const db[] = {"3", "0.12345", "-2", "1000000", "0"};
+    const char* const netto[] = {"10.005", "0.1234567", "-99.99", "1", "12345.678901"};
+    const char* const afa[] = {"27", "5", "18", "27", "0"};
+    for (int i = 0; i < 60; ++i) {
+        TSor s = Sor(db[i % 5], netto[(i / 5) % 5], afa[i % 5], i % 7 == 0 ? "12.5" : "0", i % 11 == 0 ? "3" : "0",
+                     i % 3);
+        s.Nev = i % 4 == 0 ? QString() : QStringLiteral("Tétel ő ű \"%1\" ' \\ ,{}").arg(i);
+        s.Taska = i % 6 == 0 ? QString() : QStringLiteral("T%1").arg(i % 9);
+        s.Vtsz = i % 2 == 0 ? QStringLiteral("4911") : QString();
+        s.Me = i % 5 == 0 ? QString() : QStringLiteral("db");
+        s.Adattipus = i % 4 == 1 ? 4 : 0;
+        s.Adat = s.Adattipus ? QStringLiteral("adat %1").arg(i) : QString();
+        s.Jel = i % 10 == 0 ? QStringLiteral("S") : QString();
+        s.Szamtol = i % 10 == 0 ? 5000000000LL + i : 0;
+        s.Szamig = s.Szamtol ? s.Szamtol + 99 : 0;
+        s.Kateg = i % 8 == 0 ? 7 : 0;
+        s.Kategnev = s.Kateg ? QStringLiteral("Kat") : QString();
+        s.Cikkszam = i % 9 == 0 ? QStringLiteral("C-%1").arg(i) : QString();
+        s.Termekkategoria = i % 5 == 1 ? 41 : 0;
+        s.Kontir = QStringLiteral("91%1").arg(i % 3);
+        s.Khkod = i % 2 ? QStringLiteral("KH") : QString();
+        sz.Sorok.push_back(s);
+    }
+    const QString oszlopok = QStringLiteral(
+        "tipus, taska, taskateg_kod, nev, vtsz, me, db, netto, eng, felar, afa, nav_adomentes_id, adattipus, adat, jel,"
+        " szamtol, szamig, kateg, kategnev, szamal_cikkszam, kontir, khkod");
+    for (bool proforma : {false, true}) {
+        SCOPED_TRACE(proforma);
+        sz.Fej.Proforma = proforma;
+        const QString tabla = proforma ? QStringLiteral("pszamal") : QStringLiteral("szamal");
+        const TMentett m = Ment(sz);
+        for (const TSor& s : sz.Sorok)
+            PgInsertRow(Conn(), tabla,
+                        {{QStringLiteral("kod"), -m.Kod},
+                         {QStringLiteral("tipus"), s.Tipus},
+                         {QStringLiteral("taska"), s.Taska},
+                         {QStringLiteral("taskateg_kod"), s.Termekkategoria == 0 ? QVariant() : QVariant(s.Termekkategoria)},
+                         {QStringLiteral("nev"), s.Nev},
+                         {QStringLiteral("vtsz"), s.Vtsz},
+                         {QStringLiteral("me"), s.Me},
+                         {QStringLiteral("db"), QVariant::fromValue(s.Db)},
+                         {QStringLiteral("netto"), QVariant::fromValue(s.Netto)},
+                         {QStringLiteral("eng"), QVariant::fromValue(s.Eng)},
+                         {QStringLiteral("felar"), QVariant::fromValue(s.Felar)},
+                         {QStringLiteral("afa"), QVariant::fromValue(s.Afa)},
+                         {QStringLiteral("nav_adomentes_id"), s.NavAdomentesId},
+                         {QStringLiteral("adattipus"), s.Adattipus},
+                         {QStringLiteral("adat"), s.Adat},
+                         {QStringLiteral("jel"), s.Jel},
+                         {QStringLiteral("szamtol"), s.Szamtol == 0 ? QVariant() : QVariant(s.Szamtol)},
+                         {QStringLiteral("szamig"), s.Szamig == 0 ? QVariant() : QVariant(s.Szamig)},
+                         {QStringLiteral("kateg"), s.Kateg == 0 ? QVariant() : QVariant(s.Kateg)},
+                         {QStringLiteral("kategnev"), s.Kategnev},
+                         {QStringLiteral("szamal_cikkszam"), s.Cikkszam},
+                         {QStringLiteral("kontir"), s.Kontir},
+                         {QStringLiteral("khkod"), s.Khkod}},
+                        QStringLiteral("id"));
+        auto sorok = [&](int Kod) {
+            return Ertek(QStringLiteral("select string_agg(row(%1)::text, E'\\n' order by id) from %2 where kod = %3")
+                             .arg(oszlopok, tabla)
+                             .arg(Kod));
+        };
+        const QString egyben = sorok(m.Kod);
+        EXPECT_EQ(egyben.count(QLatin1Char('\n')), 59);
+        EXPECT_EQ(egyben, sorok(-m.Kod));
     }
 }
 

@@ -8,6 +8,11 @@
 #include <QTextFragment>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace qrfonts {
 
 static constexpr double MeasureDpi = 1200.0;
@@ -37,36 +42,112 @@ static QFont BaseFont(const TQRFontSpec& spec, double pointSize)
     return f;
 }
 
+// The face of a page font: all but the colour.
+static bool SameFace(const TQRFontSpec& a, const TQRFontSpec& b)
+{
+    return a.PointSize == b.PointSize && a.Bold == b.Bold && a.Italic == b.Italic && a.Underline == b.Underline
+        && a.StrikeOut == b.StrikeOut && a.Family == b.Family;
+}
+
+// A page uses a handful of faces, and each text asks for its face's
+// metrics: a font made anew finds its engine again through the font
+// database every time. The faces met last are kept per thread (fonts
+// belong to their thread), with the widths of the texts measured in them.
+// Never freed: the fonts would outlive the application object at exit.
+namespace {
+struct TFace {
+    TQRFontSpec Spec;
+    QFont Font;
+    QFontMetricsF Metrics;
+    QHash<QString, double> Widths;
+};
+constexpr size_t MaxFaces = 32;
+constexpr qsizetype MaxWidths = 4096;
+}  // namespace
+
+template <class T>
+static T& Kept(std::vector<std::unique_ptr<T>>& faces, const TQRFontSpec& spec, const std::function<T*()>& make)
+{
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (SameFace(faces[i]->Spec, spec)) {
+            if (i > 0)
+                std::rotate(faces.begin(), faces.begin() + qsizetype(i), faces.begin() + qsizetype(i) + 1);
+            return *faces.front();
+        }
+    if (faces.size() >= MaxFaces)
+        faces.pop_back();
+    faces.insert(faces.begin(), std::unique_ptr<T>(make()));
+    return *faces.front();
+}
+
+static TFace& FaceOf(const TQRFontSpec& spec)
+{
+    thread_local auto* faces = new std::vector<std::unique_ptr<TFace>>();
+    return Kept<TFace>(*faces, spec, [&] {
+        const QFont f = BaseFont(spec, spec.PointSize);
+        return new TFace{spec, f, QFontMetricsF(f, MeasureDevice()), {}};
+    });
+}
+
+namespace {
+struct TPaintFace {
+    TQRFontSpec Spec;
+    QFont Font;
+};
+}  // namespace
+
 QFont PaintFont(const TQRFontSpec& spec, double deviceDpi)
 {
     return BaseFont(spec, spec.PointSize * QRPixelsPerInch / (deviceDpi > 0 ? deviceDpi : QRPixelsPerInch));
 }
 
-static QFont MeasureFont(const TQRFontSpec& spec) { return BaseFont(spec, spec.PointSize); }
+const QFont& PaintFont(const TQRFontSpec& spec, const QPaintDevice* device)
+{
+    const double dpi = device ? device->logicalDpiY() : QRPixelsPerInch;
+    thread_local auto* faces = new std::vector<std::unique_ptr<TPaintFace>>();
+    // A face per resolution: the point size is scaled by it.
+    TQRFontSpec key = spec;
+    key.PointSize = spec.PointSize * QRPixelsPerInch / (dpi > 0 ? dpi : QRPixelsPerInch);
+    return Kept<TPaintFace>(*faces, key, [&] {
+               const QFont f = PaintFont(spec, dpi);
+               return new TPaintFace{key, device ? QFont(f, device) : f};
+           })
+        .Font;
+}
+
+static QFont MeasureFont(const TQRFontSpec& spec) { return FaceOf(spec).Font; }
 
 double TextWidth(const TQRFontSpec& spec, const QString& text)
 {
-    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).horizontalAdvance(text) * ToReport;
+    TFace& f = FaceOf(spec);
+    const auto it = f.Widths.constFind(text);
+    if (it != f.Widths.cend())
+        return *it;
+    const double w = f.Metrics.horizontalAdvance(text) * ToReport;
+    if (f.Widths.size() >= MaxWidths)
+        f.Widths.clear();
+    f.Widths.insert(text, w);
+    return w;
 }
 
 double LineHeight(const TQRFontSpec& spec)
 {
-    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).height() * ToReport;
+    return FaceOf(spec).Metrics.height() * ToReport;
 }
 
 double Ascent(const TQRFontSpec& spec)
 {
-    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).ascent() * ToReport;
+    return FaceOf(spec).Metrics.ascent() * ToReport;
 }
 
 double Descent(const TQRFontSpec& spec)
 {
-    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).descent() * ToReport;
+    return FaceOf(spec).Metrics.descent() * ToReport;
 }
 
 double CapHeight(const TQRFontSpec& spec)
 {
-    return QFontMetricsF(MeasureFont(spec), MeasureDevice()).capHeight() * ToReport;
+    return FaceOf(spec).Metrics.capHeight() * ToReport;
 }
 
 QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width, QStringList* broken)

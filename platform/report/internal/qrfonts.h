@@ -14,6 +14,10 @@ namespace qrfonts {
 // The font to paint a page font with on a device of that logical dpi under
 // a painter that maps report pixels onto the device.
 QFont PaintFont(const TQRFontSpec& spec, double deviceDpi);
+// The same for the device itself, made once per face and resolution and
+// kept (valid until the next call): a painter given it finds the font's
+// engine without a search.
+const QFont& PaintFont(const TQRFontSpec& spec, const QPaintDevice* device);
 // Width of a single line of text in report pixels.
 double TextWidth(const TQRFontSpec& spec, const QString& text);
 // Line height (ascent + descent + leading) in report pixels.

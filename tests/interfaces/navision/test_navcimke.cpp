@@ -6,8 +6,8 @@
 #include "interfaces/navision/navgyartaskozi.h"
 #include "tests/interfaces/navision/navtestserver.h"
 
-#include "dispatch/frmnyomtasicelvalasztasa.h"
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 #include "interfaces/navision/navcikkek.h"
 #include "interfaces/navision/navgyartaskoziform.h"
 #include "jobsheets/rmontirvazlatok.h"

@@ -2,7 +2,7 @@
 // fail a line the first time: an invoice and a batch of material usage sent
 // again after a stop arrive with each line once and one posting, the update
 // and create split of material requests, the entry types, the job entries.
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "hooks/interfaceshooks.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navcikkek.h"

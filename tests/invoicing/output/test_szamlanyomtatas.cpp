@@ -10,7 +10,7 @@
 
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/sznyom.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixnaplo.h"

@@ -1,4 +1,4 @@
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 
 #include "platform/editors/dropdownedits.h"
 #include "platform/report/qrprinter.h"

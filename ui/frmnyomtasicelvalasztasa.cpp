@@ -1,7 +1,7 @@
-#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "ui/frmnyomtasicelvalasztasa.h"
 
 #include "base/kxsystools.h"
-#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "ui/frmnyomtatoestalcavalasztas.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"

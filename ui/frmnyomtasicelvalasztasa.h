@@ -5,7 +5,7 @@
 // dialog; and the setter that points a report at a target for one print.
 
 #include "framework/tervixformdevexunit.h"
-#include "jobsheets/rmontirvazlatok.h"
+#include "ui/egyeditalcainfo.h"
 #include "ui_frmnyomtasicelvalasztasa.h"
 
 #include <QPointer>
