@@ -26,7 +26,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace karurendeles_itemform {
 
-
 namespace {
 
 bool TobbCeg() { return TervixCommonTools::Nyomda.TobbCeg; }

@@ -26,7 +26,6 @@ using TervixNaplo::Naploz;
 
 namespace karurendeles_itemform {
 
-
 TKaruProforma::TKaruProforma() = default;
 TKaruProforma::~TKaruProforma() = default;
 

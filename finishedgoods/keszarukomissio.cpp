@@ -23,7 +23,6 @@
 
 namespace KeszaruKomissio {
 
-
 namespace {
 
 using keszarubelso::Ertek;

@@ -23,7 +23,6 @@
 
 namespace KezdoErtekek {
 
-
 namespace {
 
 using TervixRovid::CR;
