@@ -123,7 +123,7 @@ QString PRNMezokCsereje(const QString& Script, const QList<TMezo>& Mezok, bool K
 bool PRNDebugMod()
 {
     // Debug copies are kept at installation 998 alone.
-    return TNyomdaProfil::Aktualis().KodIn({998}) && kxmsapptools::HasCmdLineParam(QStringLiteral("/prn_debug"));
+    return TNyomdaProfil::Aktualis().Fejleszto() && kxmsapptools::HasCmdLineParam(QStringLiteral("/prn_debug"));
 }
 
 QByteArray PRNFajlTartalom(const QString& Script)

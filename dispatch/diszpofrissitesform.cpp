@@ -1,6 +1,7 @@
 #include "dispatch/diszpofrissitesform.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -51,7 +52,7 @@ TDiszpofrissitesForm::TDiszpofrissitesForm(QObject* AOwner) : TTervixDevExForm(A
     });
     cbIdo->setEnabled(false);
     teIdo->setEnabled(false);
-    if (TervixCommonTools::IsNyomdaIn({1, 111, 1111}))
+    if (TNyomdaProfil::Aktualis().Csalad1())
         rbMegrendeloi->setChecked(true);
 }
 

@@ -1,6 +1,7 @@
 #include "dispatch/diszpoimport.h"
 
 #include "base/kxtextdataobject.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
@@ -129,7 +130,7 @@ TEredmeny ListaBetoltes(TPgTransaction& Tr, int Taska, const TKXTextDataObject& 
     const QVariant alapDatum = c->QueryValue(
         QStringLiteral("select szallitas + case when $2 then interval '0' else interval '8 hours' end from taska where"
                        " szam = $1"),
-        {Taska, TervixCommonTools::IsNyomda(348)});
+        {Taska, TNyomdaProfil::Aktualis().DiszpoSzallitasPontosIdo()});
     // The widths of the text columns, so that a value too long is a bad
     // value of its row instead of the server's refusal of the whole list.
     QHash<QString, int> hosszak;

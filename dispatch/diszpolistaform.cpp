@@ -15,6 +15,7 @@
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
@@ -167,8 +168,8 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     btnAktualizalas->setEnabled(modosithat);
     btnSzallito->setEnabled(TervixJogok::VanJogosultsag(74));
     btnSzallithato->setEnabled(TervixJogok::VanJogosultsag(74));
-    btnGyujtocimke->setVisible(TervixCommonTools::IsNyomdaIn({1, 111, 1111}));
-    btnLezaras->setVisible(TervixCommonTools::IsNyomdaIn({431, 5060, 998}));
+    btnGyujtocimke->setVisible(TNyomdaProfil::Aktualis().Csalad1());
+    btnLezaras->setVisible(TNyomdaProfil::Aktualis().DiszpoListaLezaras());
     btnLezaras->setEnabled(TervixJogok::VanJogosultsag(2428));
     btnPalettaZarolas->setEnabled(TervixJogok::VanJogosultsag(2434));
     btnEgyszeru->setEnabled(TervixJogok::VanJogosultsag(1722));

@@ -1,5 +1,6 @@
 #include "dispatch/frmcmredit.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
@@ -243,7 +244,7 @@ void Tfrm_CMREdit::KeszaruPrepare(int& Kod, int Szam)
             FMegrendelovaros = S(sz.get(), "city");
             FMegrendeloirsz = S(sz.get(), "zip");
             FMegrendelocim = S(sz.get(), "street");
-            const bool sorsuly = TervixCommonTools::IsNyomdaIn({415, 102, 374, 10374});
+            const bool sorsuly = TNyomdaProfil::Aktualis().CMRSorSuly();
             for (auto t = Nyit(L("select c.taskaszam, t.mennyiseg, t.megnevezes, coalesce(t.ekaer_suly, 0) as ekaer_suly"
                                  " from karuszalltet t left join karucsomag c on c.kod = t.csomagkod where t.szallfej ="
                                  " :kod order by t.kod"),

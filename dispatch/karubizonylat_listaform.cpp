@@ -4,6 +4,7 @@
 #include "dispatch/rkarubizonylat.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/nyomdaprofil.h"
 #include "hooks/dispatchhooks.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "ui/frmelemzogrid.h"
@@ -410,9 +411,7 @@ TfrmKaruBizonylat_Lista::~TfrmKaruBizonylat_Lista() = default;
 
 void TfrmKaruBizonylat_Lista::Init()
 {
-    FOnkoltseg = TervixCommonTools::IsNyomdaIn({415, 999}) ||
-                 TervixCommonTools::Nyomda374Kod() > 0 || TervixCommonTools::Nyomda5012Kod() > 0;
-    FOnkoltseg = FOnkoltseg && GuiDatamodule::JogEllenorzes(1842);
+    FOnkoltseg = TNyomdaProfil::Aktualis().KaruOnkoltsegAr() && GuiDatamodule::JogEllenorzes(1842);
     if (TcxGridDBColumn* c = tvData->GetColumnByFieldName(QStringLiteral("onkoltsegiar")))
         c->SetVisible(FOnkoltseg);
     const bool modosithat = GuiDatamodule::JogEllenorzes(2424);

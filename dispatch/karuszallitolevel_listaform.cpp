@@ -11,6 +11,7 @@
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
+#include "framework/nyomdaprofil.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
@@ -350,7 +351,7 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
                            " = :fej where kod = :kod"),
             {QStringLiteral("user"), QStringLiteral("fej"), QStringLiteral("kod")},
             {TervixCommonTools::AktUserKod, biz, aSzallFej});
-        if (aRaklapok && TervixCommonTools::IsNyomda1())
+        if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1())
             RaklapKeszlet::RaklapKeszletModositas(tr, aRaklapok, L("KÁKI"), f.Szam, false, f.Partner, aSzallFej);
         // The history row stands or falls with the re-receipt; the logger
         // swallows its errors, so its row is looked for.
@@ -377,7 +378,7 @@ void Torles(int aSzallFej)
     TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
     const TFej f = FejOlvasas(aSzallFej, true);
     TorlesTiltasok(f);
-    if (TervixCommonTools::IsNyomda1()) {
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
         // The note's own pallet rows, handed-over and taken-back swapped.
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
             nullptr, QStringLiteral("select raklap_kod kod, nev, vissza oda, oda vissza, cikk from szallitraklap where"
@@ -550,7 +551,7 @@ void TfrmKaruSzallitoLevel_Lista::Init()
     if (!TervixCommonTools::Nyomda.TobbCeg)
         if (TcxGridDBColumn* c = tvData->GetColumnByFieldName(QStringLiteral("cegkod")))
             c->SetVisible(false);
-    btnTorol->setVisible(GuiDatamodule::JogEllenorzes(TervixCommonTools::IsNyomda1() ? 76 : 1820));
+    btnTorol->setVisible(GuiDatamodule::JogEllenorzes(TNyomdaProfil::Aktualis().Csalad1() ? 76 : 1820));
     const bool visszavet = GuiDatamodule::JogEllenorzes(1820);
     btnVisszaerkeztetes->setVisible(visszavet);
     btnVisszaru->setVisible(visszavet);
@@ -669,7 +670,7 @@ void TfrmKaruSzallitoLevel_Lista::btnVisszaerkeztetesClick()
     }
     if (!KaruSzallitoLevel_Visszaerkeztetes::KaruSzallitoVisszaerkeztetes(kod, this))
         return;
-    if (TervixCommonTools::IsNyomda1() && !RaklapFoglalas(kod))
+    if (TNyomdaProfil::Aktualis().Csalad1() && !RaklapFoglalas(kod))
         return;
     Frissites();
 }
@@ -700,7 +701,7 @@ void TfrmKaruSzallitoLevel_Lista::btnVisszaruClick()
     TervixNaplo::Naploz(QStringLiteral("-- Készáru szállító (%1) visszavételezése: %2").arg(szam, ok));
     // Every question before the transaction: the pallets too.
     std::unique_ptr<TClientDataSet> raklapok;
-    if (TervixCommonTools::IsNyomda1())
+    if (TNyomdaProfil::Aktualis().Csalad1())
         raklapok = KaruSzallitoLevel_ListaForm::RaklapokBekerese();
     {
         TWaitCursor varj;

@@ -5,6 +5,7 @@
 #include "dispatch/ujraklapcimkeform.h"
 #include "base/kxsystools.h"
 #include "costing/engine/munkadobozok.h"
+#include "framework/nyomdaprofil.h"
 #include "partners/partcimek.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -141,7 +142,7 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
             [this](bool Be) { tvLista->OptionsView().SetColumnAutoWidth(Be); });
 
     // The export freight block.
-    gbExport->setVisible(TervixCommonTools::IsNyomda1());
+    gbExport->setVisible(TNyomdaProfil::Aktualis().Csalad1());
     lblFuvarHiba->setVisible(false);
     lblFuvarHiba->setStyleSheet(QStringLiteral("color: #c00000"));
     FuvarTipusok();
@@ -230,7 +231,7 @@ void TRakhelyDobozKalkForm::AddCalc(int Munka, double Szelesseg, double Magassag
     if (p.alapertelmezettRaklapKod() > 0)
         m("raklap_kod")->SetAsInteger(p.alapertelmezettRaklapKod());
     m("rakhely_magassag")->SetAsInteger(rakhely);
-    if (TervixCommonTools::IsNyomda1()) {
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
         // The product's size from the work's, without gluing.
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
             nullptr, L("select coalesce(meretx, 0) as x, coalesce(merety, 0) as y, coalesce(meretz, 0) as z,"
@@ -367,7 +368,7 @@ void TRakhelyDobozKalkForm::VastagsagMenu(double Termek)
     tetel(L("Termék"), Termek * 1000);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, L("select tipus, megj, oldal, papirsuly, volumen") +
-                     (TervixCommonTools::IsNyomda1() ? L(", tipusnev") : QString()) +
+                     (TNyomdaProfil::Aktualis().Csalad1() ? L(", tipusnev") : QString()) +
                      L(" from tag where munka = :munka order by kod")));
     q->ParamByName(QStringLiteral("munka"))->SetAsInteger(FMunkakod);
     q->Open();
@@ -654,7 +655,7 @@ void TRakhelyDobozKalkForm::ExportBetoltes()
 // Outside installations 1, 111 and 1111 the editors leave the row alone.
 void TRakhelyDobozKalkForm::ExportKiiras()
 {
-    if (!TervixCommonTools::IsNyomda1())
+    if (!TNyomdaProfil::Aktualis().Csalad1())
         return;
     const auto ir = [this](const char* n, const QVariant& v) {
         TField* f = Beallitas->FieldByName(QString::fromLatin1(n));
@@ -712,7 +713,7 @@ void TRakhelyDobozKalkForm::ExportValtozas()
 
 void TRakhelyDobozKalkForm::BruttoTomegSzamitas()
 {
-    if (!TervixCommonTools::IsNyomda1() || _expCalc || !Beallitas->Active()
+    if (!TNyomdaProfil::Aktualis().Csalad1() || _expCalc || !Beallitas->Active()
         || (Beallitas->State() != dsEdit && Beallitas->State() != dsInsert))
         return;
     {

@@ -1,5 +1,6 @@
 #include "dispatch/rkarubizonylat.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
@@ -57,8 +58,8 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     qFej->Open();
     const int tipus = qFej->FieldByName(L("mozgastipus"))->AsInteger();
     const QString menny = tipus == 7 ? L("t.aktualis_mennyiseg") : L("t.mennyiseg");
-    const bool onkoltseg = TervixCommonTools::IsNyomdaIn({415, 374, 10374, 5012, 15012, 999});
-    const bool onkBesz = TervixCommonTools::IsNyomdaIn({5012, 15012}) && tipus == 1;
+    const bool onkoltseg = TNyomdaProfil::Aktualis().KaruOnkoltsegAr();
+    const bool onkBesz = TNyomdaProfil::Aktualis().Csalad5012() && tipus == 1;
     const bool onkOszlop = onkoltseg && !onkBesz;
     qTetel = CreateTervixQuery(
         this, QStringLiteral("select %1 mennyiseg, cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' ||"

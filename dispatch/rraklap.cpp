@@ -130,7 +130,7 @@ QString RakmagassagSzoveg(double aVastagsag, double aMennyiseg)
 
 QString MunkaSzoveg(const QString& aTaskaszam, const QString& aRendszam, const QString& aCim)
 {
-    const QString cim = TNyomdaProfil::Aktualis().KodIn({237}) ? aRendszam + L(" ") + aCim : aCim;
+    const QString cim = TNyomdaProfil::Aktualis().SzallitoRendszam() ? aRendszam + L(" ") + aCim : aCim;
     return aTaskaszam + L(". - ") + cim;
 }
 
@@ -160,7 +160,7 @@ TRRaklapForm::TRRaklapForm(QObject* AOwner) : QObject(AOwner)
     FyrkFelepites();
     AlapFelepites();
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    if (p.KodIn({390, 999, 986}))
+    if (p.RaklapTekercsTablak())
         TekercsTablak();
 }
 
@@ -178,7 +178,7 @@ TQuickRep* TRRaklapForm::Report() const
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Csalad1())
         return TolvenkReport;
-    if (p.KodIn({390, 986}))
+    if (p.RaklapFyrkCimke())
         return FyrkReport;
     return AlapReport;
 }
@@ -409,12 +409,12 @@ void TRRaklapForm::AlapFelepites()
     s.Ertek(L("Utalványozó"), [this] { return Utalvanyozo; });
     s.Ertek(L("Gépmester"), [] { return QString(); });
     s.Ertek(L("Ellenőrző kód:"), [this] { return TervixUtils::CimkeEllenorzoKod(T("cikkszam")); });
-    if (p.KodIn({368})) {
+    if (p.RaklapTagAdatok()) {
         s.Ertek(L("Típus:"), [this] { return Tag("tipusnev"); });
         s.Ertek(L("Nettó:"), [this] { return Csoportos(Tag("niv").toDouble(), false); });
         s.Ertek(L("Hoz."), [this] { return Csoportos(Tag("nhozalek").toDouble() + Tag("khozalek").toDouble(), false); });
     }
-    if (p.KodIn({998, 390, 986}))
+    if (p.RaklapAktualisKeszlet())
         s.Ertek(L("Aktuális készlet:"), [this] { return Szam(T("keszlet")) + L(" ") + T("me"); });
     b->Height = s.Y + 2 * Mm;
     TQRBand* o = AlapReport->CreateBand(rbSummary, L("SummaryBand1"));

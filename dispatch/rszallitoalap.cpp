@@ -102,7 +102,7 @@ TRSzallitoAlapForm::TRSzallitoAlapForm(QObject* AOwner, bool Szarmaztatott, doub
     Report->Page.Orientation = poLandscape;
     Report->Page.Columns = 2;
     Report->Page.TopMargin = Report->Page.BottomMargin = 8;
-    Report->Page.RightMargin = TervixCommonTools::IsNyomda(371) ? 0 : JobbMargo;
+    Report->Page.RightMargin = TNyomdaProfil::Aktualis().SzallitoJobbMargoNelkul() ? 0 : JobbMargo;
     Report->Page.ColumnSpace = OszlopKoz;
     SzallitoBeallitasa();
     Tervezes(Szarmaztatott, JobbMargo, OszlopKoz);
@@ -171,7 +171,7 @@ bool TRSzallitoAlapForm::Atvetelis() const { return FAtveteliMod; }
 
 double TRSzallitoAlapForm::SorSuly() const
 {
-    if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
+    if (TNyomdaProfil::Aktualis().Csalad5012() && AlapMezoje(Al, "ekaer_suly") != nullptr)
         return TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "ekaer_suly"));
     return TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "db") * AlapSzam(Al, "ekaer_suly") / 1000);
 }
@@ -187,7 +187,7 @@ QString TRSzallitoAlapForm::Csomagok() const
             s += L(" + 1x") + QString::number(m);
         return s + L(" (") + QString::number(k) + L("/") + AlapFord("csom.") + L(")");
     };
-    if (TervixCommonTools::IsNyomda(107) && Mezo(Fo, "tipus").toInt() == 6)
+    if (TNyomdaProfil::Aktualis().PartnerBelyegzo() && Mezo(Fo, "tipus").toInt() == 6)
         return TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(db * AlapSzam(Al, "netto") * (AlapSzam(Al, "afa") + 100) / 100)));
     const int koteg = int(AlapSzam(Al, "koteg"));
     if (Ruketta)
@@ -203,9 +203,9 @@ QString TRSzallitoAlapForm::Csomagok() const
     }
     if (koteg != 0)
         return kotegek(koteg);
-    if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
+    if (TNyomdaProfil::Aktualis().Csalad5012() && AlapMezoje(Al, "ekaer_suly") != nullptr)
         return L("(") + FormatFloat(L(",0.#"), TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "ekaer_suly"))) + L(" kg) ");
-    if (TervixCommonTools::IsNyomda(102) && AlapMezoje(Al, "rendelesiegyseg") != nullptr &&
+    if (TNyomdaProfil::Aktualis().SzallitoRendelesiEgyseg() && AlapMezoje(Al, "rendelesiegyseg") != nullptr &&
         int(AlapSzam(Al, "rendelesiegyseg")) != 0)
         return kotegek(int(AlapSzam(Al, "rendelesiegyseg")));
     return QString();
@@ -277,12 +277,12 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         QString n = Mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapSzam(Fo, "karuszallfejkod") == 0
                                   ? "szallitoszam"
                                   : "szam");
-        if (!TervixCommonTools::IsNyomda(370))
+        if (!TNyomdaProfil::Aktualis().SzallitoPeldanySzamNelkul())
             n += L(" / ") + QString::number(FPld) + L(".");
         return Felirat("Száma", "No.", true, true) + L(" ") + n;
     }, 9, true);
     AlapSzoveg(Fejlec, w * 0.5, 26, w * 0.5, [this] {
-        const QString n = TervixCommonTools::IsNyomda(370) || FAtveteliMod ? QString() : PeldanyNev(FPld);
+        const QString n = TNyomdaProfil::Aktualis().SzallitoPeldanySzamNelkul() || FAtveteliMod ? QString() : PeldanyNev(FPld);
         return Felirat("Példány", "Copy", true, true) + L(" ") + n;
     });
     AlapSzoveg(Fejlec, 0, 42, w, [this] {
@@ -361,7 +361,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     m->AutoStretch = true;
 
     TQRSubDetail* fejek = AlapHurok(R, "ChildBand5", 18);
-    const bool ar = TervixCommonTools::IsNyomda(107);
+    const bool ar = TNyomdaProfil::Aktualis().PartnerBelyegzo();
     // The quantity column holds "Mennyiség/Quantity".
     const double wNev = w * (ar ? 0.38 : 0.46), wDb = w * 0.24, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
     AlapSzoveg(fejek, 0, 0, wNev, f("Megnevezés", "Designation", false), 8, true);
@@ -422,7 +422,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
                       " left join taskawambrel on taskawambrel.taska = taska.szam where taska.taskaszam=:taska")
                   : L("select rendszam, cikkszam, taskaszam, null::text as wbcikkszam from taska where taskaszam=:taska"));
     TQRSubDetail* pdf417 = AlapHurok(R, "VirelKodBand", 70, FSorok);
-    pdf417->Enabled = TervixCommonTools::IsNyomdaIn({251, 10251, 10252});
+    pdf417->Enabled = TNyomdaProfil::Aktualis().Csalad251();
     auto* pk = pdf417->Add<TQRBarcode>();
     pk->Symbology = 55;
     pk->ShowText = false;
@@ -482,7 +482,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return Felirat("Nettó tömeg", "Net weight", true, true) + L(" ") + FormatFloat(L(",0.00"), nsuly) + L(" kg");
     });
     AlapSzoveg(suly, w * 0.5, 0, w * 0.5, [this] {
-        const double eur = Ruketta ? 20 : TervixCommonTools::IsNyomda431() ? 30 : 25;
+        const double eur = Ruketta ? 20 : TNyomdaProfil::Aktualis().Csalad431() ? 30 : 25;
         const double b = raklapoksuly + AlapSzam(Fo, "raklap2") * 10 + nsuly + AlapSzam(Fo, "raklap") * eur;
         return Felirat("Bruttó tömeg", "Gross weight", true, true) + L(" ") + FormatFloat(L(",0.00"), b) + L(" kg");
     });
@@ -660,7 +660,7 @@ TKiallito Kiallito(int Cegkod)
 {
     const auto& ny = TervixCommonTools::Nyomda;
     TKiallito k{ny.nev, ny.Cim1, ny.Cim2, ny.tel};
-    if (TervixCommonTools::IsNyomda(5005)) {
+    if (TNyomdaProfil::Aktualis().SzallitoKiallitoCegadatbol()) {
         auto q = std::unique_ptr<TTervixQuery>(
             CreateTervixQuery(nullptr, L("select nev, cimsor1, cimsor2, tel from cegadat where kod = :k")));
         q->ParamByName(L("k"))->SetAsInteger(Cegkod);
@@ -670,12 +670,7 @@ TKiallito Kiallito(int Cegkod)
                  q->Fields()[3]->AsString()};
         return k;
     }
-    int nyomda = 0;
-    for (int n : {300, 438, 325, 129})
-        if (TervixCommonTools::IsNyomda(n))
-            nyomda = n;
-    if (TNyomdaProfil::Aktualis().Csalad431())
-        nyomda = 431;
+    const int nyomda = TNyomdaProfil::Aktualis().SzallitoKiallitoBeallitas();
     if (nyomda == 0)
         return k;
     const QString elotag = L("Szallito.Kiallito.") + QString::number(nyomda) + L(".");

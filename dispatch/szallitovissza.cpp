@@ -7,6 +7,7 @@
 #include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixnaplo.h"
@@ -89,7 +90,7 @@ TSzallitoVisszaForm::TSzallitoVisszaForm(QObject* AOwner) : TTervixDevExForm(AOw
     cbFuvartipus->SetListSource(dsFuvar);
     cbFuvartipus->SetKeyFieldNames(QStringLiteral("kod"));
     cbFuvartipus->SetListColumns({{QStringLiteral("nev"), QString()}, {QStringLiteral("ar"), QString()}});
-    const bool fuvartipus = TervixCommonTools::IsNyomdaIn({107, 999});
+    const bool fuvartipus = TNyomdaProfil::Aktualis().VisszaFuvartipus();
     lblFuvarkod->setVisible(fuvartipus);
     cbFuvartipus->setVisible(fuvartipus);
     btnFuvartipusok->setVisible(fuvartipus);

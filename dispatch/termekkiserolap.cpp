@@ -81,7 +81,7 @@ TTermekKiseroLapTorzsForm::~TTermekKiseroLapTorzsForm() = default;
 
 namespace TermekKiseroLap {
 
-bool Rendszamos() { return TNyomdaProfil::Aktualis().KodIn({5012, 15012, 998}); }
+bool Rendszamos() { return TNyomdaProfil::Aktualis().KiseroLapRendszam(); }
 
 QString TeruletekOpcio() { return QStringLiteral("TERMEKKISEROLAP_TERULETEK"); }
 

@@ -3,6 +3,7 @@
 #include "dispatch/szallitdata.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
@@ -118,7 +119,7 @@ bool UjDiszpoErtekek(int Taska, TUjDiszpoMod Mod, double Pld, int Forras, int Ta
     QVariant datum;
     if (!szallitas.isNull()) {
         const QDateTime sz = szallitas.toDateTime();
-        datum = TervixCommonTools::IsNyomda(348) ? sz : sz.addSecs(8 * 3600);
+        datum = TNyomdaProfil::Aktualis().DiszpoSzallitasPontosIdo() ? sz : sz.addSecs(8 * 3600);
     }
     E[QStringLiteral("datum")] = datum;
     E[QStringLiteral("felpakolas")] = datum;

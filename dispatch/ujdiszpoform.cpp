@@ -6,6 +6,7 @@
 #include "dispatch/tervixekaerconsts.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -73,8 +74,8 @@ std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)
     return q;
 }
 
-bool Nyomda1Csalad() { return TervixCommonTools::IsNyomdaIn({1, 111, 1111}); }
-bool Nyomda431Csalad() { return TervixCommonTools::IsNyomdaIn({431, 5060}); }
+bool Nyomda1Csalad() { return TNyomdaProfil::Aktualis().Csalad1(); }
+bool Nyomda431Csalad() { return TNyomdaProfil::Aktualis().Csalad431(); }
 
 // The dialog's columns that a save may write: the row's own, not the key.
 bool Irhato(const QString& Mezo) { return Mezo.compare(QLatin1String("kod"), Qt::CaseInsensitive) != 0; }
@@ -309,7 +310,7 @@ bool TUjDiszpoForm::OkEllenorzes()
         TervixShowMessage(L("Alvállalkozói szállításnál a rendelés megadása kötelező!"));
         return false;
     }
-    if (TervixCommonTools::IsNyomda(331) && I("autokod") < 1) {
+    if (TNyomdaProfil::Aktualis().DiszpoFuvarKotelezo() && I("autokod") < 1) {
         TervixShowMessage(L("A fuvar megadása kötelező!"));
         return false;
     }

@@ -100,7 +100,6 @@ bool Csalad431() { return TNyomdaProfil::Aktualis().Csalad431(); }
 bool Csalad251() { return TNyomdaProfil::Aktualis().Csalad251(); }
 bool Csalad427() { return TNyomdaProfil::Aktualis().Csalad427(); }
 bool Csalad114() { return TNyomdaProfil::Aktualis().Csalad114(); }
-bool Nyomda(int Kod) { return TervixCommonTools::IsNyomda(Kod); }
 
 // The forest-certification statement of a job bag.
 QString FscSzoveg(const QString& Tipus, int Cegkod)
@@ -109,7 +108,7 @@ QString FscSzoveg(const QString& Tipus, int Cegkod)
     auto csere = [&Tipus](QString s) {
         return s.replace(QStringLiteral("{{Tipus}}"), Tipus, Qt::CaseInsensitive);
     };
-    if (Nyomda(1))
+    if (TNyomdaProfil::Aktualis().SzallitoTanusitvanyTipus())
         return Tipus == QLatin1String("PEFC") ? ny.PEFCSzoveg : ny.FSCSzoveg;
     if (Csalad431()) {
         if (Tipus.toUpper().contains(QLatin1String("ECOLABEL")))
@@ -215,11 +214,11 @@ TFejKezdet DiszpoFej(TDataSet* D, int Partner, int AlapSablon)
             f.EdiGln = S(D, "szall_EDI_GLNkod");
     }
     f.Tipus = I(D, "tipus");
-    if (TervixCommonTools::IsNyomdaIn({369, 5055}) && t->FindField(QStringLiteral("fizmod")) &&
+    if (TNyomdaProfil::Aktualis().Csalad369() && t->FindField(QStringLiteral("fizmod")) &&
         t->FieldByName(QStringLiteral("fizmod"))->AsString().contains(L("észpénz")))
         f.Megjegyzes = L("Készpénz");
     Naploz(L("Altételek."));
-    if (Nyomda(107) && f.Tipus == 6) {
+    if (TNyomdaProfil::Aktualis().PartnerBelyegzo() && f.Tipus == 6) {
         k.BelyegzoPartner = I(D, "belyegzopartner");
         f.Partner = k.BelyegzoPartner;
     }
@@ -312,7 +311,7 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
     T.Raklapdb = p;
     QString nev = t->daTaskaszamCim();
     T.Kruda = Csalad431() && B(D, "pelmos_kruda");
-    if (Nyomda(5088))
+    if (TNyomdaProfil::Aktualis().TetelGrafikaszam())
         if (TField* f = t->FindField(QStringLiteral("tas_grafikaszam")); f && !f->AsString().isEmpty())
             nev = f->AsString() + QLatin1Char('/') + nev;
     T.Me = S(D, "me");
@@ -343,7 +342,7 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
     T.Vtsz = S(D, "vtsz");
     T.Ekaeres = B(D, "ekaeres");
     T.RegiEsuly = RegiEgysegsuly(taskaKod, q);
-    if (Nyomda(331))
+    if (TNyomdaProfil::Aktualis().SzallitoEgysegar())
         T.Ear = TBcd::FromDouble(t->FieldByName(QStringLiteral("ear"))->AsFloat());
     T.Taskacikk = I(D, "taskacikk");
 
@@ -374,7 +373,7 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
         memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
     if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
         memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
-    if (Nyomda(237)) {
+    if (TNyomdaProfil::Aktualis().SzallitoRendszam()) {
         if (!rendszam.isEmpty())
             nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
         if (!tf("cikkszam").isEmpty())
@@ -413,11 +412,11 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
                 memo = Hozzafuz(memo, CR, angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
             if (!S(c.get(), "cikkszam").isEmpty())
                 memo = Hozzafuz(memo, CR, angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
-            if (Nyomda(102))
+            if (TNyomdaProfil::Aktualis().SzallitoTaskaszamNevben())
                 nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
         }
     }
-    if (Nyomda(107))
+    if (TNyomdaProfil::Aktualis().PartnerBelyegzo())
         BelyegzoTetel(D, Fej, T, nev, memo);
     if (t->FindField(QStringLiteral("fsc")) && t->FieldByName(QStringLiteral("fsc"))->AsBoolean())
         memo = Hozzafuz(memo, CR + CR, FscSzoveg(tf("fsctipus"), Fej.Cegkod));
@@ -541,7 +540,7 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
     connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
     connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
-    btnTekercsek->setVisible(TervixCommonTools::IsNyomdaIn({998, 6022}));
+    btnTekercsek->setVisible(TNyomdaProfil::Aktualis().SzallitoTekercsek());
     connect(btnSzamlazasiGln, &QPushButton::clicked, this, [this] { btnSzamlazasiGlnClick(); });
     connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
     btnFuvarozo->setVisible(false);
@@ -600,9 +599,9 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (QWidget* w : std::initializer_list<QWidget*>{lblEdiGln, edEdiGln, btnSzamlazasiGln})
         w->setVisible(edi);
     for (QWidget* w : std::initializer_list<QWidget*>{lblFizmod, edFizmod})
-        w->setVisible(TervixCommonTools::IsNyomdaIn({107, 369, 5055}));
+        w->setVisible(TNyomdaProfil::Aktualis().SzallitoFizmod());
     for (QWidget* w : std::initializer_list<QWidget*>{lblEar, edEar})
-        w->setVisible(Nyomda(331));
+        w->setVisible(TNyomdaProfil::Aktualis().SzallitoEgysegar());
     for (QWidget* w : std::initializer_list<QWidget*>{lblRaklapkod, cbRaklapkod})
         w->setVisible(TervixCommonTools::Nyomda.Raklapnyilvantartas);
     chKruda->setVisible(Csalad431());
@@ -1019,7 +1018,7 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
                 return false;
         }
     }
-    if (Nyomda(325) && I(Szallito, "raklap") == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?"))) {
+    if (TNyomdaProfil::Aktualis().SzallitoNullaRaklapKerdes() && I(Szallito, "raklap") == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?"))) {
         SetModalResult(mrCancel);
         return false;
     }
@@ -1034,7 +1033,7 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
     // The job bags whose last open customer delivery this note completes,
     // asked about before anything is written (not at installation 389).
     for (int taska : SzallitoMentes::AllapotJeloltek(sz))
-        if (_Csendes || Nyomda(389) ||
+        if (_Csendes || TNyomdaProfil::Aktualis().SzallitoAllapotKerdesNelkul() ||
             TervixQuestion(Ford("Valóban átállítja a táska állapotát?") + CR + Ford("Cím:") + L(" ") +
                            TervixCommonTools::GetTaskaData(taska)->daTaskaszamCim()))
             sz.AllapotTaskak << taska;
@@ -1212,7 +1211,7 @@ bool CsendesLezaras(SzallitoMentes::TSzallito& Sz, int& Szam)
 {
     if (Sz.Tetelek.empty())
         return false;
-    if (Nyomda(325) && Sz.Fej.Raklap == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?")))
+    if (TNyomdaProfil::Aktualis().SzallitoNullaRaklapKerdes() && Sz.Fej.Raklap == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?")))
         return false;
     Sz.AllapotTaskak = SzallitoMentes::AllapotJeloltek(Sz);
     SzallitoMentes::TMentett m;

@@ -345,7 +345,7 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     grpPenzugy->setVisible(csomagszintu);
     grpMagasraktar->setVisible(csomagszintu);
     btnJovahagyas->setEnabled(GuiDatamodule::JogEllenorzes(1828));
-    const bool valtozat = TervixCommonTools::IsNyomdaIn({415, 374, 10374, 5012, 15012, 999});
+    const bool valtozat = TNyomdaProfil::Aktualis().KaruOnkoltsegAr();
     for (QWidget* w : std::initializer_list<QWidget*>{edGyartasidatum, lblGyartasidatum, edKdtkod, lblKdtkod,
                                                        edTermekdij2, lblTermekdij2, edTomeg2, lblTomeg2})
         w->setVisible(valtozat);

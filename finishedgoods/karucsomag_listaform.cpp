@@ -224,7 +224,7 @@ TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit)
         // The line books the new package where it lies.
         UjKeszaruBizonylatTetel(fej, cikk, r.Csomag, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
                                 Szam(cs.get(), "cikkbeszarnetto"), 0);
-        const bool nullazas = TervixCommonTools::IsNyomdaIn({5012, 15012});
+        const bool nullazas = TNyomdaProfil::Aktualis().Csalad5012();
         for (; !cs->Eof(); cs->Next()) {
             const int kod = Mezo(cs.get(), "kod");
             UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),

@@ -2,6 +2,7 @@
 // operations on the selected packages.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "framework/nyomdaprofil.h"
 #include "hooks/dispatchhooks.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 
@@ -273,7 +274,7 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     dsTortenet = new TDataSource(this);
     setupUi(this);
 
-    const bool valtozat = TervixCommonTools::IsNyomdaIn({415, 374, 10374, 999});
+    const bool valtozat = TNyomdaProfil::Aktualis().KaruCsomagValtozat();
     const bool csomagszintu = TervixCommonTools::IsAlabontasosKeszlet();
     tvData = CreateGridView(
         cxGrid1, QStringLiteral("tvData"), dsData,

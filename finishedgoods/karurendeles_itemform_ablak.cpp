@@ -44,10 +44,10 @@ using TervixNaplo::NaplozHiba;
 namespace {
 
 // The offer group: customer acceptance of an offer.
-bool AjanlatiCsoport() { return TervixCommonTools::IsNyomdaIn({424, 10424}); }
-bool EgyediArCsoport() { return TervixCommonTools::IsNyomdaIn({424, 10424, 999, 998}); }
-bool Cikkszam2Csoport() { return TervixCommonTools::IsNyomdaIn({415, 374, 10374}); }
-bool Csalad5012() { return TervixCommonTools::IsNyomdaIn({5012, 15012}); }
+bool AjanlatiCsoport() { return TNyomdaProfil::Aktualis().Csalad424(); }
+bool EgyediArCsoport() { return TNyomdaProfil::Aktualis().KaruTetelEgyediAr(); }
+bool Cikkszam2Csoport() { return TNyomdaProfil::Aktualis().Csoport415(); }
+bool Csalad5012() { return TNyomdaProfil::Aktualis().Csalad5012(); }
 
 bool Szerkesztes(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
@@ -146,12 +146,12 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     btnNyomtatas->setEnabled(false);
     lblCegkod->setVisible(TervixCommonTools::Nyomda.TobbCeg);
     edCegkod->setVisible(TervixCommonTools::Nyomda.TobbCeg);
-    const bool kiadasi = TervixCommonTools::IsNyomdaIn({1, 111, 1111});
+    const bool kiadasi = TNyomdaProfil::Aktualis().Csalad1();
     chSzallitasSzamlazando->setVisible(kiadasi);
     btnEngedelyez->setVisible(kiadasi && GuiDatamodule::JogEllenorzes(1830));
     btnJovahagyas->setVisible(GuiDatamodule::JogEllenorzes(1831));
     btnElfogadott->setVisible(AjanlatiCsoport());
-    btnVisszaigazolas->setVisible(TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}));
+    btnVisszaigazolas->setVisible(TNyomdaProfil::Aktualis().KaruEgyediArak());
     btnKomissio->setVisible(TervixCommonTools::IsAlabontasosKeszlet() && !Csalad5012());
     cbAuto->SetSzuro(QStringLiteral("diszpoauto"));
     cbAuto->setVisible(false);
@@ -168,7 +168,7 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
         d->FieldByName(QStringLiteral("statusz"))->SetAsInteger(UjAjanlat ? 2 : 5);
         d->FieldByName(QStringLiteral("cegkod"))->SetAsInteger(0);
         d->FieldByName(QStringLiteral("nyomda_szallit"))
-            ->SetAsInteger(TervixCommonTools::IsNyomdaIn({1, 111, 1111}) ? 0 : 1);
+            ->SetAsInteger(TNyomdaProfil::Aktualis().Csalad1() ? 0 : 1);
         if (fPartner > 0)
             PartnerAdatokBetoltese();
     };
@@ -316,7 +316,7 @@ void TfrmKaruRendeles_Item::PartnerAdatokBetoltese()
     const QString tel = p->FieldByName(L("kontakt_tel"))->AsString();
     f("tel")->SetAsString(tel.isEmpty() ? p->FieldByName(L("tel"))->AsString() : tel);
     f("nyomda_szallit")->SetAsInteger(p->FieldByName(L("nyomdaszallit"))->AsBoolean() ? 1 : 0);
-    if (TervixCommonTools::IsNyomdaIn({1, 111, 1111}))
+    if (TNyomdaProfil::Aktualis().Csalad1())
         f("szallitas_szamlazando")->SetAsBoolean(p->FieldByName(L("szallitas_szamlazando"))->AsBoolean());
     if (!fPartnerPO.isEmpty())
         f("kulsomegrszam")->SetAsString(fPartnerPO);

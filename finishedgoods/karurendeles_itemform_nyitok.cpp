@@ -8,6 +8,7 @@
 #include "finishedgoods/keszarudatamodule_p.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
@@ -30,7 +31,7 @@ namespace {
 
 bool TobbCeg() { return TervixCommonTools::Nyomda.TobbCeg; }
 // The installations whose lines carry the item's second number.
-bool Cikkszam2Csoport() { return TervixCommonTools::IsNyomdaIn({415, 374, 10374}); }
+bool Cikkszam2Csoport() { return TNyomdaProfil::Aktualis().Csoport415(); }
 
 // The head's history row, in the running transaction; the history writer
 // reports no failure, so the row is counted.
@@ -104,7 +105,7 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
         keszarudatamodule::KaruRendel_MegrendelesSzamMentes(kod, aPartner);
     }
     if (cikk) {
-        const bool egyediAr = TervixCommonTools::IsNyomdaIn({424, 10424, 999, 998});
+        const bool egyediAr = TNyomdaProfil::Aktualis().KaruTetelEgyediAr();
         const bool sorszam = aSorszamTol > 0 && aSorszamIg > 0;
         Vegrehajt(L("insert into karurendeltet (rendelfej, statusz, cikk, cikknev, cikkszam, mennyiseg, egyedi_cikk_ar,"
                     " sorszamelotag, sorszamtol, sorszamig) values (:fej, 5, :cikk, :nev, :cikkszam, :m, :ar, :elotag,"

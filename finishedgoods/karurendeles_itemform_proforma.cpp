@@ -3,6 +3,7 @@
 // and a delivery-cost line, prepared here and handed to the invoice editor.
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "framework/nyomdaprofil.h"
 #include "hooks/invoicinghooks.h"
 
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -31,10 +32,10 @@ TKaruProforma::~TKaruProforma() = default;
 
 namespace {
 
-bool ArCsoport() { return TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}); }
-bool MasodikDijCsoport() { return TervixCommonTools::IsNyomdaIn({415, 374, 10374}); }
-bool KiadasiCsoport() { return TervixCommonTools::IsNyomdaIn({1, 111, 1111}); }
-bool Csalad5012() { return TervixCommonTools::IsNyomdaIn({5012, 15012}); }
+bool ArCsoport() { return TNyomdaProfil::Aktualis().KaruEgyediArak(); }
+bool MasodikDijCsoport() { return TNyomdaProfil::Aktualis().Csoport415(); }
+bool KiadasiCsoport() { return TNyomdaProfil::Aktualis().Csalad1(); }
+bool Csalad5012() { return TNyomdaProfil::Aktualis().Csalad5012(); }
 
 QString ForrasSql()
 {

@@ -8,6 +8,7 @@
 
 #include "communication/messages/ujuzenet.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
@@ -90,7 +91,7 @@ const char* IdoszakOszlop(TIdoszak i)
     return "kf.kelt";
 }
 
-bool Csalad1() { return TervixCommonTools::IsNyomdaIn({1, 111, 1111}); }
+bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
 
 }  // namespace
 
@@ -283,7 +284,7 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
                                  if (c.FieldName == QLatin1String("eredeti_szallitas_datuma"))
                                      return !Csalad1();
                                  if (c.FieldName.startsWith(QLatin1String("x_ugyfel_")))
-                                     return !TervixCommonTools::IsNyomdaIn({424, 10424});
+                                     return !TNyomdaProfil::Aktualis().Csalad424();
                                  return false;
                              }),
               fej.end());
@@ -351,7 +352,7 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
         w->setVisible(uj);
     btnEngedelyez->setVisible(Csalad1() && GuiDatamodule::JogEllenorzes(1830));
     btnJovahagyas->setVisible(GuiDatamodule::JogEllenorzes(1831));
-    btnVisszaigazolas->setVisible(TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}));
+    btnVisszaigazolas->setVisible(TNyomdaProfil::Aktualis().KaruEgyediArak());
     btnRendben->setVisible(false);
     btnMegsem->setVisible(false);
 

@@ -4,6 +4,7 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
@@ -47,7 +48,7 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
         keszarudatamodule::KaruRendel_MegrendelesSzamMentes(vKod, aPartner);
     }
     if (cikk && vKod > 0) {
-        const bool ar = TervixCommonTools::IsNyomdaIn({424, 10424, 999, 998});
+        const bool ar = TNyomdaProfil::Aktualis().KaruTetelEgyediAr();
         const bool sorszam = aSorszamTol > 0 && aSorszamIg > 0;
         Vegrehajt(L("insert into karurendeltet (rendelfej, statusz, cikk, cikknev, cikkszam, mennyiseg, egyedi_cikk_ar,"
                     " sorszamelotag, sorszamtol, sorszamig) values (:rendelfej, 5, :cikk, :nev, :cikkszam, :mennyiseg,"

@@ -175,7 +175,7 @@ TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner
     setupUi(this);
     SetCaption(L("Tömeges beszállítás"));
     dtBizonylatDatum->setDateTime(QDateTime::currentDateTime());
-    cbBizonylatNyomtatas->setChecked(TervixCommonTools::IsNyomdaIn({5012, 15012}));
+    cbBizonylatNyomtatas->setChecked(TNyomdaProfil::Aktualis().Csalad5012());
     const TGridColumns oszlopok = {
         {"kod", "kod", "colKod", 0, false},
         {"taskaszam", "Táskaszám", "colTaskaszam"},

@@ -5,6 +5,7 @@
 #include "communication/letters/tervixlevel.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixrovid.h"
@@ -46,7 +47,7 @@ QString Datum(TField* f)
 
 }  // namespace
 
-bool KaruVissza_EgyediArakkal() { return TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}); }
+bool KaruVissza_EgyediArakkal() { return TNyomdaProfil::Aktualis().KaruEgyediArak(); }
 
 int KaruVissza_Letrehozas(int aRendelesKod)
 {

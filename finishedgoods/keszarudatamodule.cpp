@@ -8,6 +8,7 @@
 
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixmultistringlist.h"
@@ -162,7 +163,7 @@ void TKeszaruData::DataModuleCreate()
             frmTervixMsgDialog::TervixShowMessage(
                 L("FIGYELEM! A készáru raktáraknál hiányosan van beállítva az automata raktári kapcsolat!"));
     }
-    if (!TervixCommonTools::IsNyomdaIn({424, 10424}) &&
+    if (!TNyomdaProfil::Aktualis().Csalad424() &&
         mdRendelesStatusz->Locate(QStringLiteral("kod"), 2, {}))
         mdRendelesStatusz->Delete();
     mdRendelesStatusz->First();

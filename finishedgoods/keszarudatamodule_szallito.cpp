@@ -47,8 +47,6 @@ const QString CElonezetFej = QStringLiteral("tmp_karuszallfej_elonezet");
 const QString CElonezetTetel = QStringLiteral("tmp_karuszalltet_elonezet");
 const QString CKiutalasTabla = QStringLiteral("tmp_karuszallito_kiutalas");
 
-bool Nyomda415() { return TNyomdaProfil::Aktualis().Kod() == 415; }
-
 bool Cikkszam2() { return GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSzallito.Cikkszam2"), 0) == 1; }
 
 // One row per active allocation of a positive quantity on an order line
@@ -56,7 +54,7 @@ bool Cikkszam2() { return GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSza
 // the price is the package's or the item's.
 QString KiutalasSql(bool aCikkszam2)
 {
-    const bool teszt = TNyomdaProfil::Aktualis().KodIn({999, 998});
+    const bool teszt = TNyomdaProfil::Aktualis().TesztVagyFejleszto();
     return L(" select\r   rt.kod as rendeltetkod\r   ,rt.cikk\r   ,rt.cikkszam") +
            (aCikkszam2 ? L("\r   ,c.cikkszam2") : QString()) +
            L("\r   ,rt.cikknev"
@@ -393,7 +391,7 @@ int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg)
     const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
     std::unique_ptr<TTervixQuery> forras;
     if (aRendelfej > 0) {
-        const QString kelt = (Nyomda415() || TNyomdaProfil::Aktualis().Csalad374()) ? L("\r  cast(rf.kelt as date)")
+        const QString kelt = TNyomdaProfil::Aktualis().Csoport415() ? L("\r  cast(rf.kelt as date)")
                              : TNyomdaProfil::Aktualis().Csalad5012() ? L("\r  cast(rf.szallitas_datuma as date)")
                                                                       : L("\r  cast(current_timestamp as date)");
         forras = Nyit(L("select\r  rf.cegkod,rf.kod as rendelfej,rf.partner,\r  rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,") +
@@ -581,7 +579,7 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
                     "\r  rf.partner,rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,")
                 + (csalad1 ? L("\r  rf.kontakt as atvette,") : QString())
                 + L("\r cast(:raklap as integer), cast(:raklap2 as integer), cast(:visszaraklap as integer),")
-                + ((Nyomda415() || TNyomdaProfil::Aktualis().Csalad374()) ? L("\r cast(rf.kelt as date),")
+                + (TNyomdaProfil::Aktualis().Csoport415() ? L("\r cast(rf.kelt as date),")
                                                                           : L("\r cast(current_timestamp as date),"))
                 + L("\r cast(:megjegyzes as text),\r cast(:fuvar as varchar),\r cast(:user as integer)\r from "
                     "karurendelfej rf"
@@ -744,19 +742,19 @@ void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, co
             "\r   ,0 pld2, '' me, 0 csomag, false vissza, cast(null as timestamp) vdatum"
             "\r   ,0 visszapld, 1 tipus, sf.atvette, (sf.szamlazott=1) szamlazott"
             "\r   ,cast(null as timestamp) kertdatum, 0 keszletmod, 0 raklappartner, 0 km")
-        + ((profil.Csalad1() || TNyomdaProfil::Aktualis().Csalad374() || Nyomda415()) ? L(" ,rf.szallito")
+        + ((profil.Csalad1() || profil.Csoport415()) ? L(" ,rf.szallito")
                                                                                       : L(" ,sf.szallito"))
         + L("\r   ,'' as fuvarozonev\r   ,sf.x_ins_date letrehozva\r   ,sf.szallitoszam, sf.cegkod, sf.adoszam, '' vege"
             "\r   ,sf.raklap, sf.raklap2, sf.visszaraklap\r   ,false as atveteli\r from ")
         + aFejTabla
         + L(" sf\r left outer join karurendelfej rf on (sf.szallitotipus=1)and(rf.kod=sf.rendelfej)"
             "\r left outer join karubizfej bf on (sf.szallitotipus=2)and(bf.kod=sf.rendelfej)\r where sf.kod=:szam");
-    const bool cikkszamos = Nyomda415() || TNyomdaProfil::Aktualis().Csalad374();
+    const bool cikkszamos = TNyomdaProfil::Aktualis().Csoport415();
     const QString tetel =
         L("select st.szallfej szam\r  ,st.megnevezes nev, st.mennyiseg db, st.me\r  ,st.megjegyzes") +
         (cikkszamos ? L(" || ', Cikkszám: ' ||(c.cikkszam)") : QString()) +
         L(" as MEMO,\r '' taska, 0 koteg\r  ,cast(NULL as timestamp) hatarido, 0 forgatas, 0 visszadb, st.ear, st.vtsz") +
-        ((cikkszamos || profil.Kod() == 102) ? L("\r   ,coalesce((select tomeg from karucikk where kod=st.cikk),0) as ekaer_suly")
+        ((cikkszamos || profil.SzallitoSulyCikkbol()) ? L("\r   ,coalesce((select tomeg from karucikk where kod=st.cikk),0) as ekaer_suly")
                                              : L("\r   ,st.ekaer_suly")) +
         L("\r   ,st.ekaer_ertek\r   ,TRUE ekaeres\r   ,c.rendelesiegyseg\r from ") + aTetelTabla +
         L(" st\r join ") + aFejTabla + L(" sf on sf.kod=st.szallfej\r join karucikk c on c.kod=st.cikk\r where st.szallfej=:szam") +

@@ -8,6 +8,7 @@
 
 #include "communication/followup/todolezaras.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
@@ -37,7 +38,7 @@ bool Nyitott(int aAllapot)
 
 bool Csalad5012()
 {
-    return TervixCommonTools::IsNyomdaIn({5012, 15012});
+    return TNyomdaProfil::Aktualis().Csalad5012();
 }
 
 bool Kerdes(const QString& aSzoveg)

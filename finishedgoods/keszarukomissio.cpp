@@ -4,6 +4,7 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/datetime.h"
@@ -35,7 +36,7 @@ using TervixNaplo::NaplozHiba;
 
 bool SajatHely()
 {
-    return TervixCommonTools::IsNyomdaIn({5012, 15012});
+    return TNyomdaProfil::Aktualis().Csalad5012();
 }
 
 struct TKiutalas {

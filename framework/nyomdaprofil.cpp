@@ -278,3 +278,100 @@ bool TNyomdaProfil::TaskaszamHatJegyu() const { return Nyomda237(); }
 bool TNyomdaProfil::TaskaszamBetuSzam() const { return Csalad251(); }
 bool TNyomdaProfil::UjTaskaUjMunkaTipus() const { return KodIn({431, 5060, 5090}); }
 bool TNyomdaProfil::UjTaskaSzamlaOpciokTiltva() const { return Csalad1(); }
+
+bool TNyomdaProfil::Csalad424() const { return KodIn({424, 10424}); }
+bool TNyomdaProfil::Csoport415() const { return KodIn({415}) || Csalad374(); }
+bool TNyomdaProfil::Fejleszto() const { return FKod == 998; }
+bool TNyomdaProfil::TesztTelepites() const { return FKod == 999; }
+bool TNyomdaProfil::TesztVagyFejleszto() const { return KodIn({999, 998}); }
+bool TNyomdaProfil::TetelGrafikaszam() const { return FKod == 5088; }
+
+bool TNyomdaProfil::SzallitoTanusitvanyTipus() const { return FKod == 1; }
+bool TNyomdaProfil::SzallitoEgysegar() const { return FKod == 331; }
+bool TNyomdaProfil::SzallitoRendszam() const { return FKod == 237; }
+bool TNyomdaProfil::SzallitoTaskaszamNevben() const { return FKod == 102; }
+bool TNyomdaProfil::SzallitoTekercsek() const { return KodIn({998, 6022}); }
+bool TNyomdaProfil::SzallitoFizmod() const { return FKod == 107 || Csalad369(); }
+bool TNyomdaProfil::SzallitoNullaRaklapKerdes() const { return FKod == 325; }
+bool TNyomdaProfil::SzallitoAllapotKerdesNelkul() const { return FKod == 389; }
+bool TNyomdaProfil::SzallitoJobbMargoNelkul() const { return FKod == 371; }
+bool TNyomdaProfil::SzallitoRendelesiEgyseg() const { return FKod == 102; }
+bool TNyomdaProfil::SzallitoPeldanySzamNelkul() const { return FKod == 370; }
+bool TNyomdaProfil::SzallitoKiallitoCegadatbol() const { return FKod == 5005; }
+
+int TNyomdaProfil::SzallitoKiallitoBeallitas() const
+{
+    if (Csalad431())
+        return 431;
+    return KodIn({300, 438, 325, 129}) ? FKod : 0;
+}
+
+bool TNyomdaProfil::SzallitoSulyCikkbol() const { return FKod == 102; }
+bool TNyomdaProfil::CMRSorSuly() const { return KodIn({415, 102}) || Csalad374(); }
+bool TNyomdaProfil::KiseroLapRendszam() const { return Csalad5012() || Fejleszto(); }
+bool TNyomdaProfil::DiszpoFuvarKotelezo() const { return FKod == 331; }
+bool TNyomdaProfil::DiszpoSzallitasPontosIdo() const { return FKod == 348; }
+bool TNyomdaProfil::DiszpoListaLezaras() const { return Csalad431() || Fejleszto(); }
+bool TNyomdaProfil::VisszaFuvartipus() const { return KodIn({107, 999}); }
+bool TNyomdaProfil::RaklapTekercsTablak() const { return KodIn({390, 999, 986}); }
+bool TNyomdaProfil::RaklapFyrkCimke() const { return KodIn({390, 986}); }
+bool TNyomdaProfil::RaklapTagAdatok() const { return FKod == 368; }
+bool TNyomdaProfil::RaklapAktualisKeszlet() const { return KodIn({998, 390, 986}); }
+
+bool TNyomdaProfil::KaruEgyediArak() const { return Csalad424() || Csalad5012() || TesztVagyFejleszto(); }
+bool TNyomdaProfil::KaruTetelEgyediAr() const { return Csalad424() || TesztVagyFejleszto(); }
+bool TNyomdaProfil::KaruOnkoltsegAr() const { return Csoport415() || Csalad5012() || TesztTelepites(); }
+bool TNyomdaProfil::KaruCsomagValtozat() const { return Csoport415() || TesztTelepites(); }
+
+bool TNyomdaProfil::SzamlaPartnerFizmod() const { return Fejleszto() || Csalad5012(); }
+bool TNyomdaProfil::SzamlaTetelKategoria() const { return FKod == 107; }
+bool TNyomdaProfil::SzamlaTetelCikkszam() const { return FKod == 5074; }
+bool TNyomdaProfil::SzamlaTetelSorszam() const { return FKod == 331; }
+bool TNyomdaProfil::ReszszamlaTipus() const { return FKod == 237; }
+bool TNyomdaProfil::KonyveloiFeladasElellenorzes() const { return Csalad1() || FKod == 142; }
+bool TNyomdaProfil::SzamlaTetelTaskaszam() const { return Csalad1() || FKod == 107; }
+bool TNyomdaProfil::SaldoSoftFeladas() const { return FKod == 986 || Csalad5012(); }
+bool TNyomdaProfil::SzamlaFixKontir() const { return FKod == 5099; }
+bool TNyomdaProfil::SzamlaTetelCsakCim() const { return FKod == 5099; }
+bool TNyomdaProfil::SzamlaTetelRendszam() const { return FKod == 375; }
+bool TNyomdaProfil::SzamlaTetelNevTorzsbol() const { return KodIn({998, 5005}); }
+bool TNyomdaProfil::SzamlaNullaArTetelNelkul() const { return FKod == 107 || Csalad431(); }
+bool TNyomdaProfil::SzamlaNyomkovetes() const { return KodIn({998, 467, 111}); }
+bool TNyomdaProfil::SzamlaCimEgyszeru() const { return FKod == 373; }
+bool TNyomdaProfil::ESzamlaAusztriaiCeg() const { return FKod == 325; }
+bool TNyomdaProfil::NAVTesztTelepites() const { return FKod == 986; }
+bool TNyomdaProfil::NAVVerzio30Alap() const { return Csalad1() || Csalad427() || FKod == 986; }
+bool TNyomdaProfil::EDIHasznalatban() const { return KodIn({986, 142, 5099}); }
+bool TNyomdaProfil::PenztarBizonylatKod() const { return FKod == 371; }
+bool TNyomdaProfil::PenztarKiallitoNelkul() const { return FKod == 300; }
+bool TNyomdaProfil::SzamlaListaTermekSzuro() const { return FKod == 331; }
+bool TNyomdaProfil::SzamlaKozpont() const { return KodIn({107, 129}); }
+bool TNyomdaProfil::KimenoKontirAlap() const { return KodIn({107, 373, 208, 999}) || Csalad369(); }
+bool TNyomdaProfil::BejovoKtghelyAlap() const { return KodIn({107, 999, 998}) || Csalad1() || Csalad366(); }
+bool TNyomdaProfil::FscTipusMondat() const { return FKod == 107; }
+bool TNyomdaProfil::FscMondat() const { return FKod == 142; }
+bool TNyomdaProfil::ProofKerdesZaraskor() const { return KodIn({331, 998}); }
+bool TNyomdaProfil::TaskaSzamlaiMegjelenites() const { return FKod == 331; }
+bool TNyomdaProfil::SzamlaFizmodJoggal() const { return FKod == 331; }
+bool TNyomdaProfil::VtszNevSzerint() const { return FKod == 325; }
+bool TNyomdaProfil::UjProforma() const { return KodIn({998, 237}) || Csalad431(); }
+bool TNyomdaProfil::SzamlaKiemeltMezok() const { return KodIn({998, 102}); }
+bool TNyomdaProfil::KulcsSoftFeladas() const { return KodIn({986, 5090, 425}) || Csalad431(); }
+bool TNyomdaProfil::MegaOraFeladas() const { return FKod == 986; }
+bool TNyomdaProfil::NTAXOpcioval() const { return KodIn({999, 998, 996}); }
+bool TNyomdaProfil::NTAXAktiv() const { return KodIn({129, 142, 6013, 5099, 102, 986}) || Csalad366() || Csalad369(); }
+bool TNyomdaProfil::NTAXIranyDevBontas() const { return KodIn({5099, 102}) || Csalad369(); }
+bool TNyomdaProfil::VtszKontirRejtett() const { return FKod == 5099; }
+bool TNyomdaProfil::VtszJogcim() const { return Csalad1() || Csalad369() || Csalad379() || Csalad427() || FKod == 402; }
+
+bool TNyomdaProfil::TaskaMunkaCimMemoban() const { return FKod == 129; }
+bool TNyomdaProfil::TaskaKereskedoFelhasznalo() const { return FKod == 129; }
+bool TNyomdaProfil::TaskaUserValtozasFigyeles() const { return Csalad431() || Fejleszto(); }
+bool TNyomdaProfil::TaskaAnyagigenylesKerdes() const { return FKod == 237; }
+bool TNyomdaProfil::TaskaKategoriaEllenorzes() const { return KodIn({107, 331}) || Csalad424(); }
+bool TNyomdaProfil::TaskaCikkKeszletGombok() const
+{
+    return KodIn({998, 424, 10424, 990, 5016, 96, 15012, 10102, 102}) || Csomagolo();
+}
+bool TNyomdaProfil::TaskaCikkSorTagbol() const { return KodIn({999, 990}) || Csalad369() || Csalad379(); }
+bool TNyomdaProfil::KeszaruAutoKapcsolasNelkul() const { return FKod == 1111; }

@@ -337,6 +337,109 @@ public:
     bool UjTaskaUjMunkaTipus() const;      // 431, 5060, 5090: a new job bag starts as "Új munka"
     bool UjTaskaSzamlaOpciokTiltva() const;  // family 1: no invoicing copy options
 
+    // Families of several subsystems.
+    bool Csalad424() const;   // 424, 10424
+    bool Csoport415() const;  // 415 and the 374 family: a second article number and fee, the cost price
+    bool Fejleszto() const;   // 998: the developers' own installation
+    bool TesztTelepites() const;      // 999: the test installation
+    bool TesztVagyFejleszto() const;  // 999, 998
+    // A line's name starts with the job bag's graphics number (notes and invoices): 5088.
+    bool TetelGrafikaszam() const;
+
+    // Dispatch instructions, delivery notes, labels and pallets.
+    bool SzallitoTanusitvanyTipus() const;     // 1 alone: a line's certificate text follows its type (PEFC or FSC)
+    bool SzallitoEgysegar() const;             // 331: the unit price of the note's lines
+    bool SzallitoRendszam() const;             // 237: the order number with the title on note lines and pallet labels
+    bool SzallitoTaskaszamNevben() const;      // 102: the job-bag number before an item line's name
+    bool SzallitoTekercsek() const;            // 998, 6022: the "rolls" button of the note editor
+    bool SzallitoFizmod() const;               // 107, 369, 5055: the payment mode of the note
+    bool SzallitoNullaRaklapKerdes() const;    // 325: a note without pallets is asked about
+    bool SzallitoAllapotKerdesNelkul() const;  // 389: the job bags' state changes without a question
+    bool SzallitoJobbMargoNelkul() const;      // 371: the printed note has no right margin
+    bool SzallitoRendelesiEgyseg() const;      // 102: a line's quantity in order units
+    bool SzallitoPeldanySzamNelkul() const;    // 370: the printed note names no copy
+    bool SzallitoKiallitoCegadatbol() const;   // 5005: the issuer from the company table
+    // The installation whose "Szallito.Kiallito.<n>." options give the
+    // printed note's issuer: 300, 438, 325, 129 as themselves, the 431
+    // family as 431; 0 elsewhere.
+    int SzallitoKiallitoBeallitas() const;
+    bool SzallitoSulyCikkbol() const;          // 102: a finished-goods line's weight from its item
+    bool CMRSorSuly() const;                   // 415, 102, 374, 10374: the CMR's lines with their weight
+    bool KiseroLapRendszam() const;            // 5012, 15012, 998: the product sheet with the order number
+    bool DiszpoFuvarKotelezo() const;          // 331: an instruction needs its carrier
+    bool DiszpoSzallitasPontosIdo() const;     // 348: an instruction falls due at the job's delivery time, not 8 hours later
+    bool DiszpoListaLezaras() const;           // 431, 5060, 998: the dispatch list's closing button
+    bool VisszaFuvartipus() const;             // 107, 999: the freight type of a returned note
+    bool RaklapTekercsTablak() const;          // 390, 999, 986: the pallet label's roll tables
+    bool RaklapFyrkCimke() const;              // 390, 986: the roll pallet label's own layout
+    bool RaklapTagAdatok() const;              // 368: the part's type and waste on the pallet label
+    bool RaklapAktualisKeszlet() const;        // 998, 390, 986: the current stock on the pallet label
+
+    // Finished goods.
+    // Orders priced per customer: the confirmation button and the custom
+    // prices of orders, proformas and returns: the 424 and 5012 families,
+    // 999, 998.
+    bool KaruEgyediArak() const;
+    bool KaruTetelEgyediAr() const;  // the 424 family, 999, 998: a new order line's own price
+    // The cost price, production date and second fee of items and vouchers:
+    // 415, the 374 and 5012 families, 999.
+    bool KaruOnkoltsegAr() const;
+    bool KaruCsomagValtozat() const;  // 415, the 374 family, 999: the package list's variant columns
+
+    // Invoicing.
+    bool SzamlaPartnerFizmod() const;         // 998, 5012, 15012: a new invoice takes the partner's payment mode
+    bool SzamlaTetelKategoria() const;        // 107: item categories of invoice lines
+    bool SzamlaTetelCikkszam() const;         // 5074: the article number of invoice lines
+    bool SzamlaTetelSorszam() const;          // 331: the serial numbers of invoice lines
+    bool ReszszamlaTipus() const;             // 237: invoice type 2 shows as a part invoice
+    bool KonyveloiFeladasElellenorzes() const;  // 1, 111, 1111, 142: the accounting pre-check of a save
+    bool SzamlaTetelTaskaszam() const;        // the 1 family, 107: a job-bag line's name starts with its number
+    bool SaldoSoftFeladas() const;            // 986, 5012, 15012: the SaldoSoft posting
+    bool SzamlaFixKontir() const;             // 5099: job-bag lines get the fixed ledger code 911300
+    bool SzamlaTetelCsakCim() const;          // 5099: a job-bag line is named by its title alone
+    bool SzamlaTetelRendszam() const;         // 375: a job-bag line's name carries the order number
+    bool SzamlaTetelNevTorzsbol() const;      // 998, 5005: a job-bag line's name from the name register
+    bool SzamlaNullaArTetelNelkul() const;    // 107, the 431 family: job-bag lines without a unit price are dropped
+    bool SzamlaNyomkovetes() const;           // 998, 467, 111: the invoice print's trace
+    bool SzamlaCimEgyszeru() const;           // 373: the title "Számla", IBAN and SWIFT always printed
+    bool ESzamlaAusztriaiCeg() const;         // 325 alone: its fifth company is Austrian
+    bool NAVTesztTelepites() const;           // 986: the authority's test system, reporting from 24 June 2018, always on
+    bool NAVVerzio30Alap() const;             // the 1 and 427 families, 986: reporting starts at version 3.0
+    bool EDIHasznalatban() const;             // 986, 142, 5099: the EDI invoice link
+    bool PenztarBizonylatKod() const;         // 371: the cash voucher prints its own key
+    bool PenztarKiallitoNelkul() const;       // 300: the cash voucher prints no issuer
+    bool SzamlaListaTermekSzuro() const;      // 331: the outgoing invoice list's product filter
+    bool SzamlaKozpont() const;               // 107, 129: the invoicing centre
+    bool KimenoKontirAlap() const;            // 107, 373, 208, 999, 369, 5055: outgoing ledger codes on by default
+    bool BejovoKtghelyAlap() const;           // 107, 999, 998, the 1 and 366 families: incoming cost centres on by default
+    bool FscTipusMondat() const;              // 107: the invoice's FSC sentence names the certificate type
+    bool FscMondat() const;                   // 142: the invoice's plain FSC sentence
+    bool ProofKerdesZaraskor() const;         // 331, 998: closing the job-bag invoicing asks about open proofs
+    bool TaskaSzamlaiMegjelenites() const;    // 331: the job bags' invoices shown from the job-bag invoicing
+    bool SzamlaFizmodJoggal() const;          // 331: the payment mode of a job-bag invoice only with right 7
+    bool VtszNevSzerint() const;              // 325: the tariff picker lists names first
+    bool UjProforma() const;                  // 998, 237, the 431 family: a new proforma from the job-bag invoicing
+    bool SzamlaKiemeltMezok() const;          // 998, 102: the fields that settle an invoice stand out
+    bool KulcsSoftFeladas() const;            // 986, 5090, 425, the 431 family: the KulcsSoft posting
+    bool MegaOraFeladas() const;              // 986: the MegaORA posting
+    bool NTAXOpcioval() const;                // 999, 998, 996: the NTAX link follows its option
+    bool NTAXAktiv() const;                   // 129, 142, 6013, 5099, 102, 986, the 366 and 369 families
+    bool NTAXIranyDevBontas() const;          // 5099, 102, the 369 family: NTAX split by direction and currency
+    bool VtszKontirRejtett() const;           // 5099: the tariff register shows no ledger code
+    bool VtszJogcim() const;                  // the 1, 369, 379 and 427 families, 402: the tariff's legal title
+
+    // The job bag.
+    bool TaskaMunkaCimMemoban() const;        // 129: a job bag from a quote takes the work's title into its memo
+    bool TaskaKereskedoFelhasznalo() const;   // 129: the new job bag's salesperson is its maker
+    bool TaskaUserValtozasFigyeles() const;   // the 431 family, 998: a changed job-bag owner is told
+    bool TaskaAnyagigenylesKerdes() const;    // 237: closing with an open material-request task is asked about
+    bool TaskaKategoriaEllenorzes() const;    // 107, 331, 424, 10424: the job bag's category is checked on save
+    // The stock buttons of the job bag's items: 998, 424, 10424, 990, 5016,
+    // 96, 15012, 10102, 102 and the packaging installations.
+    bool TaskaCikkKeszletGombok() const;
+    bool TaskaCikkSorTagbol() const;          // 999, 369, 5055, 379, 5056, 990: an item line from a part
+    bool KeszaruAutoKapcsolasNelkul() const;  // 1111: made items are never linked automatically
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

@@ -30,7 +30,6 @@
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
-using TervixCommonTools::IsNyomda;
 using TervixUtils::SzamFormazas;
 
 namespace {
@@ -131,7 +130,7 @@ namespace SzamlaKisero {
 int PenzTizedesek(double Szamlaarfolyam)
 {
     const bool forint = qint64(std::trunc(Szamlaarfolyam)) == 1;
-    return forint && !IsNyomda(TervixCommonTools::Nyomda369Kod()) && !IsNyomda(TervixCommonTools::Nyomda379Kod()) ? 0 : 2;
+    return forint && !TNyomdaProfil::Aktualis().Csalad369() && !TNyomdaProfil::Aktualis().Csalad379() ? 0 : 2;
 }
 
 TUtokalk Utokalkulacio(int Taska, const QString& Taskaszam, TDataSet* Kalk)
@@ -211,12 +210,12 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     FSzamla = Szamla;
     Naploz(L("Számla kísérő nyomtatás előtti inicializálás."));
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    const bool n431 = TervixCommonTools::IsNyomda431();
+    const bool n431 = TNyomdaProfil::Aktualis().Csalad431();
     const bool n251 = ny.Csalad251();
-    const bool n369 = IsNyomda(TervixCommonTools::Nyomda369Kod());
-    const bool n379 = IsNyomda(TervixCommonTools::Nyomda379Kod());
-    const bool n372 = IsNyomda(TervixCommonTools::Nyomda372Kod());
-    const bool n427 = IsNyomda(TervixCommonTools::Nyomda427Kod());
+    const bool n369 = ny.Csalad369();
+    const bool n379 = ny.Csalad379();
+    const bool n372 = ny.Csalad372();
+    const bool n427 = ny.Csalad427();
     const bool rovid = GyekDataModule::AdmParam.rovidszamlakisero;
     const int szam = I(Taska, "szam");
     const QString tsz = S(Taska, "taskaszam");

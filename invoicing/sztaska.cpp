@@ -16,6 +16,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <memory>
@@ -80,29 +83,151 @@ struct TVtsz {
     int Afa = 0;
     QString Kontir, Jogcim;
 };
-TVtsz VtszKereses(const QString& Kod)
+// A product-fee category's row.
+struct TDij {
+    bool Van = false;
+    QString Nev, Vtsz, Szoveg;
+    double Ar = 0;
+    int Kateg = 0;
+};
+
+// The tariff codes and product-fee categories one job bag's lines look up,
+// read by one statement before the lines are made; a code or category not
+// read there is asked on its own.
+struct TKeresok {
+    QHash<QString, TVtsz> Vtsz;  // by the trimmed code
+    QHash<int, TDij> Dij;
+};
+TKeresok* Keresok = nullptr;
+
+TVtsz VtszSorbol(const TDataSet* d, const char* Afa, const char* Kontir, const char* Jogcim)
 {
     TVtsz v;
-    if (Kod.trimmed().isEmpty())
-        return v;
-    auto q = Nyit(L("select afa, kontir, jogcim from vtsz where kod = :k"), {{L("k"), Kod.trimmed()}});
-    if (q->IsEmpty())
-        return v;
     v.Van = true;
-    v.Afa = int(std::lround(Szam(q.get(), "afa")));
-    v.Kontir = Szov(q.get(), "kontir");
-    v.Jogcim = Szov(q.get(), "jogcim");
+    v.Afa = int(std::lround(Szam(d, Afa)));
+    v.Kontir = Szov(d, Kontir);
+    v.Jogcim = Szov(d, Jogcim);
     return v;
 }
 
-std::unique_ptr<TTervixQuery> Termekdij(int Kod)
+TDij DijSorbol(const TDataSet* d)
 {
-    return Nyit(L("select * from termekdij where kod = :k"), {{L("k"), Kod}});
+    TDij k;
+    k.Van = true;
+    k.Nev = Szov(d, "nev");
+    k.Vtsz = Szov(d, "vtsz");
+    k.Szoveg = Szov(d, "szamlaszoveg");
+    k.Ar = Szam(d, "ar");
+    k.Kateg = EgeszErtek(d, "kateg");
+    return k;
+}
+
+TVtsz VtszKereses(const QString& Kod)
+{
+    const QString kod = Kod.trimmed();
+    if (kod.isEmpty())
+        return {};
+    if (Keresok) {
+        const auto it = Keresok->Vtsz.constFind(kod);
+        if (it != Keresok->Vtsz.cend())
+            return it.value();
+    }
+    auto q = Nyit(L("select afa, kontir, jogcim from vtsz where kod = :k"), {{L("k"), kod}});
+    return q->IsEmpty() ? TVtsz{} : VtszSorbol(q.get(), "afa", "kontir", "jogcim");
+}
+
+TDij DijKereses(int Kod)
+{
+    if (Keresok) {
+        const auto it = Keresok->Dij.constFind(Kod);
+        if (it != Keresok->Dij.cend())
+            return it.value();
+    }
+    auto q = Nyit(L("select * from termekdij where kod = :k"), {{L("k"), Kod}});
+    return q->IsEmpty() ? TDij{} : DijSorbol(q.get());
+}
+
+// A row of the look-ups' statement: a category (dij) with the row of its
+// trimmed tariff code (kerdes), or a tariff code alone.
+void KeresoSor(TKeresok& K, const TDataSet* q)
+{
+    if (!MezoKeres(q, "dij")->IsNull())
+        K.Dij.insert(EgeszErtek(q, "dij"), DijSorbol(q));
+    const QString kerdes = Szov(q, "kerdes");
+    if (!kerdes.isEmpty() && !K.Vtsz.contains(kerdes))
+        K.Vtsz.insert(kerdes, MezoKeres(q, "vtsz_van")->AsBoolean()
+                                  ? VtszSorbol(q, "vtsz_afa", "vtsz_kontir", "vtsz_jogcim")
+                                  : TVtsz{});
+}
+
+// The categories Kategoriak with the rows of their tariff codes, and the
+// tariff codes Vtszek (trimmed), in one statement.
+void KeresokOlvasasa(TKeresok& K, const std::vector<int>& Kategoriak, const std::vector<QByteArray>& Vtszek)
+{
+    auto q = Nyit(L("select k.kerdes, k.dij, v.kod is not null as vtsz_van, v.afa as vtsz_afa,"
+                    " v.kontir as vtsz_kontir, v.jogcim as vtsz_jogcim, d.*"
+                    " from (select btrim(vtsz) as kerdes, kod as dij from termekdij where kod = any(:kat)"
+                    " union all select k, null from unnest(:vtsz) k) k"
+                    " left join vtsz v on v.kod = k.kerdes"
+                    " left join termekdij d on d.kod = k.dij"),
+                  {{L("kat"), PgIntArray(Kategoriak)}, {L("vtsz"), PgTextArray(Vtszek)}});
+    for (; !q->Eof(); q->Next())
+        KeresoSor(K, q.get());
+}
+
+// One active packaging line of a job bag with the category of its code
+// (0: none yet).
+struct TCsomagolas {
+    QString Jelleg, Anyag, Penzugy, Ujra;
+    double Dij = 0, Gramm = 0;
+    int Kategoria = 0;
+};
+
+// The job bag's first work (weight and copies as MunkaSuly) and its active
+// packaging lines in one statement.
+std::vector<TCsomagolas> CsomagolasOlvasasa(int TaskaSzam, double* Suly, int* Pld)
+{
+    auto q = Nyit(L("select w.pld as munka_pld, w.suly as munka_suly, w.mun_suly2 as munka_suly2, c.tcsk_kod,"
+                    " c.tcsk_jelleg, c.tcsk_anyag, c.tcsk_penzugy, c.tcsk_ujra, c.tcsk_dij, c.tcsk_gramm,"
+                    " (select d.kod from termekdij d where d.vtsz = 'CSK ' || coalesce(c.tcsk_jelleg, '')"
+                    " || coalesce(c.tcsk_anyag, '') || coalesce(c.tcsk_penzugy, '') || coalesce(c.tcsk_ujra, '')"
+                    " order by d.kod limit 1) as tcsk_kategoria"
+                    " from (select 1) e"
+                    " left join lateral (select pld, suly, mun_suly2 from munka where taska = :szam order by kod limit 1) w"
+                    " on true"
+                    " left join taskacsk c on c.tcsk_taska = :szam and c.tcsk_x_aktiv = true"
+                    " order by c.tcsk_kod"),
+                  {{L("szam"), TaskaSzam}});
+    if (Suly && Pld) {
+        *Pld = int(std::lround(Szam(q.get(), "munka_pld")));
+        *Suly = Szam(q.get(), "munka_suly") - Szam(q.get(), "munka_suly2");
+    }
+    std::vector<TCsomagolas> sorok;
+    for (; !q->Eof(); q->Next()) {
+        if (MezoKeres(q.get(), "tcsk_kod")->IsNull())
+            continue;
+        sorok.push_back({Szov(q.get(), "tcsk_jelleg"), Szov(q.get(), "tcsk_anyag"), Szov(q.get(), "tcsk_penzugy"),
+                         Szov(q.get(), "tcsk_ujra"), Szam(q.get(), "tcsk_dij"), Szam(q.get(), "tcsk_gramm"),
+                         EgeszErtek(q.get(), "tcsk_kategoria")});
+    }
+    return sorok;
 }
 
 bool DevizaEgyezik(const QString& A, const QString& B)
 {
     return SzTaska::DevizaNev(A.trimmed()).compare(SzTaska::DevizaNev(B.trimmed()), Qt::CaseInsensitive) == 0;
+}
+
+// The category's invoice text with its markers filled; empty without the
+// category.
+QString DijSzoveg(const TDij& Dij, const QString& Csere, qint64 Osszeg)
+{
+    if (!Dij.Van)
+        return {};
+    QString s = Dij.Szoveg.trimmed();
+    s.replace(Ford(L("<CSERE>")), Csere, Qt::CaseInsensitive);
+    s.replace(Ford(L("<FT>")), TervixUtils::EzresTagoltEgesz(double(Osszeg)), Qt::CaseInsensitive);
+    return s;
 }
 
 // The waiting row's name on the invoice: the job-bag number first on the
@@ -112,9 +237,9 @@ QString VarakozoNev(const TDataSet* Taska, const TDataSet* Varakozo, bool Egyenk
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     const QString szam = Szov(Taska, "taskaszam");
     QString nev = Szov(Varakozo, "nev");
-    if (ny.Csalad1() || ny.Kod() == 107)
+    if (ny.SzamlaTetelTaskaszam())
         nev = szam + L(" ") + nev;
-    if (ny.Kod() == 107) {
+    if (ny.SzamlaTetelKategoria()) {
         const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
         if (!cikk.isEmpty())
             nev += (Egyenkent ? L(" Csz: ") : L(" C.sz.: ")) + cikk;
@@ -154,7 +279,7 @@ void VarakozoTetel(TDataSet* Fej, TDataSet* Tetelek, const TDataSet* Taska, cons
     IrMezobe(Tetelek, "NEV", VarakozoNev(Taska, Varakozo, !Teljes));
     if (Teljes && ny.Csalad369())
         IrMezobe(Tetelek, "kontir", SzTaska::TaskaKontir(Szov(Varakozo, "vtsz"), szam));
-    if (ny.Kod() == 107)
+    if (ny.SzamlaTetelKategoria())
         IrMezobe(Tetelek, "kategnev", KategoriaNev(EgeszErtek(Teljes ? Varakozo : Tetelek, "kateg")));
     if (SzTaska::SaldoSoftFeladasAktiv())
         IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
@@ -203,13 +328,7 @@ QString TaskaKontir(const QString& Vtsz, const QString& Taskaszam)
 
 QString TermekdijSzamlaSzoveg(int Kategoria, const QString& Csere, qint64 Osszeg)
 {
-    auto q = Termekdij(Kategoria);
-    if (q->IsEmpty())
-        return {};
-    QString s = Szov(q.get(), "szamlaszoveg").trimmed();
-    s.replace(Ford(L("<CSERE>")), Csere, Qt::CaseInsensitive);
-    s.replace(Ford(L("<FT>")), TervixUtils::EzresTagoltEgesz(double(Osszeg)), Qt::CaseInsensitive);
-    return s;
+    return DijSzoveg(DijKereses(Kategoria), Csere, Osszeg);
 }
 
 double AranyosSuly(double Suly, double Pld, double Mennyiseg)
@@ -229,7 +348,7 @@ double CsomagolasSuly(double Mennyiseg, double Gramm)
 bool SaldoSoftFeladasAktiv()
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    return ny.KodIn({986, 5012, 15012}) || TervixCommonTools::IsTesztKapcsolo(L("/SaldoSoft_feladas"));
+    return ny.SaldoSoftFeladas() || TervixCommonTools::IsTesztKapcsolo(L("/SaldoSoft_feladas"));
 }
 
 void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, double Dij, int Afa,
@@ -237,11 +356,11 @@ void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, doubl
 {
     if (Kategoria <= 0 || Suly <= 0)
         return;
-    auto k = Termekdij(Kategoria);
-    if (k->IsEmpty())
+    const TDij k = DijKereses(Kategoria);
+    if (!k.Van)
         return;
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    const double f = Dij != 0 ? Dij : Szam(k.get(), "ar");
+    const double f = Dij != 0 ? Dij : k.Ar;
     TBcd t;
     if (f > 0) {
         const TBcd fb = TBcd::FromDouble(f), sb = TBcd::FromDouble(Suly);
@@ -249,18 +368,18 @@ void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, doubl
         const double arf = Szam(Fej, "arfolyam");
         Tetelek->Append();
         IrMezobe(Tetelek, "tipus", 1);
-        IrMezobe(Tetelek, "NEV", Ford(L("Termékdíj")) + L(" - ") + Szov(k.get(), "nev") + L(" (") + Leiras + L(")"));
+        IrMezobe(Tetelek, "NEV", Ford(L("Termékdíj")) + L(" - ") + k.Nev + L(" (") + Leiras + L(")"));
         MezoKeres(Tetelek, "DB")->SetAsBCD(sb);
         MezoKeres(Tetelek, "tdHUF")->SetAsBCD(fb);
         MezoKeres(Tetelek, "NETTO")->SetAsBCD(arf == 0 ? TBcd() : TBcd::FromDouble(f / arf));
         IrMezobe(Tetelek, "ME", L("kg"));
-        IrMezobe(Tetelek, "VTSZ", Szov(k.get(), "vtsz"));
+        IrMezobe(Tetelek, "VTSZ", k.Vtsz);
         if (ny.Csalad369()) {
             IrMezobe(Tetelek, "kontir", L("926000"));
             IrMezobe(Tetelek, "AFA", Afa);
         } else {
             TervixNaplo::Naploz(L("VTSZ keresése."));
-            const TVtsz v = VtszKereses(Szov(k.get(), "vtsz"));
+            const TVtsz v = VtszKereses(k.Vtsz);
             if (v.Van) {
                 TervixNaplo::Naploz(L("VTSZ ÁFA beírása."));
                 IrMezobe(Tetelek, "AFA", v.Afa);
@@ -270,50 +389,75 @@ void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, doubl
                 TervixNaplo::Naploz(L("ÁFA beírása."));
                 IrMezobe(Tetelek, "AFA", Afa);
             }
-            if (ny.Kod() == 5099)
+            if (ny.SzamlaFixKontir())
                 IrMezobe(Tetelek, "kontir", L("911300"));
             TervixNaplo::Naploz(L(" - kész."));
         }
         IrMezobe(Tetelek, "taska", Taskaszam);
-        if (ny.Kod() == 107) {
-            IrMezobe(Tetelek, "KATEG", EgeszErtek(k.get(), "kateg"));
-            IrMezobe(Tetelek, "kategnev", KategoriaNev(EgeszErtek(k.get(), "kateg")));
+        if (ny.SzamlaTetelKategoria()) {
+            IrMezobe(Tetelek, "KATEG", k.Kateg);
+            IrMezobe(Tetelek, "kategnev", KategoriaNev(k.Kateg));
         }
         Tetelek->Post();
     }
-    MemoHozzaad(Fej, TermekdijSzamlaSzoveg(Kategoria, Leiras, t.Rounded(0).ToInt64()));
+    MemoHozzaad(Fej, DijSzoveg(k, Leiras, t.Rounded(0).ToInt64()));
 }
+
+namespace {
+
+// The fee lines of these packaging lines; a code without a category gets
+// one, which the job bag's later lines of the same code take.
+void CsomagolasDijai(TDataSet* Fej, TDataSet* Tetelek, const std::vector<TCsomagolas>& Sorok, int Afa,
+                     const QString& Taskaszam, const QString& Leiras, double Mennyiseg)
+{
+    QHash<QString, int> ujak;
+    for (const TCsomagolas& c : Sorok) {
+        const QString kod = L("CSK ") + c.Jelleg + c.Anyag + c.Penzugy + c.Ujra;
+        int kategoria = c.Kategoria != 0 ? c.Kategoria : ujak.value(kod);
+        if (kategoria == 0) {
+            const QString anyagNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok2 : nullptr, c.Anyag);
+            const QString penzugyNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok3 : nullptr, c.Penzugy);
+            const QString nev = c.Anyag + L(": ") + anyagNev + L(" termékdíj");
+            const QString szoveg = c.Dij <= 0 ? L("<CSERE>: ") + c.Penzugy + L(": ") + penzugyNev
+                                              : L("<CSERE>: a ") + nev + L(" összege a bruttó árból <FT> Ft.");
+            auto uj = Nyit(L("with d as (insert into termekdij (vtsz, nev, ar, szamlaszoveg, nyilatkozatkell)"
+                             " values (:vtsz, :nev, :ar, :szoveg, :kell) returning *)"
+                             " select btrim(d.vtsz) as kerdes, d.kod as dij, v.kod is not null as vtsz_van,"
+                             " v.afa as vtsz_afa, v.kontir as vtsz_kontir, v.jogcim as vtsz_jogcim, d.*"
+                             " from d left join vtsz v on v.kod = btrim(d.vtsz)"),
+                           {{L("vtsz"), kod},
+                            {L("nev"), nev},
+                            {L("ar"), c.Dij},
+                            {L("szoveg"), szoveg},
+                            {L("kell"), GuiAdatmodul && GuiAdatmodul->PenzugyiKodNyilatkozatKell(c.Penzugy)}});
+            kategoria = EgeszErtek(uj.get(), "kod");
+            ujak.insert(kod, kategoria);
+            if (Keresok)
+                KeresoSor(*Keresok, uj.get());
+        }
+        TermekdijSorSzamlara(Fej, Tetelek, kategoria, c.Dij, Afa, Taskaszam, Leiras,
+                             CsomagolasSuly(Mennyiseg, c.Gramm));
+    }
+}
+
+// Points the look-ups at one job bag's pre-read rows while it is put on.
+class TKeresokHasznalata {
+public:
+    explicit TKeresokHasznalata(TKeresok* K) : FElozo(Keresok) { Keresok = K; }
+    ~TKeresokHasznalata() { Keresok = FElozo; }
+    TKeresokHasznalata(const TKeresokHasznalata&) = delete;
+    TKeresokHasznalata& operator=(const TKeresokHasznalata&) = delete;
+
+private:
+    TKeresok* FElozo;
+};
+
+}  // namespace
 
 void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, const QString& Taskaszam,
                            const QString& Leiras, double Mennyiseg)
 {
-    auto sorok = Nyit(L("select * from taskacsk where tcsk_taska = :szam and tcsk_x_aktiv = true order by tcsk_kod"),
-                      {{L("szam"), Szam}});
-    for (; !sorok->Eof(); sorok->Next()) {
-        const QString kod = L("CSK ") + Szov(sorok.get(), "tcsk_jelleg") + Szov(sorok.get(), "tcsk_anyag")
-                            + Szov(sorok.get(), "tcsk_penzugy") + Szov(sorok.get(), "tcsk_ujra");
-        const double dij = ::Szam(sorok.get(), "tcsk_dij");
-        auto k = Nyit(L("select kod from termekdij where vtsz = :kod order by kod limit 1"), {{L("kod"), kod}});
-        int kategoria = k->IsEmpty() ? 0 : EgeszErtek(k.get(), "kod");
-        if (kategoria == 0) {
-            const QString anyag = Szov(sorok.get(), "tcsk_anyag"), penzugy = Szov(sorok.get(), "tcsk_penzugy");
-            const QString anyagNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok2 : nullptr, anyag);
-            const QString penzugyNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok3 : nullptr, penzugy);
-            const QString nev = anyag + L(": ") + anyagNev + L(" termékdíj");
-            const QString szoveg = dij <= 0 ? L("<CSERE>: ") + penzugy + L(": ") + penzugyNev
-                                            : L("<CSERE>: a ") + nev + L(" összege a bruttó árból <FT> Ft.");
-            auto uj = Nyit(L("insert into termekdij (vtsz, nev, ar, szamlaszoveg, nyilatkozatkell)"
-                             " values (:vtsz, :nev, :ar, :szoveg, :kell) returning kod"),
-                           {{L("vtsz"), kod},
-                            {L("nev"), nev},
-                            {L("ar"), dij},
-                            {L("szoveg"), szoveg},
-                            {L("kell"), GuiAdatmodul && GuiAdatmodul->PenzugyiKodNyilatkozatKell(penzugy)}});
-            kategoria = EgeszErtek(uj.get(), "kod");
-        }
-        TermekdijSorSzamlara(Fej, Tetelek, kategoria, dij, Afa, Taskaszam, Leiras,
-                             CsomagolasSuly(Mennyiseg, ::Szam(sorok.get(), "tcsk_gramm")));
-    }
+    CsomagolasDijai(Fej, Tetelek, CsomagolasOlvasasa(Szam, nullptr, nullptr), Afa, Taskaszam, Leiras, Mennyiseg);
 }
 
 bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Mennyiseg, TDataSet* Varakozok)
@@ -321,8 +465,9 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     const QString taskaszam = Szov(Taska, "taskaszam");
     const int szam = EgeszErtek(Taska, "szam");
-    // The lines' grid follows once, after the whole job bag.
-    const TDisableControls tiltas(Tetelek);
+    // The lines' grid and the head's editors (the note grows with every fee
+    // text) follow once, after the whole job bag.
+    const TDisableControls tiltas(Tetelek), fejTiltas(Fej);
 
     // The currency of the job bag becomes the invoice's.
     const QString dev = Szov(Taska, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Taska, "dev").trimmed();
@@ -354,9 +499,30 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
             return false;
     }
 
-    // The weight of what is invoiced now.
+    // The work, the packaging lines and every tariff code and fee category
+    // the lines look up, read before the first line.
     int pld = 0;
-    double w = MunkaSuly(szam, pld);
+    double w = 0;
+    const std::vector<TCsomagolas> csomagolas = CsomagolasOlvasasa(szam, &w, &pld);
+    TKeresok keresok;
+    {
+        std::vector<int> kategoriak{EgeszErtek(Taska, "termekdij")};
+        std::vector<QByteArray> vtszek{Szov(Taska, "vtsz").trimmed().toUtf8()};
+        for (const TCsomagolas& c : csomagolas)
+            if (c.Kategoria != 0)
+                kategoriak.push_back(c.Kategoria);
+        if (Varakozok && Varakozok->Active()) {
+            const TDisableControls varakozoTiltas(Varakozok);
+            for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {
+                kategoriak.push_back(EgeszErtek(Varakozok, "termekdij"));
+                vtszek.push_back(Szov(Varakozok, "vtsz").trimmed().toUtf8());
+            }
+        }
+        KeresokOlvasasa(keresok, kategoriak, vtszek);
+    }
+    const TKeresokHasznalata hasznalat(&keresok);
+
+    // The weight of what is invoiced now.
     if (Szam(Taska, "tdsuly") > 0)
         w = Szam(Taska, "tdsuly");
     if (szamlazni > 0 && szamlazni != q)
@@ -385,13 +551,13 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     }
 
     const QString cim = Szov(Taska, "cim");
-    QString nev = ny.Kod() == 5099 ? cim : taskaszam + L(" ") + cim;
-    if (ny.Kod() == 5088 && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
+    QString nev = ny.SzamlaTetelCsakCim() ? cim : taskaszam + L(" ") + cim;
+    if (ny.TetelGrafikaszam() && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
         nev = Szov(Taska, "tas_grafikaszam") + L("/") + nev;
     if (w > 0 && !ny.Csomagolo())
         nev += L(" (") + TervixUtils::SzamFormazas(2, w) + L(" kg)");
     const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
-    if (ny.Kod() == 375) {
+    if (ny.SzamlaTetelRendszam()) {
         nev = (nev + L(" [R.Sz.: ") + rend + L("]")).trimmed();
         if (!cikk.isEmpty())
             nev = (nev + L(" [Cikkszám: ") + cikk + L("]")).trimmed();
@@ -403,7 +569,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     }
     if (!Szov(Taska, "isbn").trimmed().isEmpty())
         nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
-    if (ny.KodIn({998, 5005}) && EgeszErtek(Taska, "nev") > 0) {
+    if (ny.SzamlaTetelNevTorzsbol() && EgeszErtek(Taska, "nev") > 0) {
         auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), EgeszErtek(Taska, "nev")}});
         if (!k->IsEmpty())
             nev += L(" (") + Szov(k.get(), "nev") + L(")");
@@ -415,13 +581,13 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     MezoKeres(Tetelek, "DB")->SetAsBCD(TBcd::FromDouble(egyseg > 0 ? Kerekit(q / egyseg, 3) : q));
     if (ny.Csalad369())
         IrMezobe(Tetelek, "kontir", TaskaKontir(vtszKod, taskaszam));
-    if (ny.Kod() == 107) {
+    if (ny.SzamlaTetelKategoria()) {
         IrMezobe(Tetelek, "KATEG", EgeszErtek(Taska, "kateg"));
         IrMezobe(Tetelek, "kategnev", Szov(Taska, "kategnev"));
     }
     if (SaldoSoftFeladasAktiv())
         IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
-    if ((ny.Kod() == 107 || ny.Csalad431()) && Szam(Taska, "ear") <= 0)
+    if (ny.SzamlaNullaArTetelNelkul() && Szam(Taska, "ear") <= 0)
         Tetelek->Cancel();
     else
         Tetelek->Post();
@@ -439,7 +605,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     const QString leiras = L(" T.sz.: ") + taskaszam + L(" ") + cim;
     if (!ny.Csomagolo())
         TermekdijSorSzamlara(Fej, Tetelek, EgeszErtek(Taska, "termekdij"), 0, v, taskaszam, leiras, w);
-    CsomagolasTermekdijak(Fej, Tetelek, szam, v, taskaszam, leiras, q);
+    CsomagolasDijai(Fej, Tetelek, csomagolas, v, taskaszam, leiras, q);
 
     if (Varakozok && Varakozok->Active())
         for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {

@@ -114,7 +114,7 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnBezaras->SetModalResult(mrCancel);
     OnShow = [this](QObject*) { FormShow(); };
     OnCloseQuery = [this](QObject*, bool& CanClose) {
-        if (TNyomdaProfil::Aktualis().KodIn({331, 998}) && btnProofok->isVisible())
+        if (TNyomdaProfil::Aktualis().ProofKerdesZaraskor() && btnProofok->isVisible())
             CanClose = frmTervixMsgDialog::TervixQuestion(
                 Ford("A megrendelőnek számlázandó grafikai tételei vannak. Valóban bezárja az ablakot?"));
     };
@@ -207,7 +207,7 @@ void TSzTaskaForm::FelveszClick()
 {
     if (!VanSor(Taskak) || !SzamlaFej || !SzamlaTetel)
         return;
-    if (TNyomdaProfil::Aktualis().Kod() == 331 && btnSzamlak->font().bold()
+    if (TNyomdaProfil::Aktualis().TaskaSzamlaiMegjelenites() && btnSzamlak->font().bold()
         && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
         InvoicingHooks.TaskaSzamlaiMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
     SzTaska::TaskaSzamlara(SzamlaFej, SzamlaTetel, Taskak, -1, Varakozok);

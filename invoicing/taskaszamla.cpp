@@ -290,7 +290,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     lbl7->setVisible(ny.Csalad114() || ny.Csalad427());
     edKereskedoar->setVisible(!lbl7->isHidden());
-    cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
+    cbFizmod->setEnabled(!(ny.SzamlaFizmodJoggal() && !TervixJogok::VanJogosultsag(7)));
     cbTermekdij->setEnabled(!ny.Csomagolo());
     btnEgysegarba->setVisible(ny.Csalad431());
     // The quoted amounts with their currencies and totals: the 431 family's.
@@ -315,8 +315,8 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // brings its VAT rate.
     edVtsz->SetListSource(dsVtsz);
     edVtsz->SetKeyFieldNames(L("kod"));
-    edVtsz->SetListFieldNames(ny.Kod() == 325 ? L("nev;kod;afa") : L("kod;nev;afa"));
-    edVtsz->SetListFieldIndex(ny.Kod() == 325 ? 1 : 0);
+    edVtsz->SetListFieldNames(ny.VtszNevSzerint() ? L("nev;kod;afa") : L("kod;nev;afa"));
+    edVtsz->SetListFieldIndex(ny.VtszNevSzerint() ? 1 : 0);
     edVtsz->OnClick = [this](QObject*) { VtszValtozas(); };
     edVtsz->OnExit = [this](QObject*) { VtszValtozas(); };
     // A changed product category hands over to the editor's category change.
@@ -375,7 +375,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnCSKFeltoltes, &QPushButton::clicked, this, [this] { CSKFeltoltesClick(); });
     connect(btnNyilatkozatKapcsolas, &QPushButton::clicked, this, [this] { NyilatkozatKapcsolasClick(); });
     connect(btnTdNyilatkozatok, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnTdNyilatkozatok_clicked);
-    btnUjProforma->setVisible(ny.KodIn({998, 237}) || ny.Csalad431());
+    btnUjProforma->setVisible(ny.UjProforma());
     if (ny.Csalad431())
         btnUjProforma->setText(Ford(L("Új nyers sz.")));
     connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
@@ -416,7 +416,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMorvakTeszt, &QPushButton::clicked, this, [this] { FeladasTesztClick(); });
     connect(btnStatisztika, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnStatisztika_clicked);
     // The fields that settle the invoice stand out at 998 and 102.
-    if (ny.KodIn({998, 102}))
+    if (ny.SzamlaKiemeltMezok())
         for (QWidget* w : std::initializer_list<QWidget*>{edVtsz, edEar, edSzamlazni, cbFizmod, cbTermekdij}) {
             QPalette p = w->palette();
             p.setColor(QPalette::Base, QColor(255, 255, 128));
@@ -805,7 +805,7 @@ void TTaskaszamlaForm::TermekdijSzamlaraClick()
     Ir(s, "nev", Ford(L("Továbbszámlázott termékdíj")));
     Ir(s, "vtsz", t->FieldByName(L("vtsz"))->AsString());
     Ir(s, "afa", Sz(t, "afa"));
-    Ir(s, "kateg", TNyomdaProfil::Aktualis().Kod() == 107 ? QVariant(171) : t->FieldByName(L("kateg"))->Value());
+    Ir(s, "kateg", TNyomdaProfil::Aktualis().SzamlaTetelKategoria() ? QVariant(171) : t->FieldByName(L("kateg"))->Value());
     Ir(s, "me", L("kg"));
     Ir(s, "db", Sz(t, "tdsuly") > 0 ? Sz(t, "tdsuly") : Sz(FForm->Munka, "suly"));
     Ir(s, "netto", Sz(t, "td"));

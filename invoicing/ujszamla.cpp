@@ -201,7 +201,7 @@ TUjSzamlaForm* UjSzamlaFormPeldany()
 bool UjSzamlaLetrehozas(bool Proforma, TDataSet*& Szamfo, TDataSet*& Tetelek, int Partner)
 {
     TervixNaplo::Naploz(L("Új számla létrehozás kezdete."));
-    if (TNyomdaProfil::Aktualis().KodIn({998, 5012, 15012}) && Partner > 0) {
+    if (TNyomdaProfil::Aktualis().SzamlaPartnerFizmod() && Partner > 0) {
         auto p = Nyit(L("select fizmod from partner where code = :p"), L("p"), Partner);
         if (!p->IsEmpty() && Egesz(p.get(), "fizmod") < 1) {
             frmTervixMsgDialog::TervixErrorMessage(L("A partner fizetési módja hiányzik!"));
@@ -413,6 +413,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     dsSzamfo = forras("dsSzamfo", TSzamfo);
     dsKSzamal = forras("dsKSzamal", TKSzamal);
+    // The lines' tariff codes read while the grid was held are read again
+    // once it follows the lines.
+    dsKSzamal->OnDataChange = [this](TDataSource*, TField*) { FTartottVtsz.clear(); };
     Fizmodok = CreateTervixQuery(this, L("select kod, nev, nap from fizmod order by kod"));
     dsFizmod = forras("dsFizmod", Fizmodok);
     Szamlasablon = CreateTervixQuery(this, L("select * from levelsablon where tipus = 4 order by id"));
@@ -458,14 +461,14 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     MeLista();
     eKelt->SetReadOnly(true);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    cxDBTextEdit1->setVisible(ny.KodIn({237}));
-    lblJ1->setVisible(ny.KodIn({237}));
+    cxDBTextEdit1->setVisible(ny.SzamlaszamKezzel());
+    lblJ1->setVisible(ny.SzamlaszamKezzel());
     for (QWidget* w : std::initializer_list<QWidget*>{cxDBTextEdit4, cxTervixDBComboBox1, lblB5, lblPartnerBankszam})
         w->setVisible(ny.Csalad379());
     gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
     // The fields of single installations: item category (107), article
     // number (5074) and serial numbers (331).
-    const bool kateg = ny.KodIn({107}), cikkszam = ny.KodIn({5074}), sorszam = ny.KodIn({331});
+    const bool kateg = ny.SzamlaTetelKategoria(), cikkszam = ny.SzamlaTetelCikkszam(), sorszam = ny.SzamlaTetelSorszam();
     gvSzamla->GetColumnByFieldName(L("kategnev"))->SetVisible(kateg);
     for (QWidget* w : std::initializer_list<QWidget*>{lblKateg, Kategcombo})
         w->setVisible(kateg);
@@ -557,7 +560,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSablonok, &QPushButton::clicked, this, [this] { btnSablonokClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(btnTaskak, &QPushButton::clicked, this, &TUjSzamlaForm::on_btnTaskak_clicked);
-    cxButton3->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
+    cxButton3->setVisible(TNyomdaProfil::Aktualis().PartnerBelyegzo());
     connect(cxButton3, &QPushButton::clicked, this, [this] { BelyegzoValasztas(); });
     connect(b_Eloleg, &QPushButton::clicked, this, &TUjSzamlaForm::on_b_Eloleg_clicked);
     connect(cxButton1, &QPushButton::clicked, this, &TUjSzamlaForm::on_cxButton1_clicked);
@@ -837,7 +840,7 @@ void TUjSzamlaForm::FormShow()
     BitBtn2->setEnabled(true);
     const int tipus = F(TSzamfo, "TIPUS")->AsInteger();
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    TipusCombo->setCurrentIndex(tipus == 1 ? 1 : (tipus == 2 && ny.KodIn({237}) ? 2 : 0));
+    TipusCombo->setCurrentIndex(tipus == 1 ? 1 : (tipus == 2 && ny.ReszszamlaTipus() ? 2 : 0));
     TipusCombo->setVisible(ny.Csalad325() || tipus < 5);
     AlTipusCombo->setVisible(!ProformaSzamla);
     lblAlTipus->setVisible(!ProformaSzamla);
@@ -1360,13 +1363,33 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
     const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
     if (vtsz.isEmpty())
         return;
-    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), vtsz);
-    if (q->IsEmpty())
-        return;
-    if (!F(q.get(), "afa")->AsBCD().IsZero())
-        F(d, "Nav_adomentes_ID")->SetAsString(QString());
-    else if (q->FindField(L("nav_adomentes_id")))
-        F(d, "Nav_adomentes_ID")->SetAsString(Szoveg(q.get(), "nav_adomentes_id"));
+    const TVtszMentes m = TetelAdomentes(vtsz);
+    if (m.Van && m.Allit)
+        F(d, "Nav_adomentes_ID")->SetAsString(m.Adomentes);
+}
+
+TUjSzamlaForm::TVtszMentes TUjSzamlaForm::TetelAdomentes(const QString& Vtsz)
+{
+    const bool tartva = TKSzamal->ControlsDisabled();
+    if (tartva) {
+        const auto it = FTartottVtsz.constFind(Vtsz);
+        if (it != FTartottVtsz.cend())
+            return it.value();
+    }
+    TVtszMentes m;
+    auto q = Nyit(L("select * from vtsz where kod = :k"), L("k"), Vtsz);
+    if (!q->IsEmpty()) {
+        m.Van = true;
+        // A taxed code clears the line's exemption code; an exempt one sets
+        // its own where the register keeps one.
+        const bool adozott = !F(q.get(), "afa")->AsBCD().IsZero();
+        m.Allit = adozott || q->FindField(L("nav_adomentes_id"));
+        if (!adozott && m.Allit)
+            m.Adomentes = Szoveg(q.get(), "nav_adomentes_id");
+    }
+    if (tartva)
+        FTartottVtsz.insert(Vtsz, m);
+    return m;
 }
 
 void TUjSzamlaForm::btnSablonokClick()
@@ -1911,7 +1934,7 @@ void TUjSzamlaForm::BitBtn1Click()
         if (!rendben || sz.Sorok.empty())
             return;
         const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-        if (ny.KodIn({1, 111, 1111, 142})) {
+        if (ny.KonyveloiFeladasElellenorzes()) {
             const bool tovabb = TervixSzamlaMentes::KonyveloiFeladasElellenorzes(sz, naplo);
             for (const QString& s : std::exchange(naplo, {}))
                 lepes(s);

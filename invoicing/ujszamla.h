@@ -16,6 +16,7 @@
 #include "invoicing/szamlamentes.h"
 #include "ui_ujszamla.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -189,6 +190,15 @@ private:
     void on_cxButton2_clicked();
     void TetelCalcFields(TDataSet* d);
     void TetelBeforePost(TDataSet* d);
+    // What a posted line of this tariff code does with its exemption code:
+    // Van false for a code missing from the register; Allit: set to
+    // Adomentes (empty for a taxed code). While lines are appended with the
+    // grid held, each code is read once.
+    struct TVtszMentes {
+        bool Van = false, Allit = false;
+        QString Adomentes;
+    };
+    TVtszMentes TetelAdomentes(const QString& Vtsz);
     void ArfolyamValtozas();
     void ArfolyamKijelzes();
     void FizmodBeallitas();
@@ -205,6 +215,7 @@ private:
     QString FSzamlakTaska;
     bool FNAVCsoport = false;
     bool FAktivalva = false;
+    QHash<QString, TVtszMentes> FTartottVtsz;
 };
 
 namespace UjSzamla {

@@ -382,7 +382,7 @@ void TTaskaPopupMenu::FormCreate()
     btnFolyamatok->setVisible(TNyomdaProfil::Aktualis().Technologia(2));
     btnCTP->setVisible(TNyomdaProfil::Aktualis().Technologia(6) || TNyomdaProfil::Aktualis().Technologia(22));
     subNAV->menuAction()->setVisible(TervixCommonTools::IsNavisionFeladasAktiv() && TervixJogok::VanJogosultsag(2));
-    btnKalklap->setVisible(TervixCommonTools::IsNyomda1() || TervixCommonTools::IsNyomda998());
+    btnKalklap->setVisible(TNyomdaProfil::Aktualis().Csalad1() || TNyomdaProfil::Aktualis().Fejleszto());
     btnKalklap->setEnabled(TervixJogok::VanJogosultsag(6));
     UresIslehet = false;
 }
@@ -537,7 +537,7 @@ bool TTaskaPopupMenu::dxTaskaPopupMenuPopup()
     StilusBeallitas(btnProblema, TaskainfoSQL->FieldByName(L("problema"))->AsBoolean() ? stPirosFelkover : stAlap);
     btnGepindulas->setVisible(TaskainfoSQL->FieldByName(L("ertesites"))->AsBoolean());
     btnEsemenyek->setVisible(TervixJogok::VanJogosultsag(35) && db("crmdb") >= 1);
-    btnInzertek->setVisible(TervixCommonTools::Nyomda.kod == TervixCommonTools::Nyomda431Kod());
+    btnInzertek->setVisible(TNyomdaProfil::Aktualis().Csalad431());
     const int fajlok = db("fajlokdb");
     if (fajlok > 0) {
         StilusBeallitas(btnFajlok, stPirosFelkover);
@@ -620,7 +620,7 @@ void dmTaskaPopupmenu::TaskaKalklapNyomtatas(int Taskakod)
 {
     if (!dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc)
         return;
-    if (TervixCommonTools::IsNyomda1()) {
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
         QVariant ajanlat, verzio;
         TervixQuery::GetSQLValue(L("select ajanlat as a from taska where szam=:szam"), {L("szam")}, {Taskakod},
                                  L("a"), ajanlat);

@@ -1055,7 +1055,7 @@ void TTaskaForm::CreateTaskaNodes()
         };
         return b;
     };
-    const bool p5099 = p.KodIn({5099});
+    const bool p5099 = p.TaskaFSCGepindulasNelkul();
     CreateTaskaListaNode(QString(), L("infolap"), nullptr, -1, false, 4, L("pageInfolap"), L("Infolap"));
     CreateTaskaListaNode(QString(), L("termekadatok"), lb(L("termekadatok")), -1, false, 14, QString(), L("Termékek"));
     if (p.Csalad251())

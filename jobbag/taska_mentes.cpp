@@ -262,7 +262,7 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
                 Kuld(r, 1109, L("Új Javítás típusú táska!\r\rTáska: ") + cim);
             Naploz(L(" - kész."));
         } else if (MemTaska->Active() && !MemTaska->IsEmpty()) {
-            if (TNyomdaProfil::Aktualis().Csalad431() || TNyomdaProfil::Aktualis().KodIn({998}))
+            if (TNyomdaProfil::Aktualis().TaskaUserValtozasFigyeles())
                 if (Valtozott(Taska, MemTaska, "userkod"))
                     UjUzenet::UjUzenetMegnyitas(L("Gyekes változás: ") + cim, Fd(Taska, "userkod")->AsInteger(),
                                                 L("TSK"), taskaszam, false, 0, true, {}, false, 0);
@@ -373,7 +373,7 @@ bool TTaskaForm::FormCloseQuery()
         return true;
     }
     const int szam = Fd(Taska, "szam")->AsInteger();
-    if (p.KodIn({237}) && TodoLezaras::TaskaTodoAllapot(szam, 4) < 3 &&
+    if (p.TaskaAnyagigenylesKerdes() && TodoLezaras::TaskaTodoAllapot(szam, 4) < 3 &&
         !TervixQuestion(L("Az anyagigénylés táska feladat nincs lezárva! Bezárja az ablakot?")))
         return false;
     Naploz(L("Táska partner ellenőrzés."));
@@ -421,7 +421,7 @@ bool TTaskaForm::FormCloseQuery()
             return false;
         }
     }
-    if (p.KodIn({107, 331, 424, 10424})) {
+    if (p.TaskaKategoriaEllenorzes()) {
         Naploz(L("Táska kategória ellenőrzés."));
         if (!TaskaToroltJelzo && Fd(Taska, "kateg")->AsInteger() < 1) {
             TervixShowMessage(L("A kategória kitöltése kötelező!"));
@@ -434,7 +434,7 @@ bool TTaskaForm::FormCloseQuery()
             !TervixQuestion(L("A Subledger információ nincs kitöltve! ") + L("\rEnnek ellenére bezárja az ablakot?")))
             return false;
     }
-    if (p.KodIn({5012, 15012}) && Fd(Taska, "allapot")->AsInteger() == 0 &&
+    if (p.Csalad5012() && Fd(Taska, "allapot")->AsInteger() == 0 &&
         TervixQuestion(L("Ütemezhető a táska?"))) {
         if (Taska->State() == dsBrowse)
             Taska->Edit();

@@ -335,9 +335,9 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
             }
         }
         QString memo = Fd(A, "memo")->AsString();
-        if (p.KodIn({129}))
+        if (p.TaskaMunkaCimMemoban())
             memo = (memo + L("\r") + Fd(M, "cim")->AsString()).trimmed();
-        if (p.KodIn({325, 485}))
+        if (p.Csalad325())
             cim = cim + L(" - ") + Fd(M, "cim")->AsString();
         Fd(T, "cim")->SetAsString(cim);
         Fd(T, "rendszam")->SetValue(Fd(A, "rendszam")->AsVariant());
@@ -350,7 +350,7 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
                 memo = (memo + L("\r") + Ford(L("Ajánlatban adott átfutási idő")) + L(": ") +
                         Fd(M, "atfutas")->AsString())
                            .trimmed();
-            if (!p.KodIn({368})) {
+            if (!p.TaskaVerzioNyitva()) {
                 M->Edit();
                 Fd(M, "memo")->SetAsString(Fd(M, "memo")->AsString() + L(" ") + Ford(L("A verzióból táska készült")) +
                                            L(": ") + szam);
@@ -498,7 +498,7 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
         Fd(T, "tobbletdb")->SetAsInteger(0);
     }
     lista(L(" - Nyomás, példányszám."));
-    if (p.KodIn({129}))
+    if (p.TaskaKereskedoFelhasznalo())
         Fd(T, "kereskedo")->SetAsInteger(TervixCommonTools::AktUserKod);
     Fd(T, "tdsuly")->SetAsInteger(0);
     const QString regiTaskaszam = Fd(R, "taskaszam")->AsString();
@@ -579,7 +579,7 @@ bool TaskaMasolasElokeszites(int RegiSzam, TMasolasOpciok& O, const QStringList&
         return false;
     }
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    if (p.KodIn({5099}) && Fd(regi.get(), "ajanlat")->AsInteger() > 0) {
+    if (p.AjanlatArErvenyesseg() && Fd(regi.get(), "ajanlat")->AsInteger() > 0) {
         TQ a = Lekerdezes(L("select a_thermoarervenyes from ajanlat where szam=:szam"), {L("szam")},
                           {Fd(regi.get(), "ajanlat")->AsInteger()});
         if (!a->IsEmpty() && !Fd(a.get(), "a_thermoarervenyes")->IsNull() &&

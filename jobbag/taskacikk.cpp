@@ -93,11 +93,11 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     FKellKeszaru = keszaru;
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     // The installations whose lines are taken from and into stock.
-    FKeszletGombok = profil.KodIn({998, 424, 10424, 990, 5016, 96, 15012, 10102, 102}) || profil.Csomagolo();
+    FKeszletGombok = profil.TaskaCikkKeszletGombok();
     const TGridColumns oszlopok = {
         {"sorszam", "#", {}, 0, true, false, {}, epkText, soAscending},
         {"cikkszam", "Cikkszám", L("colCikkszam")},
-        {"brvn_verzio", "Verzió", {}, 0, profil.KodIn({5074})},
+        {"brvn_verzio", "Verzió", {}, 0, profil.TaskaBorvinta()},
         {"tcikk_vevocikkszam", "Vevő cikkszám", {}, 0, profil.Csomagolo()},
         {"rendszam", "Rend.szám"},
         {"nev", "Megnevezés"},
@@ -198,10 +198,10 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         w->setVisible(false);
     // Whether made items are call-off items: a choice of the development module.
     for (QWidget* w : std::initializer_list<QWidget*>{rbKeszaru, rbLehivasos})
-        w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KodIn({1111}));
+        w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KeszaruAutoKapcsolasNelkul());
     gbKeszaru->setVisible(false);
-    btnUjSorTagbol->setVisible(profil.KodIn({999, 369, 5055, 379, 5056, 990}));
-    btnTizvaplen->setVisible(profil.KodIn({372, 3730}) && bool(DispatchHooks.VevoiCimkeProc));
+    btnUjSorTagbol->setVisible(profil.TaskaCikkSorTagbol());
+    btnTizvaplen->setVisible(profil.Csalad372() && bool(DispatchHooks.VevoiCimkeProc));
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -726,7 +726,7 @@ void TTaskaCikkForm::btnUjKeszaruClick()
     int cikk = 0;
     if (!TaskaCikk::KeszaruProcok.CikkValasztas(cikk, F(FSzerkeszto->Taska, "partner")->AsInteger()) || cikk <= 0)
         return;
-    const QString rendszam = TNyomdaProfil::Aktualis().KodIn({415, 374, 10374})
+    const QString rendszam = TNyomdaProfil::Aktualis().Csoport415()
                                  ? F(FSzerkeszto->Taska, "taskaszam")->AsString()
                                  : QString();
     if (!UjTaskaCikk::TaskaCikkSzerkesztes(0, TaskaKod(), KovetkezoSorszam(), cikk, rendszam))
@@ -1008,7 +1008,7 @@ TKeszaruProcok KeszaruProcok;
 
 int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
 {
-    if (!TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) || TNyomdaProfil::Aktualis().KodIn({1111})
+    if (!TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) || TNyomdaProfil::Aktualis().KeszaruAutoKapcsolasNelkul()
         || GlobalOpcioTabla()->ReadInt(L("KeszaruCikk.CikkszamPrefix"), 0) != 1)
         return 0;
     TPgConnection* c = DefaultPgConnection();

@@ -79,7 +79,7 @@ QString Sugo()
 TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
 {
     TEredmeny r;
-    const bool uresCikkszamHiba = TNyomdaProfil::Aktualis().KodIn({372, 3730});
+    const bool uresCikkszamHiba = TNyomdaProfil::Aktualis().Csalad372();
     QVariant vtsz, termekdij, afa;
     TervixQuery::GetSQLValue(L("select vtsz from taska where szam=:szam"), {L("szam")}, {Taska}, L("vtsz"), vtsz);
     TervixQuery::GetSQLValue(L("select termekdij from taska where szam=:szam"), {L("szam")}, {Taska}, L("termekdij"),

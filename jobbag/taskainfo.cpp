@@ -520,7 +520,7 @@ void TTaskaInfoForm::SetfeljegyzesBtnColor()
 
 void TTaskaInfoForm::SetSzallitasButton(bool TarolassalSzamlazva)
 {
-    cxButton4->setStyleSheet(TarolassalSzamlazva && TervixCommonTools::IsNyomda1() ? L("background: yellow;")
+    cxButton4->setStyleSheet(TarolassalSzamlazva && TNyomdaProfil::Aktualis().Csalad1() ? L("background: yellow;")
                                                                                    : QString());
 }
 

@@ -61,7 +61,7 @@ TUjTaskaSzamlaForm::TUjTaskaSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwne
         if (FSzamla && Devizak->Locate(L("dev"), FSzamla->FieldByName(L("dev"))->AsString()))
             FSzamla->FieldByName(L("arfolyam"))->SetValue(Devizak->FieldByName(L("arfolyam"))->Value());
     };
-    const bool kateg = TNyomdaProfil::Aktualis().KodIn({107});
+    const bool kateg = TNyomdaProfil::Aktualis().SzamlaTetelKategoria();
     if (kateg) {
         Kategoriak->Open();
         ed_kateg->SetListSource(dsKategoriak);

@@ -46,7 +46,7 @@ QString Ket(double X) { return TervixUtils::SzamFormazas(2, X); }
 QString KeszletSQL()
 {
     using namespace TervixCommonTools;
-    if (IsNyomda(Nyomda251Kod()) && StockHooks.BizalErtekSQLProc) {
+    if (TNyomdaProfil::Aktualis().Csalad251() && StockHooks.BizalErtekSQLProc) {
         const QString sor = L("\r\n");
         QString with, mezok, from;
         StockHooks.BizalErtekSQLProc(L(" select distinct bizal.cikk from bizal \r\n left join bizfo on bizfo.kod = "

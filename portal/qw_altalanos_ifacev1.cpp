@@ -2,6 +2,7 @@
 
 #include "base/kxcrypttools.h"
 #include "base/kxsystools.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/codepage.h"
@@ -182,7 +183,7 @@ void TQWAltalanosIFace_V1_Object::CsomagNaploKiirasa()
         return;
     QString t = FFuggoNaplo;
     FFuggoNaplo.clear();
-    if (FQWURLTipus == TQWURLTipus::tqwut_Testing && TervixCommonTools::IsNyomda(998)) {
+    if (FQWURLTipus == TQWURLTipus::tqwut_Testing && TNyomdaProfil::Aktualis().Fejleszto()) {
         try {
             const QString vonal(20, u'_');
             t = vonal + LB + kxcrypttools::ScrambleStringEx(t) + LB + vonal + LB;

@@ -3,6 +3,7 @@
 #include "communication/letters/visszaigazololevel.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrekorddata.h"
@@ -413,7 +414,7 @@ void TQWFajlokForm::btnFajloklistaClick()
 
 void TQWFajlokForm::btnFeltoltesLinkClick()
 {
-    if (TervixCommonTools::IsNyomdaIn({1, 111, 1111})) {
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
         QVariant link;
         // The newest row (the reading takes the first one).
         TervixQuery::GetSQLValue(QStringLiteral("select link_url from taska_upload_link where taska_kod = :t order by kod"

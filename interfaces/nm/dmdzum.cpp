@@ -1,6 +1,7 @@
 #include "interfaces/nm/dmdzum.h"
 
 #include "base/kxmsapptools.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
@@ -47,9 +48,9 @@ void Hozzaadas(TDataSet* Taska)
 
 bool TaskaInfoExportBekapcsolva()
 {
-    if (TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda431Kod()))
+    if (TNyomdaProfil::Aktualis().Csalad431())
         return true;
-    return TervixCommonTools::IsNyomda(999) && kxmsapptools::HasCmdLineParam(L("/pelmos_feladas"))
+    return TNyomdaProfil::Aktualis().TesztTelepites() && kxmsapptools::HasCmdLineParam(L("/pelmos_feladas"))
            && TervixQuery::TableExists(L("pelmos_dzum_taskainfo"));
 }
 

@@ -4,6 +4,7 @@
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -543,7 +544,7 @@ void Initialization()
     InterfacesHooks.SzamlaFeladasProc = [](TDataSet* Taska) { SzamlafeladBtnClick(Taska); };
     InterfacesHooks.SzamlaFeladasTesztProc = [](TDataSet* Taska) {
         const int szam = I(Taska, "szam");
-        if (TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda114Kod()))
+        if (TNyomdaProfil::Aktualis().Csalad114())
             return SzamlaFeladasTeszt(szam, Taska);
         return TaskaExportTeszt(szam, Taska, QDir::tempPath());
     };

@@ -2,6 +2,7 @@
 
 #include "base/kxmsapptools.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -103,8 +104,8 @@ const TSoapInterfaceReg& wpwsdlPortType()
 bool QELTInterfeszAktiv()
 {
     const bool telepites =
-        TervixCommonTools::IsNyomda(364)
-        || (TervixCommonTools::IsNyomda(999)
+        TNyomdaProfil::Aktualis().TaskaQELT()
+        || (TNyomdaProfil::Aktualis().TesztTelepites()
             && (kxmsapptools::HasCmdLineParam(L("\\qelt_interfesz")) || kxmsapptools::HasCmdLineParam(L("/qelt_interfesz"))));
     return telepites && TervixQuery::TableExists(L("qelt_taska_igeny_allapotok")) && Beallitasok().Aktiv;
 }

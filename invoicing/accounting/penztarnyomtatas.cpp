@@ -128,7 +128,7 @@ void TRPenztarForm::Feliratok()
     QRLabelKelt->Caption = TervixUtils::DatumSzovegesen(DateTimeToQDate(Fej->FieldByName(QStringLiteral("datum"))->AsDateTime()));
     QRLabelSzam->Caption = Fej->FieldByName(QStringLiteral("szam"))->AsString();
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    QRLabelKod->Caption = ny.Kod() == 371 ? Fej->FieldByName(QStringLiteral("kod"))->AsString() : QString();
+    QRLabelKod->Caption = ny.PenztarBizonylatKod() ? Fej->FieldByName(QStringLiteral("kod"))->AsString() : QString();
     QRLabelPartnerNev->Caption =
         DefaultPgConnection()
             ->QueryValue(QStringLiteral("select coalesce(max(coalesce(nullif(ceg, ''), company)), '') from partner where code = $1"),
@@ -141,7 +141,7 @@ void TRPenztarForm::Feliratok()
         const int k = Fej->FieldByName(QStringLiteral("cegkod"))->AsInteger();
         ceg = k >= 1 && k <= nyomda.CegNevekLista.size() ? nyomda.CegNevekLista.at(k - 1) : QString();
     }
-    const bool kiallito = ny.Kod() != 300;
+    const bool kiallito = !ny.PenztarKiallitoNelkul();
     QRLabelKiallito[0]->Caption = kiallito ? ceg : QString();
     QRLabelKiallito[1]->Caption = kiallito ? nyomda.Cim1 : QString();
     QRLabelKiallito[2]->Caption = kiallito ? nyomda.Cim2 : QString();

@@ -69,7 +69,7 @@ void TSzamalModosForm::Megnyitas(TDataSet* Tetel)
     const bool saldo = SzTaska::SaldoSoftFeladasAktiv();
     lbllcTermekkategoria->setVisible(saldo);
     lcTermekkategoria->setVisible(saldo);
-    const bool kateg = TNyomdaProfil::Aktualis().Kod() == 107 && Tetel->FindField(QStringLiteral("kateg"));
+    const bool kateg = TNyomdaProfil::Aktualis().SzamlaTetelKategoria() && Tetel->FindField(QStringLiteral("kateg"));
     lbllcKateg->setVisible(kateg);
     lcKateg->setVisible(kateg);
     if (saldo || kateg) {
@@ -105,7 +105,7 @@ void TBszamalModosForm::Megnyitas(TDataSet* Tetel)
     const bool ktghely = Tetel && Tetel->FindField(QStringLiteral("ktghely"));
     for (QWidget* w : std::initializer_list<QWidget*>{lbledKtghely, edKtghely, btnKtghely})
         w->setVisible(ktghely);
-    const bool n107 = TervixCommonTools::IsNyomda(107);
+    const bool n107 = TNyomdaProfil::Aktualis().SzamlaTetelKategoria();
     for (QWidget* w : std::initializer_list<QWidget*>{lbledTema, edTema, btnTema})
         w->setVisible(n107);
     // on 107 the three codes change only through their pickers

@@ -373,7 +373,7 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
     // the parent-company filter is of installation 107
     for (QWidget* w : std::initializer_list<QWidget*>{cbAnyaceg, lcAnyaceg})
-        w->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
+        w->setVisible(TNyomdaProfil::Aktualis().PartnerBelyegzo());
     // both start on the current row of the shared partner list
     if (const int partner = PartnerLista::AktualisPartner(); partner > 0)
         for (TcxLookupComboBox* lc : {lcPartner, lcAnyaceg})
@@ -509,7 +509,7 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     btnReklamalt->setEnabled(GuiDatamodule::JogEllenorzes(22));
     BitBtn61->setEnabled(GuiDatamodule::JogEllenorzes(34));
     BitBtn60->setEnabled(GuiDatamodule::JogEllenorzes(35));
-    const bool termek = !bejovo && TNyomdaProfil::Aktualis().Kod() == 331;
+    const bool termek = !bejovo && TNyomdaProfil::Aktualis().SzamlaListaTermekSzuro();
     cbTermek->setVisible(termek);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTermekJel, edTermekJel, lblTermekSorszam, seTermekSorszam})
         w->setVisible(termek);
@@ -544,7 +544,7 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     // the coding fields of the data page: the incoming heads' ledger code,
     // cost centre and topic on installation 107; the others' ledger code
     // with the outgoing coding, their category on 107
-    const bool ceg107 = TNyomdaProfil::Aktualis().Kod() == 107;
+    const bool ceg107 = TNyomdaProfil::Aktualis().SzamlaTetelKategoria();
     lblcKtghely->setText(bejovo ? Ford("Ktghely:") : Ford("Kategória:"));
     for (QLabel* l : {lblcKontir, lblKontir})
         l->setVisible(bejovo ? ceg107 : Szolg.KimenoKontir);

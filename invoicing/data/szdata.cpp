@@ -238,7 +238,7 @@ void LoadSzadm()
     r.ElolegPld = o->ReadInt(QStringLiteral("szamla.elolegpld"), 3);
     r.fizhatteljesiteshez = b("szamla.fizhatteljesiteshez", false);
     r.Penztarbizonylattal = b("szamla.Penztarbizonylattal", true);
-    r.Szamlakozpont = ny.KodIn({107, 129}) || TervixCommonTools::IsTesztKapcsolo(QStringLiteral("/szamlakozpont"));
+    r.Szamlakozpont = ny.SzamlaKozpont() || TervixCommonTools::IsTesztKapcsolo(QStringLiteral("/szamlakozpont"));
     r.Ceg_Szla_Nev = t("szamla.Ceg_Szla_Nev", nyomda.nev);
     r.Ceg_Szla_Adoszam = t("szamla.Ceg_Szla_Adoszam", QString());
     r.Ceg_Szla_Orszag = t("szamla.Ceg_Szla_Orszag", QStringLiteral("Magyarország"));
@@ -253,8 +253,8 @@ void LoadSzadm()
     r.copyCellVisible = b("szamla.copyCellVisible", true);
     r.fscszoveg = t("szamla.fscszoveg", FscSzovegAlapertek());
     r.PEFCszoveg = t("szamla.PEFCSzoveg", QString());
-    r.KimenoKontir = b("szamla.kimenokontir", ny.KodIn({107, 373, 208, 999, 369, 5055}));
-    r.BejovoKtghely = b("szamla.BejovoKtghely", ny.KodIn({107, 999, 998, 1, 111, 1111, 366, 6003, 6023}));
+    r.KimenoKontir = b("szamla.kimenokontir", ny.KimenoKontirAlap());
+    r.BejovoKtghely = b("szamla.BejovoKtghely", ny.BejovoKtghelyAlap());
     r.Folyamatlezaras = b("szamla.folyamatlezaras", false);
     r.SzamlaszamHossz = o->ReadInt(QStringLiteral("szamla.SzamlaszamHossz"), 4);
     r.Nyugta = b("szamla.nyugta", true);
@@ -285,9 +285,9 @@ QString FscSzovegAlapertek()
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     QString mondat;
-    if (ny.Kod() == 107)
+    if (ny.FscTipusMondat())
         mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC {fsctipus} minősítésű alapanyagból készült.");
-    else if (ny.Kod() == 142)
+    else if (ny.FscMondat())
         mondat = QStringLiteral("A számlán szereplő valamennyi termék FSC minősítésű alapanyagból készült.");
     else
         return QString();

@@ -1,5 +1,6 @@
 #include "invoicing/nav/nav2018.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -564,7 +565,7 @@ QString NAVVerzio()
             .trimmed();
     if (tarolt.isEmpty())
         GlobalOpcioTabla()->WriteOption(QStringLiteral("NAV_VERZIO"),
-                                        TervixCommonTools::IsNyomdaIn({1, 111, 1111, 427, 10427, 986})
+                                        TNyomdaProfil::Aktualis().NAVVerzio30Alap()
                                             ? QStringLiteral("3.0")
                                             : QStringLiteral("2.0"));
     QString v = GlobalOpcioTabla()->ReadOption(QStringLiteral("NAV_VERZIO"), QStringLiteral("2.0")).trimmed();

@@ -1,5 +1,6 @@
 #include "invoicing/nav/tervixnav2018.h"
 
+#include "framework/nyomdaprofil.h"
 #include "invoicing/data/szdata.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
@@ -58,7 +59,7 @@ QVariant Ertek(const QDateTime& t) { return t.isValid() ? QVariant(t) : QVariant
 
 }  // namespace
 
-bool NAVTesztMod(bool Force) { return Force || TervixCommonTools::IsNyomda(986); }
+bool NAVTesztMod(bool Force) { return Force || TNyomdaProfil::Aktualis().NAVTesztTelepites(); }
 
 QString NAVTesztSzures(const QString& Alias)
 {
@@ -472,7 +473,7 @@ bool AdoszamVizsgalat(const QString& Adoszam, bool& Mehet, QString& Reszletek, b
     return valasz;
 }
 
-QDate NAVKezdoDatum() { return TervixCommonTools::IsNyomda(986) ? QDate(2018, 6, 24) : QDate(2018, 7, 1); }
+QDate NAVKezdoDatum() { return TNyomdaProfil::Aktualis().NAVTesztTelepites() ? QDate(2018, 6, 24) : QDate(2018, 7, 1); }
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace editervix {
 
-bool EDIHasznalatban() { return TNyomdaProfil::Aktualis().KodIn({986, 142, 5099}); }
+bool EDIHasznalatban() { return TNyomdaProfil::Aktualis().EDIHasznalatban(); }
 
 bool EDIFeladasBeallitva()
 {

@@ -82,7 +82,7 @@ void ESzamlaEladoParameterek_Kod_Alapjan(int aAlCegIndex, TTervixESzamlaEladoPar
     QString orszag = QStringLiteral("HUN");
     if (p.Csalad379())
         orszag = QStringLiteral("ROU");
-    else if (p.Kod() == 325 && aAlCegIndex == 5)
+    else if (p.ESzamlaAusztriaiCeg() && aAlCegIndex == 5)
         orszag = QStringLiteral("AUT");
     Obj.SetOrszagKod(orszag);
 

@@ -209,7 +209,7 @@ QString TRSzamlaAlapForm::KetNyelvu(const QString& Magyar, const QString& Alap, 
 
 int TRSzamlaAlapForm::AktLap() const { return FReport->PageNumber() - FPeldanyKezdoLap + 1; }
 
-bool TRSzamlaAlapForm::Nyomkovetes() const { return TNyomdaProfil::Aktualis().KodIn({998, 467, 111}); }
+bool TRSzamlaAlapForm::Nyomkovetes() const { return TNyomdaProfil::Aktualis().SzamlaNyomkovetes(); }
 
 void TRSzamlaAlapForm::SBN(const QString& Cim, const QStringList& Sorok)
 {
@@ -304,7 +304,7 @@ QString TRSzamlaAlapForm::Cimsor() const
         return Tr("Storno számla");
     if (FejSzam("tipus") == TBcd(5))
         return Tr("Helyesbítő Számla");
-    if (TNyomdaProfil::Aktualis().Kod() == 373)
+    if (TNyomdaProfil::Aktualis().SzamlaCimEgyszeru())
         return Tr("Számla");
     const QString v = KetNyelvu(L("Számla"), QString(), false, false);
     return Tr("Számla") + L("/") + (v.isEmpty() ? L("Invoice") : v);
@@ -457,7 +457,7 @@ void TRSzamlaAlapForm::FejlecEpites(double w)
                             const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
                             if (elore || ny.Csalad379())
                                 return QString();
-                            const bool mindig = ny.Kod() == 373;
+                            const bool mindig = ny.SzamlaCimEgyszeru();
                             QStringList l;
                             if (mindig || !Fej("iban").isEmpty())
                                 l << L("IBAN: ") + Fej("iban");

@@ -133,7 +133,7 @@ TEladoKonstansok& AktualisEladoKonstansok()
 
 bool NAVOnlineFeladasBekapcsolva(int Mod)
 {
-    if (TNyomdaProfil::Aktualis().Kod() == 986)
+    if (TNyomdaProfil::Aktualis().NAVTesztTelepites())
         return true;
     if (Mod != 2)
         return false;

@@ -5,6 +5,7 @@
 #include "base/kxmsapptools.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcds.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
@@ -26,8 +27,6 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using TervixCommonTools::IsNyomda;
-using TervixCommonTools::IsNyomdaIn;
 
 namespace {
 
@@ -81,26 +80,24 @@ bool PartnerKonyvelesiFeladasAktiv() { return TervixCommonTools::IsTesztKapcsolo
 
 bool KulcsSoftFeladasAktiv()
 {
-    return IsNyomdaIn({986, 5090, 425}) || TervixCommonTools::IsNyomda431()
+    return TNyomdaProfil::Aktualis().KulcsSoftFeladas()
            || TervixCommonTools::IsTesztKapcsolo(L("/KulcsSoft_feladas"));
 }
 
-bool MegaOraFeladasAktiv() { return IsNyomda(986) || TervixCommonTools::IsTesztKapcsolo(L("/MegaORA_feladas")); }
+bool MegaOraFeladasAktiv() { return TNyomdaProfil::Aktualis().MegaOraFeladas() || TervixCommonTools::IsTesztKapcsolo(L("/MegaORA_feladas")); }
 
 bool NTAXAktiv()
 {
     if (kxmsapptools::HasCmdLineParam(L("/ntax_teszt")))
         return true;
-    if (IsNyomdaIn({999, 998, 996}))
+    if (TNyomdaProfil::Aktualis().NTAXOpcioval())
         return GlobalOpcioTabla()->ReadBool(L("NTAX_AKTIVALT"), false);
-    return IsNyomdaIn({129, 142, 6013, 5099, 102, 986}) || IsNyomda(TervixCommonTools::Nyomda366Kod())
-           || IsNyomda(TervixCommonTools::Nyomda369Kod());
+    return TNyomdaProfil::Aktualis().NTAXAktiv();
 }
 
 bool NTAXIranyDevBontas()
 {
-    return IsNyomdaIn({5099, 102}) || IsNyomda(TervixCommonTools::Nyomda369Kod())
-           || TervixCommonTools::IsTesztKapcsolo(L("/ntax_irany_dev_bontas"));
+    return TNyomdaProfil::Aktualis().NTAXIranyDevBontas() || TervixCommonTools::IsTesztKapcsolo(L("/ntax_irany_dev_bontas"));
 }
 
 void AFADefBetoltes(const QString& Opcio, TClientDataSet* Lista)
@@ -209,19 +206,18 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
 
     b_ntax_szerk->setVisible(false);
     const QStringList cegek = TervixCommonTools::Nyomda.CegNevekLista;
-    const bool csalad1 = TervixCommonTools::IsNyomda1();
-    const bool pelmos = TervixCommonTools::IsNyomda431();
+    const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    const bool pelmos = TNyomdaProfil::Aktualis().Csalad431();
     TGridColumns oszlopok = {
         {"kod", "VTSz", L("col_kod"), 80, true, false, {}, epkText, soAscending},
         {"nev", "Megnevezés", L("col_nev"), 200},
         {"vtsz_leiras", "Leírás", L("col_vtsz_leiras"), 200},
         {"afa", "ÁFA", L("col_afa"), 50},
-        {"kontir", pelmos ? L("Kontírszám - IPC") : L("Kontírszám"), L("col_kontir"), 100, !IsNyomda(5099)},
+        {"kontir", pelmos ? L("Kontírszám - IPC") : L("Kontírszám"), L("col_kontir"), 100, !TNyomdaProfil::Aktualis().VtszKontirRejtett()},
         {"kontir2", "Kontírszám Pelmós", L("col_kontir2"), 100, pelmos},
         {"afakod", "ÁFA kód", L("col_afakod"), 70, csalad1},
         {"jogcim", "Jogcím", L("col_jogcim"), 80,
-         csalad1 || IsNyomda(TervixCommonTools::Nyomda369Kod()) || IsNyomda(TervixCommonTools::Nyomda379Kod())
-             || IsNyomda(TervixCommonTools::Nyomda427Kod()) || IsNyomda(402)},
+         TNyomdaProfil::Aktualis().VtszJogcim()},
         {.FieldName = L("eloleg"), .Caption = L("Előleg"), .Name = L("col_eloleg"), .Visible = csalad1, .Kind = epkCheckBox},
     };
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), ds_vtsz, oszlopok,
@@ -265,7 +261,7 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
         tovabbiak.push_back({"konyv_afa_kod", "MegaOra ÁFA Név", L("col_konyv_afa_nev"), 100});
     }
     tovabbiak.push_back({"nav_adomentes_id", "NAV 0% Adónem", L("col_nav_adomentes_id"), 80});
-    const bool revo = IsNyomda(TervixCommonTools::Nyomda114Kod());
+    const bool revo = TNyomdaProfil::Aktualis().Csalad114();
     tovabbiak.push_back({"revo_cikkszam", "Revolution cikkszám", L("col_revo_cikkszam"), 120, revo});
     AddGridColumns(cxGrid1DBTableView1, tovabbiak);
     if (TcxGridDBColumn* c = cxGrid1DBTableView1->FindItemByName(L("col_kulcs_afa_nev")))
@@ -399,7 +395,7 @@ QString TVTSzForm::_GetActRecInfo() const
 
 void TVTSzForm::_Log()
 {
-    if (!TervixCommonTools::IsNyomda1())
+    if (!TNyomdaProfil::Aktualis().Csalad1())
         return;
     Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("VTSZ_MODOSITAS"), FKulcs,
                                                     FAllapot + L("\r") + FLeiras);

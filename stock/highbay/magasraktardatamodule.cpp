@@ -413,7 +413,7 @@ bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod)
 {
     // On these installations a raw-material package of a manual store is
     // taken off the retrieval list here and its contents rows go.
-    if (aTipus == etAlapanyag && TNyomdaProfil::Aktualis().KodIn({5012, 15012})
+    if (aTipus == etAlapanyag && TNyomdaProfil::Aktualis().Csalad5012()
         && CsomagRaktarTipusa(aCsomagKod) == KeziRaktar) {
         TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
         try {

@@ -2,6 +2,7 @@
 #include "hooks/finishedgoodshooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
@@ -147,7 +148,7 @@ bool mrRakhelySzerkesztes(int aRakhely, QObject* aOwner)
 {
     std::unique_ptr<TfrmMRBetarolas, TFormDeleter> f(CreateForm<TfrmMRBetarolas>(aOwner));
     // The sizes of a location are kept by hand only at installation 1.
-    const bool meretek = TervixCommonTools::IsNyomda1();
+    const bool meretek = TNyomdaProfil::Aktualis().Csalad1();
     for (QWidget* w : {static_cast<QWidget*>(f->seSzelesseg), static_cast<QWidget*>(f->seMelyseg),
                        static_cast<QWidget*>(f->seMagassag)})
         w->setEnabled(meretek);

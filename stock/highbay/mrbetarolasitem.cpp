@@ -1,6 +1,7 @@
 #include "stock/highbay/mrbetarolasitem.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -127,7 +128,7 @@ bool mrCsomagBetarolasiListahozAd(int aTipus, const QList<int>& aCsomagKodok, QO
         if (!hely.isEmpty())
             f->SetRakhely(hely);
         if (dialog || aRaktar <= 0) {
-            dialog = TervixCommonTools::IsNyomda1()
+            dialog = TNyomdaProfil::Aktualis().Csalad1()
                      && (TervixCommonTools::IsProgramKod(L("TERVIXPRO"))
                          || TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")));
             if (f->ShowModal() != mrOk)

@@ -274,6 +274,26 @@ TEST_F(KaruAblakok, RightsAndInstallationDecideTheButtonsAndTheCostPrice)
     EXPECT_TRUE(f->tvData->GetColumnByFieldName(L("onkoltsegiar"))->Visible());
 }
 
+// The cost price needs right 1842 and one of its installations; elsewhere
+// the right alone shows nothing (the list once showed it everywhere).
+TEST_F(KaruAblakok, TheCostPriceShowsOnlyOnItsInstallations)
+{
+    TervixJogok::FelhasznaloJogai() = {1842};
+    const struct { int Nyomda; bool Lathato; } esetek[] = {
+        {415, true}, {374, true}, {10374, true}, {5012, true}, {15012, true}, {999, true},
+        {100, false}, {998, false}, {3740, false}, {5013, false},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope n{e.Nyomda};
+        auto f = Lista();
+        f->btnStart->click();
+        EXPECT_EQ(f->tvData->GetColumnByFieldName(L("onkoltsegiar"))->Visible(), e.Lathato);
+        ASSERT_TRUE(f->qData->Locate(L("biztetkod"), FSor, {}));
+        EXPECT_EQ(f->qData->FieldByName(L("onkoltsegiar"))->IsNull(), !e.Lathato) << "the search reads it or not";
+    }
+}
+
 TEST_F(KaruAblakok, QuantityCorrectionAsksWithinThePackage)
 {
     auto f = Lista();

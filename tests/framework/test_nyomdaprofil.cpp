@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace test_nyomdaprofil {
 
@@ -17,6 +20,26 @@ TTechnologiak Kapcsolok(std::initializer_list<int> Be)
     for (int n : Be)
         t[static_cast<std::size_t>(n)] = true;
     return t;
+}
+
+// A member and the codes it answers true for.
+struct TEset {
+    const char* nev;
+    bool (TNyomdaProfil::*pred)() const;
+    std::initializer_list<int> igen;
+};
+
+// Each member answers true at exactly its codes among the probes.
+void PontosanEzekre(std::span<const TEset> Esetek, std::span<const int> Kodok)
+{
+    for (const TEset& c : Esetek) {
+        SCOPED_TRACE(c.nev);
+        for (int kod : Kodok) {
+            SCOPED_TRACE(kod);
+            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
+            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
+        }
+    }
 }
 
 }  // namespace
@@ -46,9 +69,7 @@ TEST(NyomdaProfil, FamiliesByCode)
 
 TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"BoritoPldEllenorzes", &TNyomdaProfil::BoritoPldEllenorzes, {431, 5060}},
         {"JobSpecifikacio", &TNyomdaProfil::JobSpecifikacio, {238, 240}},
         {"IvesAlnyomat", &TNyomdaProfil::IvesAlnyomat, {425}},
@@ -114,14 +135,7 @@ TEST(NyomdaProfil, SingleInstallationsByWhatTheyChange)
                          998, 5048, 5060, 5086, 5088, 6048, 7000, -998, 10488, 10300, 3000, 4490, 6069, 1070,
                          114, 10114, 325, 352, 364, 10364, 368, 372, 3730, 5074, 6022, 6072, 1114, 3720, 1140, 369, 5055, 3690,
                          425, 389, 370, 402, 6072, 237, 450, 6042, 251, 10251, 10252, 129, 133, 4250, 3890, 2370, 4500, 6063, 331, 3310, 111, 1111, 4310, 485, 4850, 1290};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, CostingChecksByCode)
@@ -157,9 +171,7 @@ TEST(NyomdaProfil, PartnerAddressAndSearchVariantsByCode)
 
 TEST(NyomdaProfil, CostingHeaderAndSheetVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"KalkKategoria", &TNyomdaProfil::KalkKategoria, {325, 485}},
         {"KalkArfolyam", &TNyomdaProfil::KalkArfolyam,
          {390, 370, 485, 375, 142, 325, 439, 429, 427, 10427, 251, 10251, 10252, 431, 5060, 372, 3730, 114, 10114,
@@ -174,14 +186,7 @@ TEST(NyomdaProfil, CostingHeaderAndSheetVariantsByCode)
     const int kodok[] = {0,    1,   107,  114,   142,  251, 325,  369,  370,   372,   375,  379,   390,  396,
                          427,  429, 431,  439,   485,  998, 999,  3730, 5055,  5056,  5060, 5090,  5099, 6078,
                          10114, 10251, 10252, 10427, 4310, 3960, 1111};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, SwitchesOutsideTheArrayAreOff)
@@ -237,9 +242,7 @@ TEST(NyomdaProfil, SingleSidedSheetCountsAndPalletCountsByPartType)
 
 TEST(NyomdaProfil, SheetPaperVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"JDEPapirtorzs", &TNyomdaProfil::JDEPapirtorzs, {238, 240}},
         {"EuroAnyagar", &TNyomdaProfil::EuroAnyagar, {325, 485}},
         {"PapirArEgyseg", &TNyomdaProfil::PapirArEgyseg, {450, 6042, 5099, 6078}},
@@ -262,14 +265,7 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
     };
     const int kodok[] = {0, 238, 239, 240, 325, 368, 369, 372, 450, 485, 488, 489, 3730, 5055, 5099, 6042, 6078,
                          10488, 3720, 4850, 379, 5056, 5077, 6002, 331, 370, 390, 5088, 6039};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
     // Roll materials are priced per m2 everywhere but in four installations.
     for (int kod : kodok) {
         SCOPED_TRACE(kod);
@@ -280,30 +276,19 @@ TEST(NyomdaProfil, SheetPaperVariantsByCode)
 
 TEST(NyomdaProfil, RollMaterialVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"Csalad427", &TNyomdaProfil::Csalad427, {427, 10427}},
         {"TekercsPapirCsoportNevvel", &TNyomdaProfil::TekercsPapirCsoportNevvel, {431, 5060}},
         {"FlxAnyagForintban", &TNyomdaProfil::FlxAnyagForintban, {107}},
         {"FlxKategoriaKeresoMindig", &TNyomdaProfil::FlxKategoriaKeresoMindig, {429}},
     };
     const int kodok[] = {0, 1, 107, 238, 240, 368, 427, 429, 431, 488, 4270, 5060, 10427};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"FlexoKifuto", &TNyomdaProfil::FlexoKifuto, {5048}},
         {"FlexoFeherFestek", &TNyomdaProfil::FlexoFeherFestek, {998, 5048}},
         {"FlexoLaminalasNelkul", &TNyomdaProfil::FlexoLaminalasNelkul, {107}},
@@ -313,21 +298,12 @@ TEST(NyomdaProfil, FlexoGeometryVariantsByCode)
         {"FlexoDigitFestek", &TNyomdaProfil::FlexoDigitFestek, {107}},
     };
     const int kodok[] = {0, 107, 998, 5048, 5088, 6048, -998, 9980, 5049, 10998, 1107};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"TablaBed", &TNyomdaProfil::TablaBed, {325}},
         {"DigitFeher", &TNyomdaProfil::DigitFeher, {450}},
         {"DigitLakk", &TNyomdaProfil::DigitLakk, {998, 6065}},
@@ -341,62 +317,35 @@ TEST(NyomdaProfil, FlatPartEditorVariantsByCode)
     };
     const int kodok[] = {0, 325, 450, 998, 6065, 373, 251, 10251, 10252, 5086, 6063, 250, 5099, 488, 485, 369, 5055,
                          379, 5056};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, RollFedEditorVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"TekercsesUjTagNegySzin", &TNyomdaProfil::TekercsesUjTagNegySzin, {431, 5060}},
         {"TekercsesMontirvazlatEllenorzesNelkul", &TNyomdaProfil::TekercsesMontirvazlatEllenorzesNelkul, {431, 5060}},
         {"TekercsesPapirArFtKg", &TNyomdaProfil::TekercsesPapirArFtKg, {1, 111, 1111, 427, 10427}},
     };
     const int kodok[] = {0, 1, 11, 111, 1111, 11111, 427, 4270, 10427, 431, 5060, 4310, 390, 100};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, AutomaticCostingAndNetworkRequestVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"AutokalkLevelenNev", &TNyomdaProfil::AutokalkLevelenNev, {331}},
         {"AutokalkOldalarLathato", &TNyomdaProfil::AutokalkOldalarLathato, {998}},
         {"AutokalkDemo", &TNyomdaProfil::AutokalkDemo, {999}},
         {"TvxConEgyszeruJelzes", &TNyomdaProfil::TvxConEgyszeruJelzes, {998}},
     };
     const int kodok[] = {0, 1, 331, 3310, 998, -998, 9980, 999, 9990, 5088};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, JobAndQuoteListVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"LekerRendelesiSzamCikkszammal", &TNyomdaProfil::LekerRendelesiSzamCikkszammal, {107}},
         {"LekerRaktariSzam", &TNyomdaProfil::LekerRaktariSzam, {237}},
         {"LekerSzallitasElkeszul", &TNyomdaProfil::LekerSzallitasElkeszul, {325}},
@@ -408,21 +357,12 @@ TEST(NyomdaProfil, JobAndQuoteListVariantsByCode)
         {"KalkTipusLegparnas", &TNyomdaProfil::KalkTipusLegparnas, {5099}},
     };
     const int kodok[] = {0, 1, 107, 1070, 237, 325, 364, 10364, 114, 10114, 427, 10427, 439, 5099, 6078, 999};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, QuoteEditorVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"AjanlatKategoriaValasztas", &TNyomdaProfil::AjanlatKategoriaValasztas, {107, 369, 5055, 379, 5056}},
         {"AjanlatKalkVarazslo", &TNyomdaProfil::AjanlatKalkVarazslo, {999}},
         {"AjanlatTermekSuly", &TNyomdaProfil::AjanlatTermekSuly, {998, 133}},
@@ -440,41 +380,23 @@ TEST(NyomdaProfil, QuoteEditorVariantsByCode)
     const int kodok[] = {0,   1,   107,  114,  133,  325,  331,  366,  369,  379,  396,   397,  431,  439,
                          450, 485, 998,  999,  5055, 5056, 5060, 5090, 5099, 6003, 6011,  6023, 6067, 6078,
                          10114, 3660, 4310, 1070};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, QuoteAndJobBagFromQuoteVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"AjanlatArErvenyesseg", &TNyomdaProfil::AjanlatArErvenyesseg, {5099}},
         {"TaskaVerzioNyitva", &TNyomdaProfil::TaskaVerzioNyitva, {1, 111, 1111, 368}},
         {"Csomagolo", &TNyomdaProfil::Csomagolo, {5099, 6078}},
     };
     const int kodok[] = {0, 1, 11, 111, 1111, 368, 3680, 5099, 6078, 50990, 251, 300};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, OfferLetterHtmlVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"LevelSpacerNelkul", &TNyomdaProfil::LevelSpacerNelkul, {133, 1, 111, 1111}},
         {"LevelArajanlatFejlecLablec", &TNyomdaProfil::LevelArajanlatFejlecLablec, {102}},
         {"LevelTargyKeltSor", &TNyomdaProfil::LevelTargyKeltSor, {366, 6003, 6023}},
@@ -484,21 +406,12 @@ TEST(NyomdaProfil, OfferLetterHtmlVariantsByCode)
     };
     const int kodok[] = {0,    1,    11,   102,  111,  133,  331,  366,  389,  439,  995,  998,  1111, 1020,
                          3310, 5048, 5088, 6003, 6011, 6023, 6048, 7000, -998, 3660, 10102};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, JobBagEditorVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"Csalad366", &TNyomdaProfil::Csalad366, {366, 6003, 6023}},
         {"Csalad372", &TNyomdaProfil::Csalad372, {372, 3730}},
         {"TaskaArchivTipus", &TNyomdaProfil::TaskaArchivTipus, {998, 142}},
@@ -522,14 +435,7 @@ TEST(NyomdaProfil, JobBagEditorVariantsByCode)
     const int kodok[] = {0, 1, 102, 107, 142, 300, 366, 370, 372, 375, 397, 431, 995, 998, 999, 3730, 5060, 5099,
                          6003, 6023, 7000, 3660, 4310, 1070, 325, 485, 369, 426, 5074, 364, 10364, 348, 402,
                          114, 10114, 3250};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
 }
 
 TEST(NyomdaProfil, MaterialChargeReminderEverywhereButFamilies1And431)
@@ -542,9 +448,7 @@ TEST(NyomdaProfil, MaterialChargeReminderEverywhereButFamilies1And431)
 
 TEST(NyomdaProfil, OfferLetterVariantsByCode)
 {
-    using P = bool (TNyomdaProfil::*)() const;
-    struct Case { const char* nev; P pred; std::initializer_list<int> igen; };
-    const Case cases[] = {
+    const TEset cases[] = {
         {"LevelEmailreNem", &TNyomdaProfil::LevelEmailreNem, {368}},
         {"LevelVerzioLeirassal", &TNyomdaProfil::LevelVerzioLeirassal, {368}},
         {"LevelSzin22Tagkent", &TNyomdaProfil::LevelSzin22Tagkent, {373, 348}},
@@ -560,14 +464,114 @@ TEST(NyomdaProfil, OfferLetterVariantsByCode)
     };
     const int kodok[] = {0,    1,    111,  1111, 11,   348,  368,  373,  374,  379,  384,  389,  425,
                          439,  995,  998,  999,  5048, 5056, 5088, 5099, 6048, 6078, 7000, -998, 10374, 3680};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nev);
-        for (int kod : kodok) {
-            SCOPED_TRACE(kod);
-            const bool vart = std::find(c.igen.begin(), c.igen.end(), kod) != c.igen.end();
-            EXPECT_EQ((TNyomdaProfil(kod, {}).*c.pred)(), vart);
-        }
-    }
+    PontosanEzekre(cases, kodok);
+}
+
+// The variants of dispatch, finished goods, invoicing and the job bag. Each
+// member answers for exactly its codes; the probes are those codes, their
+// neighbours and a few others.
+TEST(NyomdaProfil, DispatchFinishedGoodsInvoicingAndJobBagVariantsByCode)
+{
+    const TEset cases[] = {
+        {"Csalad424", &TNyomdaProfil::Csalad424, {424, 10424}},
+        {"Csoport415", &TNyomdaProfil::Csoport415, {415, 374, 10374}},
+        {"Fejleszto", &TNyomdaProfil::Fejleszto, {998}},
+        {"TesztTelepites", &TNyomdaProfil::TesztTelepites, {999}},
+        {"TesztVagyFejleszto", &TNyomdaProfil::TesztVagyFejleszto, {999, 998}},
+        {"TetelGrafikaszam", &TNyomdaProfil::TetelGrafikaszam, {5088}},
+        {"SzallitoTanusitvanyTipus", &TNyomdaProfil::SzallitoTanusitvanyTipus, {1}},
+        {"SzallitoEgysegar", &TNyomdaProfil::SzallitoEgysegar, {331}},
+        {"SzallitoRendszam", &TNyomdaProfil::SzallitoRendszam, {237}},
+        {"SzallitoTaskaszamNevben", &TNyomdaProfil::SzallitoTaskaszamNevben, {102}},
+        {"SzallitoTekercsek", &TNyomdaProfil::SzallitoTekercsek, {998, 6022}},
+        {"SzallitoFizmod", &TNyomdaProfil::SzallitoFizmod, {107, 369, 5055}},
+        {"SzallitoNullaRaklapKerdes", &TNyomdaProfil::SzallitoNullaRaklapKerdes, {325}},
+        {"SzallitoAllapotKerdesNelkul", &TNyomdaProfil::SzallitoAllapotKerdesNelkul, {389}},
+        {"SzallitoJobbMargoNelkul", &TNyomdaProfil::SzallitoJobbMargoNelkul, {371}},
+        {"SzallitoRendelesiEgyseg", &TNyomdaProfil::SzallitoRendelesiEgyseg, {102}},
+        {"SzallitoPeldanySzamNelkul", &TNyomdaProfil::SzallitoPeldanySzamNelkul, {370}},
+        {"SzallitoKiallitoCegadatbol", &TNyomdaProfil::SzallitoKiallitoCegadatbol, {5005}},
+        {"SzallitoSulyCikkbol", &TNyomdaProfil::SzallitoSulyCikkbol, {102}},
+        {"CMRSorSuly", &TNyomdaProfil::CMRSorSuly, {415, 102, 374, 10374}},
+        {"KiseroLapRendszam", &TNyomdaProfil::KiseroLapRendszam, {5012, 15012, 998}},
+        {"DiszpoFuvarKotelezo", &TNyomdaProfil::DiszpoFuvarKotelezo, {331}},
+        {"DiszpoSzallitasPontosIdo", &TNyomdaProfil::DiszpoSzallitasPontosIdo, {348}},
+        {"DiszpoListaLezaras", &TNyomdaProfil::DiszpoListaLezaras, {431, 5060, 998}},
+        {"VisszaFuvartipus", &TNyomdaProfil::VisszaFuvartipus, {107, 999}},
+        {"RaklapTekercsTablak", &TNyomdaProfil::RaklapTekercsTablak, {390, 999, 986}},
+        {"RaklapFyrkCimke", &TNyomdaProfil::RaklapFyrkCimke, {390, 986}},
+        {"RaklapTagAdatok", &TNyomdaProfil::RaklapTagAdatok, {368}},
+        {"RaklapAktualisKeszlet", &TNyomdaProfil::RaklapAktualisKeszlet, {998, 390, 986}},
+        {"KaruEgyediArak", &TNyomdaProfil::KaruEgyediArak, {424, 10424, 5012, 15012, 999, 998}},
+        {"KaruTetelEgyediAr", &TNyomdaProfil::KaruTetelEgyediAr, {424, 10424, 999, 998}},
+        {"KaruOnkoltsegAr", &TNyomdaProfil::KaruOnkoltsegAr, {415, 374, 10374, 5012, 15012, 999}},
+        {"KaruCsomagValtozat", &TNyomdaProfil::KaruCsomagValtozat, {415, 374, 10374, 999}},
+        {"SzamlaPartnerFizmod", &TNyomdaProfil::SzamlaPartnerFizmod, {998, 5012, 15012}},
+        {"SzamlaTetelKategoria", &TNyomdaProfil::SzamlaTetelKategoria, {107}},
+        {"SzamlaTetelCikkszam", &TNyomdaProfil::SzamlaTetelCikkszam, {5074}},
+        {"SzamlaTetelSorszam", &TNyomdaProfil::SzamlaTetelSorszam, {331}},
+        {"ReszszamlaTipus", &TNyomdaProfil::ReszszamlaTipus, {237}},
+        {"KonyveloiFeladasElellenorzes", &TNyomdaProfil::KonyveloiFeladasElellenorzes, {1, 111, 1111, 142}},
+        {"SzamlaTetelTaskaszam", &TNyomdaProfil::SzamlaTetelTaskaszam, {1, 111, 1111, 107}},
+        {"SaldoSoftFeladas", &TNyomdaProfil::SaldoSoftFeladas, {986, 5012, 15012}},
+        {"SzamlaFixKontir", &TNyomdaProfil::SzamlaFixKontir, {5099}},
+        {"SzamlaTetelCsakCim", &TNyomdaProfil::SzamlaTetelCsakCim, {5099}},
+        {"SzamlaTetelRendszam", &TNyomdaProfil::SzamlaTetelRendszam, {375}},
+        {"SzamlaTetelNevTorzsbol", &TNyomdaProfil::SzamlaTetelNevTorzsbol, {998, 5005}},
+        {"SzamlaNullaArTetelNelkul", &TNyomdaProfil::SzamlaNullaArTetelNelkul, {107, 431, 5060}},
+        {"SzamlaNyomkovetes", &TNyomdaProfil::SzamlaNyomkovetes, {998, 467, 111}},
+        {"SzamlaCimEgyszeru", &TNyomdaProfil::SzamlaCimEgyszeru, {373}},
+        {"ESzamlaAusztriaiCeg", &TNyomdaProfil::ESzamlaAusztriaiCeg, {325}},
+        {"NAVTesztTelepites", &TNyomdaProfil::NAVTesztTelepites, {986}},
+        {"NAVVerzio30Alap", &TNyomdaProfil::NAVVerzio30Alap, {1, 111, 1111, 427, 10427, 986}},
+        {"EDIHasznalatban", &TNyomdaProfil::EDIHasznalatban, {986, 142, 5099}},
+        {"PenztarBizonylatKod", &TNyomdaProfil::PenztarBizonylatKod, {371}},
+        {"PenztarKiallitoNelkul", &TNyomdaProfil::PenztarKiallitoNelkul, {300}},
+        {"SzamlaListaTermekSzuro", &TNyomdaProfil::SzamlaListaTermekSzuro, {331}},
+        {"SzamlaKozpont", &TNyomdaProfil::SzamlaKozpont, {107, 129}},
+        {"KimenoKontirAlap", &TNyomdaProfil::KimenoKontirAlap, {107, 373, 208, 999, 369, 5055}},
+        {"BejovoKtghelyAlap", &TNyomdaProfil::BejovoKtghelyAlap, {107, 999, 998, 1, 111, 1111, 366, 6003, 6023}},
+        {"FscTipusMondat", &TNyomdaProfil::FscTipusMondat, {107}},
+        {"FscMondat", &TNyomdaProfil::FscMondat, {142}},
+        {"ProofKerdesZaraskor", &TNyomdaProfil::ProofKerdesZaraskor, {331, 998}},
+        {"TaskaSzamlaiMegjelenites", &TNyomdaProfil::TaskaSzamlaiMegjelenites, {331}},
+        {"SzamlaFizmodJoggal", &TNyomdaProfil::SzamlaFizmodJoggal, {331}},
+        {"VtszNevSzerint", &TNyomdaProfil::VtszNevSzerint, {325}},
+        {"UjProforma", &TNyomdaProfil::UjProforma, {998, 237, 431, 5060}},
+        {"SzamlaKiemeltMezok", &TNyomdaProfil::SzamlaKiemeltMezok, {998, 102}},
+        {"KulcsSoftFeladas", &TNyomdaProfil::KulcsSoftFeladas, {986, 5090, 425, 431, 5060}},
+        {"MegaOraFeladas", &TNyomdaProfil::MegaOraFeladas, {986}},
+        {"NTAXOpcioval", &TNyomdaProfil::NTAXOpcioval, {999, 998, 996}},
+        {"NTAXAktiv", &TNyomdaProfil::NTAXAktiv, {129, 142, 6013, 5099, 102, 986, 366, 6003, 6023, 369, 5055}},
+        {"NTAXIranyDevBontas", &TNyomdaProfil::NTAXIranyDevBontas, {5099, 102, 369, 5055}},
+        {"VtszKontirRejtett", &TNyomdaProfil::VtszKontirRejtett, {5099}},
+        {"VtszJogcim", &TNyomdaProfil::VtszJogcim, {1, 111, 1111, 369, 5055, 379, 5056, 427, 10427, 402}},
+        {"TaskaMunkaCimMemoban", &TNyomdaProfil::TaskaMunkaCimMemoban, {129}},
+        {"TaskaKereskedoFelhasznalo", &TNyomdaProfil::TaskaKereskedoFelhasznalo, {129}},
+        {"TaskaUserValtozasFigyeles", &TNyomdaProfil::TaskaUserValtozasFigyeles, {431, 5060, 998}},
+        {"TaskaAnyagigenylesKerdes", &TNyomdaProfil::TaskaAnyagigenylesKerdes, {237}},
+        {"TaskaKategoriaEllenorzes", &TNyomdaProfil::TaskaKategoriaEllenorzes, {107, 331, 424, 10424}},
+        {"TaskaCikkKeszletGombok", &TNyomdaProfil::TaskaCikkKeszletGombok,
+         {998, 424, 10424, 990, 5016, 96, 15012, 10102, 102, 5099, 6078}},
+        {"TaskaCikkSorTagbol", &TNyomdaProfil::TaskaCikkSorTagbol, {999, 369, 5055, 379, 5056, 990}},
+        {"KeszaruAutoKapcsolasNelkul", &TNyomdaProfil::KeszaruAutoKapcsolasNelkul, {1111}},
+    };
+    std::vector<int> kodok = {0, -1, 100, 5012 * 10, 4240, 3740, 4150};
+    for (const TEset& c : cases)
+        for (int kod : c.igen)
+            for (int k : {kod, kod + 1, kod - 1})
+                kodok.push_back(k);
+    PontosanEzekre(cases, kodok);
+}
+
+// The issuer settings of the printed note: the four installations under
+// their own code, the 431 family under 431, none elsewhere.
+TEST(NyomdaProfil, TheNotesIssuerSettingsByCode)
+{
+    const std::pair<int, int> cases[] = {{300, 300}, {438, 438}, {325, 325}, {129, 129}, {431, 431},
+                                         {5060, 431}, {485, 0},  {1, 0},     {0, 0},     {4310, 0}};
+    for (const auto& [kod, vart] : cases)
+        EXPECT_EQ(TNyomdaProfil(kod, {}).SzallitoKiallitoBeallitas(), vart) << kod;
 }
 
 }  // namespace test_nyomdaprofil

@@ -27,9 +27,12 @@
 #include "jobbag/szamlataskalezarasok.h"
 #include "jobbag/taskainfo.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/invoicing/szamlainvariansok.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -45,6 +48,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -269,6 +273,112 @@ TEST_F(TaskakSzamlara, AFailureAtEveryStatementLeavesTheWaitingItemsAndTheJobBag
     EXPECT_GT(n, 5);
     EXPECT_EQ(Ertek(L("select string_agg(nev, ',' order by kod) from szamla")), L("Import"));
     EXPECT_EQ(Ertek(L("select allapot from taska where szam = 101")), L("50"));
+}
+
+// Several job bags on one invoice, one by one (the line grid and the head's
+// editors refreshed after each) and in one go (the caller holding both): the
+// same lines in the
+// same order with the same fee texts and totals, each looked-up tariff code
+// and fee category the right one (a padded tariff code of a category, a
+// waiting item's code missing from the register), a new packaging code's
+// category made once and taken by the later lines and job bags, and the
+// job bag's reads in two statements whatever its lines.
+TEST_F(TaskakSzamlara, ManyJobBagsInOneGoOrOneByOneGiveTheSameLines)
+{
+    Db().Exec("insert into vtsz (kod, nev, afa, kontir) values ('4820', 'Füzet', 5, '913');"
+              "insert into termekdij (kod, nev, ar, vtsz, szamlaszoveg) values"
+              " (6, 'Karton', 40, ' 4820 ', '<CSERE>: karton <FT> Ft.');"
+              "insert into taska (szam, taskaszam, cim, partner, allapot, szamlazni, ear, vtsz, termekdij, dev,"
+              " szamlaarfolyam, me) values (102, 'T102', 'Füzet', 5, 10, 500, 20, '4820', 6, 'HUF', 1, 'db'),"
+              " (103, 'T103', 'Plakát', 5, 10, 100, 300, '4911', 0, 'HUF', 1, 'db');"
+              "insert into munka (taska, pld, suly, mun_suly2) values (102, 500, 50, 0);"
+              "insert into taskacsk (tcsk_taska, tcsk_jelleg, tcsk_anyag, tcsk_penzugy, tcsk_ujra, tcsk_gramm, tcsk_dij)"
+              " values (102, 'B', 'K', '2', '1', 10, 25), (102, 'B', 'K', '2', '1', 20, 25),"
+              " (103, 'B', 'K', '2', '1', 6, 25), (103, 'A', 'P', '1', '0', 10, 30);"
+              "insert into szamla (kod, taska, nev, db, netto, afa, vtsz, dev, me, termekdij, kg) values"
+              " (21, 102, 'Csomagolás', 1, 900, 5, '4820', 'HUF', 'db', 6, 2),"
+              " (22, 103, 'Tervezés', 3, 100, 27, '9999', 'HUF', 'db', null, null);"
+              "delete from szamla where dev = 'EUR'");
+    const QStringList vart{
+        L("0|T101 Katalógus (250,00 kg)|1000|80|27|db|4911|"),
+        L("1|Termékdíj - Papír ( T.sz.: T101 Katalógus)|250|57|27|kg|4819|"),
+        L("1|Termékdíj - P: ??? termékdíj ( T.sz.: T101 Katalógus)|12|30|27|kg|CSK AP10|"),
+        L("0|Grafika|1|5000|27|óra|4911|11"),
+        L("0|Kiszállítás|2|1500|27|db|4911|12"),
+        L("0|Többlet (4,40 kg)|150|16|27|db|4911|14"),
+        L("1|Termékdíj - Papír (Többlet)|4.4|57|27|kg|4819|"),
+        L("0|T102 Füzet (50,00 kg)|500|20|5|db|4820|"),
+        L("1|Termékdíj - Karton ( T.sz.: T102 Füzet)|50|40|5|kg| 4820 |"),
+        L("1|Termékdíj - K: ??? termékdíj ( T.sz.: T102 Füzet)|5|25|5|kg|CSK BK21|"),
+        L("1|Termékdíj - K: ??? termékdíj ( T.sz.: T102 Füzet)|10|25|5|kg|CSK BK21|"),
+        L("0|Csomagolás (2,00 kg)|1|900|5|db|4820|21"),
+        L("1|Termékdíj - Karton (Csomagolás)|2|40|5|kg| 4820 |"),
+        L("0|T103 Plakát|100|300|27|db|4911|"),
+        L("1|Termékdíj - K: ??? termékdíj ( T.sz.: T103 Plakát)|0.6|25|27|kg|CSK BK21|"),
+        L("1|Termékdíj - P: ??? termékdíj ( T.sz.: T103 Plakát)|1|30|27|kg|CSK AP10|"),
+        L("0|Tervezés|3|100|27|db|9999|22"),
+    };
+    const QString vartMemo = L("T.sz.: T101 Katalógus: a termékdíj összege 14 250 Ft.\r"
+                               " T.sz.: T101 Katalógus: a P: ??? termékdíj összege a bruttó árból 360 Ft.\r"
+                               "Többlet: a termékdíj összege 251 Ft.\r"
+                               " T.sz.: T102 Füzet: karton 2 000 Ft.\r"
+                               " T.sz.: T102 Füzet: a K: ??? termékdíj összege a bruttó árból 125 Ft.\r"
+                               " T.sz.: T102 Füzet: a K: ??? termékdíj összege a bruttó árból 250 Ft.\r"
+                               "Csomagolás: karton 80 Ft.\r"
+                               " T.sz.: T103 Plakát: a K: ??? termékdíj összege a bruttó árból 15 Ft.\r"
+                               " T.sz.: T103 Plakát: a P: ??? termékdíj összege a bruttó árból 30 Ft.");
+    struct TEredmeny {
+        QStringList Sorok;
+        QString Memo, Netto, Brutto, Lablec;
+    };
+    auto felvetel = [&](bool Egyben) {
+        TUjSzamlaForm* f = Uj(5);
+        auto taskak = Nyit(L("select * from taska order by taskaszam"));
+        auto varakozok = Nyit(L("select * from szamla where taska = :szam order by kod"));
+        int utasitas = 0;
+        SetStatementHook(Conn(), [&](const QString&) { ++utasitas; });
+        {
+            std::optional<TDisableControls> tartas, fejTartas;
+            if (Egyben) {
+                tartas.emplace(f->TKSzamal);
+                fejTartas.emplace(f->TSzamfo);
+            }
+            for (; !taskak->Eof(); taskak->Next()) {
+                TervixQuery::ReopenByParam(varakozok.get(), L("szam"), taskak->FieldByName(L("szam"))->AsInteger(),
+                                           true);
+                EXPECT_TRUE(SzTaska::TaskaSzamlara(f->TSzamfo, f->TKSzamal, taskak.get(),
+                                                   taskak->FieldByName(L("szamlazni"))->AsFloat(), varakozok.get()));
+            }
+        }
+        SetStatementHook(Conn(), nullptr);
+        // Held, a job bag reads in two statements besides its waiting items,
+        // and the editor checks each tariff code of the lines once.
+        if (Egyben) {
+            EXPECT_LE(utasitas, 3 * 3 + 6) << "3 job bags, 6 tariff codes, 17 lines";
+        }
+        const auto& lab = f->gvSzamla->DataController()->Summary();
+        return TEredmeny{Sorok(f->TKSzamal), f->TSzamfo->FieldByName(L("memo"))->AsString(),
+                         f->NettoOsszesen().ToString(), f->BruttoOsszesen().ToString(),
+                         lab.FooterSummaryValues(0).toString() + L(" ") + lab.FooterSummaryValues(1).toString() + L(" ")
+                             + lab.FooterSummaryValues(2).toString()};
+    };
+    const TEredmeny egyenkent = felvetel(false);
+    EXPECT_EQ(egyenkent.Sorok, vart);
+    EXPECT_EQ(egyenkent.Memo, vartMemo);
+    EXPECT_EQ(Ertek(L("select string_agg(vtsz || ' ' || nev, ',' order by kod) from termekdij where vtsz like 'CSK%'")),
+              L("CSK AP10 P: ??? termékdíj,CSK BK21 K: ??? termékdíj"))
+        << "each new packaging code gets one category";
+    const TEredmeny egyben = felvetel(true);
+    EXPECT_EQ(egyben.Sorok, vart);
+    EXPECT_EQ(egyben.Memo, vartMemo);
+    EXPECT_EQ(egyben.Netto, egyenkent.Netto);
+    EXPECT_EQ(egyben.Brutto, egyenkent.Brutto);
+    EXPECT_EQ(egyben.Lablec, egyenkent.Lablec);
+    EXPECT_EQ(egyben.Lablec.section(L(" "), 2), QString::number(vart.size())) << "the footer counts every line";
+    EXPECT_EQ(QString::number(egyben.Lablec.section(L(" "), 0, 0).toDouble(), 'f', 2),
+              QString::number(egyben.Netto.toDouble(), 'f', 2))
+        << "the footer sums every line";
+    EXPECT_EQ(Ertek(L("select count(*) from termekdij where vtsz like 'CSK%'")), L("2"));
 }
 
 TEST_F(TaskakSzamlara, TheUnitThePriceAndTheCurrencyOfTheJobLine)
