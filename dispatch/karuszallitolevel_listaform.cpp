@@ -37,6 +37,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -298,12 +299,24 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
                                         " coalesce(nullif(c.arfolyam, 0), 1) listaarhuf, ") +
                          keszarudatamodule::CsomagszamKifejezes(QStringLiteral("cs.csomagszam"),
                                                                 QStringLiteral("t.csomagkod")) +
-                         QStringLiteral(" csomagszam from karuszalltet t join karucikk c on c.kod = t.cikk left join"
+                         QStringLiteral(" csomagszam, coalesce(cs.aktiv, 0) cs_aktiv, coalesce(cs.mennyiseg, 0) cs_mennyiseg,"
+                                        " coalesce(cs.raktar, 0) cs_raktar, coalesce(cs.rakhely, 0) cs_rakhely, cs.kod is not null"
+                                        " cs_van from karuszalltet t join karucikk c on c.kod = t.cikk left join"
                                         " karucsomag cs on cs.kod = t.csomagkod where t.szallfej = :kod order by t.kod")));
         q->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(f.Rendelfej);
         q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aSzallFej);
         q->Open();
         const int biz = keszarudatamodule::UjKeszaruBizonylatFej(9, QString(), f.Szam, aOk, 0, QString());
+        // The packages' state is read with the lines (the packages are
+        // locked); a package that an earlier line of this note took back is
+        // followed here as its update left it.
+        struct TCsomag {
+            bool Van = false;
+            int Aktiv = 0;
+            double Mennyiseg = 0;
+            int Raktar = 0, Rakhely = 0;
+        };
+        QHash<int, TCsomag> csomagAllapot;
         for (; !q->Eof(); q->Next()) {
             const auto fd = [&q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
             const int csomag = fd("csomagkod")->AsInteger();
@@ -312,11 +325,14 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
             // A package that still holds a rest takes the pieces back where it
             // lies, so its place and the voucher lines booked there agree; an
             // emptied one comes back to life at the default place.
-            auto cs = keszarubelso::Nyit(L("select aktiv, mennyiseg, raktar, rakhely from karucsomag where kod = :kod"),
-                                         {{"kod", csomag}});
-            const bool maradek = !cs->Eof() && cs->Fields()[0]->AsInteger() == 1 && cs->Fields()[1]->AsFloat() > 0;
-            const int hRaktar = maradek ? cs->Fields()[2]->AsInteger() : raktar;
-            const int hRakhely = maradek ? cs->Fields()[3]->AsInteger() : rakhely;
+            if (!csomagAllapot.contains(csomag))
+                csomagAllapot.insert(csomag, {fd("cs_van")->AsBoolean(), fd("cs_aktiv")->AsInteger(),
+                                              fd("cs_mennyiseg")->AsFloat(), fd("cs_raktar")->AsInteger(),
+                                              fd("cs_rakhely")->AsInteger()});
+            TCsomag& cs = csomagAllapot[csomag];
+            const bool maradek = cs.Van && cs.Aktiv == 1 && cs.Mennyiseg > 0;
+            const int hRaktar = maradek ? cs.Raktar : raktar;
+            const int hRakhely = maradek ? cs.Rakhely : rakhely;
             keszarudatamodule::UjKeszaruBizonylatTetel(biz, fd("cikk")->AsInteger(), csomag, hRakhely, hRaktar, m, 0,
                                                        false, fd("listaardb")->AsInteger(), egysegar,
                                                        fd("listaarhuf")->AsFloat());
@@ -329,6 +345,10 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
                 {QStringLiteral("m"), QStringLiteral("raktar"), QStringLiteral("rakhely"), QStringLiteral("ar"),
                  QStringLiteral("kod")},
                 {m, hRaktar, hRakhely, egysegar, csomag});
+            cs.Mennyiseg = TervixCommonTools::Kerekit4Tizedes((cs.Aktiv == 1 ? cs.Mennyiseg : 0) + m);
+            cs.Aktiv = 1;
+            cs.Raktar = hRaktar;
+            cs.Rakhely = hRakhely;
         }
         // The order lines get back what the note delivered, and an order it
         // completed opens again with its dispatch row.

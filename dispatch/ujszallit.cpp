@@ -1266,6 +1266,24 @@ bool UjSzallitoDiszpobol(int Diszpo, bool Csendes)
     return r;
 }
 
+namespace {
+
+// The dispatch rows of all the pallets' instructions, read once; the
+// pallets are left on their first row.
+std::unique_ptr<TTervixQuery> PalettakDiszpoi(TDataSet* Palettak)
+{
+    QVector<int> kodok;
+    for (Palettak->First(); !Palettak->Eof(); Palettak->Next())
+        if (!kodok.contains(I(Palettak, "diszpokod")))
+            kodok << I(Palettak, "diszpokod");
+    auto d = Nyit(L("select * from szallit where kod = any(cast(:l as integer[]))"),
+                  {{QStringLiteral("l"), keszarudatamodule::IntTomb(kodok)}});
+    Palettak->First();
+    return d;
+}
+
+}  // namespace
+
 bool SzallitoPalettakbol(TDataSet* Palettak, SzallitoMentes::TSzallito& Sz)
 {
     if (Palettak == nullptr || Palettak->IsEmpty())
@@ -1273,7 +1291,8 @@ bool SzallitoPalettakbol(TDataSet* Palettak, SzallitoMentes::TSzallito& Sz)
     Palettak->First();
     if (!SzallitoDiszpobol(I(Palettak, "diszpokod"), Sz))
         return false;
-    for (; !Palettak->Eof(); Palettak->Next()) {
+    auto d = PalettakDiszpoi(Palettak);
+    for (Palettak->First(); !Palettak->Eof(); Palettak->Next()) {
         const int diszpo = I(Palettak, "diszpokod");
         const TBcd db = TBcd::FromDouble(F(Palettak, "raklapondb"));
         auto sor = std::find_if(Sz.Tetelek.begin(), Sz.Tetelek.end(),
@@ -1282,8 +1301,7 @@ bool SzallitoPalettakbol(TDataSet* Palettak, SzallitoMentes::TSzallito& Sz)
             sor->Raklapdb += 1;
             sor->Db = sor->Db + db;
         } else {
-            auto d = Nyit(L("select * from szallit where kod=:kod"), {{QStringLiteral("kod"), diszpo}});
-            if (d->Eof())
+            if (!d->Locate(QStringLiteral("kod"), diszpo))
                 continue;
             SzallitoMentes::TTetel t;
             if (!DiszpoTetel(d.get(), Sz.Fej, Sz.Szotar, t))
@@ -1320,7 +1338,8 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
     f->StartSzallito(I(Palettak, "diszpokod"), false);
     f->mdPalettak->EmptyDataSet();
     TDataSet* t = f->T_Szallital;
-    for (; !Palettak->Eof(); Palettak->Next()) {
+    auto d = PalettakDiszpoi(Palettak);
+    for (Palettak->First(); !Palettak->Eof(); Palettak->Next()) {
         const int diszpo = I(Palettak, "diszpokod");
         const double db = F(Palettak, "raklapondb");
         if (t->Locate(QStringLiteral("kod"), diszpo)) {
@@ -1329,8 +1348,7 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
             Beir(t, "DB", F(t, "DB") + db);
             Beir(t, "osszsuly", TSzallitData::TetelSulyKg(F(t, "ekaer_suly"), F(t, "DB")));
         } else {
-            auto d = Nyit(L("select * from szallit where kod=:kod"), {{QStringLiteral("kod"), diszpo}});
-            if (d->Eof())
+            if (!d->Locate(QStringLiteral("kod"), diszpo))
                 continue;
             const int elotte = t->RecordCount();
             f->AddTDiszpo(d.get(), false);

@@ -21,7 +21,9 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -31,12 +33,16 @@
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixterhelesek.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -53,6 +59,37 @@ double Kerek4(double v) { return std::round(v * 10000.0) / 10000.0; }
 using TervixRovid::Nyit;
 
 const QString CR = QStringLiteral("\r\n");
+
+// The integers as the text of an integer array parameter.
+QString IntTomb(const QList<int>& Kodok)
+{
+    QStringList t;
+    for (int k : Kodok)
+        t << QString::number(k);
+    return QStringLiteral("{%1}").arg(t.join(u','));
+}
+
+// A quantity as the shortest text that reads back as the same double, the
+// text a single bound double is sent as; for a numeric[] parameter.
+QByteArray SzamSzoveg(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return QByteArray(buf, int(r.ptr - buf));
+}
+
+// The last purchase prices of the articles (0 for one not found), read once.
+QHash<int, double> UtolsoArak(const QList<int>& Cikkek)
+{
+    QHash<int, double> r;
+    if (Cikkek.isEmpty())
+        return r;
+    auto q = Nyit(L("select kod, coalesce(ubear, 0) ubear from cikk where kod = any(cast(:l as integer[]))"), "l",
+                  IntTomb(Cikkek));
+    for (; !q->Eof(); q->Next())
+        r.insert(I(q.get(), "kod"), F(q.get(), "ubear"));
+    return r;
+}
 
 }  // namespace
 
@@ -382,10 +419,12 @@ bool TUjVRSzallitoForm::Ellenorzes()
         frmTervixMsgDialog::TervixErrorMessage(L("Nincs a tételekhez rendelt egyetlen cikk sem!"));
         return false;
     }
+    // Every article read by one statement, checked in key order.
+    auto c = Nyit(L("select kod, cikkszam, nev, raktar, cikk_csomag_tipus from cikk where kod = any(cast(:l as"
+                    " integer[])) order by kod"),
+                  "l", IntTomb(szumma.keys()));
     for (auto it = szumma.cbegin(); it != szumma.cend(); ++it) {
-        auto c = Nyit(L("select kod, cikkszam, nev, raktar, cikk_csomag_tipus from cikk where kod=:kod"), "kod",
-                      it.key());
-        if (c->IsEmpty()) {
+        if (!c->Locate(QStringLiteral("kod"), it.key())) {
             frmTervixMsgDialog::TervixErrorMessage(L("Ismeretlen cikk!"));
             return false;
         }
@@ -437,21 +476,32 @@ void TUjVRSzallitoForm::Iras()
                          CR + S(Szallito, "isz") + L(" ") + S(Szallito, "varos") + CR + S(Szallito, "utca") + CR +
                          CR + L("Tételek: ");
         double osszesen = 0;
+        std::vector<TPgRowValues> sorok;
+        std::vector<int> cikkSorok;
+        std::vector<double> cikkDb;
         for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
             const double db = F(mdTetelek, "db");
             uzenet += CR + S(mdTetelek, "nev") + L("\t\t") + QString::number(db) + L(" ") + S(mdTetelek, "pld");
             if (db <= 0)
                 continue;
             osszesen += db;
-            c->ExecSQL(QStringLiteral("insert into szallital (szam, nev, db, me, taska, taskakod, vtsz, ekaer_suly,"
-                                      " ekaer_ertek, taskacikk, koteg) values ($1, $2, $3, $4, $5, $6, $7, $8, $9,"
-                                      " $10, $11)"),
-                       {szam, S(mdTetelek, "nev"), db, S(mdTetelek, "pld"), t->daTaskaszam(), FTaska_Kod,
-                        S(mdTetelek, "vtsz"), F(mdTetelek, "ekaer_suly"), F(mdTetelek, "ar"), I(mdTetelek, "kod"),
-                        I(mdTetelek, "dobozban")});
-            // Added to what the line has now: another note of the line is kept.
-            c->ExecSQL(QStringLiteral("update taskacikkek set tcikk_szallitva = tcikk_szallitva + $2 where kod = $1"),
-                       {I(mdTetelek, "kod"), db});
+            sorok.push_back({{L("szam"), szam}, {L("nev"), S(mdTetelek, "nev")}, {L("db"), db},
+                             {L("me"), S(mdTetelek, "pld")}, {L("taska"), t->daTaskaszam()}, {L("taskakod"), FTaska_Kod},
+                             {L("vtsz"), S(mdTetelek, "vtsz")}, {L("ekaer_suly"), F(mdTetelek, "ekaer_suly")},
+                             {L("ekaer_ertek"), F(mdTetelek, "ar")}, {L("taskacikk"), I(mdTetelek, "kod")},
+                             {L("koteg"), I(mdTetelek, "dobozban")}});
+            cikkSorok.push_back(I(mdTetelek, "kod"));
+            cikkDb.push_back(db);
+        }
+        // The lines by one statement, their article lines' delivered
+        // quantities by another, added to what each has now: another note of
+        // the line is kept.
+        if (!sorok.empty()) {
+            PgInsertRows(c, QStringLiteral("szallital"), sorok);
+            c->ExecSQL(QStringLiteral("update taskacikkek c set tcikk_szallitva = c.tcikk_szallitva + u.db from (select"
+                                      " kod, sum(db) db from unnest($1, $2) u(kod, db) group by kod) u where c.kod ="
+                                      " u.kod"),
+                       {PgIntArray(cikkSorok), PgFloatArray(cikkDb)});
         }
         TSzallitData::RaklapMozgasRogzites(tr, partner, I(Szallito, "raklap"), RaklapMozgasAtadva, szam);
         TSzallitData::RaklapMozgasRogzites(tr, partner, -I(Szallito, "visszaraklap"), RaklapMozgasVisszavetel,
@@ -467,15 +517,21 @@ void TUjVRSzallitoForm::Iras()
                               " where taskaszam = :tsz order by kod for update"),
                             "tsz", FTaska_Kod);
         double marad = osszesen;
+        std::vector<int> diszpoKodok;
+        std::vector<QByteArray> reszek;
         for (diszpok->First(); !diszpok->Eof(); diszpok->Next()) {
             double resz = std::min(marad, std::max(0.0, F(diszpok.get(), "hatra")));
             if (diszpok->RecNo() == diszpok->RecordCount())
                 resz = marad;
             marad -= resz;
-            c->ExecSQL(QStringLiteral("update szallit set okdb = coalesce(okdb, 0) + $2, ok = ok or $3 or"
-                                      " coalesce(pld, 0) <= coalesce(okdb, 0) + $2 where kod = $1"),
-                       {I(diszpok.get(), "kod"), resz, mind});
+            diszpoKodok.push_back(I(diszpok.get(), "kod"));
+            reszek.push_back(SzamSzoveg(resz));
         }
+        if (!diszpoKodok.empty())
+            c->ExecSQL(QStringLiteral("update szallit s set okdb = coalesce(s.okdb, 0) + u.resz, ok = s.ok or $3 or"
+                                      " coalesce(s.pld, 0) <= coalesce(s.okdb, 0) + u.resz from unnest($1, cast($2 as"
+                                      " numeric[])) u(kod, resz) where s.kod = u.kod"),
+                       {PgIntArray(diszpoKodok), PgTextArray(reszek), mind});
         const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
         Naploz(L("Új szállító szám: ") + QString::number(szallitoszam));
         Naploz(L("Készlet módosítások."));
@@ -493,14 +549,22 @@ void TUjVRSzallitoForm::Iras()
             fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
             fej.megj = megj;
             bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
+            // The prices read once; an article booked on an earlier line is
+            // read again, as its booking may have changed its price.
+            const QHash<int, double> arak = UtolsoArak(Cikkek());
+            QSet<int> konyvelt;
             for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
                 const double db = Kerek4(F(mdTetelek, "db"));
                 if (db <= 0)
                     continue;
+                const int cikk = I(mdTetelek, "cikk");
                 const double ubear =
-                    c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
-                                  {I(mdTetelek, "cikk")})
-                        .toDouble();
+                    konyvelt.contains(cikk)
+                        ? c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                                        {cikk})
+                              .toDouble()
+                        : arak.value(cikk, 0);
+                konyvelt.insert(cikk);
                 Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
                        L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
                        S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
@@ -556,6 +620,15 @@ void TUjVRSzallitoForm::Iras()
     bezaras.dismiss();
 }
 
+QList<int> TUjVRSzallitoForm::Cikkek()
+{
+    QList<int> r;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next())
+        if (Kerek4(F(mdTetelek, "db")) > 0 && !r.contains(I(mdTetelek, "cikk")))
+            r << I(mdTetelek, "cikk");
+    return r;
+}
+
 void TUjVRSzallitoForm::CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj,
                                        int Szallitoszam)
 {
@@ -578,14 +651,13 @@ void TUjVRSzallitoForm::CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partn
     g.Megjegyzes_Mezo()->SetAsString(Megj);
     g.Egyeb_Megjegyzes_Mezo()->SetAsString(L("VR szállító: ") + QString::number(Szallitoszam));
     int csomagok = 0;
+    // Nothing is booked before the voucher is saved: the prices read once.
+    const QHash<int, double> arak = UtolsoArak(Cikkek());
     for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
         const double db = Kerek4(F(mdTetelek, "db"));
         if (db <= 0)
             continue;
-        const double ubear =
-            c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
-                          {I(mdTetelek, "cikk")})
-                .toDouble();
+        const double ubear = arak.value(I(mdTetelek, "cikk"), 0);
         QString kod;
         g.Csomag_Hozzaadasa(I(mdTetelek, "cikk"), db, ubear, false, QString(), QString(), QString(), QString(), kod,
                             QString(), 0, QString(), I(mdTetelek, "kod"));

@@ -68,6 +68,8 @@ private:
     // Where stock is kept by packages: the voucher, saved in the
     // closing's transaction, its after-steps run once that commits.
     std::unique_ptr<TTervixBizonylatGenerator> FGenerator;
+    // The articles of the lines that deliver, each once, in line order.
+    QList<int> Cikkek();
     void CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj, int Szallitoszam);
     void Maradek();
 };

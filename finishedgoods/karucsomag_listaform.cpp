@@ -12,6 +12,8 @@
 #include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/guitools.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
@@ -23,6 +25,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using keszarubelso::Ertek;
 using keszarubelso::SajatTranzakcioban;
@@ -74,13 +77,21 @@ void KiutalasokFelszabaditasa(const QVector<int>& aCsomagok)
         return;
     Nyit(L("select kod from karurendeltet where kod = any(cast(:lista as integer[])) order by kod for update"),
          {{"lista", IntTomb(sorok)}});
+    // The log rows closed by one statement, the order lines given back their
+    // allocated quantities by another.
     std::map<int, double> cikkek;
+    std::vector<int> kodok, rendeltetek;
+    std::vector<double> mennyisegek;
     for (const TNaplo& n : naplok) {
-        Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod"), {{"kod", n.Kod}});
-        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod=:kod"),
-                  {{"m", n.M}, {"kod", n.Rendeltet}});
+        kodok.push_back(n.Kod);
+        rendeltetek.push_back(n.Rendeltet);
+        mennyisegek.push_back(n.M);
         cikkek[n.Cikk] += n.M;
     }
+    Kapcsolat()->ExecSQL(QStringLiteral("update karukiutalasnaplo set aktiv = 0 where kod = any($1)"), {PgIntArray(kodok)});
+    Kapcsolat()->ExecSQL(QStringLiteral("update karurendeltet r set kiutalt = tervix_r4(r.kiutalt - u.m) from (select sor,"
+                                        " sum(m) m from unnest($1, $2) u(sor, m) group by sor) u where r.kod = u.sor"),
+                         {PgIntArray(rendeltetek), PgFloatArray(mennyisegek)});
     for (const auto& [cikk, m] : cikkek)
         KeszaruCikkKeszletModositas(cikk, false, 0, -m);
 }

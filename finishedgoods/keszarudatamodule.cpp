@@ -18,6 +18,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
@@ -51,6 +53,15 @@ const QString& AlapRaktarHiba()
 {
     static const QString s = L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!");
     return s;
+}
+
+// The log line of a new voucher line.
+void TetelNaplo(int aKod, int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
+                double aKiutalas)
+{
+    NaplozFmt(L("UjKeszaruBizonylatTetel (%d): Bfej: %d, Cikk: %d, Csom: %d, Rh: %d, Rk: %d, Menny: %s, Kiutal: %s"),
+              {aKod, aBizFej, aCikk, aCsomag, aRakhely, aRaktar, FormatFloat(QStringLiteral(",0.0000"), aMennyiseg),
+               FormatFloat(QStringLiteral(",0.0000"), aKiutalas)});
 }
 
 }  // namespace
@@ -310,12 +321,50 @@ int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, i
                                 {"listaarhuf", aListaarHuf}});
     if (kod.toInt() <= 0)
         throw Exception(L("(UjKeszaruBizonylatTetel) A bizonylattétel létrehozása nem sikerült!"));
-    NaplozFmt(L("UjKeszaruBizonylatTetel (%d): Bfej: %d, Cikk: %d, Csom: %d, Rh: %d, Rk: %d, Menny: %s, Kiutal: %s"),
-              {kod.toInt(), aBizFej, aCikk, aCsomag, aRakhely, aRaktar, FormatFloat(QStringLiteral(",0.0000"), aMennyiseg),
-               FormatFloat(QStringLiteral(",0.0000"), aKiutalasValtozas)});
+    TetelNaplo(kod.toInt(), aBizFej, aCikk, aCsomag, aRakhely, aRaktar, aMennyiseg, aKiutalasValtozas);
     if (!KeszaruCikkKeszletModositas(aCikk, ellenorzes, aMennyiseg, aKiutalasValtozas))
         throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
     return kod.toInt();
+}
+
+QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int>& aCsomagok, int aRakhely,
+                                       int aRaktar, const QVector<double>& aMennyisegek, bool aEllenorzes,
+                                       int aListaarDb, double aBeszarHuf, double aListaarHuf)
+{
+    if (aCsomagok.isEmpty())
+        return {};
+    if (aCsomagok.size() != aMennyisegek.size())
+        throw Exception(L("(UjKeszaruBizonylatTetelek) Hibás paraméterek!"));
+    const bool ellenorzes =
+        aEllenorzes && !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
+    std::vector<int> csomagok(aCsomagok.begin(), aCsomagok.end());
+    std::vector<double> mennyisegek;
+    double osszes = 0;
+    for (double m : aMennyisegek) {
+        mennyisegek.push_back(TervixCommonTools::Kerekit4Tizedes(m));
+        osszes += mennyisegek.back();
+    }
+    // The keys come from the sequence in the lines' order.
+    const QStringList kodok =
+        Kapcsolat()
+            ->QueryValue(QStringLiteral("with t as (insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar,"
+                                        " mennyiseg, listaardb, beszarhuf, listaarhuf) select $1, $2, u.csomag, $3, $4,"
+                                        " u.m, $5, $6, $7 from unnest($8, $9) with ordinality u(csomag, m, i) order by"
+                                        " u.i returning kod) select string_agg(kod::text, ',' order by kod) from t"),
+                         {aBizFej, aCikk, aRakhely, aRaktar, aListaarDb, aBeszarHuf, aListaarHuf, PgIntArray(csomagok),
+                          PgFloatArray(mennyisegek)})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    if (kodok.size() != aCsomagok.size())
+        throw Exception(L("(UjKeszaruBizonylatTetel) A bizonylattétel létrehozása nem sikerült!"));
+    QVector<int> r;
+    for (int i = 0; i < kodok.size(); ++i) {
+        r << kodok[i].toInt();
+        TetelNaplo(r.back(), aBizFej, aCikk, aCsomagok[i], aRakhely, aRaktar, aMennyisegek[i], 0);
+    }
+    if (!KeszaruCikkKeszletModositas(aCikk, ellenorzes, osszes, 0))
+        throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
+    return r;
 }
 
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas)

@@ -107,6 +107,14 @@ int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QSt
 int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
                             double aKiutalasValtozas, bool aEllenorzes, int aListaarDb, double aBeszarHuf,
                             double aListaarHuf);
+// The voucher lines of one item on several packages at one location, written
+// as given (a location of 0 is not looked up: the packages' own place must
+// be the one given) by one statement in the given order, their log lines one
+// by one, the item's stock booked once with the summed quantities; the
+// lines' keys in that order.
+QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int>& aCsomagok, int aRakhely,
+                                       int aRaktar, const QVector<double>& aMennyisegek, bool aEllenorzes,
+                                       int aListaarDb, double aBeszarHuf, double aListaarHuf);
 // Changes the item's stock row relatively under its row lock, creating the
 // row on first use; raises when a check fails.
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas);

@@ -16,6 +16,8 @@
 #include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "ui/guidatamodule.h"
@@ -200,23 +202,56 @@ int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
                 throw Exception(L("A megadott mennyiség eltér az összesített paletta mennyiségtől!"));
             const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, b.Taskaszam, b.Szallito, b.Megjegyzes, 0, QString());
             const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+            // A package per pallet, in the pallets' key order: the packages,
+            // their voucher lines and the pallets' state by one statement
+            // each.
+            std::vector<int> palettak;
+            std::vector<double> mennyisegek;
             for (p->First(); !p->Eof(); p->Next()) {
-                const int paletta = p->Fields()[0]->AsInteger();
-                const double m = p->Fields()[1]->AsFloat();
-                // Family 1 numbers a package by its pallet; elsewhere every
-                // package of the call gets an id of its own.
-                QString szam = QString::number(paletta);
-                if (!csalad1) {
-                    szam = UjCsomagAzonosito();
-                    NaplozFmt(L("Új vonalkód ehhez(%d): %s"), {paletta, szam});
-                }
-                csomag = UjCsomag(b.Cikk, raktar, rakhely, m, b.Beszar, szam, b.KulsoMegrendelesszam, b.Taskaszam,
-                                  b.BeszallitoPartner, paletta, QString(), 0, 0);
-                UjKeszaruBizonylatTetel(fej, b.Cikk, csomag, rakhely, raktar, m, 0, true, 1, 0, 0);
-                if (csalad1) {
+                palettak.push_back(p->Fields()[0]->AsInteger());
+                mennyisegek.push_back(R4(p->Fields()[1]->AsFloat()));
+            }
+            // Family 1 numbers a package by its pallet; elsewhere every
+            // package of the call gets an id of its own.
+            QStringList szamok;
+            if (csalad1) {
+                for (int paletta : palettak)
+                    szamok << QString::number(paletta);
+            } else {
+                TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(int(palettak.size()), 3, szamok);
+                if (szamok.size() != int(palettak.size()))
+                    throw Exception(QStringLiteral("A generált azonosító üres!"));
+                for (size_t i = 0; i < palettak.size(); ++i)
+                    NaplozFmt(L("Új vonalkód ehhez(%d): %s"), {palettak[i], szamok[int(i)]});
+            }
+            std::vector<QByteArray> szamSzoveg;
+            for (const QString& sz : szamok)
+                szamSzoveg.push_back(sz.toUtf8());
+            const QStringList kodok =
+                Kapcsolat()
+                    ->QueryValue(QStringLiteral("with t as (insert into karucsomag (csomagszam, kulsomegrszam, cikk,"
+                                                " raktar, rakhely, mennyiseg, cikkbeszarnetto, taskaszam, beszallito,"
+                                                " paletta) select u.szam, $1, $2, $3, $4, u.m, $5, $6, $7, u.paletta from"
+                                                " unnest($8, $9, $10) with ordinality u(szam, paletta, m, i) order by u.i"
+                                                " returning kod) select string_agg(kod::text, ',' order by kod) from t"),
+                                 {b.KulsoMegrendelesszam, b.Cikk, raktar, rakhely, b.Beszar, b.Taskaszam,
+                                  b.BeszallitoPartner > 0 ? QVariant(b.BeszallitoPartner) : QVariant(),
+                                  PgTextArray(szamSzoveg), PgIntArray(palettak), PgFloatArray(mennyisegek)})
+                    .toString()
+                    .split(u',', Qt::SkipEmptyParts);
+            if (kodok.size() != int(palettak.size()))
+                throw Exception(L("A csomag létrehozása nem sikerült!"));
+            QVector<int> csomagok;
+            for (const QString& k : kodok)
+                csomagok << k.toInt();
+            UjKeszaruBizonylatTetelek(fej, b.Cikk, csomagok, rakhely, raktar,
+                                      QVector<double>(mennyisegek.begin(), mennyisegek.end()), true, 1, 0, 0);
+            csomag = csomagok.back();
+            if (csalad1) {
+                for (int paletta : palettak)
                     NaplozFmt(L("  paletta inaktiválás: %d"), {paletta});
-                    Vegrehajt(L("update palettak set aktiv=false, statusz=30 where kod=:kod"), {{"kod", paletta}});
-                }
+                Kapcsolat()->ExecSQL(QStringLiteral("update palettak set aktiv = false, statusz = 30 where kod = any($1)"),
+                                     {PgIntArray(palettak)});
             }
         }
         if (!KeszletUjraszamolas(aTr, b.Cikk))

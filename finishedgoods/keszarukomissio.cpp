@@ -10,6 +10,8 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
@@ -89,30 +91,50 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
         QVector<int> ujKodok;
         double osszes = 0;
         QSet<int> rendelesek;
+        // A child package per allocation, copied from the parent, by one
+        // statement in the allocations' order; their voucher lines, the
+        // parent's quantity and the allocations' packages by one each.
+        std::vector<double> mennyisegek;
+        std::vector<int> naplok;
         for (const TKiutalas& a : kiutalasok) {
-            const int kod = Ertek(L("insert into karucsomag (szulocsomag, mennyiseg, beszallito, sorszamelotag, sorszamtol,"
-                                    " sorszamig, cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
-                                    " taskaszam, raktar, rakhely, aktiv) select kod, :m, beszallito, sorszamelotag,"
-                                    " sorszamtol, sorszamig, cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto,"
-                                    " cikkbeszdeviza, arfolyam, taskaszam, :raktar, :rakhely, 1 from karucsomag where"
-                                    " kod = :kod returning kod"),
-                                  {{"m", a.Mennyiseg}, {"raktar", ujRaktar}, {"rakhely", ujRakhely}, {"kod", aCsomag}})
-                                .toInt();
-            if (kod <= 0)
-                throw Exception(L("Az új csomag létrehozása nem sikerült!"));
-            if (aBizonylat)
-                keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, kod, ujRakhely, ujRaktar, a.Mennyiseg, 0, false,
-                                                           listaardb, ertek, 0);
+            mennyisegek.push_back(a.Mennyiseg);
+            naplok.push_back(a.Kod);
+        }
+        const QStringList kodok =
+            Kapcsolat()
+                ->QueryValue(QStringLiteral("with t as (insert into karucsomag (szulocsomag, mennyiseg, beszallito,"
+                                            " sorszamelotag, sorszamtol, sorszamig, cikk, kulsomegrszam, csomagdatum,"
+                                            " cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam, raktar, rakhely,"
+                                            " aktiv) select cs.kod, u.m, cs.beszallito, cs.sorszamelotag, cs.sorszamtol,"
+                                            " cs.sorszamig, cs.cikk, cs.kulsomegrszam, cs.csomagdatum, cs.cikkbeszarnetto,"
+                                            " cs.cikkbeszdeviza, cs.arfolyam, cs.taskaszam, $2, $3, 1 from karucsomag cs"
+                                            " cross join unnest($4) with ordinality u(m, i) where cs.kod = $1 order by"
+                                            " u.i returning kod) select string_agg(kod::text, ',' order by kod) from t"),
+                             {aCsomag, ujRaktar, ujRakhely, PgFloatArray(mennyisegek)})
+                .toString()
+                .split(u',', Qt::SkipEmptyParts);
+        if (kodok.size() != int(kiutalasok.size()))
+            throw Exception(L("Az új csomag létrehozása nem sikerült!"));
+        for (size_t i = 0; i < kiutalasok.size(); ++i) {
+            const TKiutalas& a = kiutalasok[i];
+            const int kod = kodok[int(i)].toInt();
             NaplozFmt(L("  > új csomag: %d (%s)"), {kod, FormatFloat(QStringLiteral(",0.00"), a.Mennyiseg)});
             uj << QStringLiteral("%1=%2").arg(kod).arg(a.Mennyiseg);
             ujKodok << kod;
-            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m) where kod = :kod"),
-                      {{"m", a.Mennyiseg}, {"kod", aCsomag}});
-            Vegrehajt(L("update karukiutalasnaplo set csomag = :uj where kod = :kod"), {{"uj", kod}, {"kod", a.Kod}});
             maradek = TervixCommonTools::Kerekit4Tizedes(maradek - a.Mennyiseg);
             osszes += a.Mennyiseg;
             rendelesek.insert(a.Rendelfej);
         }
+        if (aBizonylat)
+            keszarudatamodule::UjKeszaruBizonylatTetelek(fej, cikk, ujKodok, ujRakhely, ujRaktar,
+                                                         QVector<double>(mennyisegek.begin(), mennyisegek.end()), false,
+                                                         listaardb, ertek, 0);
+        std::vector<int> ujak(ujKodok.begin(), ujKodok.end());
+        Kapcsolat()->ExecSQL(QStringLiteral("update karucsomag set mennyiseg = tervix_r4(mennyiseg - $2) where kod = $1"),
+                             {aCsomag, osszes});
+        Kapcsolat()->ExecSQL(QStringLiteral("update karukiutalasnaplo n set csomag = u.uj from unnest($1, $2) u(kod, uj)"
+                                            " where n.kod = u.kod"),
+                             {PgIntArray(naplok), PgIntArray(ujak)});
         if (aBizonylat)
             keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, aCsomag, rakhely, raktar, -osszes, 0, true, listaardb,
                                                        ertek, 0);

@@ -229,6 +229,24 @@ TEST_F(KaruSzallitoLista, ReReceiptBringsTheDeliveredPiecesBackOnce)
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
 }
 
+// Two lines of one package: the second comes back where the first put the
+// goods, the emptied package's at the default place, the one with a rest
+// where it lies.
+TEST_F(KaruSzallitoLista, TwoLinesOfOnePackageComeBackWhereTheFirstPutThem)
+{
+    Conn()->ExecSQL(L("insert into karuszalltet (szallfej, cikk, csomagkod, mennyiseg, rendeltetkod, egyedi_cikk_ar)"
+                      " values ($1, 1, $2, 2, $3, 1.5), ($1, 1, $4, 1, $5, 2)"),
+                    {FSzall, FP1, FSorA, FP2, FSorB});
+    const int fej = Visszavetelezes(FSzall, L("Sérült"), nullptr);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select csomag || '|' || mennyiseg || '|' || raktar || '/' || rakhely from"
+                                            " karubiztet where bizfejkod = %1 order by kod").arg(fej)),
+              (QStringList{QStringLiteral("%1|10|2/21").arg(FP1), QStringLiteral("%1|4|1/11").arg(FP2),
+                           QStringLiteral("%1|2|2/21").arg(FP1), QStringLiteral("%1|1|1/11").arg(FP2)}));
+    EXPECT_EQ(Db().QueryRows(L("select aktiv || '|' || mennyiseg || '|' || raktar || '/' || rakhely from karucsomag"
+                               " order by kod")),
+              (QStringList{L("1|12|2/21"), L("1|11|1/11")}));
+}
+
 // An inter-store note holds a voucher key: its lines take the voucher's
 // own price in HUF, never an order's currency.
 TEST_F(KaruSzallitoLista, InterStoreNoteTakesItsVoucherPrice)

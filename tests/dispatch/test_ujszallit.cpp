@@ -421,6 +421,28 @@ TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)
     EXPECT_EQ(nincs, -1);
 }
 
+// Pallets of several instructions, interleaved, one of an instruction that
+// is gone: a line per instruction in the order of its first pallet, with the
+// quantity and pallets of its own; the pallet of no instruction is left out.
+TEST_F(UjSzallitSuite, PalletsOfSeveralInstructionsMakeALinePerInstruction)
+{
+    Db().Exec(L("insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (81, 4, 0, 0, 0, 0, 100),"
+                " (82, 5, 0, 0, 0, 0, 50), (83, 4, 1, 2, 1, 10, 0), (84, 99, 0, 0, 0, 0, 7), (85, 5, 0, 0, 0, 0, 20),"
+                " (86, 1, 0, 0, 0, 0, 3)"));
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+        nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
+    p->Open();
+    SzallitoMentes::TSzallito sz;
+    ASSERT_TRUE(UjSzallit::SzallitoPalettakbol(p.get(), sz));
+    QStringList sorok, palettak;
+    for (const SzallitoMentes::TTetel& t : sz.Tetelek)
+        sorok << QStringLiteral("%1:%2/%3 %4").arg(t.Diszpo).arg(t.Db.ToString()).arg(t.Raklapdb).arg(t.Taska);
+    for (const SzallitoMentes::TPaletta& t : sz.Palettak)
+        palettak << QStringLiteral("%1>%2:%3").arg(t.Kod).arg(t.Diszpo).arg(t.RaklaponDb.ToString());
+    EXPECT_EQ(sorok, (QStringList{L("4:130/2 2026/502"), L("5:70/2 2026/502"), L("1:3/1 2026/500")}));
+    EXPECT_EQ(palettak, (QStringList{L("81>4:100"), L("82>5:50"), L("83>4:30"), L("85>5:20"), L("86>1:3")}));
+}
+
 // The pallet station's silent note sees a finished-goods receipt that fails:
 // nothing is stored and the caller is told.
 TEST_F(UjSzallitSuite, SilentClosingAnswersWithTheReceiptsResult)

@@ -36,7 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -231,6 +233,98 @@ TEST_F(VRSzallito, ClosingAddsWhatTheNoteDeliversEverywhere)
     const QString t = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* s : {"Vevő Raktár", "Győr", "Naptár A", "Naptár B", "Doboz", "Rendelési (PO) szám: PO-9"})
         EXPECT_TRUE(t.contains(L(s))) << s << "\n" << t.toStdString();
+}
+
+// The lines, article lines and instructions a closing leaves, on the given
+// connection (keys and note numbers left out).
+QString Allapot(TPgConnection* c)
+{
+    return c->QueryValue(L("select (select coalesce(string_agg(concat_ws(' ', taskacikk, nev, db, me, taska, taskakod,"
+                           " vtsz, ekaer_suly, ekaer_ertek, koteg), ',' order by kod), '') from szallital) || ' | ' ||"
+                           " (select string_agg(kod || ':' || tcikk_szallitva::text, ',' order by kod) from taskacikkek)"
+                           " || ' | ' || (select string_agg(kod || ':' || okdb || '/' || ok, ',' order by kod) from"
+                           " szallit)"))
+        .toString();
+}
+
+// The lines, article lines and instructions as a statement per line and per
+// instruction wrote them, run in a transaction that is rolled back.
+QString SoronkentiAllapot(TUjVRSzallitoForm& f, int Taska)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    c->StartTransaction();
+    double osszesen = 0;
+    TDataSet* t = f.mdTetelek;
+    const auto m = [t](const char* n) { return t->FieldByName(L(n)); };
+    for (t->First(); !t->Eof(); t->Next()) {
+        const double db = m("db")->AsFloat();
+        if (db <= 0)
+            continue;
+        osszesen += db;
+        c->ExecSQL(L("insert into szallital (szam, nev, db, me, taska, taskakod, vtsz, ekaer_suly, ekaer_ertek,"
+                     " taskacikk, koteg) values (0, $1, $2, $3, (select taskaszam from taska where szam = $4), $4, $5,"
+                     " $6, $7, $8, $9)"),
+                   {m("nev")->AsString(), db, m("pld")->AsString(), Taska, m("vtsz")->AsString(),
+                    m("ekaer_suly")->AsFloat(), m("ar")->AsFloat(), m("kod")->AsInteger(), m("dobozban")->AsInteger()});
+        c->ExecSQL(L("update taskacikkek set tcikk_szallitva = tcikk_szallitva + $2 where kod = $1"),
+                   {m("kod")->AsInteger(), db});
+    }
+    const bool mind =
+        !c->QueryValue(L("select exists (select 1 from taskacikkek where taska = $1 and tcikk_szallitva < db)"), {Taska})
+             .toBool();
+    const QStringList d = c->QueryValue(L("select string_agg(kod || ' ' || coalesce(pld, 0) - coalesce(okdb, 0), ','"
+                                          " order by kod) from szallit where taskaszam = $1"),
+                                        {Taska})
+                              .toString()
+                              .split(u',', Qt::SkipEmptyParts);
+    double marad = osszesen;
+    for (int i = 0; i < d.size(); ++i) {
+        const QStringList k = d[i].split(u' ');
+        double resz = std::min(marad, std::max(0.0, k[1].toDouble()));
+        if (i == d.size() - 1)
+            resz = marad;
+        marad -= resz;
+        c->ExecSQL(L("update szallit set okdb = coalesce(okdb, 0) + $2, ok = ok or $3 or coalesce(pld, 0) <="
+                     " coalesce(okdb, 0) + $2 where kod = $1"),
+                   {k[0].toInt(), resz, mind});
+    }
+    const QString r = Allapot(c);
+    c->Rollback();
+    return r;
+}
+
+// Over random notes (partial and fractional quantities, lines left at 0,
+// instructions over and under their quantities), the closing leaves the
+// lines, article lines and instructions as the statement per line did.
+TEST_F(VRSzallito, ClosingEqualsTheStatementPerLineOverRandomNotes)
+{
+    std::mt19937 g(119);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    int osszevetve = 0;
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from szallital; delete from szallito; delete from bizal; delete from bizfo;"
+                    " delete from szallit where kod > 2; update cikk set raktar = 1000;"
+                    " update terhel set dbok = 0, allapot = 1"));
+        Conn()->ExecSQL(L("update taskacikkek set tcikk_szallitva = case kod when 81 then 10 else $1 end, db = db + $2"
+                          " where taska = 600"),
+                        {v(3) * 0.25, v(4)});
+        Conn()->ExecSQL(L("update szallit set pld = $1, okdb = $2, ok = false where kod = 1"), {v(120), v(30)});
+        Conn()->ExecSQL(L("update szallit set pld = $1, okdb = $2, ok = $3 where kod = 2"), {v(60), v(40), v(2) == 1});
+        for (int k = 3, n = v(3); k < 3 + n; ++k)
+            Conn()->ExecSQL(L("insert into szallit (kod, taskaszam, tipus, pld, okdb) values ($1, 600, 1, $2, $3)"),
+                            {k, v(50), v(10) + 0.5});
+        TUjVRSzallitoForm f;
+        ASSERT_TRUE(f.Betoltes(600));
+        Mennyisegek(&f, {{80, v(61) + 0.5 * v(2)}, {81, v(3) == 0 ? 0 : v(21)}, {82, v(11) + 0.25 * v(4)}});
+        if (!f.Ellenorzes())
+            continue;
+        const QString soronkent = SoronkentiAllapot(f, 600);
+        f.Iras();
+        EXPECT_EQ(Allapot(Conn()), soronkent);
+        ++osszevetve;
+    }
+    EXPECT_GE(osszevetve, 8) << "most notes pass the checks";
 }
 
 TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumber)

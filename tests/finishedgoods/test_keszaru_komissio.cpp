@@ -29,7 +29,9 @@
 
 #include <atomic>
 #include <memory>
+#include <random>
 #include <thread>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace test_keszaru_komissio {
@@ -113,6 +115,113 @@ protected:
         EXPECT_TRUE(m.isEmpty()) << lepes << ": " << m.join(L("; ")).toStdString();
     }
 };
+
+// What a picking leaves: the packages (a key shown as its rank among the
+// packages), the voucher lines, the allocations and the item's stock.
+QString KomissioAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with r as (select kod, dense_rank() over (order by kod) rk from karucsomag) select (select"
+            " string_agg(concat_ws(' ', r.rk, (select rk from r p where p.kod = cs.szulocsomag), cs.mennyiseg,"
+            " cs.beszallito, cs.cikk, cs.kulsomegrszam, cs.cikkbeszarnetto, cs.arfolyam, cs.taskaszam, cs.raktar,"
+            " cs.rakhely, cs.aktiv, cs.raklapjel, cs.csomagdatum > '2026-01-02'), ',' order by r.rk) from karucsomag cs"
+            " join r on r.kod = cs.kod) || ' | ' || (select coalesce(string_agg(concat_ws(' ', bf.mozgastipus,"
+            " bf.megjegyzes, r.rk, bt.cikk, bt.rakhely, bt.raktar, bt.mennyiseg, bt.listaardb, bt.beszarhuf,"
+            " bt.listaarhuf), ',' order by bt.kod), '') from karubiztet bt join karubizfej bf on bf.kod = bt.bizfejkod"
+            " join r on r.kod = bt.csomag) || ' | ' || (select string_agg(n.kod || ':' || r.rk || '/' || n.mennyiseg ||"
+            " '/' || n.aktiv, ',' order by n.kod) from karukiutalasnaplo n join r on r.kod = n.csomag) || ' | ' ||"
+            " (select string_agg(cikk || ':' || mennyiseg || '/' || kiutalt, ',') from karucikkkeszlet)"))
+        .toString();
+}
+
+// The picking as a statement per allocation wrote it, in a transaction that
+// is rolled back.
+QString KomissioAllokacionkent(int aCsomag, bool aBizonylat)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c);
+    const QStringList p = c->QueryValue(QStringLiteral("select cs.cikk || ' ' || cs.raktar || ' ' || cs.rakhely || ' ' ||"
+                                                       " coalesce(cs.cikkbeszarnetto, 0) * coalesce(nullif(cs.arfolyam, 0),"
+                                                       " 1) || ' ' || coalesce(nullif(c.listaardb, 0), 1) from karucsomag"
+                                                       " cs join karucikk c on c.kod = cs.cikk where cs.kod = $1"),
+                                        {aCsomag})
+                              .toString()
+                              .split(u' ');
+    const int cikk = p[0].toInt(), raktar = p[1].toInt(), rakhely = p[2].toInt(), listaardb = p[4].toInt();
+    const double ertek = p[3].toDouble();
+    const int fej = aBizonylat ? keszarudatamodule::UjKeszaruBizonylatFej(keszarudatamodule::MozgasAtcsomagolas, {}, {},
+                                                                           L("Komissió"), 0, {})
+                               : 0;
+    const QStringList k = c->QueryValue(QStringLiteral("select string_agg(kod || ' ' || mennyiseg, ',' order by kod) from"
+                                                       " karukiutalasnaplo where csomag = $1 and aktiv = 1"),
+                                        {aCsomag})
+                              .toString()
+                              .split(u',');
+    double osszes = 0;
+    QList<int> ujak;
+    for (const QString& a : k) {
+        const int naplo = a.section(u' ', 0, 0).toInt();
+        const double m = a.section(u' ', 1, 1).toDouble();
+        const int kod = c->QueryValue(QStringLiteral("insert into karucsomag (szulocsomag, mennyiseg, beszallito,"
+                                                     " sorszamelotag, sorszamtol, sorszamig, cikk, kulsomegrszam,"
+                                                     " csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam,"
+                                                     " raktar, rakhely, aktiv) select kod, $2, beszallito, sorszamelotag,"
+                                                     " sorszamtol, sorszamig, cikk, kulsomegrszam, csomagdatum,"
+                                                     " cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam, 2, 21, 1 from"
+                                                     " karucsomag where kod = $1 returning kod"),
+                                      {aCsomag, m})
+                            .toInt();
+        if (aBizonylat)
+            keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, kod, 21, 2, m, 0, false, listaardb, ertek, 0);
+        c->ExecSQL(QStringLiteral("update karucsomag set mennyiseg = tervix_r4(mennyiseg - $2) where kod = $1"),
+                   {aCsomag, m});
+        c->ExecSQL(QStringLiteral("update karukiutalasnaplo set csomag = $2 where kod = $1"), {naplo, kod});
+        osszes += m;
+        ujak << kod;
+    }
+    if (aBizonylat)
+        keszarudatamodule::UjKeszaruBizonylatTetel(fej, cikk, aCsomag, rakhely, raktar, -osszes, 0, true, listaardb,
+                                                   ertek, 0);
+    c->ExecSQL(QStringLiteral("update karucsomag set csomagdatum = current_timestamp where kod = $1"), {aCsomag});
+    c->ExecSQL(QStringLiteral("update karucsomag cs set raklapjel = case when exists (select 1 from karukiutalasnaplo n"
+                              " where n.csomag = cs.kod and n.aktiv = 1 and n.mennyiseg > 0) then 'SZ' else 'R' end"
+                              " where cs.kod = any($1)"),
+               {keszarudatamodule::IntTomb(QVector<int>(ujak.begin(), ujak.end()))});
+    const QString r = KomissioAllapot();
+    tr.Rollback();
+    return r;
+}
+
+// Over random packages (one to five allocations of fractional quantities,
+// the package taken whole or leaving a rest, with and without the voucher),
+// the picking leaves every table as the statement per allocation did.
+TEST_F(KeszaruKomissioTeszt, PickingEqualsTheStatementPerAllocationOverRandomPackages)
+{
+    std::mt19937 g(119);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karucsomag; delete from karucikkkeszlet; update karurendeltet set kiutalt = 0"));
+        const int n = 1 + v(5);
+        std::vector<double> m;
+        double osszes = 0;
+        for (int i = 0; i < n; ++i) {
+            m.push_back(1 + v(40) + 0.25 * v(4));
+            osszes += m.back();
+        }
+        const int cs = Csomag(v(2) == 0 ? osszes : osszes + 1.5 + v(10));
+        for (int i = 0; i < n; ++i)
+            Kiutal(i % 2 == 0 ? FSorA : FSorB, cs, m[size_t(i)]);
+        const bool bizonylat = v(2) == 1;
+        const QString soronkent = KomissioAllokacionkent(cs, bizonylat);
+        QStringList lista;
+        QString hiba;
+        ASSERT_TRUE(KomissioEsCsomagCimke(cs, bizonylat, lista, hiba)) << hiba.toStdString();
+        EXPECT_EQ(KomissioAllapot(), soronkent);
+    }
+}
 
 TEST_F(KeszaruKomissioTeszt, SplitMovesEachAllocationToItsOwnPackage)
 {

@@ -15,6 +15,7 @@
 
 #include "tests/stock/keszletinvariansok.h"
 
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <random>
 #include <thread>
 #include "platform/core/utf8.h"
 
@@ -316,6 +318,184 @@ protected:
         return r;
     }
 };
+
+// --- Intake of pallets ------------------------------------------------------------------------
+
+namespace {
+
+// What an intake leaves: the packages (their number only where the pallet
+// gives it), the voucher heads and lines by pallet, the item stock and the
+// pallets' state.
+QString BeszallitasAllapot(bool aSzamokkal)
+{
+    return GlobalPgConnection
+        ->QueryValue(
+            QStringLiteral(
+                "select (select string_agg(concat_ws(' ', case when $1 then csomagszam else length(csomagszam)::text"
+                " end, kulsomegrszam, cikk, raktar, rakhely, mennyiseg, cikkbeszarnetto, taskaszam, beszallito, paletta,"
+                " sorszamelotag, sorszamtol, sorszamig, aktiv), ',' order by kod) from karucsomag) || ' | ' ||"
+                " (select string_agg(concat_ws(' ', f.mozgastipus, f.taskaszam, f.szallito, f.megjegyzes, cs.paletta,"
+                " t.cikk, t.rakhely, t.raktar, t.mennyiseg, t.listaardb, t.beszarhuf, t.listaarhuf), ',' order by t.kod)"
+                " from karubiztet t join karubizfej f on f.kod = t.bizfejkod left join karucsomag cs on cs.kod ="
+                " t.csomag) || ' | ' || (select string_agg(cikk || ':' || mennyiseg || '/' || kiutalt, ',' order by"
+                " cikk) from karucikkkeszlet) || ' | ' || (select string_agg(kod || ':' || aktiv || '/' ||"
+                " coalesce(statusz, 0), ',' order by kod) from palettak)"),
+            {aSzamokkal})
+        .toString();
+}
+
+// The intake of pallets as a statement per package, voucher line and pallet
+// wrote it, run in a transaction that is rolled back.
+QString BeszallitasPalettankent(const TBeszallitas& b)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c);
+    const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, b.Taskaszam, b.Szallito, b.Megjegyzes, 0, QString());
+    const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    const QStringList p = c->QueryValue(QStringLiteral("select string_agg(kod || ' ' || (coalesce((((sor * alap) + csomag)"
+                                                       " * koteg), 0) + coalesce(darab, 0)), ',' order by kod) from"
+                                                       " palettak where kod = any($1)"),
+                                        {QStringLiteral("{%1}").arg(IntArrayVesszovel(b.Palettak))})
+                              .toString()
+                              .split(u',');
+    for (const QString& s : p) {
+        const int paletta = s.section(u' ', 0, 0).toInt();
+        const double m = s.section(u' ', 1, 1).toDouble();
+        QString szam = QString::number(paletta);
+        if (!csalad1)
+            TervixBizonylatGenerator::Egyedi_Azonosito_Kerese(3, szam);
+        const int csomag =
+            c->QueryValue(QStringLiteral("insert into karucsomag (csomagszam, kulsomegrszam, cikk, raktar, rakhely,"
+                                         " mennyiseg, cikkbeszarnetto, taskaszam, beszallito, paletta) values ($1, $2,"
+                                         " $3, $4, $5, $6, $7, $8, $9, $10) returning kod"),
+                          {szam, b.KulsoMegrendelesszam, b.Cikk, b.Raktar, b.Rakhely, R4(m), b.Beszar, b.Taskaszam,
+                           b.BeszallitoPartner > 0 ? QVariant(b.BeszallitoPartner) : QVariant(), paletta})
+                .toInt();
+        UjKeszaruBizonylatTetel(fej, b.Cikk, csomag, b.Rakhely, b.Raktar, m, 0, true, 1, 0, 0);
+        if (csalad1)
+            c->ExecSQL(QStringLiteral("update palettak set aktiv=false, statusz=30 where kod=$1"), {paletta});
+    }
+    EXPECT_TRUE(KeszletUjraszamolas(tr, b.Cikk));
+    const QString r = BeszallitasAllapot(csalad1);
+    tr.Rollback();
+    return r;
+}
+
+}  // namespace
+
+// Over random pallets (one to six, of bundles and loose units), with and
+// without a supplier, with stock already there, in family 1 (packages
+// numbered by their pallet, the pallets closed) and elsewhere (ids drawn),
+// the intake leaves every table as the statement per pallet did.
+TEST_F(KaruKonyvelesek, PalletIntakeEqualsTheStatementPerPalletOverRandomPallets)
+{
+    std::mt19937 g(119);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        tvxtest::TInstallationScope nyomda(kor % 2 == 0 ? TervixCommonTools::Nyomda1Kod() : 100);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
+                    " delete from palettak"));
+        if (v(2) == 1)
+            Csomag(1, v(40) + 0.5);
+        TBeszallitas b;
+        b.Cikk = 1;
+        b.Raktar = 1;
+        b.Rakhely = v(2) == 0 ? 11 : 12;
+        b.Beszar = v(100) * 0.25;
+        b.BeszallitoPartner = v(2) == 0 ? 0 : 42;
+        b.KulsoMegrendelesszam = QStringLiteral("PO-%1").arg(kor);
+        b.Taskaszam = QStringLiteral("2026/%1").arg(700 + kor);
+        b.Szallito = QStringLiteral("SZ-%1").arg(kor);
+        b.Megjegyzes = L("Beszállítás");
+        for (int i = 0, n = 1 + v(6); i < n; ++i) {
+            const int kod = 900 + v(50) * 10 + i;
+            if (b.Palettak.contains(kod))
+                continue;
+            Conn()->ExecSQL(L("insert into palettak (kod, sor, alap, csomag, koteg, darab, statusz) values ($1, $2, $3,"
+                              " $4, $5, $6, 0)"),
+                            {kod, v(4), v(5), v(3), 1 + v(3), 1 + v(30)});
+            b.Palettak << kod;
+            b.Mennyiseg += D(L("select (sor * alap + csomag) * koteg + darab from palettak where kod = $1"), {kod});
+        }
+        const QString palettankent = BeszallitasPalettankent(b);
+        TPgTransaction tr(GlobalPgConnection.data());
+        Beszallitas(tr, b);
+        tr.Commit();
+        EXPECT_EQ(BeszallitasAllapot(kor % 2 == 0), palettankent);
+    }
+    Ellenoriz("random intakes of pallets");
+}
+
+// What a merge leaves: the packages (a key shown as its rank), the voucher
+// lines, the allocations, the order lines and the item stock.
+QString OsszevonasAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with r as (select kod, dense_rank() over (order by kod) rk from karucsomag) select (select"
+            " string_agg(concat_ws(' ', r.rk, cs.mennyiseg, cs.aktiv, cs.raktar, cs.rakhely, cs.taskaszam,"
+            " cs.kulsomegrszam), ',' order by r.rk) from karucsomag cs join r on r.kod = cs.kod) || ' | ' || (select"
+            " coalesce(string_agg(concat_ws(' ', r.rk, bt.mennyiseg, bt.rakhely, bt.raktar), ',' order by bt.kod), '')"
+            " from karubiztet bt join r on r.kod = bt.csomag) || ' | ' || (select string_agg(n.kod || ':' || n.aktiv,"
+            " ',' order by n.kod) from karukiutalasnaplo n) || ' | ' || (select string_agg(kod || ':' || kiutalt, ','"
+            " order by kod) from karurendeltet) || ' | ' || (select string_agg(cikk || ':' || mennyiseg || '/' ||"
+            " kiutalt, ',' order by cikk) from karucikkkeszlet)"))
+        .toString();
+}
+
+// Over random packages with random allocations on random order lines (some
+// lines on several packages), the merge ends the allocations and gives the
+// lines back their quantities as the statement per allocation did.
+TEST_F(KaruKonyvelesek, MergeEndsTheAllocationsAsTheStatementPerAllocationDid)
+{
+    std::mt19937 g(119);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int fej = Rendeles();
+    for (int kor = 0; kor < 10; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karucsomag; delete from karucikkkeszlet; delete from karurendeltet"));
+        std::vector<int> sorok;
+        for (int i = 0; i < 3; ++i)
+            sorok.push_back(Sor(fej, 1, 500));
+        QVector<int> csomagok;
+        for (int i = 0, n = 2 + v(3); i < n; ++i) {
+            csomagok << Csomag(1, 20 + v(20) + 0.25 * v(4), 1, v(2) == 0 ? 11 : 12);
+            for (int j = 0, k = v(4); j < k; ++j)
+                Kiutal(sorok[size_t(v(3))], csomagok.back(), 1 + v(4) + 0.5 * v(2));
+        }
+        const karucsomag_listaform::TOsszevonas mit{csomagok, QStringLiteral("PO-%1").arg(kor), v(2) == 0};
+        QString allokacionkent;
+        {
+            TPgConnection* c = GlobalPgConnection.data();
+            TPgTransaction tr(c);
+            const QStringList n = c->QueryValue(QStringLiteral("select string_agg(kod || ' ' || rendeltet || ' ' ||"
+                                                               " mennyiseg, ',' order by kod) from karukiutalasnaplo"
+                                                               " where aktiv = 1"))
+                                      .toString()
+                                      .split(u',', Qt::SkipEmptyParts);
+            double osszes = 0;
+            for (const QString& a : n) {
+                const QStringList f = a.split(u' ');
+                c->ExecSQL(QStringLiteral("update karukiutalasnaplo set aktiv=0 where kod=$1"), {f[0].toInt()});
+                c->ExecSQL(QStringLiteral("update karurendeltet set kiutalt = tervix_r4(kiutalt - $2) where kod=$1"),
+                           {f[1].toInt(), f[2].toDouble()});
+                osszes += f[2].toDouble();
+            }
+            if (!n.isEmpty())
+                KeszaruCikkKeszletModositas(1, false, 0, -osszes);
+            karucsomag_listaform::Osszevonas(tr, mit);
+            allokacionkent = OsszevonasAllapot();
+            tr.Rollback();
+        }
+        TPgTransaction tr(GlobalPgConnection.data());
+        karucsomag_listaform::Osszevonas(tr, mit);
+        tr.Commit();
+        EXPECT_EQ(OsszevonasAllapot(), allokacionkent);
+        Ellenoriz("a merge");
+    }
+}
 
 // --- Bad inputs -------------------------------------------------------------------------------
 
