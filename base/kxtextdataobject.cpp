@@ -1,6 +1,7 @@
 #include "base/kxtextdataobject.h"
 #include "base/kxrovid.h"
 
+#include "platform/core/boundedread.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -9,6 +10,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/disablecontrols.h"
 
+#include <QFileInfo>
 #include <QStringView>
 
 #include <algorithm>
@@ -518,11 +520,30 @@ TKXTextRecArray ParseCSVText(const QString& Text, const QString& Delimiter, cons
     return ParseQString<TRowBuilder>(Text, Delimiter, Quote);
 }
 
+namespace {
+
+// A table file is read whole and cut into cells of about twice its size: a
+// larger one is refused before it is read.
+constexpr qint64 CTableFileLimit = 256LL * 1024 * 1024;
+
+QByteArray TableFileBytes(const QString& FileName)
+{
+    const QFileInfo fi(FileName);
+    if (fi.isFile() && fi.size() > CTableFileLimit)
+        throw EInOutError(FileTooLargeText(FileName, fi.size(), CTableFileLimit));
+    QByteArray bytes = LoadAnsiStringFromFile(FileName);
+    if (bytes.size() > CTableFileLimit)   // grew while read
+        throw EInOutError(FileTooLargeText(FileName, bytes.size(), CTableFileLimit));
+    return bytes;
+}
+
+}  // namespace
+
 TKXTextRecArray LoadCSVFileToRows(const QString& FileName, const QString& Delimiter,
                                   const QString& Quote)
 {
     CheckSeparators(Delimiter, Quote);
-    return ParseFileBytes<TRowBuilder>(LoadAnsiStringFromFile(FileName), Delimiter, Quote);
+    return ParseFileBytes<TRowBuilder>(TableFileBytes(FileName), Delimiter, Quote);
 }
 
 QString BuildCSVText(const TKXTextRecArray& Rows, const QString& Delimiter, const QString& Quote)
@@ -656,7 +677,7 @@ void TKXTextDataObject::LoadFromCSVString(const QString& CSVString)
 void TKXTextDataObject::LoadFromCSVFile(const QString& aFileName)
 {
     TKXTextCells cells =
-        ParseFileBytes<TCellBuilder>(kxtextfiles::LoadAnsiStringFromFile(aFileName), FDelimiter, FQuote);
+        ParseFileBytes<TCellBuilder>(kxtextfiles::TableFileBytes(aFileName), FDelimiter, FQuote);
     FData = std::move(cells);
     FEmpty = FData.Rows == 0;
 }
@@ -664,7 +685,7 @@ void TKXTextDataObject::LoadFromCSVFile(const QString& aFileName)
 void TKXTextDataObject::LoadFromTabSepTextFile(const QString& FN)
 {
     CheckSeparators(FDelimiter, FQuote);
-    TKXTextCells cells = ParseFileBytes<TCellBuilder>(kxtextfiles::LoadAnsiStringFromFile(FN), FDelimiter, FQuote);
+    TKXTextCells cells = ParseFileBytes<TCellBuilder>(kxtextfiles::TableFileBytes(FN), FDelimiter, FQuote);
     FData = std::move(cells);
     FEmpty = FData.Rows == 0;
 }

@@ -41,12 +41,12 @@ THttpHeaders HeaderLines(const QString& Text)
 }
 
 // The update client's limits: an hour for a whole build, with the policy's
-// low-speed floor cutting a stalled one long before; a build of up to 2 GiB.
+// low-speed floor cutting a stalled one long before; a build up to the link's limit.
 TNetPolicy UpdatePolicy()
 {
     TNetPolicy p;
     p.DeadlineMs = 3600000;
-    p.MaxAnswerBytes = 2LL * 1024 * 1024 * 1024;
+    p.MaxAnswerBytes = NetLinkUpdateBuild.Limit();
     return p;
 }
 

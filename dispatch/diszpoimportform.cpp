@@ -111,8 +111,8 @@ void TDiszpoImportForm::btnMegnyitasClick()
             return;
         }
         t.LoadFromTabSepTextFile(d.FileName);
-    } catch (const Exception& E) {
-        frmTervixMsgDialog::TervixShowMessage(L("Érvénytelen fájl! Hibaüzenet: ") + E.Message());
+    } catch (const std::exception& E) {
+        frmTervixMsgDialog::TervixShowMessage(L("Érvénytelen fájl! Hibaüzenet: ") + ExceptionMessage(E));
         return;
     }
     if (t.IsEmpty() || t.Count() < 1) {

@@ -4,6 +4,7 @@
 #include "dispatch/taskatekercsek.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "platform/core/boundedread.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -230,6 +231,12 @@ void TUjSzallitTekercsForm::btnImportClick()
     QFile f(d.FileName);
     if (!f.open(QIODevice::ReadOnly))
         return;
+    // A list of reel numbers, read whole into lines.
+    constexpr qint64 CListaHatar = 16LL * 1024 * 1024;
+    if (f.size() > CListaHatar) {
+        frmTervixMsgDialog::TervixErrorMessage(FileTooLargeText(d.FileName, f.size(), CListaHatar));
+        return;
+    }
     QStringList sorok;
     QTextStream s(&f);
     while (!s.atEnd())

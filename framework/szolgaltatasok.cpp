@@ -113,7 +113,7 @@ bool Post(const TTvxConAlapBeallitas& b, const QString& Path, QString& ErrorText
     if (!a.Ok())
         ErrorText = a.ErrorText;
     else if (!a.Body.trimmed().isEmpty())
-        ErrorText = QString::fromUtf8(a.Body.trimmed());
+        ErrorText = http.Policy.ShownExcerpt(a.Body);
     else
         ErrorText = QStringLiteral("HTTP %1 %2").arg(a.StatusCode).arg(a.StatusText);
     return false;

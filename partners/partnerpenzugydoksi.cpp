@@ -2,7 +2,9 @@
 
 #include "base/kxmswintools.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "platform/core/boundedread.h"
 #include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -102,7 +104,14 @@ void Tfrm_PartnerPenzugyDoksi::TallozasClick()
         frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A fájl nem olvasható: ") + d.FileName);
         return;
     }
-    FDoksi->FieldByName(QStringLiteral("fajl"))->SetAsBytes(f.readAll());
+    QByteArray tartalom;
+    try {
+        tartalom = ReadAllWithin(f, PartnerPenzugyDoksi::CFajlHatar);
+    } catch (const std::exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
+        return;
+    }
+    FDoksi->FieldByName(QStringLiteral("fajl"))->SetAsBytes(tartalom);
     FDoksi->FieldByName(QStringLiteral("fajlnev"))->SetAsString(QFileInfo(d.FileName).fileName());
     GombokFrissitese();
 }

@@ -22,6 +22,8 @@ QString Ellenorzes(const QDate& Datum, const QString& Fajlnev, const QByteArray&
 bool Megtekintes(const QByteArray& Fajl, const QString& Fajlnev, QString& ErrorText);
 // The save dialog's filter for a file name: its extension, then "*.*".
 QString MentesSzuro(const QString& Fajlnev);
+// The largest file a document takes; a larger one is refused unread.
+inline constexpr qint64 CFajlHatar = 64LL * 1024 * 1024;
 }  // namespace PartnerPenzugyDoksi
 
 class Tfrm_PartnerPenzugyDoksi : public TTervixDevExForm, public Ui::Tfrm_PartnerPenzugyDoksi {

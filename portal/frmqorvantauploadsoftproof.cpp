@@ -237,8 +237,8 @@ void Tfrm_QorVantaUploadSoftProof::Atvitel()
             FErrorMsg = QStringLiteral("HTTP fájl feltöltési hiba:\r") + szoveg;
         else
             ValaszEllenorzes(szoveg);
-    } catch (const Exception& e) {
-        FErrorMsg = L("Ismeretlen feltöltési hiba: ") + e.Message();
+    } catch (const std::exception& e) {
+        FErrorMsg = L("Ismeretlen feltöltési hiba: ") + ExceptionMessage(e);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/net/httpclient.h"
 #include "portal/qw_urltipusok.h"
@@ -95,8 +96,8 @@ bool FajlLetoltes(const QString& URL, const QString& FileName, bool Force, qint6
         f->FChecksum = Checksum.trimmed();
         f->ShowModal();
         return f->FError.isEmpty();
-    } catch (const Exception& e) {
-        frmTervixMsgDialog::TervixShowMessage(L("Fájl letöltési hiba. A hibaüzenet: ") + e.Message());
+    } catch (const std::exception& e) {
+        frmTervixMsgDialog::TervixShowMessage(L("Fájl letöltési hiba. A hibaüzenet: ") + ExceptionMessage(e));
         return false;
     }
 }
@@ -157,8 +158,8 @@ void Tfrm_TervixTervixFajlLetolto::Timer1Timer()
     FError.clear();
     try {
         Letoltes();
-    } catch (const Exception& e) {
-        FError = e.Message();
+    } catch (const std::exception& e) {
+        FError = ExceptionMessage(e);
     }
     if (FError.isEmpty()) {
         SetModalResult(mrOk);
@@ -203,7 +204,9 @@ void Tfrm_TervixTervixFajlLetolto::Letoltes()
             throw Exception(L("Felhasználói megszakítás!"));
         throw Exception(L("Fájl letöltési hiba: ") + (r.Ok() ? QString::number(r.StatusCode) : r.ErrorText));
     }
-    try {
+    {
+        // A failure of any kind leaves no temporary file behind.
+        TRestoreGuard torles([&] { QFile::remove(ideiglenes); });
         const qint64 kapott = QFileInfo(ideiglenes).size();
         if (kapott != meret || (FVartMeret >= 0 && kapott != FVartMeret))
             throw Exception(QStringLiteral("Fájl letöltési hiba: a letöltött méret (%1) eltér a várttól (%2).")
@@ -219,9 +222,7 @@ void Tfrm_TervixTervixFajlLetolto::Letoltes()
             throw Exception(QStringLiteral("Fájl letöltési hiba: a fájl (%1) nem írható felül.").arg(FFilename));
         if (!QFile::rename(ideiglenes, FFilename))
             throw Exception(QStringLiteral("Fájl letöltési hiba: a fájl (%1) nem nevezhető át.").arg(FFilename));
-    } catch (const Exception&) {
-        QFile::remove(ideiglenes);
-        throw;
+        torles.Dismiss();
     }
     QApplication::processEvents();
     QThread::msleep(1000);

@@ -109,8 +109,8 @@ bool PortalHivas(int Hivas, int PartnerKod, const QString& Nev, const QString& E
         QString naplo;
         k.Eredmeny_Lekeres(naplo, Hiba);
         return ok;
-    } catch (const Exception& e) {
-        Hiba = e.Message();
+    } catch (const std::exception& e) {
+        Hiba = ExceptionMessage(e);
         return false;
     }
 }

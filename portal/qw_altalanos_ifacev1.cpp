@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -56,7 +58,8 @@ double PontosSzam(const QString& s)
 {
     bool ok = false;
     const double d = s.trimmed().toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" parse too.
+    if (!ok || !std::isfinite(d))
         throw Exception(QStringLiteral("'%1' nem érvényes szám").arg(s));
     return d;
 }
@@ -286,9 +289,9 @@ void TQWAltalanosIFace_V1_Object::XML_Kuldes()
                 valasz.Encoding = QStringLiteral("windows-1250");
                 valasz.AutoIndent = false;
                 FEredmenyXMLString = kxxmltools::SaveXMLDocumentToBytes(&valasz);
-            } catch (const Exception& e) {
+            } catch (const std::exception& e) {
                 FHTTPHibaKod = -2;
-                FHTTPHibaUzenet = e.Message();
+                FHTTPHibaUzenet = ExceptionMessage(e);
             }
         }
         NaploSorHozzaadasa(QStringLiteral("> Eredmény betöltve. Hibakód: ") + QString::number(FHTTPHibaKod));

@@ -13,6 +13,7 @@
 #include "invoicing/output/sajatszamlaxml.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/registers/tvpx_fajl_letolto.h"
+#include "platform/core/boundedread.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/fmtbcd.h"
@@ -161,6 +162,9 @@ QString SzamlaEmailCim(int Partner, const TCimzettProc& Cimzett, bool Kotelezo)
     return cim;
 }
 
+// An attachment goes whole, in Base64, into the upload's request.
+constexpr qint64 CMellekletHatar = 64LL * 1024 * 1024;
+
 TQWKiSzamlaAPEHFeltoltesRekord SzamlaFeltoltesRekordKitoltese(TDataSet* Fej, const QString& Orszag,
                                                                const QString& Email, const QStringList& Mellekletek,
                                                                const QByteArray& XML, const QByteArray& PDF)
@@ -190,7 +194,7 @@ TQWKiSzamlaAPEHFeltoltesRekord SzamlaFeltoltesRekordKitoltese(TDataSet* Fej, con
         QFile f(m);
         if (!f.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("A melléklet nem olvasható: %1 (%2)").arg(m, f.errorString()));
-        r.MellekletBase64Tomb << QString::fromLatin1(f.readAll().toBase64());
+        r.MellekletBase64Tomb << QString::fromLatin1(ReadAllWithin(f, CMellekletHatar).toBase64());
     }
     // The head keeps the street address in cim.
     r.SzamlaCimzett = {mezo("nev")->AsString(), mezo("isz")->AsString(), mezo("varos")->AsString(),
@@ -236,8 +240,8 @@ TFeltoltesEredmeny ESzamlaFeltoltese(int Nyomda, TDataSet* Fej, const QString& O
         FeltoltesNaploSor(Ido() + QStringLiteral("> Kész."));
         if (vanFigyelmeztetes)
             frmTervixMsgDialog::TervixShowMessage(figyelmeztetes);
-    } catch (const Exception& x) {
-        e.Hiba = QStringLiteral("Számla időbélyegzési/feltöltési hiba: ") + x.Message();
+    } catch (const std::exception& x) {
+        e.Hiba = QStringLiteral("Számla időbélyegzési/feltöltési hiba: ") + ExceptionMessage(x);
     }
     e.Naplo = FeltoltesNaplo;
     FeltoltesNaplo.clear();
@@ -343,8 +347,8 @@ bool QW_ESzamla_Feltoltes(int Kod, const QByteArray& PDF, QString& Naplo, QStrin
             tr.Commit();
         }
         Naplo += CR + QStringLiteral(" - rendben.");
-    } catch (const Exception& x) {
-        Hiba = QStringLiteral("E-Számla előállítási hiba! A hibaüzenet:") + CR + x.Message();
+    } catch (const std::exception& x) {
+        Hiba = QStringLiteral("E-Számla előállítási hiba! A hibaüzenet:") + CR + ExceptionMessage(x);
         Naplo += CR + Hiba;
     }
     if (!Hiba.isEmpty())
@@ -383,9 +387,9 @@ TESzamla_Bekuldesi_Eredmenyek ESzamlaBekuldes(int Kod, bool Uzenetek, bool UjraM
         QString hiba;
         r.Sikeres_Volt = QW_ESzamla_Feltoltes(Kod, pdf, naplo, hiba, r.Ismeretlen, UjraMegerositve);
         r.HibaUzenet = hiba;
-    } catch (const Exception& x) {
+    } catch (const std::exception& x) {
         r.Sikeres_Volt = false;
-        r.HibaUzenet = x.Message();
+        r.HibaUzenet = ExceptionMessage(x);
     }
     if (r.Sikeres_Volt) {
         if (qw_urltipusok::GetQWURLTipus() == TQWURLTipus::tqwut_Testing)
@@ -537,8 +541,8 @@ QString ESzamlaAllapotokFrissitese(const TAllapotJelzo& Jelzo, QStringList& Napl
                 if (!o.Szamla_Letoltott_Tetel_Szinkronban_Van(nyomda, t.Kod))
                     throw Exception(o.HibaSzoveg_Generalasa());
                 naplo(QStringLiteral(" - sikerült."));
-            } catch (const Exception& x) {
-                Naplo << QStringLiteral("Tétel kezelési hiba:") + CR + x.Message();
+            } catch (const std::exception& x) {
+                Naplo << QStringLiteral("Tétel kezelési hiba:") + CR + ExceptionMessage(x);
                 TervixNaplo::NaplozHiba(Naplo.last());
             }
         }

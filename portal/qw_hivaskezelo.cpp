@@ -90,8 +90,8 @@ bool TAltalanos_QW_Hivas_Kezelo::Futtatas(int aHivasMod, bool aEredmenyMutatas)
         if (!ok)
             FHibaUzenet = FQWIface->HibaSzoveg_Generalasa();
         FNaplo = FQWIface->Kuldesi_Naplo();
-    } catch (const Exception& e) {
-        FHibaUzenet = e.Message();
+    } catch (const std::exception& e) {
+        FHibaUzenet = ExceptionMessage(e);
     }
     const bool siker = FHibaUzenet.isEmpty();
     if (!siker)

@@ -3,6 +3,7 @@
 #include "ui/okmegsemgombok.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "platform/core/boundedread.h"
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
 #include "framework/tervixnaplo.h"
@@ -76,6 +77,10 @@ bool GetMemoValue(const QString& Caption, const QString& Prompt, QString& Value,
 
 namespace {
 
+// A page opened into the editor and a picture embedded into it are read whole.
+constexpr qint64 CHtmlFajlHatar = 16LL * 1024 * 1024;
+constexpr qint64 CKepFajlHatar = 64LL * 1024 * 1024;
+
 bool IsWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_';
@@ -137,8 +142,13 @@ TNagyHTMLEditorFrame::TNagyHTMLEditorFrame(QWidget* parent) : QWidget(parent)
         if (!d.Execute(this))
             return;
         QFile f(d.FileName);
-        if (f.open(QIODevice::ReadOnly))
-            E->setHtml(QString::fromUtf8(f.readAll()));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        try {
+            E->setHtml(QString::fromUtf8(ReadAllWithin(f, CHtmlFajlHatar)));
+        } catch (const std::exception& e) {
+            frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
+        }
     }, QKeySequence(Qt::CTRL | Qt::Key_O));
     acSave = add(MainBar, QStringLiteral("Mentés"), [this] { E->document()->setModified(false); },
                  QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -560,7 +570,7 @@ void TNagyHTMLEditorFrame::KepBeillesztesClick()
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("Nem található a fájl: ") + file);
-        const QByteArray bytes = in.readAll();
+        const QByteArray bytes = ReadAllWithin(in, CKepFajlHatar);
         QImage img;
         img.loadFromData(bytes);
         const QString name = QStringLiteral("data:image/%1;base64,").arg(QFileInfo(file).suffix().toLower()) +

@@ -6,6 +6,7 @@
 #include "platform/core/strutils.h"
 #include "platform/net/credmask.h"
 #include "platform/net/httpclient.h"
+#include "platform/net/netpolicy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,9 +27,8 @@ using TervixNaplo::NaplozHiba;
 namespace {
 
 constexpr int CAttempts = 3;
-// JSON answers are read into memory; files go to disk without a limit.
+// JSON answers are read into memory; files go to disk up to their link's limit.
 constexpr qint64 CJsonAnswerLimit = 64LL * 1024 * 1024;
-constexpr qint64 CDownloadLimit = 2LL * 1024 * 1024 * 1024;   // a file of the service
 constexpr int CIdleTimeoutMs = 120000;
 
 const QString& UserAgent()
@@ -86,7 +86,8 @@ QJsonObject ParseObject(const QByteArray& body)
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &err);
     if (err.error != QJsonParseError::NoError)
-        throw Exception(QStringLiteral("Hibás JSON válasz: ") + err.errorString());
+        throw Exception(QStringLiteral("Hibás JSON válasz: nem olvasható (hiba a(z) %1. karakternél)")
+                            .arg(err.offset + 1));
     if (!doc.isObject())
         throw Exception(QStringLiteral("Hibás JSON válasz: nem objektum"));
     return doc.object();
@@ -111,7 +112,12 @@ QJsonArray ItemsOf(const QJsonObject& answer)
     const QJsonValue items = data.value(QStringLiteral("items"));
     if (!items.isArray())
         throw Exception(QStringLiteral("Hibás JSON válasz: hiányzó \"data/items\""));
-    return items.toArray();
+    const QJsonArray list = items.toArray();
+    // An element that is no object would be read as an empty file record.
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (!list.at(i).isObject())
+            throw Exception(QStringLiteral("Hibás JSON válasz: a(z) %1. elem nem fájl objektum").arg(i + 1));
+    return list;
 }
 
 enum TRecMembers { rmList = 0, rmSlug = 1, rmRequestedAt = 2 };
@@ -140,19 +146,15 @@ void ReadFileRec(const QJsonObject& o, const QString& requestId, int members, TT
         r.requested_at = JSONDateValue(o, QStringLiteral("requested_at"));
 }
 
-QString Answer(const THttpResponse& resp)
-{
-    return QString::fromUtf8(resp.Body);
-}
-
 // Logged and kept for the caller, never raised: the answer could not be processed.
-void ProcessingFailed(const QString& message, const THttpResponse& resp, bool download, QString& rHiba)
+void ProcessingFailed(const QString& message, const THttpResponse& resp, const TNetPolicy& policy, bool download,
+                      QString& rHiba)
 {
     if (download)
         Naploz(QStringLiteral("Response code: %1").arg(resp.StatusCode));
     else
         Naploz(QStringLiteral("Response code: %1, Response string:\r%2")
-                   .arg(QString::number(resp.StatusCode), MaskCredentials(Answer(resp))));
+                   .arg(QString::number(resp.StatusCode), policy.Excerpt(resp.Body)));
     NaplozHiba(QStringLiteral("_getURLRespond: ") + message);
     if (rHiba.isEmpty())
         rHiba = message;
@@ -259,7 +261,7 @@ bool TTervixMSFileService::Attempts(TCall call, THttpRequest& request, bool gues
             NaplozHiba(QStringLiteral("Get(%1): HTTP-%2, %3")
                            .arg(SafeUrl(request.Url), QString::number(response.StatusCode), message));
         if (call != TCall::Download)
-            Naploz(QStringLiteral("resp=") + MaskCredentials(Answer(response)));
+            Naploz(QStringLiteral("resp=") + http->Policy.Excerpt(response.Body));
         // Local faults do not improve by trying again.
         if (response.Error == TNetError::File || response.Error == TNetError::InvalidRequest
             || response.Error == TNetError::TargetExists)
@@ -332,7 +334,7 @@ bool TTervixMSFileService::Upload(const QString& aFilePath, const QString& aRema
                        .arg(QString::number(rec.id), rec.debug_requestId));
             result = true;
         } catch (const Exception& e) {
-            ProcessingFailed(e.Message(), resp, false, rHiba);
+            ProcessingFailed(e.Message(), resp, http->Policy, false, rHiba);
         }
     } catch (const Exception& e) {
         OtherError(e.Message(), rHiba);
@@ -373,7 +375,7 @@ bool TTervixMSFileService::GetFileList(TTervixMSFileRecArray& rFiles, QString& r
             return false;
         }
         try {
-            Naploz(MaskCredentials(Answer(resp)));
+            Naploz(http->Policy.Excerpt(resp.Body));
             const QJsonObject answer = ParseObject(resp.Body);
             const QString requestId = RequestIdOf(answer);
             for (const QJsonValue& item : ItemsOf(answer)) {
@@ -383,7 +385,7 @@ bool TTervixMSFileService::GetFileList(TTervixMSFileRecArray& rFiles, QString& r
             }
             result = true;
         } catch (const Exception& e) {
-            ProcessingFailed(e.Message(), resp, false, rHiba);
+            ProcessingFailed(e.Message(), resp, http->Policy, false, rHiba);
         }
     } catch (const Exception& e) {
         OtherError(e.Message(), rHiba);
@@ -413,7 +415,7 @@ bool TTervixMSFileService::FileInfo(const QString& aGuestHASH, TTervixMSFileRec&
             return false;
         }
         try {
-            Naploz(MaskCredentials(Answer(resp)));
+            Naploz(http->Policy.Excerpt(resp.Body));
             const QJsonObject answer = ParseObject(resp.Body);
             const QJsonArray items = ItemsOf(answer);
             if (items.isEmpty())
@@ -423,7 +425,7 @@ bool TTervixMSFileService::FileInfo(const QString& aGuestHASH, TTervixMSFileRec&
             rFileRec = rec;
             result = true;
         } catch (const Exception& e) {
-            ProcessingFailed(e.Message(), resp, false, rHiba);
+            ProcessingFailed(e.Message(), resp, http->Policy, false, rHiba);
         }
     } catch (const Exception& e) {
         OtherError(e.Message(), rHiba);
@@ -460,7 +462,7 @@ bool TTervixMSFileService::Download(const QString& aFileHASH, const QString& aDe
         }
 
         StartCall();
-        http->Policy.MaxAnswerBytes = CDownloadLimit;
+        http->Policy.MaxAnswerBytes = NetLinkCloudFile.Limit();
         THttpRequest req;
         if (aSecure) {
             req.Url = HostAddress(QStringLiteral("/secure/download/") + Enc(aFileHASH));
@@ -479,7 +481,7 @@ bool TTervixMSFileService::Download(const QString& aFileHASH, const QString& aDe
         }
         result = QFileInfo::exists(target);
         if (!result)
-            ProcessingFailed(QStringLiteral("A letöltött fájl nem található: ") + target, resp, true, rHiba);
+            ProcessingFailed(QStringLiteral("A letöltött fájl nem található: ") + target, resp, http->Policy, true, rHiba);
     } catch (const Exception& e) {
         OtherError(e.Message(), rHiba);
         result = false;

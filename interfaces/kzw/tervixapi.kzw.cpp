@@ -320,7 +320,7 @@ bool _AppendRecord(TDataSet* DataSet, int Index, const QStringList& Terkep, cons
                 else {
                     bool ok = false;
                     const double d = szoveg.trimmed().toDouble(&ok);
-                    if (!ok)
+                    if (!ok || !std::isfinite(d))
                         throw Exception(QStringLiteral("Nem szám: \"%1\"").arg(szoveg));
                     f->SetAsFloat(d);
                 }

@@ -52,7 +52,7 @@ double Numerikus(const QString& Text)
 {
     bool ok = false;
     const double v = Text.trimmed().toDouble(&ok);
-    return ok ? std::round(v * 10000.0) / 10000.0 : 0.0;
+    return ok && std::isfinite(v) ? std::round(v * 10000.0) / 10000.0 : 0.0;
 }
 
 void Feldolgoz()
@@ -317,9 +317,9 @@ bool ifTervixNav_GetItemQuantity(const QString& ItemNo, const QString& LotNo, co
                         kxsystools::FormatFloatSep(QLatin1Char('.'), QStringLiteral("#.000"), SecondaryQuantity),
                         BatchNo));
         ok = true;
-    } catch (const Exception& e) {
-        NavKozos::UtolsoHiba() = e.Message();
-        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetItemQuantity) %1").arg(e.Message()));
+    } catch (const std::exception& e) {
+        NavKozos::UtolsoHiba() = ExceptionMessage(e);
+        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetItemQuantity) %1").arg(ExceptionMessage(e)));
     }
     Naploz(QStringLiteral("ifTervixNav_GetItemQuantity.End - Success:%1")
                .arg(ok ? QStringLiteral("True") : QStringLiteral("False")));

@@ -161,8 +161,8 @@ bool ifTervixNav_DropMaterialRequest(int TerhelKod)
         return NavKozos::Hivas(navregisztraciok::Page(P), QStringLiteral("Delete"), r)
                    .Text(QStringLiteral("Delete_Result"))
                == QLatin1String("true");
-    } catch (const Exception& e) {
-        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_DropMaterialRequest) %1").arg(e.Message()));
+    } catch (const std::exception& e) {
+        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_DropMaterialRequest) %1").arg(ExceptionMessage(e)));
         return false;
     }
 }
@@ -219,11 +219,11 @@ bool ifTervixNav_PostDocument(const QString& PackID, const QString& Tabla, int K
                          TervixCommonTools::AktUserKod});
         Naploz(QStringLiteral("ifTervixNav_PostDocument.End - Success:True"));
         return true;
-    } catch (const Exception& e) {
-        NavKozos::UtolsoHiba() = L("Navision Interface Hiba\r\rKönyvelési utasítás (PostDocument)\r") + e.Message();
-        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_PostDocument) %1").arg(e.Message()));
+    } catch (const std::exception& e) {
+        NavKozos::UtolsoHiba() = L("Navision Interface Hiba\r\rKönyvelési utasítás (PostDocument)\r") + ExceptionMessage(e);
+        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_PostDocument) %1").arg(ExceptionMessage(e)));
         if (NavAblak::Aktualis())
-            NavAblak::Naplo(QStringLiteral("    ERROR: (ifTervixNav_PostDocument) %1").arg(e.Message()), true);
+            NavAblak::Naplo(QStringLiteral("    ERROR: (ifTervixNav_PostDocument) %1").arg(ExceptionMessage(e)), true);
         Naploz(QStringLiteral("ifTervixNav_PostDocument.End - Success:False"));
         return false;
     }

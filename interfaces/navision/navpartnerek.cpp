@@ -141,10 +141,10 @@ bool ifTervixNav_GetPartnerBalances(int PartnerKod, double& Hitelkeret, double& 
             Nyitott = NavKozos::FloatOf(talalat.first(), QStringLiteral("Outstanding_Orders_LCY"));
         }
         return true;
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         Hitelkeret = Egyenleg = Nyitott = 0;
-        NavKozos::UtolsoHiba() = e.Message();
-        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetPartnerBalances) %1").arg(e.Message()));
+        NavKozos::UtolsoHiba() = ExceptionMessage(e);
+        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetPartnerBalances) %1").arg(ExceptionMessage(e)));
         return false;
     }
 }
@@ -160,8 +160,8 @@ bool ifJobExists(const QString& Taskaszam)
         r.Set(QStringLiteral("No"), Taskaszam);
         van = NavKozos::Hivas(navregisztraciok::Page(QStringLiteral("WS_Job")), QStringLiteral("Read"), r)
                   .Has(QStringLiteral("WS_Job"));
-    } catch (const Exception& e) {
-        NaplozHiba(QStringLiteral("    ERROR: (ifJobExists) %1").arg(e.Message()));
+    } catch (const std::exception& e) {
+        NaplozHiba(QStringLiteral("    ERROR: (ifJobExists) %1").arg(ExceptionMessage(e)));
         van = false;
     }
     Naploz(QStringLiteral("ifJobExists.End - Success:") + (van ? QStringLiteral("True") : QStringLiteral("False")));

@@ -82,8 +82,8 @@ void Tfrm_QELT_Igeny_Lista::btnLetoltesClick()
     try {
         qelt_kozos::QELTIgenyekLetoltese(TervixCommonTools::AktUserKod);
         m_status->SetText(L("Rendben."));
-    } catch (const Exception& e) {
-        m_status->SetText(e.Message());
+    } catch (const std::exception& e) {
+        m_status->SetText(ExceptionMessage(e));
     }
     btnFrissitesClick();
 }

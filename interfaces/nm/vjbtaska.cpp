@@ -22,6 +22,7 @@
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/outtext.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
@@ -372,9 +373,15 @@ QString WSTFeladas(int Szam, const QString& Mappa)
 {
     const QString mappa = Mappa.isEmpty() ? TervixCommonTools::TervixIniErtek(L("WSTDir"), QString()) : Mappa;
     const auto t = Nyit(L("select rendszam from taska where szam = :szam"), L("szam"), Szam);
-    QString nev = t->Eof() ? QString() : S(t.get(), "rendszam");
-    // The lot names the file: a path separator in it stays in the folder.
+    // The lot names the file: a path separator or a leading dot in it stays
+    // in the folder and visible, a control character becomes a blank.
+    QString nev = OutText(t->Eof() ? QString() : S(t.get(), "rendszam")).trimmed();
+    // An empty lot would name the hidden ".xml", shared by every such job.
+    if (nev.isEmpty())
+        throw Exception(L("A(z) %1 számú táskának nincs rendszáma; a feladási fájl neve nem képezhető.").arg(Szam));
     nev.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (nev.startsWith(QLatin1Char('.')))
+        nev[0] = QLatin1Char('_');
     const QString ut = QDir(mappa).filePath(nev + L(".xml"));
     try {
         kxtextfiles::SaveAnsiStringToFile(ut, WSTTartalom(Szam));

@@ -25,6 +25,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,8 +51,9 @@ QString Decimal(const QString& text, const QString& field)
     if (s.isEmpty())
         return s;
     bool ok = false;
-    s.toDouble(&ok);
-    if (!ok || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+    const double v = s.toDouble(&ok);
+    // "nan" and "inf" parse too.
+    if (!ok || !std::isfinite(v) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(field, text));
     if (s.startsWith(QLatin1Char('+')))
         s.remove(0, 1);

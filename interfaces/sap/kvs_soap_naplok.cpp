@@ -73,8 +73,8 @@ void LevelKerdesEsKuldes(const QString& Cim, const QString& Zip, QWidget* Parent
         return;
     try {
         KVS_SOAP_Naplok::JelentesLevel(Cim, Zip, Parent);
-    } catch (const Exception& e) {
-        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    } catch (const std::exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
     }
 }
 

@@ -121,8 +121,8 @@ void TSzamListForm::b_eszamla_exportClick()
             } else {
                 naplo += L("\r - nem e-számla, vagy nem feltöltendő állapotú.");
             }
-        } catch (const Exception& e) {
-            naplo += L("\r### HIBA TÖRTÉNT: ") + e.Message();
+        } catch (const std::exception& e) {
+            naplo += L("\r### HIBA TÖRTÉNT: ") + ExceptionMessage(e);
             hibas = true;
         }
     }
@@ -197,9 +197,9 @@ void TSzamListForm::LetroltszmlakpekPDFexportlsa1Click()
                     hiba(tetel, s);
                 }
             }
-        } catch (const Exception& e) {
-            TervixNaplo::NaplozHiba(e.Message());
-            hiba(tetel, Ford("Ismeretlen hiba: ") + e.Message());
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(ExceptionMessage(e));
+            hiba(tetel, Ford("Ismeretlen hiba: ") + ExceptionMessage(e));
         }
     }
     SQL->First();

@@ -384,10 +384,10 @@ void EDISzamlaFeladas(int SzamfoKod, bool Kuld)
             bool siker = false;
             try {
                 siker = EDIEditelKuldes(Vegpont(), boritek, hiba, v);
-            } catch (const Exception& e) {
-                TervixErrorMessage(QStringLiteral("Ismeretlen hiba történt. A hibaüzenet: \n") + e.Message());
+            } catch (const std::exception& e) {
+                TervixErrorMessage(QStringLiteral("Ismeretlen hiba történt. A hibaüzenet: \n") + ExceptionMessage(e));
                 v.resp_Result = QStringLiteral("HIBA KÜLDÉSKOR");
-                hiba = e.Message();
+                hiba = ExceptionMessage(e);
             }
             TervixNaplo::Naploz(QStringLiteral("Eredmény sikeres: ") + (siker ? QStringLiteral("igen") : QStringLiteral("nem")));
             if (siker) {

@@ -4,11 +4,40 @@
 
 #include <pugixml.hpp>
 
+#include <QHash>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace {
 std::atomic<int> DeadlineCapMs{0};
+
+std::mutex LinkCapLock;
+QHash<QByteArray, qint64>& LinkCaps()
+{
+    static QHash<QByteArray, qint64> caps;
+    return caps;
+}
+}  // namespace
+
+qint64 TNetFileLink::Limit() const
+{
+    const std::lock_guard<std::mutex> lock(LinkCapLock);
+    const auto it = LinkCaps().constFind(QByteArray(Name));
+    return it == LinkCaps().constEnd() ? MaxAnswerBytes : std::min(MaxAnswerBytes, *it);
+}
+
+TNetLinkLimitCap::TNetLinkLimitCap(const TNetFileLink& link, qint64 bytes) : FName(link.Name)
+{
+    const std::lock_guard<std::mutex> lock(LinkCapLock);
+    LinkCaps().insert(QByteArray(FName), bytes);
+}
+
+TNetLinkLimitCap::~TNetLinkLimitCap()
+{
+    const std::lock_guard<std::mutex> lock(LinkCapLock);
+    LinkCaps().remove(QByteArray(FName));
 }
 
 TNetDeadlineCap::TNetDeadlineCap(int ms)
@@ -56,6 +85,26 @@ QString TNetPolicy::Excerpt(const QByteArray& answer) const
 QString TNetPolicy::Excerpt(const QString& answer) const
 {
     return LogExcerpt(answer, std::max(0, ExcerptChars));
+}
+
+QString TNetPolicy::ShownExcerpt(const QByteArray& answer) const
+{
+    const int limit = std::max(0, ExcerptChars);
+    const qsizetype cut = qsizetype(limit) * 4 + 4096;
+    if (answer.size() <= cut)
+        return ShownExcerpt(QString::fromUtf8(answer));
+    return ShownExcerpt(QString::fromUtf8(answer.left(cut))).left(limit)
+           + QStringLiteral("\r... (a válasz %1 bájtos, csak az eleje látható)").arg(answer.size());
+}
+
+QString TNetPolicy::ShownExcerpt(const QString& answer) const
+{
+    const int limit = std::max(0, ExcerptChars);
+    const QString text = answer.trimmed();
+    if (text.size() <= limit)
+        return MaskCredentials(text);
+    return MaskCredentials(text.left(limit + 4096)).left(limit)
+           + QStringLiteral("\r... (a válasz %1 karakteres, csak az eleje látható)").arg(text.size());
 }
 
 void TNetPolicy::CheckStatus(int status) const

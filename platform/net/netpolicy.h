@@ -78,6 +78,10 @@ struct TNetPolicy {
     // when it was cut.
     QString Excerpt(const QByteArray& answer) const;
     QString Excerpt(const QString& answer) const;
+    // An answer shown to the user as an error: trimmed, at most ExcerptChars
+    // characters, masked, followed by the answer's full size when it was cut.
+    QString ShownExcerpt(const QByteArray& answer) const;
+    QString ShownExcerpt(const QString& answer) const;
 
     // Raise ENetError with the policy's text.
     void CheckStatus(int status) const;
@@ -106,6 +110,33 @@ public:
     ~TNetDeadlineCap();
     TNetDeadlineCap(const TNetDeadlineCap&) = delete;
     TNetDeadlineCap& operator=(const TNetDeadlineCap&) = delete;
+};
+
+// A link whose answers are files larger than any default: its name and the
+// largest file it takes. The limit is read when a call is made, so that a
+// test can lower it with TNetLinkLimitCap instead of sending gigabytes.
+struct TNetFileLink {
+    const char* Name;
+    qint64 MaxAnswerBytes;
+    // MaxAnswerBytes, or the lower value of a TNetLinkLimitCap of this link.
+    qint64 Limit() const;
+};
+
+// The update client's builds and the cloud file service's files.
+inline constexpr TNetFileLink NetLinkUpdateBuild{"frissites", 2LL * 1024 * 1024 * 1024};
+inline constexpr TNetFileLink NetLinkCloudFile{"felhofajl", 2LL * 1024 * 1024 * 1024};
+
+// While one lives, the link's limit is at most bytes. Scopes of one link do
+// not nest.
+class TNetLinkLimitCap {
+public:
+    TNetLinkLimitCap(const TNetFileLink& link, qint64 bytes);
+    ~TNetLinkLimitCap();
+    TNetLinkLimitCap(const TNetLinkLimitCap&) = delete;
+    TNetLinkLimitCap& operator=(const TNetLinkLimitCap&) = delete;
+
+private:
+    const char* FName;
 };
 
 // The namespace an element is in: the declaration of its prefix (or the

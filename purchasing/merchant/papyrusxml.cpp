@@ -43,9 +43,26 @@ std::optional<QString> OptStr(pugi::xml_node n, const char* name)
     return soapxml::Text(c);
 }
 
+namespace {
+
+// A text that is no integer of int's range is refused, as a bad date is.
+int IntOf(const QString& s, const char* name)
+{
+    const QString t = s.trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok)
+        throw ESoapError(QStringLiteral("Érvénytelen egész szám a válaszban (%1): \"%2\"")
+                             .arg(QString::fromLatin1(name), t.left(40)));
+    return v;
+}
+
+}  // namespace
+
 int Int(pugi::xml_node n, const char* name)
 {
-    return Str(n, name).trimmed().toInt();
+    const QString s = Str(n, name);
+    return s.trimmed().isEmpty() ? 0 : IntOf(s, name);
 }
 
 std::optional<int> OptInt(pugi::xml_node n, const char* name)
@@ -53,7 +70,7 @@ std::optional<int> OptInt(pugi::xml_node n, const char* name)
     const std::optional<QString> s = OptStr(n, name);
     if (!s || s->trimmed().isEmpty())
         return std::nullopt;
-    return s->trimmed().toInt();
+    return IntOf(*s, name);
 }
 
 bool BoolOf(const QString& s)

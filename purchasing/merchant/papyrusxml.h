@@ -21,6 +21,7 @@ QString DateText(TDateTime v);
 
 QString Str(pugi::xml_node n, const char* name);
 std::optional<QString> OptStr(pugi::xml_node n, const char* name);
+// Empty: 0 (or none); a text that is no integer raises ESoapError.
 int Int(pugi::xml_node n, const char* name);
 std::optional<int> OptInt(pugi::xml_node n, const char* name);
 bool BoolOf(const QString& s);

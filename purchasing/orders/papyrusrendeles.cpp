@@ -411,8 +411,8 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
         aFutas.Elfogadott << L("Kért szállítási határidő: ") + Idopont(kert) + L("\r\r") + L("Cikkek:\r") +
                                  tetelSzovegek.join(L("\r")) + Sor(L("-"), 40) + L("\r") + visszaigazolas;
         info << L("Sikeres rendelés.");
-    } catch (const Exception& e) {
-        hiba = L("### Papyrus termék rendelési hiba. A hibaüzenet: ###\r") + e.Message();
+    } catch (const std::exception& e) {
+        hiba = L("### Papyrus termék rendelési hiba. A hibaüzenet: ###\r") + ExceptionMessage(e);
         info << hiba;
     }
 

@@ -80,18 +80,18 @@ bool CheckRespond(int Status, const QJsonDocument* Json, const QString& Valasz, 
     if (Status == 404 || Status == 500 || Status == 503) {
         TervixNaplo::NaplozDebugFmt(L("Respond: %d"), {Status});
         if (Json && !Json->isNull()) {
-            vUzenet = Json->object().value(L("message")).toVariant().toString();
+            vUzenet = TNetPolicy().ShownExcerpt(Json->object().value(L("message")).toVariant().toString());
         } else if (!Valasz.isEmpty()) {
             QJsonParseError hiba;
             const QJsonDocument d = QJsonDocument::fromJson(Valasz.toUtf8(), &hiba);
             if (hiba.error != QJsonParseError::NoError || !d.isObject() || !d.object().contains(L("message")))
                 vUzenet = L("HTTP 500: Internal server error!");
             else
-                vUzenet = d.object().value(L("message")).toVariant().toString();
+                vUzenet = TNetPolicy().ShownExcerpt(d.object().value(L("message")).toVariant().toString());
         }
         return false;
     }
-    vUzenet = QStringLiteral("(%1): %2").arg(Status).arg(Valasz);
+    vUzenet = QStringLiteral("(%1): %2").arg(Status).arg(TNetPolicy().ShownExcerpt(Valasz));
     return false;
 }
 

@@ -1,16 +1,19 @@
 #include "base/kxtextfiles.h"
 
+#include "platform/core/boundedread.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/pgfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "tests/support/raised.h"
+#include "tests/support/sparsefile.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +330,26 @@ TEST(KxCsvFiles, Utf8ByteOrderMarkIsRecognisedElseWindows1250)
     b.SetDelimiter(QStringLiteral(";"));
     b.LoadFromCSVFile(bare);
     EXPECT_EQ(b.GetFieldNames(0), codepage::DecodeAnsi(QStringLiteral("név").toUtf8()));
+}
+
+// A table file above 256 MiB (sparse, made here) is refused by each loader
+// at once, unread, naming its size and the limit; one at the limit is read.
+TEST(KxCsvFiles, ATableFileAboveTheLimitIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fn = dir.filePath(QStringLiteral("nagy.txt"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(fn, "a\tb\r\n1\t2\r\n", 257LL * 1024 * 1024));
+    const QString text = FileTooLargeText(fn, 257LL * 1024 * 1024, 256LL * 1024 * 1024);
+    EXPECT_EQ(text, QStringLiteral("A(z) %1 fájl mérete (257 MB) nagyobb a megengedett 256 MB-nál.").arg(fn));
+    tvxtest::ResetPeak();
+    const qint64 before = tvxtest::PeakResident();
+    TKXTextDataObject table;
+    EXPECT_EQ(RaisedMessage([&] { table.LoadFromTabSepTextFile(fn); }), text);
+    EXPECT_EQ(RaisedMessage([&] { table.LoadFromCSVFile(fn); }), text);
+    EXPECT_EQ(RaisedMessage([&] { LoadCSVFileToRows(fn, QStringLiteral("\t"), DQ); }), text);
+    EXPECT_LT(tvxtest::PeakResident() - before, 64LL * 1024 * 1024) << "refused without reading";
+    EXPECT_TRUE(table.IsEmpty());
 }
 
 TEST(KxCsvFiles, SeparatorCheckAndFileErrors)

@@ -4,6 +4,8 @@
 
 #include "base/kxwininettools.h"
 
+#include "platform/net/netpolicy.h"
+#include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
 #include <QDir>
@@ -193,6 +195,41 @@ TEST_F(Downloader, HeadSizeOnTheAddressesOwnSchemeAndPort)
         EXPECT_EQ(act, c.act);
         EXPECT_EQ(Tool.ErrorCode(), c.code);
     }
+}
+
+// The build's limit lowered to 4 MiB for the test: each hostile answer ends
+// the download with its code and text in time and memory and leaves no file
+// behind; a foreign body is a file like any other.
+TEST_F(Downloader, HostileAnswersEndTheDownloadInTimeAndMemoryAndLeaveNoFile)
+{
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    const TNetLinkLimitCap lowered(NetLinkUpdateBuild, limit);
+    const QByteArray good = Payload(5000), foreign = "<x xmlns=\"urn:evil\"/>";
+    QByteArray taken;
+    const auto outcomes = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Server.Handle("GET", "/build.exe", [=](const THttpsRequest&) {
+                return tvxtest::HostileReply(m, good, foreign, 3 * limit, "application/octet-stream");
+            });
+        },
+        [&] {
+            Tool.SetURL(Server.Url("/build.exe"));
+            if (Tool.DownloadFile(Target())) {
+                taken = ReadAll(Target());
+                QFile::remove(Target());
+                return QString();
+            }
+            if (QFile::exists(Target()) || !Others().isEmpty())
+                return QStringLiteral("left: ") + Others().join(u' ');
+            return QStringLiteral("%1 %2").arg(Tool.ErrorCode()).arg(Tool.ErrorStr());
+        });
+    EXPECT_EQ(taken, foreign);
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(
+        outcomes, limit,
+        QList<QString>{QStringLiteral("12002 ") + TNetPolicy::DeadlineText(3000),
+                       QStringLiteral("12002 ") + TNetPolicy::DeadlineText(3000),
+                       QStringLiteral("12030 ") + TNetPolicy::TooLargeText(limit),
+                       QStringLiteral("12030 ") + TNetPolicy::TruncatedText(), QStringLiteral("500 ")});
 }
 
 }  // namespace test_kxwininettools

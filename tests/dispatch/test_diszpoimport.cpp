@@ -13,6 +13,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/sparsefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,6 +187,24 @@ TEST_F(DiszpoImportSuite, DialogFromTheClipboardAndAFile)
               L("A:-,C:5"));
     f.btnFejlecClick();
     EXPECT_EQ(QApplication::clipboard()->text(), FejlecSablon());
+}
+
+// A file above the table files' limit (sparse) is refused unread with the
+// Hungarian size text, and nothing is stored.
+TEST_F(DiszpoImportSuite, AFileAboveTheLimitIsRefusedWithItsSize)
+{
+    TDiszpoImportForm f;
+    f.FTaska = 500;
+    QTemporaryDir d;
+    const QString fajl = d.filePath(QStringLiteral("diszpo.txt"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(fajl, "ceg\tpld\r\nC\t5\r\n", 300LL * 1024 * 1024));
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), fajl);
+    s.Expect(L("Érvénytelen fájl! Hibaüzenet: A(z) %1 fájl mérete (300 MB) nagyobb a megengedett 256 MB-nál.").arg(fajl),
+             L("OK"));
+    f.btnMegnyitasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select count(*) from szallit")), L("0"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/sparsefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -229,6 +230,18 @@ TEST_F(DiszpoTekercsekSuite, PickerTakesEverySelectedRowAndAnImportedFile)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(h->mdValasztott->RecordCount(), 1) << "the line without a comma picks nothing";
     EXPECT_EQ(h->mdValasztott->FieldByName(QStringLiteral("tek_kod"))->AsInteger(), 1301);
+
+    // A list above 16 MiB (sparse) is refused unread with its size; nothing is picked.
+    const QString nagy = dir.filePath(QStringLiteral("nagy.txt"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "1201,1 pld\n", 17LL * 1024 * 1024));
+    auto k = std::make_unique<TUjSzallitTekercsForm>();
+    ASSERT_TRUE(k->Betoltes(500, 1000, {}));
+    TDialogScript t;
+    t.ExpectFile(TDialogKind::OpenFile, QString(), nagy);
+    t.Expect(L("A(z) %1 fájl mérete (17 MB) nagyobb a megengedett 16 MB-nál.").arg(nagy), L("OK"));
+    k->btnImport->click();
+    EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
+    EXPECT_EQ(k->mdValasztott->RecordCount(), 0);
 }
 
 TEST_F(DiszpoTekercsekSuite, ReelSearchOfAJobBag)

@@ -39,6 +39,28 @@ TEST(TvxConKapcsolat, HostileAnswersEndTheSendingInTimeAndMemory)
         eredmeny, limit, tvxtest::HostileTransportTexts(QString(), limit) << QString::fromUtf8(good));
 }
 
+// An error status's body is the error text, bounded by the policy's excerpt.
+TEST(TvxConKapcsolat, AnErrorStatusShowsItsBodyAsABoundedExcerpt)
+{
+    tvxtest::THttpsServer server;
+    BeszerzesSzolgaltatas::TvxConAlapSzolgaltatas(
+        {server.Url(QString()), QStringLiteral("v1"), QStringLiteral("só"), tvxtest::TTestCa::Default().CaFile()});
+    const QByteArray body = "  Hiba: " + QByteArray(2 * 1024 * 1024, 'h');
+    server.Handle("POST", "*", [&](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(422, body, "text/plain");
+    });
+    QString hiba;
+    const bool ok = BeszerzesSzolgaltatas::TvxConUzenetKuldesProc(1, 2, hiba);
+    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
+    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
+    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(hiba.startsWith(QStringLiteral("Hiba: hhhh"))) << hiba.left(100).toStdString();
+    EXPECT_LT(hiba.size(), TNetPolicy().ExcerptChars + 100);
+    EXPECT_TRUE(hiba.endsWith(QStringLiteral("(a válasz %1 bájtos, csak az eleje látható)").arg(body.size())))
+        << hiba.right(200).toStdString();
+}
+
 }  // namespace
 
 }  // namespace test_szolgaltatasok

@@ -8,6 +8,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/qtprinters.h"
+#include "tests/support/sparsefile.h"
 
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -261,6 +262,30 @@ TEST_F(PartHatterStatDb, DocumentEditorChecksInOrderAndStoresTheFile)
     s3.Expect(QStringLiteral("Valóban törli  az aktuális tételt?"), QStringLiteral("Igen"), TDialogScript::Exact);
     f->DokTorolClick();
     EXPECT_TRUE(s3.Ok()) << s3.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select count(*) from penzugyi_stat_fajlok"), "0");
+}
+
+// A file above the documents' limit (sparse) is refused unread with the
+// Hungarian size text; the document keeps no file.
+TEST_F(PartHatterStatDb, ADocumentFileAboveTheLimitIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString forras = dir.filePath(QStringLiteral("merleg.pdf"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(forras, "%PDF-1.4 ", PartnerPenzugyDoksi::CFajlHatar + 1024 * 1024));
+    auto f = Ablak(1, {70, 71, 72});
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tfrm_PartnerPenzugyDoksi"), [](TForm* w) {
+        auto* d = static_cast<Tfrm_PartnerPenzugyDoksi*>(w);
+        d->TallozasClick();
+        EXPECT_TRUE(d->DoksiSource->DataSet()->FieldByName("fajl")->AsBytes().isEmpty());
+        EXPECT_FALSE(d->btnMentesMaskent->isEnabled());
+        return mrCancel;
+    });
+    s.ExpectFile(TDialogKind::OpenFile, QString(), forras);
+    s.Expect(QStringLiteral("A(z) %1 fájl mérete (65 MB) nagyobb a megengedett 64 MB-nál.").arg(forras),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    f->DokUjClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue("select count(*) from penzugyi_stat_fajlok"), "0");
 }
 

@@ -31,6 +31,7 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "tests/support/sparsefile.h"
 #include "ui/frmgetvalue.h"
 #include "ui/progress_modal.h"
 
@@ -45,6 +46,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace test_eszamla {
@@ -265,6 +267,41 @@ TEST_F(ESzamla, AnUploadStoresTheSignedPdfTheAddressAndState20Together)
         << S(ujra.HibaUzenet);
     EXPECT_EQ(Feltoltesek(), 1);
     EXPECT_EQ(Allapot(kod), std::string("20|") + Cim + "|" + Cim + "|%PDF-signed|false");
+}
+
+// An attachment above the limit (sparse) is refused unread with the
+// Hungarian size text; nothing goes to the portal and no image is signed.
+// A failure that is no error of the tree (std::bad_alloc in a step) ends
+// the sending with its text, and the next sending goes as usual.
+TEST_F(ESzamla, AnOversizedAttachmentOrAFailedAllocationEndsTheSendingWithItsText)
+{
+    const int kod = Ment(0);
+    const QString nagy = FNaploMappa.filePath(QStringLiteral("nagy.pdf"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "%PDF-1.4 ", 65LL * 1024 * 1024));
+    Conn()->ExecSQL(QStringLiteral("insert into fajlok (kod, tipus, nev, file) values ($1, 'KSZ', 'a', $2)"),
+                    {kod, nagy});
+    const auto r = qw_eszamla::ESzamlaBekuldes(kod, false);
+    EXPECT_FALSE(r.Sikeres_Volt);
+    EXPECT_TRUE(r.HibaUzenet.contains(
+        QStringLiteral("A(z) %1 fájl mérete (65 MB) nagyobb a megengedett 64 MB-nál.").arg(nagy)))
+        << S(r.HibaUzenet);
+    EXPECT_EQ(Feltoltesek(), 0);
+    EXPECT_EQ(Allapot(kod).substr(0, 5), "10|-|");
+
+    Conn()->ExecSQL(QStringLiteral("delete from fajlok where kod = $1"), {kod});
+    SetStatementHook(Conn(), [](const QString& Sql) {
+        if (Sql.startsWith(QStringLiteral("select count(*) from szamfopdf")))
+            throw std::bad_alloc();
+    });
+    const auto kifogyott = qw_eszamla::ESzamlaBekuldes(kod, false);
+    SetStatementHook(Conn(), nullptr);
+    EXPECT_FALSE(kifogyott.Sikeres_Volt);
+    EXPECT_TRUE(kifogyott.HibaUzenet.contains(QStringLiteral("std::bad_alloc"))) << S(kifogyott.HibaUzenet);
+    EXPECT_EQ(Feltoltesek(), 0);
+
+    const auto ujra = qw_eszamla::ESzamlaBekuldes(kod, false);
+    EXPECT_TRUE(ujra.Sikeres_Volt) << S(ujra.HibaUzenet);
+    EXPECT_EQ(Feltoltesek(), 1);
 }
 
 TEST_F(ESzamla, ACommitLostAfterThePortalSignedIsNotUploadedAgainUntilSettled)

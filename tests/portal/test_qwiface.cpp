@@ -562,6 +562,18 @@ TEST_F(PortalHivas, ItemsAreReadWholeOrNotAtAll)
     EXPECT_EQ(r.Webes_Kod, 0);
     EXPECT_TRUE(r.Cegnev.isEmpty());
 
+    // A quantity that parses but is no finite number is no number.
+    for (const char* nem : {"nan", "inf", "-inf", "sok"}) {
+        SCOPED_TRACE(nem);
+        QByteArray d = diszpo;
+        d.replace("%M", "<mennyiseg>" + QByteArray(nem) + "</mennyiseg>");
+        Valaszol(Valasz("250", "OK", d, "UTF-8"));
+        TQWWebDiszpoRekord rossz;
+        EXPECT_FALSE(o->GetDiszpo_Tetel(7, 31, plusz, rossz));
+        EXPECT_EQ(S(o->HTTPHibaUzenet()), "XML feldolgozási hiba: '" + std::string(nem) + "' nem érvényes szám");
+        EXPECT_EQ(rossz.Webes_Kod, 0);
+    }
+
     Valaszol(Valasz("250", "OK",
                     "<hivatkozas><hivatkozas_tipus>3</hivatkozas_tipus><hivatkozas_tipus_nev>taska</hivatkozas_tipus_nev>"
                     "<hivatkozas_tervix_id>901</hivatkozas_tervix_id></hivatkozas><felhasznalo><felhasznalo_qw_id>"

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QRadioButton>
 #include <QDir>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include "tests/ui/uitestenv.h"
+#include "tests/support/sparsefile.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +296,28 @@ TEST(HtmlEditor, AddressRulesOfPictures)
     f.edUrl->setText("  ");
     f.OkClick();
     EXPECT_EQ(f.ModalResult(), mrNone);
+}
+
+// A page above the limit (sparse) is refused unread with the Hungarian size
+// text and the editor keeps its text; a small one opens.
+TEST(HtmlEditor, APageAboveTheLimitIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString nagy = dir.filePath(QStringLiteral("nagy.htm")), kicsi = dir.filePath(QStringLiteral("kicsi.htm"));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(nagy, "<p>nagy</p>", 17LL * 1024 * 1024));
+    ASSERT_TRUE(tvxtest::WriteSparseFile(kicsi, "<p>kicsi</p>", 12));
+    TNagyHTMLEditorFrame fr;
+    fr.LoadHTMLs(QStringLiteral("<p>Tisztelt Partnerünk!</p>"), QString());
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::OpenFile, QString(), nagy);
+    s.Expect(QStringLiteral("A(z) %1 fájl mérete (17 MB) nagyobb a megengedett 16 MB-nál.").arg(nagy),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    fr.acOpen->trigger();
+    EXPECT_EQ(fr.E->toPlainText(), QStringLiteral("Tisztelt Partnerünk!"));
+    s.ExpectFile(TDialogKind::OpenFile, QString(), kicsi);
+    fr.acOpen->trigger();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(fr.E->toPlainText(), QStringLiteral("kicsi"));
 }
 
 TEST(HtmlEditor, SourceEditingAndLinks)

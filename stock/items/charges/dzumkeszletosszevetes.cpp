@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <cmath>
 #include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
@@ -87,13 +89,13 @@ QVariant Szam(const QVariant& v)
 {
     if (v.isNull())
         return QVariant();
-    if (v.typeId() == QMetaType::Double)
-        return v;
+    if (v.typeId() == QMetaType::Double)   // a workbook's cell may hold NaN or infinity bits
+        return std::isfinite(v.toDouble()) ? v : QVariant();
     QString s = v.toString().trimmed();
     s.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double d = s.toDouble(&ok);
-    return ok ? QVariant(d) : QVariant();
+    return ok && std::isfinite(d) ? QVariant(d) : QVariant();
 }
 
 QString Idezve(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }

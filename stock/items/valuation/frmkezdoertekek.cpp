@@ -312,8 +312,8 @@ void Tfrm_KezdoImportalasa::Feltoltes()
     QString hiba;
     try {
         KezdoErtekek::Adatbazis_Feltoltes(t_temp, [this](const QString& s) { lblStatusz->setText(s); });
-    } catch (const Exception& e) {
-        hiba = e.Message();
+    } catch (const std::exception& e) {
+        hiba = ExceptionMessage(e);
     }
     QGuiApplication::restoreOverrideCursor();
     setEnabled(true);

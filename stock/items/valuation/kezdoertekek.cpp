@@ -18,6 +18,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <memory>
 #include "hooks/interfaceshooks.h"
 
@@ -144,7 +146,8 @@ bool Import_Szam(const QString& Szoveg, double& Ertek)
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     Ertek = QLocale::c().toDouble(s, &ok);
-    return ok && Ertek >= 0;
+    // "inf" parses too: an infinite price or quantity is no value.
+    return ok && std::isfinite(Ertek) && Ertek >= 0;
 }
 
 bool Szovegfajl_Beolvasas(const QString& Fajl, TClientDataSet* t_temp, QStringList& Hibak)

@@ -6,6 +6,7 @@
 #include "tests/support/hostileanswers.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -252,6 +253,53 @@ TEST_F(FileServiceTest, ThreeFailedAttemptsGiveTheLastStatus)
     EXPECT_TRUE(Log.HasError(QStringLiteral("_getURLRespond: Hibás JSON válasz")));
 }
 
+// Answers of a megabyte, taken, unreadable or refused: each log line keeps
+// the policy's excerpt and names the full length; a parse failure is told in
+// Hungarian with its place. A list element that is no object refuses the
+// answer instead of giving an empty record.
+TEST_F(FileServiceTest, LargeAnswersAreLoggedAsExcerptsAndAParseFailureIsHungarian)
+{
+    const QByteArray remark(1024 * 1024, 'm');
+    const QByteArray list = R"({"debug":{"requestId":"r1"},"data":{"items":[{"id":17,"file_name":"a","remarks":")"
+                            + remark + R"("}]}})";
+    const QByteArray notJson = "<html>" + QByteArray(1024 * 1024, 'h') + "</html>";
+    const QByteArray notObject = R"({"debug":{"requestId":"r1"},"data":{"items":[{"id":17},5]}})";
+    THttpsReply refused = THttpsReply::Text(503, notJson, "text/html");
+    refused.Reason = "Service Unavailable";
+    struct {
+        const char* Name;
+        THttpsReply Reply;
+        bool Ok;
+        QString Hiba;
+        qint64 Logged;   // the answer's length named in the log
+    } const cases[] = {
+        {"taken", THttpsReply::Text(200, list, "application/json"), true, QString(), list.size()},
+        {"unreadable", THttpsReply::Text(200, notJson, "text/html"), false,
+         QStringLiteral("Hibás JSON válasz: nem olvasható (hiba a(z) 2. karakternél)"), notJson.size()},
+        {"refused", refused, false,
+         QStringLiteral("HTTP 503 Service Unavailable"), notJson.size()},
+        {"an element that is no object", THttpsReply::Text(200, notObject, "application/json"), false,
+         QStringLiteral("Hibás JSON válasz: a(z) 2. elem nem fájl objektum"), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qsizetype before = Log.Text().size();
+        Cloud.FileOverride = [&](const THttpsRequest&) { return std::optional<THttpsReply>(c.Reply); };
+        TTervixMSFileRecArray files;
+        QString hiba;
+        EXPECT_EQ(Service.GetFileList(files, hiba), c.Ok) << hiba.toStdString();
+        EXPECT_EQ(hiba, c.Hiba);
+        const QString logged = Log.Text().mid(before);
+        EXPECT_LT(logged.size(), 64 * 1024);
+        if (c.Logged > 0) {
+            EXPECT_TRUE(logged.contains(QStringLiteral("a %1 bájtos üzenet").arg(c.Logged)))
+                << logged.left(2000).toStdString();
+        }
+        EXPECT_EQ(files.size(), c.Ok ? 1 : 0);
+    }
+    Cloud.FileOverride = nullptr;
+}
+
 TEST_F(FileServiceTest, GetFileListFiltersByOwner)
 {
     Cloud.AddFile(QStringLiteral("egy.pdf"), "1", QString(),
@@ -343,6 +391,42 @@ TEST_F(FileServiceTest, HostileAnswersFailTheQueryInTimeAndMemory)
                                              << QStringLiteral("Hibás JSON válasz: nem objektum")
                                              << QStringLiteral("HTTP 500 Internal Server Error"),
                                          3 * cap);
+}
+
+// The file's limit lowered to 4 MiB for the test; each answer is tried three
+// times, so the bound is three deadlines. A foreign body is a file like any other.
+TEST_F(FileServiceTest, HostileAnswersEndTheDownloadInTimeAndMemoryAndLeaveNoFile)
+{
+    constexpr qint64 limit = 4 * 1024 * 1024;
+    constexpr int cap = 1000;
+    const TNetLinkLimitCap lowered(NetLinkCloudFile, limit);
+    const QByteArray good = "%PDF-1.4 " + QByteArray(5000, 'p'), foreign = "<x xmlns=\"urn:evil\"/>";
+    const QString folder = Dir.filePath(QStringLiteral("letoltes"));
+    QByteArray taken;
+    const auto outcomes = tvxtest::TryHostileAnswers(
+        [&](tvxtest::THostileMode m) {
+            Cloud.FileOverride = [=](const THttpsRequest&) {
+                return std::optional<THttpsReply>(
+                    tvxtest::HostileReply(m, good, foreign, 3 * limit, "application/octet-stream"));
+            };
+        },
+        [&] {
+            QString hiba;
+            if (Service.Download(QStringLiteral("h"), folder, hiba, true, QStringLiteral("rajz.pdf"), false)) {
+                taken = ReadAll(folder + QStringLiteral("/rajz.pdf"));
+                QFile::remove(folder + QStringLiteral("/rajz.pdf"));
+                return QString();
+            }
+            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            return left.isEmpty() ? QStringLiteral("(hiba) ") + hiba : QStringLiteral("left: ") + left.join(u' ');
+        },
+        cap);
+    Cloud.FileOverride = nullptr;
+    EXPECT_EQ(taken, foreign);
+    tvxtest::ExpectHostileAnswersRefusedForeignTaken(outcomes, limit,
+                                                     tvxtest::HostileTransportTexts(QString(), limit, cap)
+                                                         << QStringLiteral("HTTP 500 Internal Server Error"),
+                                                     3 * cap);
 }
 
 TEST_F(FileServiceTest, TextNumbersAndDatesOfTheAnswer)

@@ -309,6 +309,18 @@ TEST_F(KzwLink, ArticlesWithPricesAndUnits)
     EXPECT_EQ(LastTarget(), (Engine.toUtf8() + "cikk2tervix.jsp?ck_code=PAP%20130&ck_name=Pap%EDr%25&ck_mdat=2020/10/12"
                                               "&shownumber=20&startat=11" + UserTail).toStdString());
 
+    // A number given as a text that is no finite number leaves the field unset, never NaN.
+    Answer(QStringLiteral("cikk2tervix.jsp"), R"([{"ck_code":"N-1","ck_elszar":"nan"},{"ck_code":"I-1","ck_elszar":"inf"},)"
+                                              R"({"ck_code":"S-1","ck_elszar":" 12.5 "}])");
+    ASSERT_TRUE(getKZW_Cikkek(QStringLiteral("X"), QString(), 1, 1, ck, ar, me, error)) << error.toStdString();
+    ASSERT_EQ(ck->RecordCount(), 3);
+    QStringList arak;
+    for (ck->First(); !ck->Eof(); ck->Next()) {
+        TField* f = ck->FieldByName(QStringLiteral("ck_elszar"));
+        arak << (f->IsNull() ? QStringLiteral("0") : QString::number(f->AsFloat()));
+    }
+    EXPECT_EQ(arak, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("12.5")}));
+
     // An empty array fails with a text a user can read.
     Answer(QStringLiteral("cikk2tervix.jsp"), "[]");
     EXPECT_FALSE(getKZW_Cikkek(QStringLiteral("X"), QString(), 1, 1, ck, ar, me, error));

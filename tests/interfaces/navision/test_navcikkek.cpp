@@ -59,6 +59,12 @@ TEST_F(NavCikkImport, TwiceWithAndWithoutReplaceAllLeavesOneRowPerNo)
               (QStringList{QStringLiteral("P-1"), QStringLiteral("P-3")}));
     ASSERT_TRUE(NavCikkek::ifTervixNav_GetItemSync(nullptr, true, true));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navcikk")), QStringLiteral("2"));
+    // A decimal that parses but is no finite number is 0, as one that does not parse.
+    answer = Lista(Cikk(QStringLiteral("P-7"), L("NaN ár"), QStringLiteral("nan"))
+                   + Cikk(QStringLiteral("P-8"), L("Végtelen ár"), QStringLiteral("inf")));
+    ASSERT_TRUE(NavCikkek::ifTervixNav_GetItemSync(nullptr, false, true));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select No, UnitCost from navcikk where No in ('P-7', 'P-8') order by No")),
+              (QStringList{L("P-7|0.0000"), L("P-8|0.0000")}));
     // An empty answer with replace-all empties the table and succeeds.
     answer = Lista("");
     EXPECT_TRUE(NavCikkek::ifTervixNav_GetItemSync(nullptr, true, true));

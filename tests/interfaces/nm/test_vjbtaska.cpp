@@ -24,6 +24,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
+#include "tests/support/raised.h"
 
 #include <QDir>
 #include <QCheckBox>
@@ -300,6 +301,33 @@ TEST_F(VJB, TheWstFileIsWellFormedUtf8)
     s.Expect(L("A feladás nem sikerült!"), L("OK"), TDialogScript::Exact);
     EXPECT_THROW(VJBTaska::WSTFeladas(300, mappa.filePath(L("nincs"))), Exception);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The lot names the file inside the folder and visible; an empty lot is
+// refused naming the job bag, instead of two jobs sharing the hidden ".xml".
+TEST_F(VJB, TheWstFileNameStaysInTheFolderAndAnEmptyLotIsRefused)
+{
+    QTemporaryDir mappa;
+    struct {
+        const char* Rendszam;
+        const char* Fajl;   // empty: refused
+    } const esetek[] = {
+        {"L/77", "L-77.xml"}, {"../x", "_.-x.xml"}, {".rejtett", "_rejtett.xml"},
+        {"a\x01" "b\x1b", "a b.xml"}, {"", ""}, {"  ", ""}, {"\x07", ""},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Rendszam);
+        Conn()->ExecSQL(L("update taska set rendszam = $1 where szam = 300"), {L(e.Rendszam)});
+        if (*e.Fajl) {
+            EXPECT_EQ(VJBTaska::WSTFeladas(300, mappa.path()), QDir(mappa.path()).filePath(L(e.Fajl)));
+        } else {
+            EXPECT_EQ(tvxtest::RaisedMessage([&] { VJBTaska::WSTFeladas(300, mappa.path()); }),
+                      L("A(z) 300 számú táskának nincs rendszáma; a feladási fájl neve nem képezhető."));
+        }
+    }
+    QStringList fajlok = QDir(mappa.path()).entryList(QDir::Files | QDir::Hidden);
+    fajlok.sort();
+    EXPECT_EQ(fajlok, (QStringList{L("L-77.xml"), L("_.-x.xml"), L("_rejtett.xml"), L("a b.xml")}));
 }
 
 

@@ -126,13 +126,20 @@ TEST_F(SapCikkLetoltes, FailingMaterialOrCancelLeavesTheTableAsItWas)
     ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
     const QString elotte = Tabla();
 
-    Valasz({{"000000000000100001", "Módosult", "1.500"}, {"000000000000100003", "Rossz", "abc"},
-            {"000000000000100004", "Jó", "3.000"}});
-    EXPECT_FALSE(Letolt({}, darab, hiba));
-    EXPECT_EQ(darab, 3);
-    EXPECT_TRUE(hiba.contains(QStringLiteral("Hiba a cikk (000000000000100003) feldolgozásakor: "))) << hiba.toStdString();
-    EXPECT_FALSE(hiba.contains(QStringLiteral("100004")));
-    EXPECT_EQ(Tabla(), elotte);
+    // "nan" and "inf" parse as numbers but are none.
+    for (const char* rossz : {"abc", "nan", "inf", "-inf"}) {
+        SCOPED_TRACE(rossz);
+        Valasz({{"000000000000100001", "Módosult", "1.500"}, {"000000000000100003", "Rossz", rossz},
+                {"000000000000100004", "Jó", "3.000"}});
+        EXPECT_FALSE(Letolt({}, darab, hiba));
+        EXPECT_EQ(darab, 3);
+        EXPECT_TRUE(hiba.contains(QStringLiteral("Hiba a cikk (000000000000100003) feldolgozásakor: ")))
+            << hiba.toStdString();
+        EXPECT_TRUE(hiba.contains(QStringLiteral("mező értéke nem szám: \"%1\"").arg(QLatin1String(rossz))))
+            << hiba.toStdString();
+        EXPECT_FALSE(hiba.contains(QStringLiteral("100004")));
+        EXPECT_EQ(Tabla(), elotte);
+    }
 
     Valasz({{"000000000000100001", "Módosult", "1.500"}, {"000000000000100004", "Jó", "3.000"}});
     QStringList lattam;

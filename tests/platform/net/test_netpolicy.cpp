@@ -166,6 +166,43 @@ TEST(NetPolicy, TheExcerptHoldsTheBoundAndNamesTheFullLength)
     EXPECT_EQ(p.Excerpt(QByteArray("{\"password\":\"titok\"}")).contains(QStringLiteral("titok")), false);
 }
 
+TEST(NetPolicy, AShownAnswerIsTrimmedBoundedMaskedAndNamesItsSize)
+{
+    TNetPolicy p;
+    p.ExcerptChars = 100;
+    struct {
+        QByteArray Answer;
+        QString Shown;
+    } const cases[] = {
+        {"  rövid hiba \r\n", QStringLiteral("rövid hiba")},
+        {QByteArray(100, 'y'), QString(100, u'y')},
+        {"{\"password\":\"titok\"}", QStringLiteral("{\"password\":\"***\"}")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(p.ShownExcerpt(c.Answer), c.Shown) << c.Answer.toStdString();
+    // Far over the bound, in many-byte characters: cut before decoding, its size named.
+    const QByteArray big = QString(3 * 1024 * 1024, u'ő').toUtf8();
+    const QString shown = p.ShownExcerpt(big);
+    EXPECT_EQ(shown.left(100), QString(100, u'ő'));
+    EXPECT_EQ(shown.mid(100), QStringLiteral("\r... (a válasz 6291456 bájtos, csak az eleje látható)"));
+    EXPECT_EQ(p.ShownExcerpt(QString(101, u'z')).mid(100),
+              QStringLiteral("\r... (a válasz 101 karakteres, csak az eleje látható)"));
+}
+
+TEST(NetPolicy, ALinksFileLimitIsLoweredOnlyWhileItsCapLives)
+{
+    const qint64 gib2 = 2LL * 1024 * 1024 * 1024;
+    EXPECT_EQ(NetLinkUpdateBuild.Limit(), gib2);
+    {
+        const TNetLinkLimitCap cap(NetLinkUpdateBuild, 4096);
+        EXPECT_EQ(NetLinkUpdateBuild.Limit(), 4096);
+        EXPECT_EQ(NetLinkCloudFile.Limit(), gib2) << "another link keeps its limit";
+        const TNetLinkLimitCap higher(NetLinkCloudFile, 4 * gib2);
+        EXPECT_EQ(NetLinkCloudFile.Limit(), gib2) << "a cap never raises a limit";
+    }
+    EXPECT_EQ(NetLinkUpdateBuild.Limit(), gib2);
+}
+
 // --- the outside-XML loader ------------------------------------------------------------
 
 QByteArray Nested(int depth)

@@ -187,6 +187,42 @@ TEST(PapyrusUzenetek, Version3AnswersReadOptionalAndRepeatedElements)
                  ESoapError);
 }
 
+// An integer of the answer that is no integer of its range is refused like
+// a bad date, never read as 0; an empty one stays 0 (or none).
+TEST(PapyrusUzenetek, Version3IntegersThatDoNotParseAreRefused)
+{
+    Papyrus30::MessageIdentificationType id;
+    const auto olvas = [&](const QByteArray& mennyiseg, const QByteArray& tura) {
+        try {
+            const Papyrus30::OrderType o = Papyrus30::ReadOrder(
+                Valasz("PlaceOrder", "<r:Order><p:LastUpdated>2026-12-17T10:31:00+01:00</p:LastUpdated>"
+                                     "<p:OrderLine><p:ArticleNumber>P1</p:ArticleNumber><p:Quantity>" + mennyiseg +
+                                         "</p:Quantity><p:OrderStatus>Confirmed</p:OrderStatus></p:OrderLine>"
+                                         "<p:ShippingTour>" + tura + "</p:ShippingTour></r:Order>"),
+                id);
+            const QString tur = o.ShippingTour ? QString::number(*o.ShippingTour) : QStringLiteral("-");
+            return QStringLiteral("%1/%2").arg(o.OrderLine.value(0).Quantity).arg(tur);
+        } catch (const ESoapError& e) {
+            return e.Message();
+        }
+    };
+    const struct {
+        const char* Mennyiseg;
+        const char* Tura;
+        const char* Eredmeny;
+    } esetek[] = {
+        {"1500", "7", "1500/7"},
+        {" 12 ", "", "12/-"},
+        {"", "3", "0/3"},
+        {"abc", "7", "Érvénytelen egész szám a válaszban (Quantity): \"abc\""},
+        {"12.5", "7", "Érvénytelen egész szám a válaszban (Quantity): \"12.5\""},
+        {"99999999999", "7", "Érvénytelen egész szám a válaszban (Quantity): \"99999999999\""},
+        {"5", "x", "Érvénytelen egész szám a válaszban (ShippingTour): \"x\""},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(olvas(e.Mennyiseg, e.Tura), QString::fromUtf8(e.Eredmeny)) << e.Mennyiseg << " " << e.Tura;
+}
+
 // An answer whose payload is in another namespace than the operation's
 // responder, or whose envelope is not SOAP 1.1, is refused with its text;
 // the same answer in its namespaces reads.

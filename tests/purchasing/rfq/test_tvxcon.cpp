@@ -126,6 +126,19 @@ TEST_F(TvxCon, ReplyCheckOfRefusals)
         EXPECT_FALSE(TvxConUzenet::qconn_Feladas(4711, 1, 200, uzenet));
         EXPECT_EQ(uzenet, QString::fromUtf8(e.vart));
     }
+    // A megabyte of body or of message is shown as a bounded excerpt that names its size.
+    const QByteArray nagy(1024 * 1024, 'n');
+    const std::pair<int, QByteArray> nagyok[] = {{401, nagy}, {404, "{\"message\":\"" + nagy + "\"}"}};
+    for (const auto& [status, body] : nagyok) {
+        SCOPED_TRACE(status);
+        FValasz = [&](const THttpsRequest&) { return THttpsReply::Text(status, body, "application/json"); };
+        QString uzenet;
+        EXPECT_FALSE(TvxConUzenet::qconn_Feladas(4711, 1, 200, uzenet));
+        EXPECT_LT(uzenet.size(), TNetPolicy().ExcerptChars + 100);
+        EXPECT_TRUE(uzenet.contains(QStringLiteral("nnnn")));
+        EXPECT_TRUE(uzenet.endsWith(QStringLiteral("(a válasz %1 karakteres, csak az eleje látható)").arg(nagy.size())))
+            << uzenet.right(200).toStdString();
+    }
 }
 
 TEST_F(TvxCon, AServiceThatDoesNotAnswerTimesOutAsAFailure)

@@ -158,6 +158,23 @@ TEST_P(Osszevetes, EveryErrorCodeFromTheSheet)
     EXPECT_TRUE(F.isEnabled());
 }
 
+// A quantity cell holding NaN or infinity is no quantity: no row of the
+// comparison shows one.
+TEST_P(Osszevetes, AQuantityThatIsNoFiniteNumberIsNoQuantity)
+{
+    const QString f = FMappa.filePath(L("nemszam.xlsx"));
+    Xlsx(f, cFejlec, {L("R1|D-1|Ofszet 90 |nan|ív|5|50|"), L("R1|D-2|Műnyomó|inf|ív|2|10|")});
+    F.edFajl->setText(f);
+    F.btnBetoltesClick();
+    ASSERT_TRUE(F.FAdatokRendben) << F.mNaplo->toPlainText().toStdString();
+    F.btnOsszevetesClick();
+    const QStringList sorok = Sorok();
+    ASSERT_FALSE(sorok.isEmpty());
+    for (const QString& sor : sorok)
+        EXPECT_FALSE(sor.contains(L("nan"), Qt::CaseInsensitive) || sor.contains(L("inf"), Qt::CaseInsensitive))
+            << sor.toStdString();
+}
+
 TEST_P(Osszevetes, ASheetWithoutANeededColumnIsRefused)
 {
     QStringList fejlec = cFejlec;

@@ -61,13 +61,17 @@ TEST_F(KezdoErtekek_, FileErrorsAreCollectedLineByLine)
              "999999\t1\t1\t\n"
              "100004\t1\t1\t\n"
              "100002\t2\t-1\t\n"
-             "100003\tsok\t0\t\n"),
+             "100003\tsok\t0\t\n"
+             "100002\tinf\t1\t\n"
+             "100003\t1\tinf\t\n"),
         &t, hibak));
     EXPECT_EQ(hibak, (QStringList{"2. sor) cikkszám: 100001 > Ismétlődő cikk",
                                   "3. sor) cikkszám: 999999 > Érvénytelen cikkszám: 999999",
                                   "4. sor) cikkszám: 100004 > A cikk érték típusa érvénytelen: 20",
                                   "5. sor) cikkszám: 100002 > Érvénytelen egységár: -1",
-                                  "6. sor) cikkszám: 100003 > Érvénytelen mennyiség: sok"}));
+                                  "6. sor) cikkszám: 100003 > Érvénytelen mennyiség: sok",
+                                  "7. sor) cikkszám: 100002 > Érvénytelen mennyiség: inf",
+                                  "8. sor) cikkszám: 100003 > Érvénytelen egységár: inf"}));
     ASSERT_EQ(t.RecordCount(), 1);
     t.First();
     EXPECT_DOUBLE_EQ(t.FieldByName("mennyiseg")->AsFloat(), 1250.5);
