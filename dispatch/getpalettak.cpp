@@ -10,10 +10,6 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-namespace GetPalettak {
-std::function<void(int Diszpo)> RaklapcimkeProc;
-}
-
 namespace {
 
 }  // namespace
@@ -48,10 +44,9 @@ TGetPalettakForm::TGetPalettakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                                                      QStringLiteral("# ### ###"));
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    btnRaklapcimke->setVisible(static_cast<bool>(GetPalettak::RaklapcimkeProc));
+    btnRaklapcimke->setVisible(true);
     connect(btnRaklapcimke, &QPushButton::clicked, this, [this] {
-        if (GetPalettak::RaklapcimkeProc)
-            GetPalettak::RaklapcimkeProc(FDiszpo);
+        GetPalettak::RaklapcimkeProc(FDiszpo);
         Megnyitas(FDiszpo);
     });
 }

@@ -41,8 +41,6 @@ using namespace TervixNaplo;
 
 namespace KaruCikk_ListaForm {
 
-std::function<void(int aKaruCikk, QObject* aOwner)> KaruCikk_SzallitoleveleiProc;
-
 namespace {
 
 const char* const ListaSQL =
@@ -535,8 +533,7 @@ void TfrmKaruCikk_Lista::btnCsomagokClick()
 
 void TfrmKaruCikk_Lista::btnSzallitolevelekClick()
 {
-    if (KaruCikk_SzallitoleveleiProc)
-        KaruCikk_SzallitoleveleiProc(SelectedKey(), this);
+    KaruCikk_SzallitoleveleiProc(SelectedKey(), this);
 }
 
 void TfrmKaruCikk_Lista::btnAlapanyagSzuksegletClick()

@@ -9,6 +9,7 @@
 // in the gallery.
 
 #include "communication/attachments/fajlkonyvtar.h"
+#include "hooks/invoicinghooks.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
 #include "communication/events/esemenyek.h"
@@ -1574,8 +1575,8 @@ const QList<TGalleryWindow>& Windows()
     Daily(GALLERY_MADE(TUjSzamlaForm, "Számlázás", ([] {
         // The accounting start-up's hooks, as a clerk's program has them:
         // they show the own bank accounts' and the line templates' buttons.
-        UjSzamla::SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
-        UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
+        InvoicingHooks.SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
+        InvoicingHooks.SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into szadm (jel) select '26/' where not exists (select 1 from szadm);"
             "insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
