@@ -11,7 +11,7 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 
-#include "dispatch/cimkeprn.h"
+#include "dispatch/labels/cimkeprn.h"
 #include "platform/report/cupsprint.h"
 #include "tests/support/ippprinter.h"
 

@@ -13,9 +13,9 @@
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 
-#include "dispatch/gs1csomagcimke.h"
-#include "dispatch/gs1csomagcimkeform.h"
-#include "dispatch/rrgs1cimke.h"
+#include "dispatch/labels/gs1csomagcimke.h"
+#include "dispatch/labels/gs1csomagcimkeform.h"
+#include "dispatch/labels/rrgs1cimke.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgtransaction.h"

@@ -17,7 +17,7 @@
 //   bench_palettalista [instructions]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
-#include "dispatch/palettainfoform.h"
+#include "dispatch/pallets/palettainfoform.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/pgaftercommit.h"

@@ -19,7 +19,7 @@
 //   bench_szallitolezaras [notes per client]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
-#include "dispatch/ujszallit.h"
+#include "dispatch/notes/ujszallit.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"

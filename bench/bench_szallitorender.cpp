@@ -13,7 +13,7 @@
 //   bench_szallitorender [lines]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
-#include "dispatch/rszallitobase.h"
+#include "dispatch/notes/rszallitobase.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/report/quickrep.h"

@@ -2,7 +2,7 @@
 
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
-#include "dispatch/ujraklapcimkeform.h"
+#include "dispatch/pallets/ujraklapcimkeform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 

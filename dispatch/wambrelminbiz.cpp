@@ -1,6 +1,6 @@
 #include "dispatch/wambrelminbiz.h"
 
-#include "dispatch/nyomtat.h"
+#include "dispatch/notes/nyomtat.h"
 #include "dispatch/rcsomag2.h"
 #include "dispatch/rminbiz.h"
 #include "framework/tervixquery.h"

@@ -3,7 +3,7 @@
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "communication/attachments/fajlok.h"
-#include "dispatch/szallitovissza.h"
+#include "dispatch/notes/szallitovissza.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"

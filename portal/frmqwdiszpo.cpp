@@ -1,6 +1,6 @@
 #include "portal/frmqwdiszpo.h"
 
-#include "dispatch/ujdiszpoform.h"
+#include "dispatch/instructions/ujdiszpoform.h"
 #include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"

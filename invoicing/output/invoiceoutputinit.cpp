@@ -1,6 +1,6 @@
 #include "invoicing/output/invoiceoutputinit.h"
 
-#include "dispatch/sznyom.h"
+#include "dispatch/labels/sznyom.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "hooks/invoiceoutputhooks.h"

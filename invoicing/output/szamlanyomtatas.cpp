@@ -2,7 +2,7 @@
 #include "hooks/kommunikaciohooks.h"
 
 #include "ui/frmnyomtasicelvalasztasa.h"
-#include "dispatch/nyomtat.h"
+#include "dispatch/notes/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"

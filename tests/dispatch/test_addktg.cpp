@@ -2,7 +2,7 @@
 // existing line and nothing on a new one, the operation kinds of the
 // constants as its list, and the row left to the caller whatever the button.
 
-#include "dispatch/addktg.h"
+#include "dispatch/instructions/addktg.h"
 
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcds.h"

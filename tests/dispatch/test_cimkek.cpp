@@ -5,9 +5,9 @@
 // quantity field, a failure at every statement of a new label, the layouts'
 // texts and barcodes read back from the printed pages, and the bundle label.
 
-#include "dispatch/cimkek.h"
-#include "dispatch/rcimkek.h"
-#include "dispatch/sznyom.h"
+#include "dispatch/labels/cimkek.h"
+#include "dispatch/labels/rcimkek.h"
+#include "dispatch/labels/sznyom.h"
 #include "framework/tervixnaplo.h"
 
 #include "tests/stock/keszletinvariansok.h"

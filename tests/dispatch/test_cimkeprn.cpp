@@ -4,7 +4,7 @@
 // refusal with its code, the tray reaching the job, the temporary file
 // removed, and the debug copy of installation 998.
 
-#include "dispatch/cimkeprn.h"
+#include "dispatch/labels/cimkeprn.h"
 
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"

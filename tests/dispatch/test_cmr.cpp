@@ -6,8 +6,8 @@
 // first two vehicles only.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/frmcmrdoc.h"
-#include "dispatch/frmcmredit.h"
+#include "dispatch/notes/frmcmrdoc.h"
+#include "dispatch/notes/frmcmredit.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

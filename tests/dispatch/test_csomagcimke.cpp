@@ -5,9 +5,9 @@
 // size window's preview leaving the cache alone, and the hooks reaching it.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/frmcikkcsomagcimkenyomtbeallitas.h"
+#include "dispatch/labels/frmcikkcsomagcimkenyomtbeallitas.h"
 #include "ui/frmnyomtasicelvalasztasa.h"
-#include "dispatch/qrpcikkcsomagcimke.h"
+#include "dispatch/labels/qrpcikkcsomagcimke.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"

@@ -5,8 +5,8 @@
 // reopening bounded to the instruction's quantity, the message template, the
 // unit weight, and a failure at every statement of a switch and a reopening.
 
-#include "dispatch/diszpoallapot.h"
-#include "dispatch/szallitdata.h"
+#include "dispatch/instructions/diszpoallapot.h"
+#include "dispatch/notes/szallitdata.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -3,8 +3,8 @@
 // closed rows untouched, the refusal without a row choice and a failure at
 // every statement; the "Másolás" line and the direction test.
 
-#include "dispatch/diszpofrissites.h"
-#include "dispatch/diszpofrissitesform.h"
+#include "dispatch/instructions/diszpofrissites.h"
+#include "dispatch/instructions/diszpofrissitesform.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -3,8 +3,8 @@
 // with their row, rows that set nothing left out, and the whole import in
 // one transaction under a failure at every statement.
 
-#include "dispatch/diszpoimport.h"
-#include "dispatch/diszpoimportform.h"
+#include "dispatch/instructions/diszpoimport.h"
+#include "dispatch/instructions/diszpoimportform.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -5,9 +5,9 @@
 // states: a reel taken off is offered again, all or nothing under a failure
 // at every statement.
 
-#include "dispatch/diszpotekercsek.h"
-#include "dispatch/taskatekercsek.h"
-#include "dispatch/ujszallittekercs.h"
+#include "dispatch/instructions/diszpotekercsek.h"
+#include "dispatch/instructions/taskatekercsek.h"
+#include "dispatch/notes/ujszallittekercs.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -7,11 +7,11 @@
 // the chosen box as the work's setting, its wrong-value marks and thickness
 // menu, and the box dictionary.
 
-#include "dispatch/dobozkalkulacio.h"
+#include "dispatch/pallets/dobozkalkulacio.h"
 #include "dispatch/dispatchinit.h"
-#include "dispatch/frmdobozok.h"
-#include "dispatch/frmexportfuvar_lista.h"
-#include "dispatch/rakhelydobozkalkform.h"
+#include "dispatch/pallets/frmdobozok.h"
+#include "dispatch/pallets/frmexportfuvar_lista.h"
+#include "dispatch/pallets/rakhelydobozkalkform.h"
 
 #include "base/kxsystools.h"
 #include "framework/dmskin.h"

@@ -5,9 +5,9 @@
 // log, two dialogs never sharing a number, a failure at every statement of
 // a reservation, and the EAN-13 of a label number read back from the page.
 
-#include "dispatch/etikettnyomtatas.h"
-#include "dispatch/etikettreport.h"
-#include "dispatch/gyujtonaplo.h"
+#include "dispatch/labels/etikettnyomtatas.h"
+#include "dispatch/labels/etikettreport.h"
+#include "dispatch/labels/gyujtonaplo.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -5,8 +5,8 @@
 // one job per reel to an IPP printer on loopback.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/etikettsablon.h"
-#include "dispatch/kotegcimkeselect.h"
+#include "dispatch/labels/etikettsablon.h"
+#include "dispatch/labels/kotegcimkeselect.h"
 #include "finishedgoods/keszarukomissio.h"
 #include "platform/editors/dropdownedits.h"
 #include "framework/tervixcommontools.h"

@@ -4,9 +4,9 @@
 // the series kept once per job bag on the test server (a second refused,
 // a failure at every statement leaving nothing).
 
-#include "dispatch/gs1csomagcimke.h"
-#include "dispatch/gs1csomagcimkeform.h"
-#include "dispatch/rrgs1cimke.h"
+#include "dispatch/labels/gs1csomagcimke.h"
+#include "dispatch/labels/gs1csomagcimkeform.h"
+#include "dispatch/labels/rrgs1cimke.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -7,10 +7,10 @@
 // instruction editor's label, address and message buttons.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/etikettreport.h"
-#include "dispatch/kotegcimke.h"
-#include "dispatch/kotegcimkeselect.h"
-#include "dispatch/ujdiszpoform.h"
+#include "dispatch/labels/etikettreport.h"
+#include "dispatch/instructions/kotegcimke.h"
+#include "dispatch/labels/kotegcimkeselect.h"
+#include "dispatch/instructions/ujdiszpoform.h"
 #include "hooks/dispatchhooks.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"

@@ -2,7 +2,7 @@
 // refusals, the weight of a bundle, free-text lines taken in turn (the last
 // one repeated), and the article before the job bag.
 
-#include "dispatch/kotegcimkeadat.h"
+#include "dispatch/labels/kotegcimkeadat.h"
 
 #include "platform/core/exceptions.h"
 

@@ -3,7 +3,7 @@
 // dispatch start-up.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/nyomtat.h"
+#include "dispatch/notes/nyomtat.h"
 
 #include "framework/tervixnaplo.h"
 #include "hooks/dispatchhooks.h"

@@ -7,13 +7,13 @@
 // finished-goods location pick.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/diszpolistaform.h"
-#include "dispatch/egyszeruraklapform.h"
-#include "dispatch/getpalettak.h"
-#include "dispatch/palettaallitoform.h"
-#include "dispatch/palettainfoform.h"
-#include "dispatch/palettainforecord.h"
-#include "dispatch/ujidoform.h"
+#include "dispatch/instructions/diszpolistaform.h"
+#include "dispatch/pallets/egyszeruraklapform.h"
+#include "dispatch/pallets/getpalettak.h"
+#include "dispatch/pallets/palettaallitoform.h"
+#include "dispatch/pallets/palettainfoform.h"
+#include "dispatch/pallets/palettainforecord.h"
+#include "dispatch/instructions/ujidoform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 
 #include "framework/tervixcommontools.h"

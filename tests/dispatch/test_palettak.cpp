@@ -6,11 +6,11 @@
 // scanning one pallet, the simple pallet, the pallet file against its golden
 // file and the day class of a deadline.
 
-#include "dispatch/diszpoallapot.h"
-#include "dispatch/palettaallomas.h"
-#include "dispatch/palettafajl.h"
-#include "dispatch/palettakeszites.h"
-#include "dispatch/szallitdata.h"
+#include "dispatch/instructions/diszpoallapot.h"
+#include "dispatch/pallets/palettaallomas.h"
+#include "dispatch/pallets/palettafajl.h"
+#include "dispatch/pallets/palettakeszites.h"
+#include "dispatch/notes/szallitdata.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

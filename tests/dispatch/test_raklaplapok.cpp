@@ -5,9 +5,9 @@
 // texts as tables; the hooks of the stock and finished-goods windows.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/rkarucsomagcimke.h"
-#include "dispatch/rraklap.h"
-#include "dispatch/rraklapazonosito.h"
+#include "dispatch/labels/rkarucsomagcimke.h"
+#include "dispatch/pallets/rraklap.h"
+#include "dispatch/pallets/rraklapazonosito.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"

@@ -3,7 +3,7 @@
 // the printed and the still open quantities, the first job's quantity, and
 // "-" for a box or pallet kind not given.
 
-#include "dispatch/rdispo.h"
+#include "dispatch/instructions/rdispo.h"
 
 #include "framework/kxsimpletranstools.h"
 #include "platform/report/quickrep.h"

@@ -6,9 +6,9 @@
 // datasets, and a query that cannot reopen failing the print.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/rszallitoalap.h"
-#include "dispatch/rszallitobase.h"
-#include "dispatch/ujszallit.h"
+#include "dispatch/notes/rszallitoalap.h"
+#include "dispatch/notes/rszallitobase.h"
+#include "dispatch/notes/ujszallit.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"

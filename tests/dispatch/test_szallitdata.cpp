@@ -6,10 +6,10 @@
 // a failure at every statement (P4), and twenty bookings of one partner at
 // once.
 
-#include "dispatch/frmraklapok.h"
-#include "dispatch/getraklapok.h"
-#include "dispatch/raklapkeszlet.h"
-#include "dispatch/szallitdata.h"
+#include "dispatch/pallets/frmraklapok.h"
+#include "dispatch/pallets/getraklapok.h"
+#include "dispatch/pallets/raklapkeszlet.h"
+#include "dispatch/notes/szallitdata.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

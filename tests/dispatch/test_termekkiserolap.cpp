@@ -4,8 +4,8 @@
 // the job-bag hooks reach it.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/rtermekkiserolap.h"
-#include "dispatch/termekkiserolap.h"
+#include "dispatch/notes/rtermekkiserolap.h"
+#include "dispatch/notes/termekkiserolap.h"
 
 #include "framework/tervixopciotabla.h"
 #include "hooks/dispatchhooks.h"

@@ -3,8 +3,8 @@
 // question, the check that opens it, and a failure at every statement of
 // the save leaving neither the surplus nor an instruction.
 
-#include "dispatch/tobbletpld.h"
-#include "dispatch/tobbletpldform.h"
+#include "dispatch/instructions/tobbletpld.h"
+#include "dispatch/instructions/tobbletpldform.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

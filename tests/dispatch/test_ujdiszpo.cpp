@@ -5,9 +5,9 @@
 // request), and the save with the message of a dispatch due today (an
 // injected clock), the autolog and the history, all or nothing.
 
-#include "dispatch/diszpoinzert.h"
-#include "dispatch/tervixekaerconsts.h"
-#include "dispatch/ujdiszpo.h"
+#include "dispatch/instructions/diszpoinzert.h"
+#include "dispatch/notes/tervixekaerconsts.h"
+#include "dispatch/instructions/ujdiszpo.h"
 
 #include "tests/stock/keszletinvariansok.h"
 

@@ -4,7 +4,7 @@
 // a delivery, a new instruction through the dialog with its OK checks, a
 // copy's label question and a cancelled dialog.
 
-#include "dispatch/ujdiszpoform.h"
+#include "dispatch/instructions/ujdiszpoform.h"
 
 #include "framework/tervix_zarolasok.h"
 #include "platform/core/datetime.h"

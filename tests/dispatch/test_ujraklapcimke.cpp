@@ -6,9 +6,9 @@
 // in one PDF, and the touch front end's wheels driving the editor.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/ujraklapcimkeform.h"
-#include "dispatch/ujraklaplistabolform.h"
-#include "dispatch/vlupraklapcimkeform.h"
+#include "dispatch/pallets/ujraklapcimkeform.h"
+#include "dispatch/pallets/ujraklaplistabolform.h"
+#include "dispatch/pallets/vlupraklapcimkeform.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"

@@ -6,16 +6,16 @@
 // once in child processes, and the job bag's button reaching the editor.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/diszpotekercsek.h"
-#include "dispatch/szallitdata.h"
-#include "dispatch/szallitovissza.h"
+#include "dispatch/instructions/diszpotekercsek.h"
+#include "dispatch/notes/szallitdata.h"
+#include "dispatch/notes/szallitovissza.h"
 #include "communication/attachments/fajlok.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/qrpreview.h"
-#include "dispatch/rszallitobase.h"
-#include "dispatch/ujszallit.h"
-#include "dispatch/ujszallit2.h"
-#include "dispatch/ujszallittekercs.h"
+#include "dispatch/notes/rszallitobase.h"
+#include "dispatch/notes/ujszallit.h"
+#include "dispatch/notes/ujszallit2.h"
+#include "dispatch/notes/ujszallittekercs.h"
 #include "partners/partner.h"
 
 #include "tests/support/printlayout.h"

@@ -6,10 +6,10 @@
 // closing notes of one job bag at once.
 
 #include "dispatch/dispatchinit.h"
-#include "dispatch/rszallitobase.h"
-#include "dispatch/szallitdata.h"
-#include "dispatch/ujszallit.h"
-#include "dispatch/ujvrszallito.h"
+#include "dispatch/notes/rszallitobase.h"
+#include "dispatch/notes/szallitdata.h"
+#include "dispatch/notes/ujszallit.h"
+#include "dispatch/notes/ujvrszallito.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "partners/partcimek.h"

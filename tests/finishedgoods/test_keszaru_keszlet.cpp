@@ -9,7 +9,7 @@
 #include "hooks/kommunikaciohooks.h"
 #include "hooks/dispatchhooks.h"
 #include "dispatch/csomagbontasform.h"
-#include "dispatch/karuszallitolevel_listaform.h"
+#include "dispatch/notes/karuszallitolevel_listaform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"

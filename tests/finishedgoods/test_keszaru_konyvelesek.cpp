@@ -8,8 +8,8 @@
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/karubizonylat_listaform.h"
-#include "dispatch/karuszallitolevel_listaform.h"
-#include "dispatch/palettakeszites.h"
+#include "dispatch/notes/karuszallitolevel_listaform.h"
+#include "dispatch/pallets/palettakeszites.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/keszarudatamodule.h"
 

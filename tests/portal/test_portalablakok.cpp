@@ -21,7 +21,7 @@
 #include "portal/ujsoftproof.h"
 
 #include "communication/letters/visszaigazololevel.h"
-#include "dispatch/ujdiszpoform.h"
+#include "dispatch/instructions/ujdiszpoform.h"
 #include "framework/dmskin.h"
 #include "framework/tervixopciotabla.h"
 #include "hooks/portalhooks.h"

@@ -6,8 +6,8 @@
 #include "tests/jobbag/szerkesztokapcsolat.h"
 
 #include "costing/engine/gyekdatamodule.h"
-#include "dispatch/cimkek.h"
-#include "dispatch/sznyom.h"
+#include "dispatch/labels/cimkek.h"
+#include "dispatch/labels/sznyom.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervix_zarolasok.h"

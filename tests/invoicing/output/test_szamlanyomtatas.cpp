@@ -12,7 +12,7 @@
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
 #include "ui/frmnyomtasicelvalasztasa.h"
-#include "dispatch/sznyom.h"
+#include "dispatch/labels/sznyom.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"

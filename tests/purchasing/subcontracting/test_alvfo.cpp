@@ -16,7 +16,7 @@
 #include "communication/mail/tervixemail.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "dispatch/dispatchinit.h"
-#include "dispatch/diszpolistaform.h"
+#include "dispatch/instructions/diszpolistaform.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"

@@ -1,0 +1,592 @@
+#include "dispatch/notes/szallitomentes.h"
+
+#include "communication/followup/todolezaras.h"
+#include "dispatch/pallets/raklapkeszlet.h"
+#include "dispatch/notes/szallitdata.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
+#include "framework/tervixtaskadata.h"
+#include "framework/tervixutils.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/mezotabla.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgtransaction.h"
+#include "stock/engine/tervixkeszlethibak.h"
+#include "ui/guidatamodule.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include "platform/core/utf8.h"
+
+namespace SzallitoMentes {
+
+std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
+
+namespace {
+
+using TervixRovid::CR;
+using TervixRovid::Ford;
+using TervixRovid::Nyit;
+
+QVariant Kulcs(int k)
+{
+    return k == 0 ? QVariant() : QVariant(k);
+}
+
+bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
+bool Csalad431() { return TNyomdaProfil::Aktualis().Csalad431(); }
+
+// A count stored in an integer column.
+void RaklapSzam(qint64 Db, const QString& Mi)
+{
+    if (Db > MaxRaklap || Db < -MaxRaklap)
+        throw Exception(L("Érvénytelen raklapszám (") + Mi + L(": ") + QString::number(Db) +
+                        L(")! Legfeljebb ") + QString::number(MaxRaklap) + L(" raklap rögzíthető."));
+}
+
+// The quantity of a line: numeric(15,2), so below 10^13 in size.
+void Mennyiseg(const TBcd& Db, const QString& Nev)
+{
+    static const TBcd hatar = TBcd::FromInt64(10000000000000LL);
+    if (!Db.IsFinite() || Db >= hatar || -Db >= hatar)
+        throw Exception(L("Érvénytelen mennyiség! (") + Nev + L(": ") + QString::fromLatin1(Db.Text()) + L(")"));
+}
+
+void Ellenorzes(const TSzallito& Sz)
+{
+    if (Sz.Tetelek.empty())
+        throw Exception(L("A szállítólevélnek nincs tétele!"));
+    RaklapSzam(Sz.Fej.Raklap, L("EUR raklap"));
+    RaklapSzam(Sz.Fej.Raklap2, L("egyutas raklap"));
+    RaklapSzam(Sz.Fej.Visszaraklap, L("kapott csere EUR"));
+    for (const TTetel& t : Sz.Tetelek) {
+        Mennyiseg(t.Db, t.Nev);
+        RaklapSzam(t.Raklapdb, t.Nev);
+        RaklapSzam(t.Kertdb, t.Nev);
+    }
+    for (const TPaletta& p : Sz.Palettak)
+        Mennyiseg(p.RaklaponDb, QString::number(p.Kod));
+    for (const TRaklapTipus& r : Sz.Raklapok) {
+        RaklapSzam(r.Oda, r.Nev);
+        RaklapSzam(r.Vissza, r.Nev);
+    }
+}
+
+// The finished-goods receipt of a line made of article line A: unit price
+// its price over the item's price unit, the pallets of the line's
+// instruction. Its refusal is the closing's, with the receipt's own message.
+void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T, int Szam)
+{
+    TPgConnection* c = Tr.Connection();
+    auto a = Nyit(L("select coalesce(keszarucikkkod, 0), ar, rendszam from taskacikkek where kod = :kod"),
+                  {{QStringLiteral("kod"), T.Taskacikk}});
+    if (a->Eof() || a->Fields()[0]->AsInteger() <= 0)
+        return;
+    const int cikk = a->Fields()[0]->AsInteger();
+    QVector<int> palettak;
+    for (const TPaletta& p : Sz.Palettak)
+        if (p.Diszpo == T.Diszpo)
+            palettak << p.Kod;
+    // Price unit 1 when the item has none; price 0 when the line has none.
+    const QVariant lad = c->QueryValue(QStringLiteral("select (select listaardb from karucikk where kod = $1)"), {cikk});
+    const double listaardb = lad.toDouble() > 0 ? lad.toDouble() : 1;
+    const double ar = a->Fields()[1]->IsNull() || !std::isfinite(a->Fields()[1]->AsFloat())
+                          ? 0
+                          : a->Fields()[1]->AsFloat() / listaardb;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(T.Taskakod);
+    QString rsz = a->Fields()[2]->AsString();
+    if (rsz.isEmpty() && t->FindField(QStringLiteral("rendszam")))
+        rsz = t->FieldByName(QStringLiteral("rendszam"))->AsString();
+    keszarudatamodule::TBeszallitas b;
+    b.Cikk = cikk;
+    b.Mennyiseg = T.Db.ToDouble();
+    b.Beszar = ar;
+    b.Palettak = palettak;
+    b.BeszallitoPartner = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
+    b.KulsoMegrendelesszam = rsz;
+    b.Szallito = QString::number(Szam);
+    b.Taskaszam = t->daTaskaszam();
+    b.Megjegyzes = L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából");
+    keszarudatamodule::Beszallitas(Tr, b);
+}
+
+using MezoTabla::Datum;
+using MezoTabla::TNulla;
+
+// The columns of szallito and of szallital, and the members holding them.
+const MezoTabla::TTabla<TFej>& FejMezok()
+{
+    static const MezoTabla::TTabla<TFej> t = {
+        {"cegkod", &TFej::Cegkod, TNulla::Ures},
+        {"taska", &TFej::Taska},
+        {"partner", &TFej::Partner, TNulla::Ures},
+        Datum("kelt", &TFej::Kelt),
+        {"tipus", &TFej::Tipus},
+        {"ceg", &TFej::Ceg},
+        {"isz", &TFej::Isz},
+        {"varos", &TFej::Varos},
+        {"utca", &TFej::Utca},
+        {"adoszam", &TFej::Adoszam},
+        {"szallf_orszag", &TFej::SzallfOrszag},
+        {"szallf_EDI_GLNkod", &TFej::EdiGln},
+        {"szallito", &TFej::Szallito},
+        {"fuvarozonev", &TFej::Fuvarozonev},
+        {"atvette", &TFej::Atvette},
+        {"userkod", &TFej::Userkod, TNulla::Ures},
+        {"sajat", &TFej::Sajat},
+        {"atveteli", &TFej::Atveteli},
+        {"megjegyzes", &TFej::Megjegyzes},
+        {"memo", &TFej::Memo},
+        {"vege", &TFej::Vege},
+        {"bmargo", &TFej::Bmargo},
+        {"raklap", &TFej::Raklap},
+        {"raklap2", &TFej::Raklap2},
+        {"visszaraklap", &TFej::Visszaraklap},
+        {"csomag", &TFej::Csomag, TNulla::Ures},
+        {"fuvar", &TFej::Fuvar},
+        {"fuvarkod", &TFej::Fuvarkod, TNulla::Ures},
+        {"km", &TFej::Km, TNulla::UresSorban},
+        {"postaktg", &TFej::Postaktg, TNulla::UresSorban},
+        {"torolt", &TFej::Torolt},
+        {"resz", &TFej::Resz},
+        {"vissza", &TFej::Vissza},
+        {"indulasi_hely", &TFej::IndulasiHely},
+        {"szotar", &TFej::Szotar},
+        {"karuszallfejkod", &TFej::Karuszallfejkod, TNulla::Ures},
+    };
+    return t;
+}
+
+// The instruction (diszpokod in the row, kod in the editor's data set) is
+// not in the table.
+const MezoTabla::TTabla<TTetel>& TetelMezok()
+{
+    static const MezoTabla::TTabla<TTetel> t = {
+        {"taska", &TTetel::Taska},
+        {"taskakod", &TTetel::Taskakod, TNulla::UresSorban},
+        {"nev", &TTetel::Nev},
+        {"db", &TTetel::Db},
+        {"me", &TTetel::Me},
+        {"memo", &TTetel::Memo},
+        Datum("hatarido", &TTetel::Hatarido),
+        {"forgatas", &TTetel::Forgatas},
+        {"koteg", &TTetel::Koteg},
+        {"raklapdb", &TTetel::Raklapdb},
+        {"raklapkod", &TTetel::Raklapkod, TNulla::UresSorban},
+        {"raklapos", &TTetel::Raklapos},
+        {"kertdb", &TTetel::Kertdb},
+        {"taskacikk", &TTetel::Taskacikk, TNulla::UresSorban},
+        {"ekaer_suly", &TTetel::EkaerSuly},
+        {"regi_esuly", &TTetel::RegiEsuly},
+        {"ekaer_ertek", &TTetel::EkaerErtek},
+        {"ekaeres", &TTetel::Ekaeres},
+        {"vtsz", &TTetel::Vtsz},
+        {"kruda", &TTetel::Kruda},
+        {"ear", &TTetel::Ear, TNulla::UresSorban},
+        {"netto", &TTetel::Netto, TNulla::UresSorban},
+        {"afa", &TTetel::Afa, TNulla::UresSorban},
+        {"belyegzokod", &TTetel::Belyegzokod, TNulla::Ures},
+    };
+    return t;
+}
+
+TPgRowValues FejSor(const TFej& f)
+{
+    TPgRowValues r = MezoTabla::Sor(f, FejMezok());
+    r.emplace_back(QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod);
+    return r;
+}
+
+TPgRowValues TetelSor(int Szam, const TTetel& t, const QString& Memo)
+{
+    TPgRowValues r{{QStringLiteral("szam"), Szam}, {QStringLiteral("diszpokod"), Kulcs(t.Diszpo)}};
+    for (TPgColumnValue& c : MezoTabla::Sor(t, TetelMezok()))
+        r.push_back(c.Name == QLatin1String("memo") ? TPgColumnValue(c.Name, Memo) : std::move(c));
+    return r;
+}
+
+// The stored text of a line: its weight and, for board frames, the boards.
+QString TetelMemo(const TSzallito& Sz, const TTetel& t)
+{
+    QString memo = t.Memo;
+    const double db = t.Db.ToDouble();
+    const double e = t.EkaerSuly > 0 ? t.EkaerSuly : t.RegiEsuly;
+    if (!Csalad1() && e > 0)
+        memo = (memo + CR + Angolul(Ford("Nettó terméksúly"), Sz.Szotar) + L(": ")).trimmed() + L(" ") +
+               TSzallitData::TetelSulyKgSzoveg(e, db) + L(" kg");
+    if (Csalad431() && t.Kruda && t.Koteg > 0)
+        memo = (memo + CR + L("+ ") + TervixUtils::EzresTagoltEgesz(2 * std::ceil(db / t.Koteg)) + L(" db deszka"))
+                   .trimmed();
+    return memo;
+}
+
+}  // namespace
+
+QString Angolul(const QString& Felirat, const QStringList& Szotar)
+{
+    if (Csalad1()) {
+        static const QList<QPair<const char*, const char*>> angol = {{"Rendelési szám", "\\Order No."},
+                                                                      {"Nettó terméksúly", "\\Net weight"},
+                                                                      {"Bruttó terméksúly", "\\Gross weight"},
+                                                                      {"Cikkszám", "\\Article No."}};
+        for (const auto& a : angol)
+            if (Felirat == Ford(a.first))
+                return Felirat + QString::fromUtf8(a.second);
+        return Felirat;
+    }
+    for (const QString& s : Szotar) {
+        const int i = s.indexOf(QLatin1Char('='));
+        if (i >= 0 && s.left(i).compare(Felirat, Qt::CaseInsensitive) == 0)
+            return s.mid(i + 1) == Felirat ? Felirat : Felirat + QLatin1Char('\\') + s.mid(i + 1);
+    }
+    return Felirat;
+}
+
+void TMentett::Utomuveletek(const QString& PdfFajl, bool Nyomtatas) const
+{
+    for (int taska : AllapotTaskak)
+        TervixCommonTools::GetTaskaData(taska, true);
+    if (Nyomtatas && SzallitoNyomtatasProc)
+        SzallitoNyomtatasProc(Szam, PdfFajl);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), Szam);
+}
+
+QList<int> AllapotJeloltek(const TSzallito& Sz)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    QList<int> r;
+    if (Sz.Fej.Tipus >= 3 || ny.SzallitoAllapot <= 0)
+        return r;
+    QMap<int, double> szallit;
+    QList<int> taskak;
+    for (const TTetel& t : Sz.Tetelek) {
+        szallit[t.Diszpo] += t.Db.ToDouble();
+        if (t.Taskakod > 0 && !taskak.contains(t.Taskakod))
+            taskak << t.Taskakod;
+    }
+    for (int taska : taskak) {
+        bool nyitott = false;
+        for (auto q = Nyit(L("select kod, coalesce(pld, 0) as pld, okdb from szallit where tipus < 3 and not ok and"
+                             " taskaszam = :t"),
+                           {{QStringLiteral("t"), taska}});
+             !q->Eof(); q->Next())
+            nyitott = nyitott || q->Fields()[1]->AsFloat() > q->Fields()[2]->AsFloat() +
+                                                                szallit.value(q->Fields()[0]->AsInteger());
+        TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska, true);
+        if (!nyitott && t->Letezik() && t->daAllapotKod() < ny.SzallitoAllapot)
+            r << taska;
+    }
+    return r;
+}
+
+int FejIras(TPgTransaction& Tr, const TFej& Fej)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const int szam = PgInsertRow(tr.Connection(), QStringLiteral("szallito"), FejSor(Fej), QStringLiteral("szam")).toInt();
+    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
+    return szam;
+}
+
+void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    PgInsertRows(tr.Connection(), QStringLiteral("szallital"), {TetelSor(Szam, T, T.Memo)});
+}
+
+namespace {
+
+// The rows the note books, locked in one order (the instructions by key,
+// the job bags by key; the company's number counter last) after checking
+// that every instruction and pallet the values name exists.
+void Zarolas(const TSzallito& Sz)
+{
+    QVector<int> diszpok, palettak;
+    for (const TTetel& t : Sz.Tetelek)
+        if (t.Diszpo > 0 && !diszpok.contains(t.Diszpo))
+            diszpok << t.Diszpo;
+    for (const TPaletta& p : Sz.Palettak)
+        if (!palettak.contains(p.Kod))
+            palettak << p.Kod;
+    std::sort(diszpok.begin(), diszpok.end());
+    QSet<int> vannak;
+    for (auto q = Nyit(L("select kod from szallit where kod = any(cast(:l as integer[])) order by kod for update"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(diszpok)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int d : diszpok)
+        if (!vannak.contains(d))
+            throw Exception(L("A diszpo nem található! (") + QString::number(d) + L(")"));
+    vannak.clear();
+    for (auto q = Nyit(L("select kod from palettak where kod = any(cast(:l as integer[]))"),
+                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(palettak)}});
+         !q->Eof(); q->Next())
+        vannak << q->Fields()[0]->AsInteger();
+    for (int p : palettak)
+        if (!vannak.contains(p))
+            throw Exception(L("Ismeretlen paletta! (") + QString::number(p) + L(")"));
+}
+
+TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    const auto& ny = TervixCommonTools::Nyomda;
+    const TFej& f = Sz.Fej;
+    Ellenorzes(Sz);
+    Zarolas(Sz);
+    const int tipus = f.Tipus;
+    const int partner = f.Partner;
+    // Who delivers without permission and which lines come from a web shop,
+    // read before the writes.
+    bool engedelyNelkul = false, webshop = false;
+    QSet<int> taskak;   // each job bag asked once
+    for (const TTetel& t : Sz.Tetelek) {
+        if (t.Taskakod <= 0 || taskak.contains(t.Taskakod))
+            continue;
+        taskak.insert(t.Taskakod);
+        if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(t.Taskakod, 9) < 3)
+            engedelyNelkul = true;
+        if (Csalad1()) {
+            TTervixTaskaData* d = TervixCommonTools::GetTaskaData(t.Taskakod);
+            webshop = webshop ||
+                      (d->FindField(QStringLiteral("tirvalesk")) && d->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
+        }
+    }
+    QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") + f.Ceg + CR +
+                f.Isz + L(" ") + f.Varos + CR + f.Utca + CR + CR + Ford("Tételek") + L(": ");
+
+    TMentett r;
+    r.Szam = FejIras(tr, f);
+    std::vector<TPgRowValues> sorok;
+    for (const TTetel& t : Sz.Tetelek) {
+        m += CR + t.Nev + L("\t\t") + TervixUtils::EzresTagoltEgesz(t.Db.ToDouble()) + L(" ") + t.Me;
+        sorok.push_back(TetelSor(r.Szam, t, TetelMemo(Sz, t)));
+    }
+    PgInsertRows(c, QStringLiteral("szallital"), sorok);
+    // The instructions' counts with one relative statement over the lines
+    // (the instructions are locked above), their subcontract orders' with
+    // another; each "done" event is told for the line whose pieces complete
+    // its row, as line by line. The events are written in the lines' order.
+    struct TEsemeny {
+        int Tipus, Kod, Allapot;
+    };
+    std::vector<std::vector<TEsemeny>> esemenyek(Sz.Tetelek.size());
+    {
+        std::vector<int> diszpo;
+        std::vector<QByteArray> db;
+        for (const TTetel& t : Sz.Tetelek) {
+            diszpo.push_back(t.Diszpo);
+            db.push_back(t.Db.ToString().toLatin1());
+        }
+        const QString sorok = L(
+            "with l as (select u.i, u.d, u.db, sum(u.db) over (partition by u.d order by u.i) cum from unnest($1,"
+            " cast($2 as numeric[])) with ordinality u(d, db, i) where u.d > 0), s as (select d, sum(db) db from l"
+            " group by d), v as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod in"
+            " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
+            " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
+        // Per line: the instruction done by it, its subcontract order.
+        const QString kesz = c->QueryValue(
+            sorok + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
+                      " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, coalesce(bool_or(k.teljes)"
+                      " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
+                      " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
+                      " and not w.elobb), ',' order by w.i), '') from w"),
+            {PgIntArray(diszpo), PgTextArray(db)}).toString();
+        std::vector<int> rendSor, rend;
+        std::vector<qint64> rendDb;
+        for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {
+            const QStringList f = r.split(u' ');
+            const size_t i = size_t(f[0].toLongLong() - 1);
+            if (f[3] == QLatin1String("true"))
+                esemenyek[i].push_back({SzallitAutolog::Diszpo, f[1].toInt(), SzallitAutolog::DiszpoTeljesitve});
+            if (tipus == 3 && f[2].toInt() > 0) {
+                rendSor.push_back(int(i));
+                rend.push_back(f[2].toInt());
+                rendDb.push_back(static_cast<qint64>(std::trunc(Sz.Tetelek[i].Db.ToDouble())));
+            }
+        }
+        if (!rend.empty()) {
+            std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
+            std::vector<QByteArray> darab;
+            for (qint64 d : rendDb)
+                darab.push_back(QByteArray::number(d));
+            c->ExecSQL(QStringLiteral("select kod from alvrend where kod = any($1) order by kod for update"),
+                       {PgIntArray(rend)});
+            const QString lett = c->QueryValue(
+                QStringLiteral(
+                    "with l as (select u.i, u.r, u.db, sum(u.db) over (partition by u.r order by u.i) cum from"
+                    " unnest($1, cast($2 as numeric[])) with ordinality u(r, db, i)), s as (select r, sum(db) db from l"
+                    " group by r), v as (select a.kod, a.allapot, a.tenyatadott, a.atadott from alvrend a where a.kod"
+                    " in (select r from s)), u as (update alvrend a set tenyatadott = a.tenyatadott + s.db, allapot ="
+                    " case when a.allapot < 20 and a.tenyatadott + s.db >= a.atadott then 20 else a.allapot end from s"
+                    " where a.kod = s.r returning a.kod), k as (select l.i, l.r, v.allapot < 20 and v.tenyatadott +"
+                    " l.cum >= v.atadott as most from l join v on v.kod = l.r), w as (select k.*,"
+                    " coalesce(bool_or(k.most) over (partition by k.r order by k.i rows between unbounded preceding and"
+                    " 1 preceding), false) elobb from k) select coalesce(string_agg(w.i::text, ',' order by w.i), '')"
+                    " from w where w.most and not w.elobb"),
+                {PgIntArray(rend), PgTextArray(darab)}).toString();
+            for (const QString& i : lett.split(u',', Qt::SkipEmptyParts)) {
+                const size_t j = size_t(i.toLongLong() - 1);
+                esemenyek[size_t(sorSzam[j])].push_back({SzallitAutolog::AlvrendAllapot, rend[j], 20});
+            }
+        }
+    }
+    for (const TTetel& t : Sz.Tetelek)
+        if (TervixCommonTools::IsKaruCsomagAktiv() && t.Taskacikk > 0)
+            KeszaruBeszallitas(tr, Sz, t, r.Szam);
+    // The pallets of the lines' instructions get the delivered state with
+    // one statement, an event for each of a line's pallets.
+    if (ny.PalettaElSzallitva > 0) {
+        std::vector<int> palettak;
+        for (size_t i = 0; i < Sz.Tetelek.size(); ++i)
+            for (const TPaletta& p : Sz.Palettak)
+                if (p.Diszpo == Sz.Tetelek[i].Diszpo) {
+                    if (std::find(palettak.begin(), palettak.end(), p.Kod) == palettak.end())
+                        palettak.push_back(p.Kod);
+                    esemenyek[i].push_back({SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva});
+                }
+        if (!palettak.empty())
+            c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = any($1)"),
+                       {PgIntArray(palettak), ny.PalettaElSzallitva});
+    }
+    {
+        std::vector<int> et, ek, ea;
+        for (const auto& sor : esemenyek)
+            for (const TEsemeny& e : sor) {
+                et.push_back(e.Tipus);
+                ek.push_back(e.Kod);
+                ea.push_back(e.Allapot);
+            }
+        if (!et.empty())
+            c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
+                                      " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
+                       {TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)});
+    }
+    // The job bags move once their last open customer delivery closed,
+    // checked after every line of this note is counted.
+    QList<int> allapotTaskak = Sz.AllapotTaskak;
+    std::sort(allapotTaskak.begin(), allapotTaskak.end());
+    for (int taska : allapotTaskak) {
+        if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
+                                         " taskaszam = $1)"),
+                          {taska})
+                .toBool())
+            continue;
+        const QVariant regi = c->QueryValue(
+            QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
+        if (regi.toInt() >= ny.SzallitoAllapot)
+            continue;
+        c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
+        if (!GuiAdatmodul.isNull())
+            GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
+        r.AllapotTaskak << taska;
+    }
+    // The number last: the company's counter stays locked only for the
+    // rest of the transaction.
+    r.Szallitoszam = TSzallitData::SzallitoszamKiosztas(tr, r.Szam, f.Cegkod);
+    c->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {r.Szam, r.Szallitoszam});
+    if (ny.Raklapnyilvantartas && !Sz.Raklapok.empty()) {
+        TClientDataSet k;
+        k.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+        k.FieldDefs().Add(QStringLiteral("oda"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
+        k.FieldDefs().Add(QStringLiteral("cikk"), ftInteger);
+        k.CreateDataSet();
+        for (const TRaklapTipus& t : Sz.Raklapok) {
+            k.Append();
+            k.FieldByName(QStringLiteral("kod"))->SetAsInteger(t.Kod);
+            k.FieldByName(QStringLiteral("nev"))->SetAsString(t.Nev);
+            k.FieldByName(QStringLiteral("oda"))->SetAsInteger(static_cast<int>(t.Oda));
+            k.FieldByName(QStringLiteral("vissza"))->SetAsInteger(static_cast<int>(t.Vissza));
+            k.FieldByName(QStringLiteral("cikk"))->SetAsInteger(t.Cikk);
+            k.Post();
+        }
+        RaklapKeszlet::RaklapKeszletModositas(tr, &k, QStringLiteral("SZL"), QString::number(r.Szallitoszam), false,
+                                              partner, r.Szam);
+    }
+    TSzallitData::RaklapMozgasRogzites(tr, partner, static_cast<int>(f.Raklap), RaklapMozgasAtadva, r.Szam);
+    TSzallitData::RaklapMozgasRogzites(tr, partner, -static_cast<int>(f.Visszaraklap), RaklapMozgasVisszavetel, r.Szam);
+    TervixCommonTools::TAutoUzenetRekord u;
+    u.Esemeny = 401;
+    u.GyekesKod = -1;
+    u.Partner = partner;
+    u.Feltetel = 0;
+    u.Relacio = QStringLiteral("=");
+    u.Uzenetszoveg = m;
+    u.Cegkod = TervixCommonTools::AktCegKod;
+    if (tipus < 3)
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    if (webshop) {
+        u.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
+        u.Esemeny = 1121;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+    if (engedelyNelkul) {
+        u.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
+        u.Esemeny = 1004;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+    return r;
+}
+
+}  // namespace
+
+TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    try {
+        return Iras(Tr, Sz);
+    } catch (const EPgError& e) {
+        // Another workstation's booking of the same rows: the program's
+        // words, never the server's.
+        if (TervixKeszletHibak::Utkozes(e))
+            throw Exception(TervixKeszletHibak::Uzenet(e));
+        throw;
+    }
+}
+
+TFej FejAdatbol(TDataSet* D)
+{
+    TFej f;
+    MezoTabla::Adatbol(D, FejMezok(), f);
+    return f;
+}
+
+TTetel TetelAdatbol(TDataSet* D)
+{
+    TTetel t;
+    MezoTabla::Adatbol(D, TetelMezok(), t);
+    // The editor's line keeps its instruction in kod; a stored line in diszpokod.
+    TField* d = D->FindField(QStringLiteral("diszpokod"));
+    if (d == nullptr)
+        d = D->FindField(QStringLiteral("kod"));
+    t.Diszpo = d && !d->IsNull() ? static_cast<int>(d->AsLargeInt()) : 0;
+    return t;
+}
+
+void FejAdatba(const TFej& f, TDataSet* D)
+{
+    MezoTabla::Adatba(f, D, FejMezok());
+}
+
+void TetelAdatba(const TTetel& t, TDataSet* D)
+{
+    if (TField* k = D->FindField(QStringLiteral("kod")))
+        k->SetAsVariant(t.Diszpo);
+    MezoTabla::Adatba(t, D, TetelMezok());
+}
+
+}  // namespace SzallitoMentes
