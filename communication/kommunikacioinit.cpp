@@ -1,4 +1,5 @@
 #include "kommunikacioinit.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autouzenet.h"
@@ -18,10 +19,10 @@ void Initialization()
                                                         const QString& Body, bool IsHtml, const QString& Subject) {
         AutoUzenet::AutoUzenetKuldes(Record, Body, IsHtml, Subject);
     };
-    KommunikacioSzolgaltatas::KimenoEmailekHivas = KimenoEmailek::KimenoEmailekMutatasa;
-    TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
+    KommunikacioHooks.KimenoEmailekHivas = KimenoEmailek::KimenoEmailekMutatasa;
+    KommunikacioHooks.EmailSzerkesztoMegnyitasaProc = TervixEmail::EmailSzerkesztoMegnyitasa;
     UjUzenet::Regisztracio();
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = Fajlok::AlkonyvtarLetrehozasa;
+    KommunikacioHooks.AlkonyvtarLetrehozasaProc = Fajlok::AlkonyvtarLetrehozasa;
     // The letter template chooser of the confirmation and order letters.
     Vissza::LevelSablonValasztasProc = LevelSablon::LevelSablonValasztas;
 }

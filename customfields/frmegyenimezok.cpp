@@ -17,9 +17,6 @@
 
 #include <memory>
 
-namespace frmEgyeniMezok {
-}
-
 // --- Frame ------------------------------------------------------------------------------------
 
 Tfrm_EgyeniMezok::Tfrm_EgyeniMezok(QObject* AOwner) : TTervixDevExForm(AOwner)

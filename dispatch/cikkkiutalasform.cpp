@@ -131,7 +131,7 @@ TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
         {"csomagszam", "Csomagszám", "colNaploCsomagszam"},
         {"kulsomegrszam", "Csomag rendelés száma", "colNaploKulsomegrszam"},
         {"taskaszam", "Táskaszám", "colNaploTaskaszam"},
-        {"csomagdatum", "Csomagdátum", "colNaploCsomagdatum"},
+        {"csomagdatum", "Csomagdátum", "colNaploCsomagdatum", 0, true, true, "yyyy.mm.dd. hh:nn"},
         {"mennyiseg", "Mennyiség", "colNaploMennyiseg", 0, true, false, ",0.####"},
         {"raktar", "Raktár", "colNaploRaktar"},
         {"rakhely", "Rakhely", "colNaploRakhely"},

@@ -79,7 +79,7 @@ TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervi
     setupUi(this);
     const TGridColumns oszlopok = {
         {"kod", "kod", "colKod", 0, false},
-        {"csomagdatum", "Csomagdátum", "colCsomagdatum", 0, true, true, {}, epkText, soAscending},
+        {"csomagdatum", "Csomagdátum", "colCsomagdatum", 0, true, true, "yyyy.mm.dd. hh:nn", epkText, soAscending},
         {"kulsomegrszam", "Külső megrendelésszám", "colKulsomegrszam", 0, true, true},
         {"csomagszam", "Csomagszám", "colCsomagszam", 0, true, true},
         {"mennyiseg", "Mennyiség", "colMennyiseg", 0, true, true, ",0.####"},

@@ -68,6 +68,21 @@ std::unique_ptr<TSzallitData> FSzallitData;
 
 }  // namespace
 
+bool KaruBizonylat_ListaForm::KaruCikkMultiSelectProc(QString& vCikkszamok)
+{
+    return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
+}
+
+void KaruCikk_ListaForm::KaruCikk_SzallitoleveleiProc(int aKaruCikk, QObject* aOwner)
+{
+    KaruSzallitoLevel_ListaForm::KaruCikk_Szallitolevelei(aKaruCikk, aOwner);
+}
+
+void GetPalettak::RaklapcimkeProc(int Kod)
+{
+    UjRaklapcimke::RaklapcimkeMegnyitas(Kod);
+}
+
 namespace DispatchInit {
 
 void Initialization()
@@ -92,9 +107,6 @@ void Initialization()
         RSzallito::SzallitoNyomtatas(Szam, false);
     };
     // The finished-goods lists reach the article picker and the package split.
-    KaruBizonylat_ListaForm::KaruCikkMultiSelectProc = [](QString& vCikkszamok) {
-        return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
-    };
     // A finished-goods note of installation family 1 books its pallets with kind "KÁKI".
     DispatchHooks.RaklapokBekereseProc = [] {
         return std::shared_ptr<TDataSet>(KaruSzallitoLevel_ListaForm::RaklapokBekerese());
@@ -102,9 +114,6 @@ void Initialization()
     DispatchHooks.RaklapFoglalasProc = [](TPgTransaction& Tr, TDataSet* Raklapok, const QString& Szam, int Partner,
                                                int SzallFej) {
         RaklapKeszlet::RaklapKeszletModositas(Tr, Raklapok, L("KÁKI"), Szam, false, Partner, SzallFej);
-    };
-    KaruCikk_ListaForm::KaruCikk_SzallitoleveleiProc = [](int aKaruCikk, QObject* aOwner) {
-        KaruSzallitoLevel_ListaForm::KaruCikk_Szallitolevelei(aKaruCikk, aOwner);
     };
     DispatchHooks.CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
         return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 0);
@@ -153,8 +162,8 @@ void Initialization()
     };
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
     // The article lines' delivery note of a finished-goods job bag.
-    TaskaCikk::VRSzallitoProc = UjVRSzallito::UjVRSzallito_Megnyitas;
-    TaskaCikk::DiszpoFelvitelProc = [](int Szam, int Sor, double Pld, int& UjKod) {
+    DispatchHooks.VRSzallitoProc = UjVRSzallito::UjVRSzallito_Megnyitas;
+    DispatchHooks.DiszpoFelvitelProc = [](int Szam, int Sor, double Pld, int& UjKod) {
         return UjDiszpo::DiszpoFelvitel(Szam, UjDiszpo::udmUj, UjKod, Pld, 0, Sor);
     };
     // Package labels: one package printed, the label types, the size window.
@@ -243,7 +252,6 @@ void Initialization()
         return Diszpolista::DiszpolistaBeagyazas(Hely, Sql, Teljes)->SQL;
     };
     DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
-    GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
     // The box calculation of a work's editor.
     DispatchHooks.DobozKalkulacioProc = [](int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld,
                                            int Suly, double Vastagsag) {

@@ -232,8 +232,6 @@ bool BevetJavitas(int aBizTetKod, double aUjMennyiseg, const QString& aMegjegyze
 
 namespace KaruBizonylat_ListaForm {
 
-std::function<bool(QString& vCikkszamok)> KaruCikkMultiSelectProc;
-
 bool BevetJavitasMennyiseg(int aBizTetKod, double& vMennyiseg)
 {
     std::unique_ptr<TTervixQuery> t(CreateTervixQuery(
@@ -507,7 +505,7 @@ void TfrmKaruBizonylat_Lista::btnBeillesztesClick()
 void TfrmKaruBizonylat_Lista::btnCikklistaClick()
 {
     QString s = edCikkszam->text();
-    if (KaruCikkMultiSelectProc && KaruCikkMultiSelectProc(s))
+    if (KaruCikkMultiSelectProc(s))
         edCikkszam->setText(s);
 }
 
@@ -541,8 +539,7 @@ void TfrmKaruBizonylat_Lista::btnSzallitolevelClick()
     const int tipus = qData->FieldByName(QStringLiteral("mozgastipus"))->AsInteger();
     const int szallfej = qData->FieldByName(QStringLiteral("szallfej"))->AsInteger();
     const auto elonezet = [](int aSzallFej) {
-        if (keszarudatamodule::RaktarkoziSzallitoNyomtatasProc)
-            keszarudatamodule::RaktarkoziSzallitoNyomtatasProc(aSzallFej);
+        keszarudatamodule::RaktarkoziSzallitoNyomtatasProc(aSzallFej);
     };
     if (tipus == 1 || tipus == 2) {
         if (szallfej >= 1) {

@@ -55,8 +55,8 @@ void KaruBizonylat_Lista_Megnyitas(QObject* aOwner, const QString& aSzallitoSzam
 // no key. vMennyiseg: the package's quantity.
 bool BevetJavitasMennyiseg(int aBizTetKod, double& vMennyiseg);
 // The article multi-picker: the comma list in, the chosen list out; false
-// when cancelled (the article list assigns it).
-extern std::function<bool(QString& vCikkszamok)> KaruCikkMultiSelectProc;
+// when cancelled (the article list's picker).
+bool KaruCikkMultiSelectProc(QString& vCikkszamok);
 
 }  // namespace KaruBizonylat_ListaForm
 

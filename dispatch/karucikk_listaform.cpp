@@ -41,8 +41,6 @@ using namespace TervixNaplo;
 
 namespace KaruCikk_ListaForm {
 
-std::function<void(int aKaruCikk, QObject* aOwner)> KaruCikk_SzallitoleveleiProc;
-
 namespace {
 
 const char* const ListaSQL =
@@ -298,7 +296,7 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
          {"zaroltmennyiseg", "Zárolt mennyiség", "colZarolt"},
          {"jovahagyott_rendeles", "Jóváhagyott megrendelés", "colJovahagyott", 0, true, true, ",0"},
          {"tervezett_rendeles", "Tervezett megrendelés", "colTervezett", 0, true, true, ",0"},
-         {"keszletenmarad", "Készleten marad", "colKeszletenMarad"},
+         {"keszletenmarad", "Készleten marad", "colKeszletenMarad", 0, true, true, ",0"},
          {"szamlazando", "Számlázandó", "colSzamlazando", 0, false},
          {"meegyseg", "Me.egység", "colMeegyseg", 0, false},
          {"vtsz", "VTSZ", "colVtsz", 0, false},
@@ -535,8 +533,7 @@ void TfrmKaruCikk_Lista::btnCsomagokClick()
 
 void TfrmKaruCikk_Lista::btnSzallitolevelekClick()
 {
-    if (KaruCikk_SzallitoleveleiProc)
-        KaruCikk_SzallitoleveleiProc(SelectedKey(), this);
+    KaruCikk_SzallitoleveleiProc(SelectedKey(), this);
 }
 
 void TfrmKaruCikk_Lista::btnAlapanyagSzuksegletClick()

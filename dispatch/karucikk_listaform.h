@@ -44,9 +44,9 @@ void AlapanyagModositas(int aKod, double aMennyiseg, const QString& aMegjegyzes)
 bool KaruCikkValasztas(int& vKod, QObject* aOwner, int aPartner, bool aSzerkesztesNelkul);
 bool KaruCikk_MultiSelect(QString& vCikkszamok, QObject* aOwner);
 bool KaruAlapanyag_List(int aKaruCikk, QObject* aOwner);
-// The delivery notes of the article ("Szállítólevelek"); the delivery-note
-// list assigns it; unassigned, nothing is shown.
-extern std::function<void(int aKaruCikk, QObject* aOwner)> KaruCikk_SzallitoleveleiProc;
+// The delivery notes of the article ("Szállítólevelek") in the
+// delivery-note list.
+void KaruCikk_SzallitoleveleiProc(int aKaruCikk, QObject* aOwner);
 
 }  // namespace KaruCikk_ListaForm
 

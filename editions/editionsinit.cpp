@@ -22,7 +22,7 @@ void Initialization()
     // The job-bag editor's page of the Tolvenk installations and its reload.
     TolvenkAdatlap::Regisztralas();
     // At the family's installations quotes open in the edition's editor.
-    Ajanlat::SajatSzerkesztoProc = [](int Szam, int Verzio) {
+    EditionsHooks.SajatSzerkesztoProc = [](int Szam, int Verzio) {
         if (!TolvenkAjanlatSzerkeszto::SajatSzerkeszto())
             return false;
         TolvenkAjanlatSzerkeszto::TolvenkAjanlatMegnyitas(Szam, Verzio);

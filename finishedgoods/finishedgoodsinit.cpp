@@ -23,6 +23,12 @@
 
 #include "platform/core/utf8.h"
 
+void keszarudatamodule::RaktarkoziSzallitoNyomtatasProc(int aSzallFej)
+{
+    keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(aSzallFej, QStringLiteral("karuszallfej"),
+                                                       QStringLiteral("karuszalltet"), false);
+}
+
 namespace FinishedGoodsInit {
 
 void Initialization()
@@ -36,10 +42,6 @@ void Initialization()
         int szallfej = 0;
         return keszarudatamodule::UjRaktarkoziSzallito(aBizFej, szallfej, nullptr) ? szallfej : 0;
     };
-    keszarudatamodule::RaktarkoziSzallitoNyomtatasProc = [](int aSzallFej) {
-        keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(aSzallFej, QStringLiteral("karuszallfej"),
-                                                           QStringLiteral("karuszalltet"), false);
-    };
     FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
     // The job-bag editor's cheque page (the cheque switch of the installation).
     VirelCsekk::Regisztralas();
@@ -51,16 +53,16 @@ void Initialization()
     };
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
-    MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;
+    FinishedGoodsHooks.mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;
     // "Cikk adatok..." of the high bay's stock list on a finished-goods row.
     FinishedGoodsHooks.KaruCikkKartyaProc = [](int aKaruCikk, QObject* aOwner) {
         return KaruCikk_ItemForm::KaruCikk_Megnyitas(aKaruCikk, aOwner);
     };
     // The high bay's finished-goods article picker is the order's one.
-    MagasRaktarDatamodule::KaruCikkValasztas = [](int& aKaruCikk, QObject*) {
+    FinishedGoodsHooks.KaruCikkValasztas = [](int& aKaruCikk, QObject*) {
         return DispatchHooks.KaruCikkValasztasProc && DispatchHooks.KaruCikkValasztasProc(aKaruCikk, 0);
     };
-    TaskaCikk::KeszaruRendelesProc = [](int Kod, int Ceg, double Db) {
+    FinishedGoodsHooks.KeszaruRendelesProc = [](int Kod, int Ceg, double Db) {
         KeszarurRendelesiSorForm::KeszaruRendelesTaskacikkbol(Kod, nullptr, Ceg, Db);
     };
     // The page's group "Készáru műveletek"; the picker is the one the

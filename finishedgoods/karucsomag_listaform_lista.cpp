@@ -47,7 +47,6 @@ using namespace TervixNaplo;
 
 namespace karucsomag_listaform {
 
-
 namespace {
 
 // The list's rows; the shown numbers of a package and its parent are the

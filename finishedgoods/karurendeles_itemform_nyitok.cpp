@@ -27,7 +27,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace karurendeles_itemform {
 
-
 namespace {
 
 bool TobbCeg() { return TervixCommonTools::Nyomda.TobbCeg; }

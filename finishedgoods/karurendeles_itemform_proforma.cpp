@@ -27,7 +27,6 @@ using TervixNaplo::Naploz;
 
 namespace karurendeles_itemform {
 
-
 TKaruProforma::TKaruProforma() = default;
 TKaruProforma::~TKaruProforma() = default;
 

@@ -31,7 +31,6 @@ using namespace TervixNaplo;
 
 namespace KaruTomegesBeszallitas_ItemForm {
 
-
 namespace {
 
 const QString& AlapRaktarHiba()

@@ -257,7 +257,7 @@ void KeszaruBeszallitasUzenet(const QString& aSzoveg, const QString& aTaskaszam)
 // The inter-store delivery note of a move voucher and its preview (the
 // delivery-note routines); unassigned, no note is made.
 extern std::function<int(int aBizFej)> UjRaktarkoziSzallitoProc;
-extern std::function<void(int aSzallFej)> RaktarkoziSzallitoNyomtatasProc;
+void RaktarkoziSzallitoNyomtatasProc(int aSzallFej);
 
 // --- Customer orders ---------------------------------------------------------------
 // The number of a new order by option "def_karu_rendelfej_szam_mod"; Ma is

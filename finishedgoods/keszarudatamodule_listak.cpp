@@ -27,7 +27,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 
-
 namespace {
 
 // The proformas of order :rendelfej: a line of the proforma begins with an

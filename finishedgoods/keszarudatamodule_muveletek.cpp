@@ -38,7 +38,6 @@ using TervixNaplo::NaplozHiba;
 namespace keszarudatamodule {
 
 std::function<int(int aBizFej)> UjRaktarkoziSzallitoProc;
-std::function<void(int aSzallFej)> RaktarkoziSzallitoNyomtatasProc;
 
 namespace {
 
@@ -440,8 +439,7 @@ int Keszaru_Csomag_Mozgat(const QVector<int>& aCsomagok, int aCelRakhely, bool a
             const int szallfej = UjRaktarkoziSzallitoProc ? UjRaktarkoziSzallitoProc(fej) : 0;
             if (szallfej > 0) {
                 NaplozFmt(L("Keszaru_Csomag_Mozgat karuszallfej.kod: %d"), {szallfej});
-                if (RaktarkoziSzallitoNyomtatasProc)
-                    RaktarkoziSzallitoNyomtatasProc(szallfej);
+                RaktarkoziSzallitoNyomtatasProc(szallfej);
             }
         } catch (const Exception& E) {
             // The move stays done; the note can be made from the voucher list.

@@ -41,7 +41,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 
-
 namespace {
 
 const QString CElonezetFej = QStringLiteral("tmp_karuszallfej_elonezet");

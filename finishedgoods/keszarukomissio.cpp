@@ -26,7 +26,6 @@
 
 namespace KeszaruKomissio {
 
-
 namespace {
 
 using keszarubelso::Ertek;

@@ -1,12 +1,10 @@
 #include "kommunikacioszolgaltatas.h"
+#include "hooks/kommunikaciohooks.h"
 
 namespace KommunikacioSzolgaltatas {
 
 std::function<void(const TervixCommonTools::TAutoUzenetRekord&, const QString&, bool, const QString&)>
     AutoUzenetKuldesProc;
-std::function<bool(const QString&, const QVariant&)> AlkonyvtarLetrehozasaProc;
-std::function<bool(const TUjUzenetParameterek&)> UjUzenetMegnyitasProc;
-std::function<void(const QString&, int)> KimenoEmailekHivas;
 
 void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body, bool IsHtml,
                       const QString& Subject)
@@ -17,12 +15,12 @@ void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const 
 
 bool AlkonyvtarLetrehozasa(const QString& Jel, const QVariant& Kod)
 {
-    return AlkonyvtarLetrehozasaProc ? AlkonyvtarLetrehozasaProc(Jel, Kod) : false;
+    return KommunikacioHooks.AlkonyvtarLetrehozasaProc ? KommunikacioHooks.AlkonyvtarLetrehozasaProc(Jel, Kod) : false;
 }
 
 bool UjUzenetMegnyitas(const TUjUzenetParameterek& Parameterek)
 {
-    return UjUzenetMegnyitasProc ? UjUzenetMegnyitasProc(Parameterek) : false;
+    return KommunikacioHooks.UjUzenetMegnyitasProc ? KommunikacioHooks.UjUzenetMegnyitasProc(Parameterek) : false;
 }
 
 }  // namespace KommunikacioSzolgaltatas

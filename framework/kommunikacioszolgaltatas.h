@@ -23,8 +23,6 @@ extern std::function<void(const TervixCommonTools::TAutoUzenetRekord& Record, co
 void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body = QString(),
                       bool IsHtml = false, const QString& Subject = QString());
 
-// Creates the attachment sub-folder of record (Jel, Kod) when its kind needs one.
-extern std::function<bool(const QString& Jel, const QVariant& Kod)> AlkonyvtarLetrehozasaProc;
 bool AlkonyvtarLetrehozasa(const QString& Jel, const QVariant& Kod);
 
 // Opens (or, quiet with recipients, sends without showing) a new internal message.
@@ -40,10 +38,7 @@ struct TUjUzenetParameterek {
     bool Elintezve = false;
     int ElozoUzenet = -1;
 };
-extern std::function<bool(const TUjUzenetParameterek& Parameterek)> UjUzenetMegnyitasProc;
 bool UjUzenetMegnyitas(const TUjUzenetParameterek& Parameterek);
 
-// Shows the outgoing mails of record (Tipus, Kod).
-extern std::function<void(const QString& Tipus, int Kod)> KimenoEmailekHivas;
 
 }  // namespace KommunikacioSzolgaltatas

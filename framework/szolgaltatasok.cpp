@@ -1,4 +1,7 @@
 #include "szolgaltatasok.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/jobbaghooks.h"
 
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -11,20 +14,18 @@
 #include <QCryptographicHash>
 
 namespace PartnerSzolgaltatas {
-std::function<bool(int, int&, const QString&, const QString&)> KapcsolattartoValasztasProc;
 bool KapcsolattartoValasztas(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition)
 {
-    return KapcsolattartoValasztasProc ? KapcsolattartoValasztasProc(PartnerKod, NevKod, NewName, NewPosition)
+    return PartnerHooks.KapcsolattartoValasztasProc ? PartnerHooks.KapcsolattartoValasztasProc(PartnerKod, NevKod, NewName, NewPosition)
                                        : false;
 }
 }  // namespace PartnerSzolgaltatas
 
 namespace TaskaSzolgaltatas {
-std::function<void(const QString&)> TaskaInfoMegnyitasProc;
 void TaskaInfoMegnyitas(const QString& Taskaszam)
 {
-    if (TaskaInfoMegnyitasProc)
-        TaskaInfoMegnyitasProc(Taskaszam);
+    if (JobbagHooks.TaskaInfoMegnyitasProc)
+        JobbagHooks.TaskaInfoMegnyitasProc(Taskaszam);
 }
 }  // namespace TaskaSzolgaltatas
 
@@ -50,17 +51,15 @@ bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText)
     return TvxConUzenetKuldesProc ? TvxConUzenetKuldesProc(NyomdaKod, TvxConKod, ErrorText) : false;
 }
 
-std::function<void(const QString&, const QString&, const QString&)> SendTvxConUzenetProc;
 void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url)
 {
-    if (SendTvxConUzenetProc)
-        SendTvxConUzenetProc(Uzenet, Token, Url);
+    if (PurchasingHooks.SendTvxConUzenetProc)
+        PurchasingHooks.SendTvxConUzenetProc(Uzenet, Token, Url);
 }
 
-std::function<int(QWidget*, const QString&)> TvxConUzenetSzalProc;
 int TvxConUzenetSzal(QWidget* Hely, const QString& Token)
 {
-    return TvxConUzenetSzalProc ? TvxConUzenetSzalProc(Hely, Token) : 0;
+    return PurchasingHooks.TvxConUzenetSzalProc ? PurchasingHooks.TvxConUzenetSzalProc(Hely, Token) : 0;
 }
 
 TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol()

@@ -15,16 +15,10 @@ class TTervixQuery;
 class QWidget;
 
 namespace PartnerSzolgaltatas {
-// The partner's contacts, proposing a new one with NewName and NewPosition;
-// on OK NevKod is the chosen contact and the result true. Unassigned: false.
-extern std::function<bool(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition)>
-    KapcsolattartoValasztasProc;
 bool KapcsolattartoValasztas(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition);
 }  // namespace PartnerSzolgaltatas
 
 namespace TaskaSzolgaltatas {
-// The job-bag info window, modal. Unassigned: nothing is shown.
-extern std::function<void(const QString& Taskaszam)> TaskaInfoMegnyitasProc;
 void TaskaInfoMegnyitas(const QString& Taskaszam);
 }  // namespace TaskaSzolgaltatas
 
@@ -39,14 +33,7 @@ bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)
 extern std::function<bool(int NyomdaKod, int TvxConKod, QString& ErrorText)> TvxConUzenetKuldesProc;
 bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText);
 
-// The network message thread of the purchasing subsystem: a message on a
-// token's thread (TvxConUzenet.SendTvxConUzenet), and the thread window
-// embedded in Hely and set to the token (TTvxConUzenetForm.SetUzenetToken),
-// returning how many messages the thread has. Unassigned: nothing is sent
-// and nothing embedded (0 messages).
-extern std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> SendTvxConUzenetProc;
 void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url);
-extern std::function<int(QWidget* Hely, const QString& Token)> TvxConUzenetSzalProc;
 int TvxConUzenetSzal(QWidget* Hely, const QString& Token);
 
 // The plain link until the purchasing subsystem brings its own: the digest

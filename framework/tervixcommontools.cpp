@@ -1,4 +1,5 @@
 #include "framework/tervixcommontools.h"
+#include "hooks/kalkulaciohooks.h"
 
 #include "base/kxmsapptools.h"
 #include "base/kxsystools.h"
@@ -1122,11 +1123,10 @@ qint64 PapirSulyKg(const TDataSet* DataSet)
 double Kerekit4Tizedes(double X) { return std::nearbyint(X * 10000) / 10000; }
 double Kerekit4Tizedes2(double X) { return Kerekit4Tizedes(X); }
 
-std::function<QObject*(TDataSet* JobPartQuery)> TechnologiaObjektumProc;
 
 QObject* GetTechObjektum(TDataSet* JobPartQuery)
 {
-    return TechnologiaObjektumProc ? TechnologiaObjektumProc(JobPartQuery) : nullptr;
+    return KalkulacioHooks.TechnologiaObjektumProc ? KalkulacioHooks.TechnologiaObjektumProc(JobPartQuery) : nullptr;
 }
 
 void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bool OmitOne, QString& Result)

@@ -351,9 +351,6 @@ qint64 PapirFeluletKerekitve(const TDataSet* DataSet);
 qint64 PapirSulyKg(const TDataSet* DataSet);
 double Kerekit4Tizedes(double X);
 double Kerekit4Tizedes2(double X);
-// The costing engine's technology object for a job part, registered by it;
-// unassigned: nullptr.
-extern std::function<QObject*(TDataSet* JobPartQuery)> TechnologiaObjektumProc;
 QObject* GetTechObjektum(TDataSet* JobPartQuery);
 void SzovegSzammal(const QString& Text, int Number, const QString& Separator, bool OmitOne, QString& Result);
 bool RekordValtozasJelzes(int Kod, const QVariant& NewValue, const QVariant& OldValue);

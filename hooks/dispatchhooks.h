@@ -150,6 +150,13 @@ struct TDispatchHooks {
     // Prints the pallet labels of a package on the printer (unassigned,
     // nothing is printed).
     std::function<void(int aCsomag)> RaklapCimkeNyomtatasProc;
+    // The new dispatch instruction of job bag Szam for article line TaskaCikk
+    // with quantity Pld; true with its key in UjKod when saved. The dispatch
+    // assigns it, unassigned "Diszpóra" and "Mind" are hidden.
+    std::function<bool(int Szam, int TaskaCikk, double Pld, int& UjKod)> DiszpoFelvitelProc;
+    // The delivery note of a job bag's article lines (the dispatch assigns it;
+    // unassigned the button is hidden); true when a note was closed.
+    std::function<bool(int Szam)> VRSzallitoProc;
 };
 
 extern TDispatchHooks DispatchHooks;

@@ -21,6 +21,9 @@ struct TEditionsHooks {
     // The VQNX edition's part-type list on a data set, with its deletion check
     // (488 family).
     std::function<void(TDataSet* Lista, std::function<bool()> Torolheto)> VQNXTagtipSzerkesztesProc;
+    // An edition's own quote editor: true when it took the opening (then this
+    // editor stays closed). Unassigned: this editor opens.
+    std::function<bool(int Szam, int Verzio)> SajatSzerkesztoProc;
 };
 
 extern TEditionsHooks EditionsHooks;

@@ -34,6 +34,15 @@ struct TFinishedGoodsHooks {
     std::function<KeszaruSzolgaltatas::TRVRtaskaForm*()> RVRtaskaFormProc;
     // The finished-goods article card on the article; true when it was saved.
     std::function<bool(int KaruCikk, QObject* Owner)> KaruCikkKartyaProc;
+    // The planned orders of article line Kod (the job bag's company Ceg, the
+    // line's quantity Db); the finished goods assign it, unassigned the button
+    // is hidden.
+    std::function<void(int Kod, int Ceg, double Db)> KeszaruRendelesProc;
+    // The finished-goods article picker; unassigned (or cancelled) it picks none.
+    std::function<bool(int& aKaruCikk, QObject* aOwner)> KaruCikkValasztas;
+    // Semi-finished pallets of a location's stored items (Sender: that list)
+    // into finished goods; unassigned the stored items do not offer it.
+    std::function<void(QObject* Sender)> mrFelkeszbolKeszaru;
 };
 
 extern TFinishedGoodsHooks FinishedGoodsHooks;

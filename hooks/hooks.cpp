@@ -49,37 +49,42 @@ namespace HookLista {
 namespace {
 // A member added to a struct must be listed below as well.
 constexpr std::size_t Hook = sizeof(std::function<void()>);
-static_assert(sizeof(TKommunikacioHooks) == 1);
+static_assert(sizeof(TKommunikacioHooks) == 4 * Hook);
 static_assert(sizeof(TEgyediMezoHooks) == 1 * Hook);
-static_assert(sizeof(TKalkulacioHooks) == 4 * Hook);
+static_assert(sizeof(TKalkulacioHooks) == 5 * Hook);
 static_assert(sizeof(TKalkSzerkesztoHooks) == 5 * Hook);
 static_assert(sizeof(TTagSzerkesztoHooks) == 9 * Hook);
-static_assert(sizeof(TPartnerHooks) == 6 * Hook);
+static_assert(sizeof(TPartnerHooks) == 7 * Hook);
 static_assert(sizeof(TQuotesHooks) == 10 * Hook);
-static_assert(sizeof(TJobbagHooks) == 9 * Hook);
+static_assert(sizeof(TJobbagHooks) == 16 * Hook);
 static_assert(sizeof(TJobSheetsHooks) == 11 * Hook);
 static_assert(sizeof(TProductionHooks) == 16 * Hook);
-static_assert(sizeof(TStockHooks) == 2 * Hook);
-static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
-static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
-static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
-static_assert(sizeof(TDispatchHooks) == 58 * Hook);
-static_assert(sizeof(TInvoicingHooks) == 11 * Hook);
-static_assert(sizeof(TInvoiceOutputHooks) == 7 * Hook);
+static_assert(sizeof(TStockHooks) == 3 * Hook);
+static_assert(sizeof(TStockItemsHooks) == 19 * Hook);
+static_assert(sizeof(TPurchasingHooks) == 29 * Hook);
+static_assert(sizeof(TFinishedGoodsHooks) == 12 * Hook);
+static_assert(sizeof(TDispatchHooks) == 60 * Hook);
+static_assert(sizeof(TInvoicingHooks) == 16 * Hook);
+static_assert(sizeof(TInvoiceOutputHooks) == 15 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
-static_assert(sizeof(TPortalHooks) == 9 * Hook);
-static_assert(sizeof(TInterfacesHooks) == 53 * Hook);
-static_assert(sizeof(TEditionsHooks) == 4 * Hook);
+static_assert(sizeof(TPortalHooks) == 10 * Hook);
+static_assert(sizeof(TInterfacesHooks) == 55 * Hook);
+static_assert(sizeof(TEditionsHooks) == 5 * Hook);
 }  // namespace
 
 QList<THook> Hookok()
 {
     return {
+        {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("AlkonyvtarLetrehozasaProc"), bool(KommunikacioHooks.AlkonyvtarLetrehozasaProc)},
+        {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("KimenoEmailekHivas"), bool(KommunikacioHooks.KimenoEmailekHivas)},
+        {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("UjUzenetMegnyitasProc"), bool(KommunikacioHooks.UjUzenetMegnyitasProc)},
+        {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("EmailSzerkesztoMegnyitasaProc"), bool(KommunikacioHooks.EmailSzerkesztoMegnyitasaProc)},
         {6, QStringLiteral("EgyediMezoHooks"), QStringLiteral("EgyeniMezoGyujtoGyarto"), bool(EgyediMezoHooks.EgyeniMezoGyujtoGyarto)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TaskaMappaBeallitasokProc"), bool(KalkulacioHooks.TaskaMappaBeallitasokProc)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TaskaKonyvtarakLetrehozasaProc"), bool(KalkulacioHooks.TaskaKonyvtarakLetrehozasaProc)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TechKontrollerForditoProc"), bool(KalkulacioHooks.TechKontrollerForditoProc)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TekercsesInfokLevelreProc"), bool(KalkulacioHooks.TekercsesInfokLevelreProc)},
+        {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TechnologiaObjektumProc"), bool(KalkulacioHooks.TechnologiaObjektumProc)},
         {8, QStringLiteral("KalkSzerkesztoHooks"), QStringLiteral("CheckListValasztasProc"), bool(KalkSzerkesztoHooks.CheckListValasztasProc)},
         {8, QStringLiteral("KalkSzerkesztoHooks"), QStringLiteral("ListaTorzsSzerkesztesProc"), bool(KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc)},
         {8, QStringLiteral("KalkSzerkesztoHooks"), QStringLiteral("MeretNevProc"), bool(KalkSzerkesztoHooks.MeretNevProc)},
@@ -100,6 +105,7 @@ QList<THook> Hookok()
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("UzenetNyomtatasProc"), bool(PartnerHooks.UzenetNyomtatasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("ProjektMegnyitasProc"), bool(PartnerHooks.ProjektMegnyitasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("UjCRMEsemenyProc"), bool(PartnerHooks.UjCRMEsemenyProc)},
+        {10, QStringLiteral("PartnerHooks"), QStringLiteral("KapcsolattartoValasztasProc"), bool(PartnerHooks.KapcsolattartoValasztasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjSzotarSzoBekeresProc"), bool(QuotesHooks.UjSzotarSzoBekeresProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("Level2HTMLMegnyitasProc"), bool(QuotesHooks.Level2HTMLMegnyitasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UzenetOlvasasAjanlatSzerkesztoMegnyitasProc"), bool(QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc)},
@@ -119,6 +125,13 @@ QList<THook> Hookok()
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("UresTaskaLetrehozasProc"), bool(JobbagHooks.UresTaskaLetrehozasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TervixProjectTaskaSzerkesztoMegnyitasProc"), bool(JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaMasolasProc"), bool(JobbagHooks.TaskaMasolasProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaListaAlapMezokProc"), bool(JobbagHooks.TaskaListaAlapMezokProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaPopupMenuProc"), bool(JobbagHooks.TaskaPopupMenuProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaSzerkesztoMegnyitasProc"), bool(JobbagHooks.TaskaSzerkesztoMegnyitasProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaszamBekeresProc"), bool(JobbagHooks.TaskaszamBekeresProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("InitButtonProc"), bool(JobbagHooks.InitButtonProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaMegnyitoProc"), bool(JobbagHooks.TaskaMegnyitoProc)},
+        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaInfoMegnyitasProc"), bool(JobbagHooks.TaskaInfoMegnyitasProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("ProblemaDialogusProc"), bool(JobSheetsHooks.ProblemaDialogusProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("TaskaHibalapokProc"), bool(JobSheetsHooks.TaskaHibalapokProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("PartStatIsoTetelNyomtatasProc"), bool(JobSheetsHooks.PartStatIsoTetelNyomtatasProc)},
@@ -148,6 +161,7 @@ QList<THook> Hookok()
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("StancErtekekSzovegkentProc"), bool(ProductionHooks.StancErtekekSzovegkentProc)},
         {15, QStringLiteral("StockHooks"), QStringLiteral("KeszletKiadasProc"), bool(StockHooks.KeszletKiadasProc)},
         {15, QStringLiteral("StockHooks"), QStringLiteral("BizalErtekSQLProc"), bool(StockHooks.BizalErtekSQLProc)},
+        {15, QStringLiteral("StockHooks"), QStringLiteral("KeszletreVetelProc"), bool(StockHooks.KeszletreVetelProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("UjTerhelesProc"), bool(StockItemsHooks.UjTerhelesProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("AnyagTerhelesVanProc"), bool(StockItemsHooks.AnyagTerhelesVanProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("PartszinCikkValasztasProc"), bool(StockItemsHooks.PartszinCikkValasztasProc)},
@@ -167,6 +181,7 @@ QList<THook> Hookok()
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Egyszeru_Csomaglista_Nyomtatas"), bool(StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Cikk_Valasztas"), bool(StockItemsHooks.Cikk_Valasztas)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkTartomany_Feldolgozas"), bool(StockItemsHooks.CikkTartomany_Feldolgozas)},
+        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkTortenetProc"), bool(StockItemsHooks.CikkTortenetProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("AlvallalkozoiAjanlatAtvetelProc"), bool(PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("AjanlatkeresekProc"), bool(PurchasingHooks.AjanlatkeresekProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConUzenetekMegnyitasProc"), bool(PurchasingHooks.TvxConUzenetekMegnyitasProc)},
@@ -194,6 +209,8 @@ QList<THook> Hookok()
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("RendelesLevelMegjelenites"), bool(PurchasingHooks.RendelesLevelMegjelenites)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Tenyanyag_MegnyitasProc"), bool(PurchasingHooks.Tenyanyag_MegnyitasProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Rendeles_Level_MegnyitasProc"), bool(PurchasingHooks.Rendeles_Level_MegnyitasProc)},
+        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("SendTvxConUzenetProc"), bool(PurchasingHooks.SendTvxConUzenetProc)},
+        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConUzenetSzalProc"), bool(PurchasingHooks.TvxConUzenetSzalProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("BelyegzoArlistakProc"), bool(FinishedGoodsHooks.BelyegzoArlistakProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("PartnerKeszletProc"), bool(FinishedGoodsHooks.PartnerKeszletProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("AktivRendelesekProc"), bool(FinishedGoodsHooks.AktivRendelesekProc)},
@@ -203,6 +220,9 @@ QList<THook> Hookok()
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorSzerkesztesProc"), bool(FinishedGoodsHooks.SzamlaSorSzerkesztesProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("RVRtaskaFormProc"), bool(FinishedGoodsHooks.RVRtaskaFormProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("KaruCikkKartyaProc"), bool(FinishedGoodsHooks.KaruCikkKartyaProc)},
+        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("KeszaruRendelesProc"), bool(FinishedGoodsHooks.KeszaruRendelesProc)},
+        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("KaruCikkValasztas"), bool(FinishedGoodsHooks.KaruCikkValasztas)},
+        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("mrFelkeszbolKeszaru"), bool(FinishedGoodsHooks.mrFelkeszbolKeszaru)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("TaskaDiszpoProc"), bool(DispatchHooks.TaskaDiszpoProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozKalkulacioProc"), bool(DispatchHooks.DobozKalkulacioProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozBeallitasokTorleseProc"), bool(DispatchHooks.DobozBeallitasokTorleseProc)},
@@ -261,6 +281,8 @@ QList<THook> Hookok()
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapFoglalasProc"), bool(DispatchHooks.RaklapFoglalasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("SzallitoReportNyomtatasProc"), bool(DispatchHooks.SzallitoReportNyomtatasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapCimkeNyomtatasProc"), bool(DispatchHooks.RaklapCimkeNyomtatasProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("DiszpoFelvitelProc"), bool(DispatchHooks.DiszpoFelvitelProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("VRSzallitoProc"), bool(DispatchHooks.VRSzallitoProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KintlevosegMegjelenitesProc"), bool(InvoicingHooks.KintlevosegMegjelenitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("UjSzamlaMegnyitasProc"), bool(InvoicingHooks.UjSzamlaMegnyitasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaSzamlaiMegjelenitesProc"), bool(InvoicingHooks.TaskaSzamlaiMegjelenitesProc)},
@@ -272,6 +294,11 @@ QList<THook> Hookok()
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("PartnerTartozasFrissitesProc"), bool(InvoicingHooks.PartnerTartozasFrissitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SzamlaInfoMemoProc"), bool(InvoicingHooks.SzamlaInfoMemoProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KaruProformaSzerkesztoProc"), bool(InvoicingHooks.KaruProformaSzerkesztoProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SablonSzerkesztesProc"), bool(InvoicingHooks.SablonSzerkesztesProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SajatBankSzerkesztesProc"), bool(InvoicingHooks.SajatBankSzerkesztesProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaJogcimKodProc"), bool(InvoicingHooks.TaskaJogcimKodProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KulcsAFADefSzerkesztesProc"), bool(InvoicingHooks.KulcsAFADefSzerkesztesProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("MegaOraAFADefSzerkesztesProc"), bool(InvoicingHooks.MegaOraAFADefSzerkesztesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("PartStatKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("EDIHasznalatbanProc"), bool(InvoiceOutputHooks.EDIHasznalatbanProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVVerzioProc"), bool(InvoiceOutputHooks.NAVVerzioProc)},
@@ -279,6 +306,14 @@ QList<THook> Hookok()
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("TervixProjectKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("ESzamlaEladoParameterekProc"), bool(InvoiceOutputHooks.ESzamlaEladoParameterekProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("KimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.KimenoSzamlaMegtekintesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVBekuldesKellProc"), bool(InvoiceOutputHooks.NAVBekuldesKellProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVHelyesbitokBekuldveProc"), bool(InvoiceOutputHooks.NAVHelyesbitokBekuldveProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVSugoProc"), bool(InvoiceOutputHooks.NAVSugoProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("PartnerNAVEllenorzesProc"), bool(InvoiceOutputHooks.PartnerNAVEllenorzesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("PeldanyszamKerdesProc"), bool(InvoiceOutputHooks.PeldanyszamKerdesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("ProformaKimenetProc"), bool(InvoiceOutputHooks.ProformaKimenetProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("UjSzamlaElonezetProc"), bool(InvoiceOutputHooks.UjSzamlaElonezetProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVRogzitesProc"), bool(InvoiceOutputHooks.NAVRogzitesProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalKapcsolatProc"), bool(PortalHooks.PortalKapcsolatProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWXmlSzolgaltatasCimProc"), bool(PortalHooks.QWXmlSzolgaltatasCimProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalLevelTorlesProc"), bool(PortalHooks.PortalLevelTorlesProc)},
@@ -288,6 +323,7 @@ QList<THook> Hookok()
         {23, QStringLiteral("PortalHooks"), QStringLiteral("SoftproofListaProc"), bool(PortalHooks.SoftproofListaProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWMegrendelesProc"), bool(PortalHooks.QWMegrendelesProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("WebesDiszpoMegnyitas"), bool(PortalHooks.WebesDiszpoMegnyitas)},
+        {23, QStringLiteral("PortalHooks"), QStringLiteral("ESzamlaTipusBeallitasProc"), bool(PortalHooks.ESzamlaTipusBeallitasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VqkarUjIvesTagProc"), bool(InterfacesHooks.VqkarUjIvesTagProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VqkarNyomottTagModositasProc"), bool(InterfacesHooks.VqkarNyomottTagModositasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("KZWArakFrissiteseProc"), bool(InterfacesHooks.KZWArakFrissiteseProc)},
@@ -341,10 +377,13 @@ QList<THook> Hookok()
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("DodezOpciokMegnyitasProc"), bool(InterfacesHooks.DodezOpciokMegnyitasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("SAPCikkszamHozzarendelesProc"), bool(InterfacesHooks.SAPCikkszamHozzarendelesProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("BizonylatFeladvaTiltasProc"), bool(InterfacesHooks.BizonylatFeladvaTiltasProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("PartnerCikkszamokProc"), bool(InterfacesHooks.PartnerCikkszamokProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("PartnerKontirOszlopokProc"), bool(InterfacesHooks.PartnerKontirOszlopokProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("TolvenkKalkulacioProc"), bool(EditionsHooks.TolvenkKalkulacioProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("PelmosKalklapProc"), bool(EditionsHooks.PelmosKalklapProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("TolvenkParambetoltesProc"), bool(EditionsHooks.TolvenkParambetoltesProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("VQNXTagtipSzerkesztesProc"), bool(EditionsHooks.VQNXTagtipSzerkesztesProc)},
+        {25, QStringLiteral("EditionsHooks"), QStringLiteral("SajatSzerkesztoProc"), bool(EditionsHooks.SajatSzerkesztoProc)},
     };
 }
 

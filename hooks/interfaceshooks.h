@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QList>
+#include <QPair>
 
 class QDateTime;
 class QObject;
@@ -135,6 +137,12 @@ struct TInterfacesHooks {
     // Whether the voucher was already posted to the customer's business system
     // (it has said so to the user); registered by the interfaces, unassigned: no.
     std::function<bool(int BizfoKod)> BizonylatFeladvaTiltasProc;
+    std::function<void()> PartnerCikkszamokProc;
+    // One customer's accounting link: its twelve ledger and VAT code columns
+    // (field, caption, a ledger code then a VAT code) in place of the
+    // register's own when its posting is switched on, and its article-number
+    // list behind the register's button; assigned by that link.
+    std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
 };
 
 extern TInterfacesHooks InterfacesHooks;

@@ -38,6 +38,19 @@ struct TInvoicingHooks {
     // partner, takes the prepared values, shows itself; the saved invoice's
     // key, 0 when cancelled, -1 when the start was refused.
     std::function<int(const karurendeles_itemform::TKaruProforma& aAdatok)> KaruProformaSzerkesztoProc;
+    // The line templates' editor over the editor's own query of them (the
+    // templates form, given when it is built); unassigned the button is hidden.
+    std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
+    // The own bank accounts' window, shown modally (the bank-account register,
+    // given when it is built); unassigned its button is hidden.
+    std::function<void()> SajatBankSzerkesztesProc;
+    // The job bag's own revenue ledger code, given by the ledger links when
+    // they are built; unassigned (or empty) the tariff code's title alone.
+    std::function<QString(const QString& Taskaszam)> TaskaJogcimKodProc;
+    // The editors of the accounting packages' VAT-code lists, assigned by the
+    // tax-accounting link; true when the list was saved. Unassigned: nothing.
+    std::function<bool()> KulcsAFADefSzerkesztesProc;
+    std::function<bool()> MegaOraAFADefSzerkesztesProc;
 };
 
 extern TInvoicingHooks InvoicingHooks;

@@ -7,6 +7,9 @@
 #include <QString>
 
 class TDataSet;
+class TTervixQuery;
+class TcxGridDBTableView;
+class TTervixTaskaBtn;
 
 struct TJobbagHooks {
     // Services of the invoicing, job-bag and letter subsystems, assigned by
@@ -25,6 +28,25 @@ struct TJobbagHooks {
     std::function<int(int PartnerKod, int NevKod, const QString& Cim, int ProjektKod, const QString& Rendszam)> UresTaskaLetrehozasProc;
     std::function<void(int TaskaSzam)> TervixProjectTaskaSzerkesztoMegnyitasProc;
     std::function<int(int TaskaSzam)> TaskaMasolasProc;
+    // The standard job-bag list fields (the state name shown as "Állapot") of
+    // a job-bag list query, before it opens. Assigned by the job bag; while it
+    // is not, the list window reads the state name itself.
+    std::function<void(TTervixQuery* Query)> TaskaListaAlapMezokProc;
+    // The shared job-bag popup menu of a job-bag list view, keyed on the
+    // internal number's and the job-bag number's columns. Assigned by the job bag.
+    std::function<void(TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo)> TaskaPopupMenuProc;
+    // The job-bag editor on a job-bag number; the quote editor calls it once it
+    // has closed on "Táska" or "Váltás". Assigned by the job bag.
+    std::function<void(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
+    // The job-bag number dialog of a new job bag: true with the typed number.
+    // Assigned by the job bag; while it is not, a plain text dialog asks.
+    std::function<bool(QString& Taskaszam)> TaskaszamBekeresProc;
+    // Assigned by the application: builds a button's menu; opens a job bag
+    // (number, false).
+    std::function<void(TTervixTaskaBtn* Button)> InitButtonProc;
+    std::function<void(int Taskaszam, bool Flag)> TaskaMegnyitoProc;
+    // The job-bag info window, modal. Unassigned: nothing is shown.
+    std::function<void(const QString& Taskaszam)> TaskaInfoMegnyitasProc;
 };
 
 extern TJobbagHooks JobbagHooks;

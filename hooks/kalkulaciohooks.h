@@ -7,6 +7,7 @@
 #include <QString>
 
 class TDataSet;
+class QObject;
 
 struct TKalkulacioHooks {
     // The job-bag root folder and sub-folder list as the job-costing data
@@ -21,6 +22,9 @@ struct TKalkulacioHooks {
     // The roll information of a roll job part as HTML, its texts through the
     // translator; empty when there is nothing to tell.
     std::function<QString(TDataSet* Tag, double Pld, const std::function<QString(const QString&)>& Fordito, int HegesztesKod, int TermekTipus)> TekercsesInfokLevelreProc;
+    // The costing engine's technology object for a job part, registered by it;
+    // unassigned: nullptr.
+    std::function<QObject*(TDataSet* JobPartQuery)> TechnologiaObjektumProc;
 };
 
 extern TKalkulacioHooks KalkulacioHooks;

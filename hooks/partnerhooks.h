@@ -25,6 +25,9 @@ struct TPartnerHooks {
     std::function<void(int ProjektKod)> ProjektMegnyitasProc;
     // A new CRM entry for the partner (data type 2); true when one was made.
     std::function<bool(int Partner, int Adattipus, const QString& Cim, const QString& Taskaszam)> UjCRMEsemenyProc;
+    // The partner's contacts, proposing a new one with NewName and NewPosition;
+    // on OK NevKod is the chosen contact and the result true. Unassigned: false.
+    std::function<bool(int PartnerKod, int& NevKod, const QString& NewName, const QString& NewPosition)> KapcsolattartoValasztasProc;
 };
 
 extern TPartnerHooks PartnerHooks;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <QString>
+class TDataSet;
 
 struct TPortalHooks {
     // Services of other subsystems; unassigned: false, empty, nothing.
@@ -32,6 +33,10 @@ struct TPortalHooks {
     // The portal order of the job bag from its XML column.
     std::function<void(const QString& Xml)> QWMegrendelesProc;
     std::function<bool(int Szam)> WebesDiszpoMegnyitas;
+    // Before saving: the paper-or-e-invoice question, its answer written into
+    // the head's eszamla and allapot (the e-invoicing road, given when it is
+    // built); unassigned the head stays as it is.
+    std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
 };
 
 extern TPortalHooks PortalHooks;

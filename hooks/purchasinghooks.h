@@ -75,6 +75,13 @@ struct TPurchasingHooks {
     // The purchase-order letter of a partner (true when accepted), assigned by
     // the letter's unit; unassigned, "Rendelés" stops after the line is made orderable.
     std::function<bool(int aPartner)> Rendeles_Level_MegnyitasProc;
+    // The network message thread of the purchasing subsystem: a message on a
+    // token's thread (TvxConUzenet.SendTvxConUzenet), and the thread window
+    // embedded in Hely and set to the token (TTvxConUzenetForm.SetUzenetToken),
+    // returning how many messages the thread has. Unassigned: nothing is sent
+    // and nothing embedded (0 messages).
+    std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> SendTvxConUzenetProc;
+    std::function<int(QWidget* Hely, const QString& Token)> TvxConUzenetSzalProc;
 };
 
 extern TPurchasingHooks PurchasingHooks;

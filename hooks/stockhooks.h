@@ -17,6 +17,10 @@ struct TStockHooks {
     // mozgas_keszletmod, bizal_mennyiseg, the valuation price ear_bizonylat,
     // ...) and a FROM part. Unassigned the callers value by the voucher lines.
     std::function<void(const QString& CikkSQL, QString& With, QString& Mezok, QString& From)> BizalErtekSQLProc;
+    // The receipt of a line's stock article (job bag, partner, article, whole
+    // quantity, unit price): the voucher's number, empty when nothing was
+    // booked; the stock assigns it, unassigned "Besz. raktárra" is hidden.
+    std::function<QString(int Taska, int Partner, int Cikk, int Mennyiseg, double Ar)> KeszletreVetelProc;
 };
 
 extern TStockHooks StockHooks;

@@ -65,6 +65,8 @@ struct TStockItemsHooks {
     std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
     std::function<bool(int& aCikk_Kod, bool aCsakBelso)> Cikk_Valasztas;
     std::function<void(const QString& aSzoveg, TKXRange& aTartomany, QString& aHiba)> CikkTartomany_Feldolgozas;
+    // The movement history of a stock article (the stock items assign it).
+    std::function<void(int Cikk)> CikkTortenetProc;
 };
 
 extern TStockItemsHooks StockItemsHooks;

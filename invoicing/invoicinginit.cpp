@@ -35,6 +35,31 @@
 
 #include <memory>
 
+void SzTaska::ProofokProc(int Partner, int Szam)
+{
+    ProofSzamlazas::ProofokSzamlazasa(Partner, Szam);
+}
+
+bool UjSzamla::EngedmenyDialogProc(TBcd& Szazalek, bool& MindenTetelre)
+{
+    QString eng;
+    if (!SzamlaEngedmeny::EngedmenyBekerese(eng, MindenTetelre))
+        return false;
+    return TBcd::TryFromText(eng, QLatin1Char('.'), Szazalek);
+}
+
+TBcd UjSzamla::MNBArfolyamProc(const QString& Dev, TDateTime Nap, QString& Idopont)
+{
+    double arfolyam = 0;
+    TDateTime jegyzes = 0;
+    QString naplo;
+    // An answer without days has shown its error box: the rate stays.
+    if (!mnb_arfolyam_funkciok::MNBArfolyamLekeres(Dev, arfolyam, jegyzes, TervixQuery::GetServerTime(), Nap, naplo))
+        throw EAbort();
+    Idopont = DateTimeToStr(jegyzes);
+    return TBcd::FromDouble(arfolyam).Rounded(6);
+}
+
 namespace InvoicingInit {
 
 namespace {
@@ -83,18 +108,11 @@ void Initialization()
         UjSzamla::UjSzamlaSzerkesztes(Partner, Tipus, Proforma);
     };
     InvoicingHooks.KaruProformaSzerkesztoProc = KaruProformaSzerkesztes;
-    UjSzamla::EngedmenyDialogProc = [](TBcd& Szazalek, bool& MindenTetelre) {
-        QString eng;
-        if (!SzamlaEngedmeny::EngedmenyBekerese(eng, MindenTetelre))
-            return false;
-        return TBcd::TryFromText(eng, QLatin1Char('.'), Szazalek);
-    };
     UjSzamla::ElolegekProc = frmElolegszamlakForm::ElolegSzamlakSzamlara;
     UjSzamla::TermekkategoriaHasznalatProc = SzTaska::SaldoSoftFeladasAktiv;
     // The job-bag editor's "Számla" page and its product-fee and info hooks.
     Taskaszamla::Regisztracio();
     TaskaUKSzamla::Regisztracio();
-    SzTaska::ProofokProc = ProofSzamlazas::ProofokSzamlazasa;
     InvoicingHooks.TaskaKulonArasTetelekProc = [](TDataSet*, TDataSet*, int MunkaKod) {
         return Reszszamla::VanKulonArasTetel(MunkaKod);
     };
@@ -135,16 +153,6 @@ void Initialization()
                          q->FieldByName(QStringLiteral("iban"))->AsString(),
                          q->FieldByName(QStringLiteral("swift"))->AsString()});
         return l;
-    };
-    UjSzamla::MNBArfolyamProc = [](const QString& Dev, TDateTime Nap, QString& Idopont) {
-        double arfolyam = 0;
-        TDateTime jegyzes = 0;
-        QString naplo;
-        // An answer without days has shown its error box: the rate stays.
-        if (!mnb_arfolyam_funkciok::MNBArfolyamLekeres(Dev, arfolyam, jegyzes, TervixQuery::GetServerTime(), Nap, naplo))
-            throw EAbort();
-        Idopont = DateTimeToStr(jegyzes);
-        return TBcd::FromDouble(arfolyam).Rounded(6);
     };
     TervixSzamlaMentes::Regisztral(QStringLiteral("AUTOESEMENY"),
                                    [](int Kod) { TervixSzamlaMentes::UjSzamlaAutoEsemeny(Kod, false); });

@@ -45,7 +45,6 @@ const QStringList UtomunkaTipusok = {
     QStringLiteral("NAVISION"),   QStringLiteral("EDI"),
 };
 
-std::function<void(TPgTransaction& tr, int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
 
 QString Munkaallomas() { return machineinfo::ComputerName(); }
 
@@ -887,8 +886,8 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         TervixSzamlaData::PartnerTartozasFrissites(f.Partner);
 
         UtomunkakSorba(c, f, m.Kod);
-        if (f.NavFeladas >= 0 && NAVRogzitesProc)
-            NAVRogzitesProc(t, m.Kod, f.NavFeladas == 1, f.NavIndok);
+        if (f.NavFeladas >= 0 && InvoiceOutputHooks.NAVRogzitesProc)
+            InvoiceOutputHooks.NAVRogzitesProc(t, m.Kod, f.NavFeladas == 1, f.NavIndok);
     } else {
         const int kod = m.Kod;
         RunAfterCommit(c, [kod] { UjSzamlaAutoEsemeny(kod, true); });

@@ -186,11 +186,6 @@ bool KeltEllenorzes(TSzamla& Sz);
 // the company found under the lock and not accepted, a taken number.
 TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz);
 
-// Records the reporting decision of an outgoing invoice inside its saving
-// transaction (joined), after its follow-up steps are queued (the reporting
-// subsystem's); unassigned nothing is recorded. A failed write raises and
-// fails the save.
-extern std::function<void(TPgTransaction& tr, int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
 
 // The name of this workstation, as the queue records who queued a step.
 QString Munkaallomas();

@@ -1,4 +1,5 @@
 #include "invoicing/sztaska.h"
+#include "hooks/invoicinghooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -315,15 +316,14 @@ double MunkaSuly(int Szam, int& Pld)
     return ::Szam(q.get(), "suly") - ::Szam(q.get(), "mun_suly2");
 }
 
-std::function<QString(const QString& Taskaszam)> TaskaJogcimKodProc;
 
 QString TaskaKontir(const QString& Vtsz, const QString& Taskaszam)
 {
     // The tariff code's legal title, else the job bag's own ledger code.
     const QString jogcim = VtszKereses(Vtsz).Jogcim.trimmed();
-    if (!jogcim.isEmpty() || !TaskaJogcimKodProc)
+    if (!jogcim.isEmpty() || !InvoicingHooks.TaskaJogcimKodProc)
         return jogcim;
-    return TaskaJogcimKodProc(Taskaszam);
+    return InvoicingHooks.TaskaJogcimKodProc(Taskaszam);
 }
 
 QString TermekdijSzamlaSzoveg(int Kategoria, const QString& Csere, qint64 Osszeg)

@@ -26,9 +26,6 @@ double MunkaSuly(int Szam, int& Pld);
 // The ledger code of a job bag's line: the tariff code's legal title, else
 // the job bag's own code (empty while no ledger codes are kept).
 QString TaskaKontir(const QString& Vtsz, const QString& Taskaszam);
-// The job bag's own revenue ledger code, given by the ledger links when
-// they are built; unassigned (or empty) the tariff code's title alone.
-extern std::function<QString(const QString& Taskaszam)> TaskaJogcimKodProc;
 // The product-fee category's invoice text with "<CSERE>" and "<FT>" filled;
 // empty when the category has none.
 QString TermekdijSzamlaSzoveg(int Kategoria, const QString& Csere, qint64 Osszeg);

@@ -27,7 +27,6 @@
 #include "platform/core/utf8.h"
 
 namespace SzTaska {
-std::function<void(int Partner, int Szam)> ProofokProc;
 }  // namespace SzTaska
 
 namespace {
@@ -108,8 +107,7 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             PurchasingHooks.AlvFoTaskahozProc(Taskak->FieldByName(L("szam"))->AsInteger());
     });
     connect(btnProofok, &QPushButton::clicked, this, [this] {
-        if (SzTaska::ProofokProc)
-            SzTaska::ProofokProc(Partner(), VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : 0);
+        SzTaska::ProofokProc(Partner(), VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : 0);
         TaskaValtozas();
     });
     TervixTaskaBtn1->onGetTaskaszam = [this] { return VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : -1; };

@@ -44,7 +44,7 @@ private:
 };
 
 namespace SzTaska {
-// The proofs of a partner to invoice (partner, job bag's internal number),
-// given by the proof window when it is built.
-extern std::function<void(int Partner, int Szam)> ProofokProc;
+// The proofs of a partner to invoice (partner, job bag's internal number)
+// in the proof window.
+void ProofokProc(int Partner, int Szam);
 }  // namespace SzTaska

@@ -491,7 +491,7 @@ void TTaskaszamlaForm::on_btnStatisztika_clicked()
 
 void TTaskaszamlaForm::on_btnProofok_clicked()
 {
-    if (!FForm || !VanSor(FForm->Taska) || !SzTaska::ProofokProc)
+    if (!FForm || !VanSor(FForm->Taska))
         return;
     SzTaska::ProofokProc(FForm->Taska->FieldByName(L("partner"))->AsInteger(),
                          FForm->Taska->FieldByName(L("szam"))->AsInteger());

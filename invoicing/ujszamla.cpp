@@ -1,4 +1,5 @@
 #include "invoicing/ujszamla.h"
+#include "hooks/portalhooks.h"
 
 #include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -162,27 +163,15 @@ const char* const MeListaKulcs = "tkszamal.me";
 namespace UjSzamla {
 
 std::function<std::vector<TSajatBank>()> SajatBankokProc;
-std::function<void()> SajatBankSzerkesztesProc;
-std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
-std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
-std::function<bool()> NAVBekuldesKellProc;
-std::function<void()> NAVSugoProc;
 std::function<bool()> TermekkategoriaHasznalatProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
-std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
 std::function<void()> FeladasiKonyvtarEllenorzesProc;
-std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
-std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
-std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
-std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
-std::function<int(int& Peldany, bool Proforma)> PeldanyszamKerdesProc;
-std::function<void(int Kod, int Peldany, int Valasz)> ProformaKimenetProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
-    if (!NAVBekuldesKellProc || !NAVBekuldesKellProc())
+    if (!InvoiceOutputHooks.NAVBekuldesKellProc || !InvoiceOutputHooks.NAVBekuldesKellProc())
         return false;
     auto p = Nyit(L("select orszagtipus from partner where code = :p"), L("p"), Partner);
     const int ot = p->IsEmpty() || p->Fields()[0]->IsNull() ? -1 : p->Fields()[0]->AsInteger();
@@ -430,7 +419,7 @@ void TUjSzamlaForm::VezerlokBeallitasa()
     btnKontir->setVisible(SzData::Rekord().KimenoKontir);
     for (QPushButton* b : {btnKontir, btnMeTorzs, btnSablonok})
         b->setMaximumWidth(32);
-    btnSablonok->setVisible(bool(UjSzamla::SablonSzerkesztesProc));
+    btnSablonok->setVisible(bool(InvoicingHooks.SablonSzerkesztesProc));
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
@@ -445,10 +434,10 @@ void TUjSzamlaForm::Bekotes()
                                                                   dbe_adoszam, eKelt, dbe_arfolyam, cxTervixDevCombo1})
         e->OnExit = [this](QObject*) { NAVEllenorzesFrissites(); };
     connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
-    b_nav_online_wiki_help->setVisible(bool(UjSzamla::NAVSugoProc));
+    b_nav_online_wiki_help->setVisible(bool(InvoiceOutputHooks.NAVSugoProc));
     connect(b_nav_online_wiki_help, &QPushButton::clicked, this, &TUjSzamlaForm::on_b_nav_online_wiki_help_clicked);
     SpeedButton2->setMaximumWidth(32);
-    SpeedButton2->setVisible(bool(UjSzamla::SajatBankSzerkesztesProc));
+    SpeedButton2->setVisible(bool(InvoicingHooks.SajatBankSzerkesztesProc));
     connect(SpeedButton2, &QPushButton::clicked, this, &TUjSzamlaForm::on_SpeedButton2_clicked);
     DBLookupComboBox5->OnEditValueChanged =
         std::bind_front(&TUjSzamlaForm::on_DBLookupComboBox5_EditValueChanged, this);
@@ -547,7 +536,7 @@ void TUjSzamlaForm::on_DBLookupComboBox2_EditValueChanged(QObject*)
 
 void TUjSzamlaForm::on_SpeedButton2_clicked()
 {
-    UjSzamla::SajatBankSzerkesztesProc();
+    InvoicingHooks.SajatBankSzerkesztesProc();
     SajatBankLista();
     SetIBAN();
 }
@@ -621,7 +610,7 @@ void TUjSzamlaForm::on_Taskateg_kod_Change(TField* f)
 void TUjSzamlaForm::on_b_nav_online_wiki_help_clicked()
 {
     try {
-        UjSzamla::NAVSugoProc();
+        InvoiceOutputHooks.NAVSugoProc();
     } catch (const Exception& e) {
         frmTervixMsgDialog::TervixErrorMessage(e.Message());
     }
@@ -772,7 +761,7 @@ void TUjSzamlaForm::FormShow()
     TervixNaplo::Naploz(L("Az új számla form mutatásának kezdete."));
     FAktivalva = false;
     lblRateHint->clear();
-    FNAVCsoport = !ProformaSzamla && UjSzamla::NAVBekuldesKellProc && UjSzamla::NAVBekuldesKellProc();
+    FNAVCsoport = !ProformaSzamla && InvoiceOutputHooks.NAVBekuldesKellProc && InvoiceOutputHooks.NAVBekuldesKellProc();
     g_nav_online->setVisible(FNAVCsoport);
     m_nav_indok_hibak->clear();
     cxLabelFigyelem->clear();
@@ -1093,8 +1082,8 @@ void TUjSzamlaForm::BitBtn3Click()
     F(TSzamfo, "MEGJEGYZES")->SetAsString(m);
     if (Szamlasablon->Active() && Szamlasablon->Locate(L("id"), DBLookupComboBox2->EditValue(), {}))
         F(TSzamfo, "szotar")->SetAsString(Szoveg(Szamlasablon, "szotar"));
-    if (UjSzamla::UjSzamlaElonezetProc)
-        UjSzamla::UjSzamlaElonezetProc(TSzamfo, TKSzamal, ProformaSzamla);
+    if (InvoiceOutputHooks.UjSzamlaElonezetProc)
+        InvoiceOutputHooks.UjSzamlaElonezetProc(TSzamfo, TKSzamal, ProformaSzamla);
 }
 
 void TUjSzamlaForm::btnFajlokClick()
@@ -1126,9 +1115,9 @@ void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QStri
 {
     Bekuldes = Hiba = false;
     Figyelmeztetes.clear();
-    if (!FNAVCsoport || !UjSzamla::PartnerNAVEllenorzesProc)
+    if (!FNAVCsoport || !InvoiceOutputHooks.PartnerNAVEllenorzesProc)
         return;
-    const UjSzamla::TNAVEllenorzesEredmeny e = UjSzamla::PartnerNAVEllenorzesProc(TSzamfo, TKSzamal, Mentes);
+    const UjSzamla::TNAVEllenorzesEredmeny e = InvoiceOutputHooks.PartnerNAVEllenorzesProc(TSzamfo, TKSzamal, Mentes);
     m_nav_indok_hibak->setPlainText(e.IndokHibak);
     Bekuldes = e.Bekuldes;
     Hiba = e.Hiba;
@@ -1195,8 +1184,7 @@ void TUjSzamlaForm::deTeljesitesExit()
     if (TSzamfo->State() == dsBrowse)
         TSzamfo->Edit();
     F(TSzamfo, "szamviteli_datum")->SetAsDateTime(F(TSzamfo, "TELJESITES")->AsDateTime());
-    if (Szallitobol_Fog_Keszulni && UjSzamla::MNBArfolyamProc
-        && !HUF(F(TSzamfo, "dev")->AsString())) {
+    if (Szallitobol_Fog_Keszulni && !HUF(F(TSzamfo, "dev")->AsString())) {
         try {
             QString ido;
             F(TSzamfo, "arfolyam")
@@ -1224,7 +1212,7 @@ void TUjSzamlaForm::btnTeljesitasArfolyamClick()
         TSzamfo->Edit();
     if (HUF(TervixCommonTools::PenznemNormalizalas(F(TSzamfo, "dev")->AsString(), true))) {
         F(TSzamfo, "arfolyam")->SetAsBCD(TBcd(1));
-    } else if (UjSzamla::MNBArfolyamProc) {
+    } else {
         try {
             QString ido;
             const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
@@ -1355,7 +1343,7 @@ TUjSzamlaForm::TVtszMentes TUjSzamlaForm::TetelAdomentes(const QString& Vtsz)
 
 void TUjSzamlaForm::btnSablonokClick()
 {
-    if (!UjSzamla::SablonSzerkesztesProc)
+    if (!InvoicingHooks.SablonSzerkesztesProc)
         return;
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from TempSzamal"), true));
     q->Open();
@@ -1366,7 +1354,7 @@ void TUjSzamlaForm::btnSablonokClick()
         d->Cancel();
         frmTervixMsgDialog::TervixErrorMessage(L("Üres szöveg!"));
     });
-    UjSzamla::SablonSzerkesztesProc(q.get());
+    InvoicingHooks.SablonSzerkesztesProc(q.get());
     SablonSzovegek();
 }
 
@@ -1540,7 +1528,7 @@ void TUjSzamlaForm::BitBtn8Click()
     }
     TBcd szazalek;
     bool minden = false;
-    if (!UjSzamla::EngedmenyDialogProc || !UjSzamla::EngedmenyDialogProc(szazalek, minden))
+    if (!UjSzamla::EngedmenyDialogProc(szazalek, minden))
         return;
     if (szazalek > TBcd())
         EngedmenySorok(szazalek, minden);
@@ -1805,8 +1793,8 @@ void TUjSzamlaForm::BitBtn1Click()
                                                      "lehetséges. Kérem, javítsa ezeket!"));
             return;
         }
-        if (bekuldes && Ez_HelyesbitoSzamla && UjSzamla::NAVHelyesbitokBekuldveProc
-            && !UjSzamla::NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
+        if (bekuldes && Ez_HelyesbitoSzamla && InvoiceOutputHooks.NAVHelyesbitokBekuldveProc
+            && !InvoiceOutputHooks.NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
             frmTervixMsgDialog::TervixErrorMessage(
                 L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
                   "rendszerébe!\r\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"));
@@ -1823,8 +1811,8 @@ void TUjSzamlaForm::BitBtn1Click()
     bool irasKezdve = false, mentve = false;
     QStringList naplo;   // the checks' steps, joined to the log when they end
     try {
-        if (!ProformaSzamla && UjSzamla::ESzamlaTipusBeallitasProc)
-            UjSzamla::ESzamlaTipusBeallitasProc(true, F(TSzamfo, "FIZMOD")->AsInteger(), TSzamfo);
+        if (!ProformaSzamla && PortalHooks.ESzamlaTipusBeallitasProc)
+            PortalHooks.ESzamlaTipusBeallitasProc(true, F(TSzamfo, "FIZMOD")->AsInteger(), TSzamfo);
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
         sz.Fej.NavFeladas = navFeladas;
         sz.Fej.NavIndok = navIndok;
@@ -1886,7 +1874,7 @@ void TUjSzamlaForm::BitBtn1Click()
         if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
             return;
         int valasz = mrOk, peldany = -1;
-        if (UjSzamla::PeldanyszamKerdesProc) {
+        if (InvoiceOutputHooks.PeldanyszamKerdesProc) {
             const TSzamlaParameterRekord& p = SzData::Rekord();
             if (ProformaSzamla) {
                 peldany = p.PSzamlaPld;
@@ -1908,7 +1896,7 @@ void TUjSzamlaForm::BitBtn1Click()
             } else {
                 lepes(L("Számla nyomtatás ablak."));
                 lepes(L("Nyomtatás dialógus meghívása a példányszámmal: ") + QString::number(peldany));
-                valasz = UjSzamla::PeldanyszamKerdesProc(peldany, ProformaSzamla);
+                valasz = InvoiceOutputHooks.PeldanyszamKerdesProc(peldany, ProformaSzamla);
                 lepes(L("Választott példányszám: ") + QString::number(peldany));
                 if (valasz != mrOk && valasz != mrYes)
                     return;
@@ -1948,9 +1936,9 @@ void TUjSzamlaForm::BitBtn1Click()
         if (!utoHibak.isEmpty())
             throw Exception(utoHibak.join(L("\r")));
         TervixSzamlaMentes::UtomunkaFeldolgozas();
-        if (ProformaSzamla && UjSzamla::ProformaKimenetProc && sz.Fej.NyomtatasPeldany >= 0) {
+        if (ProformaSzamla && InvoiceOutputHooks.ProformaKimenetProc && sz.Fej.NyomtatasPeldany >= 0) {
             lepes(L("Számla nyomtatása."));
-            UjSzamla::ProformaKimenetProc(m.Kod, sz.Fej.NyomtatasPeldany, valasz);
+            InvoiceOutputHooks.ProformaKimenetProc(m.Kod, sz.Fej.NyomtatasPeldany, valasz);
         }
     } catch (const EAbort&) {
         throw;

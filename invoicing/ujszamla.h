@@ -251,12 +251,8 @@ struct TSajatBank {
 // The own bank accounts, given by the bank-account register when it is
 // built; unassigned there are none.
 extern std::function<std::vector<TSajatBank>()> SajatBankokProc;
-// The own bank accounts' window, shown modally (the bank-account register,
-// given when it is built); unassigned its button is hidden.
-extern std::function<void()> SajatBankSzerkesztesProc;
 // The discount dialog: the percent and "Minden tételre"; false on cancel.
-// Unassigned, the discount button does nothing.
-extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
+bool EngedmenyDialogProc(TBcd& Szazalek, bool& MindenTetelre);
 // Product categories are in use (the posting switch of the job-bag
 // invoicing, given when it is built); unassigned, they are not.
 extern std::function<bool()> TermekkategoriaHasznalatProc;
@@ -269,25 +265,9 @@ extern std::function<void()> FeladasiKonyvtarEllenorzesProc;
 // The accounting-code chooser (the accounting codes' tree, given when it is
 // built): the chosen code, empty on cancel.
 extern std::function<QString(const QString& Kontir)> KontirValasztasProc;
-// The line templates' editor over the editor's own query of them (the
-// templates form, given when it is built); unassigned the button is hidden.
-extern std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
 // "Előlegek": the partner's open advance invoices, adding deduction lines
 // to the item table (the advance invoicing, given when it is built).
 extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
-// "Megnéz": the in-memory invoice in the invoice layout (the invoice
-// output, given when it is built); unassigned nothing is shown.
-extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
-// Before saving: the paper-or-e-invoice question, its answer written into
-// the head's eszamla and allapot (the e-invoicing road, given when it is
-// built); unassigned the head stays as it is.
-extern std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
-// The copies question before the write (assigned by invoice output): the
-// modal result, mrOk to print, mrYes to mail a proforma; the count in and
-// out. Unassigned, the print step takes the parameters' count.
-extern std::function<int(int& Peldany, bool Proforma)> PeldanyszamKerdesProc;
-// A saved proforma printed in the chosen copies, or mailed on mrYes.
-extern std::function<void(int Kod, int Peldany, int Valasz)> ProformaKimenetProc;
 // The reporting subsystem's readiness check of an in-memory invoice.
 struct TNAVEllenorzesEredmeny {
     bool Bekuldes = false;   // the invoice is to be submitted
@@ -296,22 +276,12 @@ struct TNAVEllenorzesEredmeny {
     QString IndokHibak;      // the reasons and errors for the memo
     QString Indok;           // the summary, the reason recorded with the decision
 };
-extern std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
-// The corrected invoice and its other corrections were reported (by the
-// linked number); unassigned, they count as reported.
-extern std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
-// Outgoing invoices are reported online (the reporting subsystem's
-// switch); unassigned, they are not.
-extern std::function<bool()> NAVBekuldesKellProc;
-// The reporting help page (the reporting subsystem, given when it is
-// built); unassigned its button is hidden.
-extern std::function<void()> NAVSugoProc;
 // A private-person partner (country type 3) with a tax number asks, by
 // the report's schema version, whether to go on; true: stop.
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam);
 
 // The exchange rate of the national bank for a currency on a day, with
-// the time of the quote; raises on failure. Unassigned, no rate is fetched.
-extern std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
+// the time of the quote; raises on failure.
+TBcd MNBArfolyamProc(const QString& Dev, TDateTime Nap, QString& Idopont);
 
 }  // namespace UjSzamla

@@ -25,7 +25,6 @@ QString AlvL(const char* s) { return QString::fromUtf8(s); }
 
 namespace Alvkeres {
 
-
 void TaskaAlvallalkozoiRendelesei(const QString& Taskaszam)
 {
     std::unique_ptr<TAlvkeresForm, TFormDeleter> f(CreateForm<TAlvkeresForm>(nullptr));

@@ -1,4 +1,5 @@
 #include "jobbag/dmtaskapopupmenu.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/problemak.h"
@@ -316,7 +317,7 @@ void TTaskaPopupMenu::FormCreate()
     btnKapcsolattarto = subKapcsolattartok->addAction(QString());
     btnBelso = subKapcsolattartok->addAction(QString());
     auto uzenet = [this](int Cimzett) {
-        if (!KommunikacioSzolgaltatas::UjUzenetMegnyitasProc)
+        if (!KommunikacioHooks.UjUzenetMegnyitasProc)
             return;
         KommunikacioSzolgaltatas::TUjUzenetParameterek p;
         if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskakod))
@@ -324,7 +325,7 @@ void TTaskaPopupMenu::FormCreate()
         p.CimzettUser = Cimzett;
         p.UzenetTipus = L("TSK");
         p.Taskaszam = FTaskaszam;
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc(p);
+        KommunikacioHooks.UjUzenetMegnyitasProc(p);
     };
     for (QAction* a : {btnGyekes, btnKereskedo, btnKapcsolattarto, btnBelso})
         connect(a, &QAction::triggered, this, [a, uzenet] { uzenet(a->data().toInt()); });

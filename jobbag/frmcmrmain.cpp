@@ -15,7 +15,6 @@
 
 namespace frmCMRMain {
 
-
 void TaskaCMRDokumentumai(const QString& Taskaszam)
 {
     std::unique_ptr<Tfrm_CMRMain, TFormDeleter> f(CreateForm<Tfrm_CMRMain>(nullptr));

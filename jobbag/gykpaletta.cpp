@@ -12,7 +12,6 @@
 
 namespace GyKPaletta {
 
-
 void TaskaGyartaskoziPalettai(int Taska)
 {
     std::unique_ptr<TGyKPalettaForm, TFormDeleter> f(CreateForm<TGyKPalettaForm>(nullptr));

@@ -143,19 +143,18 @@ void Initialization()
     };
     // The quote editor's hand-over: the number dialog, the job-bag editor,
     // and the job-bag list's standard fields and popup.
-    AjanlatTaska::TaskaszamBekeresProc = [](QString& Taskaszam) {
+    JobbagHooks.TaskaszamBekeresProc = [](QString& Taskaszam) {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
         if (d->ShowModal() != mrOk)
             return false;
         Taskaszam = d->Szam->text().trimmed();
         return true;
     };
-    AjanlatTaska::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
-    AjanlatTaska::TaskaListaAlapMezokProc = dmTaskaPopupmenu::TaskaListaAlapMezok;
-    AjanlatTaska::TaskaPopupMenuProc = [](TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo) {
+    JobbagHooks.TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
+    JobbagHooks.TaskaListaAlapMezokProc = dmTaskaPopupmenu::TaskaListaAlapMezok;
+    JobbagHooks.TaskaPopupMenuProc = [](TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo) {
         dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(View, KodMezo, TaskaszamMezo, 0);
     };
-    TervixProject::TaskaPopupMenuProc = AjanlatTaska::TaskaPopupMenuProc;
     JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
     JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) {
         return Taska::TaskaSzerkesztoMegnyitas(Taskaszam);
@@ -183,7 +182,7 @@ void Initialization()
     Taska::ProofOraProc = [](const QString& Taskaszam) { ProofokForm::TaskaProofjai(Taskaszam); };
     // The job-bag button's drop-down: the job-bag menu of the button's job
     // bag, made at its first opening.
-    TervixTaskaBtn::InitButtonProc = [](TTervixTaskaBtn* Gomb) {
+    JobbagHooks.InitButtonProc = [](TTervixTaskaBtn* Gomb) {
         if (Gomb->property("tvxTaskaMenu").toBool())
             return;
         Gomb->setProperty("tvxTaskaMenu", true);
@@ -201,7 +200,7 @@ void Initialization()
             }
         });
     };
-    TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
+    JobbagHooks.TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
     };
     // The plate-making page in the page tree's node "klise": borrowed into
@@ -249,7 +248,7 @@ void Initialization()
     };
 
     // The job-bag satellites.
-    TaskaSzolgaltatas::TaskaInfoMegnyitasProc = [](const QString& Taskaszam) { TaskaInfo::TaskaInfoMegnyitas(Taskaszam); };
+    JobbagHooks.TaskaInfoMegnyitasProc = [](const QString& Taskaszam) { TaskaInfo::TaskaInfoMegnyitas(Taskaszam); };
     TaskaInfo::KapcsolodoTaskaValasztasProc = [](const QString& Taskaszam) {
         return Taska::KapcsolodoTaskaValasztasProc ? Taska::KapcsolodoTaskaValasztasProc(Taskaszam) : QString();
     };

@@ -1,4 +1,5 @@
 #include "jobbag/taskacikk.h"
+#include "hooks/stockhooks.h"
 #include "framework/tervixrovid.h"
 #include "jobbag/taskaklisediszpo.h"
 
@@ -225,19 +226,19 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
         w->setVisible(!AVrTaska);
     btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
     btnTerhelesre->setVisible(!AVrTaska && FKeszletGombok);
-    btnBeszRaktarra->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::KeszletreVetelProc));
-    btnBizonylatok->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::CikkTortenetProc));
+    btnBeszRaktarra->setVisible(!AVrTaska && FKeszletGombok && bool(StockHooks.KeszletreVetelProc));
+    btnBizonylatok->setVisible(!AVrTaska && FKeszletGombok && bool(StockItemsHooks.CikkTortenetProc));
     btnTerhelesek->setVisible(AVrTaska && bool(PurchasingHooks.Cikk_Jovo_MegmutatasProc));
     for (QWidget* w : std::initializer_list<QWidget*>{btnDiszpora, btnDiszpoMind})
-        w->setVisible(!AVrTaska && bool(TaskaCikk::DiszpoFelvitelProc));
+        w->setVisible(!AVrTaska && bool(DispatchHooks.DiszpoFelvitelProc));
     for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
         if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
             c->SetVisible(!AVrTaska && FKellKeszaru);
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
         c->SetVisible(AVrTaska);
-    btnSzallitolevel->setVisible(AVrTaska && bool(TaskaCikk::VRSzallitoProc));
+    btnSzallitolevel->setVisible(AVrTaska && bool(DispatchHooks.VRSzallitoProc));
     gbKeszaru->setVisible(!AVrTaska && FKellKeszaru && bool(TaskaCikk::KeszaruProcok.CikkLetrehozas));
-    btnUjRendeles->setVisible(bool(TaskaCikk::KeszaruRendelesProc));
+    btnUjRendeles->setVisible(bool(FinishedGoodsHooks.KeszaruRendelesProc));
     KeszaruGombok();
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
@@ -633,21 +634,21 @@ void TTaskaCikkForm::btnImportClick()
 
 void TTaskaCikkForm::btnSzallitolevelClick()
 {
-    if (TaskaKod() <= 0 || !TaskaCikk::VRSzallitoProc)
+    if (TaskaKod() <= 0 || !DispatchHooks.VRSzallitoProc)
         return;
     const int kod = VanSor(Taskacikkek) ? F(Taskacikkek, "kod")->AsInteger() : 0;
     FSzerkeszto->TaskaMentesEsEllenorzes();
     if (TTaskaKliseDiszpoForm* d = TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan())
         d->Mentes();
-    TaskaCikk::VRSzallitoProc(TaskaKod());
+    DispatchHooks.VRSzallitoProc(TaskaKod());
     Ujranyitas(kod);
 }
 
 void TTaskaCikkForm::btnUjRendelesClick()
 {
-    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0 || !TaskaCikk::KeszaruRendelesProc)
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0 || !FinishedGoodsHooks.KeszaruRendelesProc)
         return;
-    TaskaCikk::KeszaruRendelesProc(F(Taskacikkek, "kod")->AsInteger(), F(FSzerkeszto->Taska, "ceg")->AsInteger(),
+    FinishedGoodsHooks.KeszaruRendelesProc(F(Taskacikkek, "kod")->AsInteger(), F(FSzerkeszto->Taska, "ceg")->AsInteger(),
                                    F(Taskacikkek, "db")->AsFloat());
 }
 
@@ -909,13 +910,13 @@ void DiszpoTodo()
 
 void TTaskaCikkForm::btnDiszporaClick()
 {
-    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+    if (!VanSor(Taskacikkek) || !DispatchHooks.DiszpoFelvitelProc)
         return;
     const int kod = F(Taskacikkek, "kod")->AsInteger();
     const double db = F(Taskacikkek, "db")->AsFloat();
     FSzerkeszto->TaskaMentesEsEllenorzes();
     int uj = 0;
-    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), kod, db, uj))
+    if (!DispatchHooks.DiszpoFelvitelProc(TaskaKod(), kod, db, uj))
         return;
     FSzerkeszto->DiszpoFrissites();
     DiszpoTodo();
@@ -923,12 +924,12 @@ void TTaskaCikkForm::btnDiszporaClick()
 
 void TTaskaCikkForm::btnDiszpoMindClick()
 {
-    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+    if (!VanSor(Taskacikkek) || !DispatchHooks.DiszpoFelvitelProc)
         return;
     FSzerkeszto->TaskaMentesEsEllenorzes();
     Taskacikkek->First();
     int uj = 0;
-    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), F(Taskacikkek, "kod")->AsInteger(),
+    if (!DispatchHooks.DiszpoFelvitelProc(TaskaKod(), F(Taskacikkek, "kod")->AsInteger(),
                                        std::trunc(F(Taskacikkek, "db")->AsFloat()), uj)
         || uj <= 0) {
         return;
@@ -974,7 +975,7 @@ bool KeszletCikkes(TDataSet* Sor)
 
 void TTaskaCikkForm::btnBeszRaktarraClick()
 {
-    if (!VanSor(Taskacikkek) || !KeszletCikkes(Taskacikkek) || !TaskaCikk::KeszletreVetelProc)
+    if (!VanSor(Taskacikkek) || !KeszletCikkes(Taskacikkek) || !StockHooks.KeszletreVetelProc)
         return;
     const int kod = F(Taskacikkek, "kod")->AsInteger();
     const int eddig = int(std::trunc(F(Taskacikkek, "osszbedb")->AsFloat()));
@@ -984,15 +985,15 @@ void TTaskaCikkForm::btnBeszRaktarraClick()
         kerdes += L(" (") + Ford(L("eddig készletre vett: ")) + QString::number(eddig) + u')';
     if (!frmGetValue::GetIntegerValue(Ford(L("Cikk készletre vétel")), kerdes, db, false, 1, 2147483647))
         return;
-    TaskaCikk::KeszletreVetelProc(TaskaKod(), F(FSzerkeszto->Taska, "partner")->AsInteger(),
+    StockHooks.KeszletreVetelProc(TaskaKod(), F(FSzerkeszto->Taska, "partner")->AsInteger(),
                                   F(Taskacikkek, "cikk_kod")->AsInteger(), db, F(Taskacikkek, "ar")->AsFloat());
     Ujranyitas(kod);
 }
 
 void TTaskaCikkForm::btnBizonylatokClick()
 {
-    if (KeszletCikkes(Taskacikkek) && TaskaCikk::CikkTortenetProc)
-        TaskaCikk::CikkTortenetProc(F(Taskacikkek, "cikk_kod")->AsInteger());
+    if (KeszletCikkes(Taskacikkek) && StockItemsHooks.CikkTortenetProc)
+        StockItemsHooks.CikkTortenetProc(F(Taskacikkek, "cikk_kod")->AsInteger());
 }
 
 void TTaskaCikkForm::btnTerhelesekClick()
@@ -1003,12 +1004,7 @@ void TTaskaCikkForm::btnTerhelesekClick()
 
 namespace TaskaCikk {
 
-std::function<bool(int)> VRSzallitoProc;
-std::function<void(int, int, double)> KeszaruRendelesProc;
 TKeszaruProcok KeszaruProcok;
-std::function<QString(int, int, int, int, double)> KeszletreVetelProc;
-std::function<void(int)> CikkTortenetProc;
-std::function<bool(int, int, double, int&)> DiszpoFelvitelProc;
 
 int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
 {

@@ -133,13 +133,6 @@ double SzamlaKg(double Db, double Suly);
 // The invoice line's name: the article's name, its number and an order
 // number that differs from the job bag's.
 QString SzamlaNev(const QString& Nev, const QString& Cikkszam, const QString& Rendszam, const QString& TaskaRendszam);
-// The delivery note of a job bag's article lines (the dispatch assigns it;
-// unassigned the button is hidden); true when a note was closed.
-extern std::function<bool(int Szam)> VRSzallitoProc;
-// The planned orders of article line Kod (the job bag's company Ceg, the
-// line's quantity Db); the finished goods assign it, unassigned the button
-// is hidden.
-extern std::function<void(int Kod, int Ceg, double Db)> KeszaruRendelesProc;
 
 // The finished goods' services of the page's group "Készáru műveletek"; the
 // finished goods assign them, unassigned the group is hidden.
@@ -157,16 +150,6 @@ struct TKeszaruProcok {
 };
 extern TKeszaruProcok KeszaruProcok;
 
-// The receipt of a line's stock article (job bag, partner, article, whole
-// quantity, unit price): the voucher's number, empty when nothing was
-// booked; the stock assigns it, unassigned "Besz. raktárra" is hidden.
-extern std::function<QString(int Taska, int Partner, int Cikk, int Mennyiseg, double Ar)> KeszletreVetelProc;
-// The new dispatch instruction of job bag Szam for article line TaskaCikk
-// with quantity Pld; true with its key in UjKod when saved. The dispatch
-// assigns it, unassigned "Diszpóra" and "Mind" are hidden.
-extern std::function<bool(int Szam, int TaskaCikk, double Pld, int& UjKod)> DiszpoFelvitelProc;
-// The movement history of a stock article (the stock items assign it).
-extern std::function<void(int Cikk)> CikkTortenetProc;
 
 // The automatic link of line Kod to a finished-goods item (in the
 // development module, not at 1111, option "KeszaruCikk.CikkszamPrefix" 1, a

@@ -16,7 +16,6 @@
 
 namespace TaskaHataridok {
 
-
 namespace {
 
 using TervixRovid::F;

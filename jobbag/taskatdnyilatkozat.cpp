@@ -12,7 +12,6 @@
 
 namespace TaskaTDNyilatkozat {
 
-
 void TaskaTDNyilatkozatai(TDataSet* Taska, bool CsakOlvas)
 {
     std::unique_ptr<TTaskaTDNyilatkozatForm, TFormDeleter> f(CreateForm<TTaskaTDNyilatkozatForm>(nullptr));

@@ -12,7 +12,6 @@
 
 namespace UjInzert {
 
-
 bool InzertSzerkesztes(int Kod, int Taska, bool Muvelet, bool CsakCikk)
 {
     std::unique_ptr<TUjInzertForm, TFormDeleter> f(CreateForm<TUjInzertForm>(nullptr));

@@ -95,7 +95,6 @@ void QRKodMegjelenitese(const QString& Szoveg)
 
 namespace frmNMPartnerKiegy {
 
-
 void NMPartnerKiegyenlitesek(int Partner)
 {
     if (InterfacesHooks.NMPartnerKiegyenlitesekProc)

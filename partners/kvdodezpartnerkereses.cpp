@@ -16,7 +16,6 @@
 
 namespace KVDodezPartnerKereses {
 
-
 QString KeresesMezo(int Tipus)
 {
     switch (Tipus) {

@@ -23,7 +23,6 @@ enum { CsoportDb, CsoportOra, CsoportNetto, CsoportBrutto, CsoportTnorma };
 
 namespace MLInfo {
 
-
 QVariant ElertNorma(double Mennyiseg, double Perc)
 {
     if (!(Perc > 0))

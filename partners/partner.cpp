@@ -48,10 +48,6 @@ std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev)> 
 std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
 std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
 std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
-std::function<int()> PartnerLekerdezesProc;
-std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
-std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
-std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
 std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;
 }  // namespace Partner
@@ -261,17 +257,17 @@ void TPartnerForm::Init()
     connect(btnNAV, &QAbstractButton::clicked, this, [this] { NAVClick(); });
     connect(btnNAVSzamla, &QAbstractButton::clicked, this, [this] { NAVClick(); });
     connect(btnCimek, &QAbstractButton::clicked, this, [this] {
-        if (Partner::PartnerCimekMegnyitasProc && AktualisKod() > 0)
+        if (AktualisKod() > 0)
             Partner::PartnerCimekMegnyitasProc(AktualisKod());
     });
     connect(cxButton8, &QAbstractButton::clicked, this, [this] {
-        if (Partner::UjCRMBejegyzesProc && AktualisKod() > 0)
+        if (AktualisKod() > 0)
             Partner::UjCRMBejegyzesProc(AktualisKod(), Nev->Active() && !Nev->IsEmpty()
                                                            ? Nev->FieldByName(QStringLiteral("kod"))->AsInteger()
                                                            : -1);
     });
     connect(btnCRMLista, &QAbstractButton::clicked, this, [this] {
-        if (Partner::PartnerCRMListaMegnyitasProc && AktualisKod() > 0)
+        if (AktualisKod() > 0)
             Partner::PartnerCRMListaMegnyitasProc(AktualisKod());
     });
     connect(Button5, &QAbstractButton::clicked, this, [this] {
@@ -649,7 +645,7 @@ void TPartnerForm::BitBtn17Click()
 
 void TPartnerForm::BitBtn18Click()
 {
-    const int kod = Partner::PartnerLekerdezesProc ? Partner::PartnerLekerdezesProc() : 0;
+    const int kod = Partner::PartnerLekerdezesProc();
     if (kod > 0)
         PartnerKodraAllas(kod);
 }

@@ -150,12 +150,12 @@ extern std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
 // The contact search: true on OK with a result, its partner and contact.
 extern std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
 // The partner query window: the chosen code, 0 or less for none.
-extern std::function<int()> PartnerLekerdezesProc;
+int PartnerLekerdezesProc();
 // The partner's address list (no target data set).
-extern std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
+void PartnerCimekMegnyitasProc(int PartnerKod);
 // A new CRM entry for the partner and contact (-1: none); the partner's CRM list.
-extern std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
-extern std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
+void UjCRMBejegyzesProc(int PartnerKod, int NevKod);
+void PartnerCRMListaMegnyitasProc(int PartnerKod);
 // Envelope printing with name, city, street and postcode.
 extern std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;

@@ -31,6 +31,40 @@
 #include <memory>
 #include "hooks/partnerhooks.h"
 
+void Partner::PartnerCRMListaMegnyitasProc(int PartnerKod)
+{
+    CrmLista::PartnerCRMListaMegnyitas(PartnerKod);
+}
+
+void Partner::UjCRMBejegyzesProc(int PartnerKod, int NevKod)
+{
+    UjCRM::UjCRMBejegyzes(PartnerKod, NevKod, 0, QString(), QString(), QString(), 0, QString(), QString(), -1);
+}
+
+int Partner::PartnerLekerdezesProc()
+{
+    return TipKeres::PartnerLekerdezes(nullptr);
+}
+
+void Partner::PartnerCimekMegnyitasProc(int PartnerKod)
+{
+    PartCimek::PartnerCimekMegnyitas(PartnerKod, nullptr, QString());
+}
+
+bool PartnerLapok::ExtraAdatokMenteseProc(int PartnerKod, const QString& Adoszam)
+{
+    int letszam = 0;
+    double arbevetel = 0;
+    return Newpar::BisnodeExtraAdatokMentese(PartnerKod, Adoszam, letszam, arbevetel);
+}
+
+void TipKeres::LekerdezesParameterKezeloMegnyitasProc(QWidget* Form)
+{
+    auto* f = qobject_cast<TTipKeresForm*>(Form);
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(),
+                                                                           {f ? f->pnlSzurok : Form});
+}
+
 namespace PartnerInit {
 
 namespace {
@@ -143,16 +177,12 @@ void Initialization()
         return UjCRM::UjCRMBejegyzes(PartnerKod, 0, Adattipus, Taskaszam, Cim, QString(), 0, QString(), QString(), 0);
     };
     // The contact picker of the attachments, letters, mail and job bag.
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [](int PartnerKod, int& NevKod, const QString& UjNev,
+    PartnerHooks.KapcsolattartoValasztasProc = [](int PartnerKod, int& NevKod, const QString& UjNev,
                                                           const QString& UjBeosztas) {
         return Nevek::KapcsolattartoValasztas(PartnerKod, NevKod, UjNev, UjBeosztas);
     };
     // The register's seams served by the units of this library.
     Partner::NevKeresesProc = NevKereses;
-    Partner::PartnerLekerdezesProc = [] { return TipKeres::PartnerLekerdezes(nullptr); };
-    Partner::PartnerCimekMegnyitasProc = [](int PartnerKod) {
-        PartCimek::PartnerCimekMegnyitas(PartnerKod, nullptr, QString());
-    };
     Partner::BoritekNyomtatasProc = Boritek::BoritekNyomtatas;
     PartCimek::GetCityNameProc = Partner::GetCityName;
     PartnerStat2::PartnerValasztoMegnyitasProc = Partner::PartnerTorzsMegnyitas;
@@ -161,10 +191,6 @@ void Initialization()
     using Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas;
     PartnerHooks.LekerdezesParameterKezeloMegnyitasProc = [](TForm* Form, QWidget* FilterGroup) {
         LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {FilterGroup});
-    };
-    TipKeres::LekerdezesParameterKezeloMegnyitasProc = [](QWidget* Form) {
-        auto* f = qobject_cast<TTipKeresForm*>(Form);
-        LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {f ? f->pnlSzurok : Form});
     };
     Taskakereses::PartnerValasztoMegnyitasProc = [](int& PartnerKod) {
         return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
@@ -175,11 +201,6 @@ void Initialization()
     // The company-data page refreshes through the new-partner dialog's routines.
     PartnerLapok::CegadatokMenteseProc = [](int PartnerKod, const QString& Adoszam, bool VanAdat) {
         return Newpar::BisnodeCegadatokMentese(PartnerKod, Adoszam, VanAdat);
-    };
-    PartnerLapok::ExtraAdatokMenteseProc = [](int PartnerKod, const QString& Adoszam) {
-        int letszam = 0;
-        double arbevetel = 0;
-        return Newpar::BisnodeExtraAdatokMentese(PartnerKod, Adoszam, letszam, arbevetel);
     };
     Newpar::NevListaLekeresProc = NevListaLekeres;
     Newpar::CegLekeresProc = CegLekeres;
@@ -192,10 +213,6 @@ void Initialization()
     };
 
     // CRM entries and lists, the messages of a record.
-    Partner::UjCRMBejegyzesProc = [](int PartnerKod, int NevKod) {
-        UjCRM::UjCRMBejegyzes(PartnerKod, NevKod, 0, QString(), QString(), QString(), 0, QString(), QString(), -1);
-    };
-    Partner::PartnerCRMListaMegnyitasProc = CrmLista::PartnerCRMListaMegnyitas;
     PartnerHooks.UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
     PartnerHooks.FigyelmeztetesProc = [](TDataSet* Ertesites) {
         std::unique_ptr<TFigyelForm, TFormDeleter> f(CreateForm<TFigyelForm>(nullptr));

@@ -70,7 +70,6 @@
 
 namespace PartnerLapElemek {
 
-
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;

@@ -39,7 +39,6 @@ namespace PartnerLapok {
 
 std::function<int(const QString& Tabla, int Kod)> KitoltottTulajdonsagokProc;
 std::function<bool(int PartnerKod, const QString& Adoszam, bool VanAdat)> CegadatokMenteseProc;
-std::function<bool(int PartnerKod, const QString& Adoszam)> ExtraAdatokMenteseProc;
 
 namespace {
 
@@ -490,8 +489,7 @@ bool CegadatFrissites(TDataSet* P)
 
 bool ExtraAdatFrissites(int PartnerKod, const QString& Adoszam)
 {
-    return ExtraAdatokMenteseProc &&
-           ExtraAdatokMenteseProc(PartnerKod, TervixUtils::CsakSzamjegyek(Adoszam, QStringLiteral("0"), 0));
+    return ExtraAdatokMenteseProc(PartnerKod, TervixUtils::CsakSzamjegyek(Adoszam, QStringLiteral("0"), 0));
 }
 
 void TovabbiCegadatok(int PartnerKod)

@@ -113,7 +113,7 @@ QStringList AnyagtipusKodok(const QString& Szoveg);
 // partner (tax-number digits, whether it has data already), and its extra
 // data. Assigned by the company-information client.
 extern std::function<bool(int PartnerKod, const QString& Adoszam, bool VanAdat)> CegadatokMenteseProc;
-extern std::function<bool(int PartnerKod, const QString& Adoszam)> ExtraAdatokMenteseProc;
+bool ExtraAdatokMenteseProc(int PartnerKod, const QString& Adoszam);
 // "Frissítés" on "Cégadatok" over the register's partner row.
 bool CegadatFrissites(TDataSet* Partner);
 // "Frissítés" on "További adatok".

@@ -1,4 +1,5 @@
 #include "partners/tervixproject.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/feljegyzesek.h"
@@ -58,8 +59,6 @@ using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
 namespace TervixProject {
-
-std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
 
 namespace {
 
@@ -449,8 +448,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
                      {{"", "kod", "Ikt."}, {"", "kelt", "Kelt"}, {"", "cegnev", "Címzett"}, {"", "torolt", "Törölt"}});
     vAjanlatkeresek = nezet(gridAjanlatkeresek, "vAjanlatkeresek", dsAjanlatkeresek,
                             {{"", "kod", "Szám"}, {"", "kelt", "Kelt"}, {"", "cegnev", "Cég"}});
-    if (TervixProject::TaskaPopupMenuProc)
-        TervixProject::TaskaPopupMenuProc(vTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
+    if (JobbagHooks.TaskaPopupMenuProc)
+        JobbagHooks.TaskaPopupMenuProc(vTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
 
     pmMilestone = new QMenu(this);
     miEddigKesz = pmMilestone->addAction(QStringLiteral("Eddig kész"), this, [this] { EddigKeszClick(); });
@@ -536,8 +535,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
             Nevek::NevjegyMegnyitas(cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger());
     });
     connect(btnKimenoEmailek, &QPushButton::clicked, this, [this] {
-        if (KommunikacioSzolgaltatas::KimenoEmailekHivas)
-            KommunikacioSzolgaltatas::KimenoEmailekHivas(QStringLiteral("PRJ"), FKod);
+        if (KommunikacioHooks.KimenoEmailekHivas)
+            KommunikacioHooks.KimenoEmailekHivas(QStringLiteral("PRJ"), FKod);
     });
     connect(btnVisszaigMegnez, &QPushButton::clicked, this, [this] {
         if (!qVisszaig->IsEmpty())

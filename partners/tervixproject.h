@@ -44,10 +44,6 @@ namespace TervixProject {
 enum THataridoStilus { hsAlap, hsPirosBold, hsNagyKitty, hsSimaBold };
 THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix, const QDate& Ma);
 
-// The shared job-bag popup menu of the job-bag grid, keyed on the internal
-// number's and the job-bag number's columns. Assigned by the job bag.
-extern std::function<void(TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo)>
-    TaskaPopupMenuProc;
 
 // Opens a project modally (right 1854, one at a time, under its lock);
 // Szamol: the milestone deadlines are recomputed first.

@@ -38,8 +38,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace TipKeres {
 
-std::function<void(QWidget* Form)> LekerdezesParameterKezeloMegnyitasProc;
-
 void TParameteresSQL::Kotes(TTervixQuery* Query) const
 {
     for (int i = 0; i < Nevek.size(); ++i) {
@@ -324,8 +322,7 @@ void TTipKeresForm::Init()
     connect(btnVovidev, &QPushButton::clicked, this, [this] { VovidevClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { SzurokClick(); });
     connect(btnBeallitasok, &QPushButton::clicked, this, [this] {
-        if (TipKeres::LekerdezesParameterKezeloMegnyitasProc)
-            TipKeres::LekerdezesParameterKezeloMegnyitasProc(this);
+        TipKeres::LekerdezesParameterKezeloMegnyitasProc(this);
     });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

@@ -88,7 +88,7 @@ QString KodokTemporalisTablaba(const QList<int>& Kodok);
 
 // The saved filter sets of the form (assigned by their unit; unassigned,
 // nothing happens): open the sets of a form, clear its filter boxes.
-extern std::function<void(QWidget* Form)> LekerdezesParameterKezeloMegnyitasProc;
+void LekerdezesParameterKezeloMegnyitasProc(QWidget* Form);
 
 }  // namespace TipKeres
 

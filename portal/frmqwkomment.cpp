@@ -41,7 +41,7 @@ TcxGridDBTableView* KommentLista(TcxGrid* Grid, const QString& Nev, TDataSource*
     HelyMezo(dynamic_cast<TTervixQuery*>(Forras->DataSet()));
     TcxGridDBTableView* v = CreateGridView(Grid, Nev, Forras,
                                            {{"felhasznalo_nev", Ford("Küldő")},
-                                            {"idopont", Ford("Időpont")},
+                                            {"idopont", Ford("Időpont"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                             {.FieldName = "szoveg", .Caption = Ford("Üzenet"), .Kind = epkMemo},
                                             {.FieldName = "hely", .Caption = Ford("Hely"), .Width = 80}},
                                            {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});

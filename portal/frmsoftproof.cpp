@@ -67,7 +67,7 @@ TfrmSoftproofForm::TfrmSoftproofForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     tvLista = CreateGridView(gLista, QStringLiteral("tvLista"), dsLista,
                              {{"nev", Ford("Leírás")},
-                              {"hatarido", Ford("Határidő")},
+                              {"hatarido", Ford("Határidő"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                               {"fajlnev", Ford("Fájlnév")},
                               {"allapotszoveg", Ford("Állapot")}},
                              {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});

@@ -211,7 +211,7 @@ void Initialization()
         qwrendeles::QWRendelesMegjelenitese(xml.isNull() ? QString() : xml.toString(), false, false);
     };
     // The paper-or-e-invoice question of the invoice editor before saving.
-    UjSzamla::ESzamlaTipusBeallitasProc = ESzamlaTipus::ESzamlaTipusBeallitas;
+    PortalHooks.ESzamlaTipusBeallitasProc = ESzamlaTipus::ESzamlaTipusBeallitas;
     // The e-invoice step of a saved invoice. The upload runs after the
     // step's commit, so a failed or cut upload is never queued again: the
     // invoice waits in state 10 for the repeated sending. A paper invoice's

@@ -210,13 +210,13 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                {"cim", Ford("Cím")},
                                {"allapotnev", Ford("Státusz")},
                                {"taskaszam", Ford("Táskaszám")},
-                               {"beszurva", Ford("Időpont")}},
+                               {"beszurva", Ford("Időpont"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")}},
                               {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
     QWFajlok::EllenorzesSzinezes(tvFajlok, this);
     tvKommentek = QWKomment::KommentLista(gKommentek, QStringLiteral("tvKommentek"), dsKommentek, memoKomment);
     QWKomment::HelyMezo(SP_uzenetek);
     tvUzenetek = CreateGridView(gUzenetek, QStringLiteral("tvUzenetek"), dsSP_uzenetek,
-                                {{"idopont", Ford("Időpont")},
+                                {{"idopont", Ford("Időpont"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                  {"felhasznalo_nev", Ford("Felhasználó")},
                                  {"szoveg", Ford("Üzenet")},
                                  {"hely", Ford("Hely")},

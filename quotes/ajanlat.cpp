@@ -1,4 +1,5 @@
 #include "quotes/ajanlat.h"
+#include "hooks/jobbaghooks.h"
 
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
@@ -132,7 +133,6 @@ bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 namespace Ajanlat {
 
 std::function<void(int, int, int)> UjTagLetrehozasProc;
-std::function<bool(int, int)> SajatSzerkesztoProc;
 
 bool ExportFolyamatban() { return GExport; }
 
@@ -172,7 +172,7 @@ void AjanlatFormFelszabaditas()
 
 bool AjanlatSzerkesztoMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
 {
-    if (SajatSzerkesztoProc && SajatSzerkesztoProc(Szam, Verzio))
+    if (EditionsHooks.SajatSzerkesztoProc && EditionsHooks.SajatSzerkesztoProc(Szam, Verzio))
         return false;
     if (GAjanlatForm && GAjanlatForm->isVisible()) {
         TervixShowMessage(L("Egyszerre csak egy ajánlatot szerkeszthet!"));
@@ -244,8 +244,8 @@ bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
         f->TaskaNyitas = false;
         const QString taskaszam = f->TaskaNyitasSzam;
         f->TaskaNyitasSzam.clear();
-        if (AjanlatTaska::TaskaSzerkesztoMegnyitasProc && !taskaszam.isEmpty())
-            AjanlatTaska::TaskaSzerkesztoMegnyitasProc(taskaszam);
+        if (JobbagHooks.TaskaSzerkesztoMegnyitasProc && !taskaszam.isEmpty())
+            JobbagHooks.TaskaSzerkesztoMegnyitasProc(taskaszam);
     }
     Naploz(L("Ajánlat szerkesztő megnyitás vége."));
     return false;

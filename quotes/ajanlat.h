@@ -213,9 +213,6 @@ void AjanlatFormFelszabaditas();
 // Opens the quote; "Egyszerre csak egy ajánlatot szerkeszthet!" and false
 // while the editor is shown. Szam gets the quote shown last.
 bool AjanlatSzerkesztoMegnyitas(int& Szam, int Verzio, bool TaskaGomb);
-// An edition's own quote editor: true when it took the opening (then this
-// editor stays closed). Unassigned: this editor opens.
-extern std::function<bool(int Szam, int Verzio)> SajatSzerkesztoProc;
 bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb);
 // An empty quote without versions; true when created.
 bool UjAjanlatLetrehozas(int Partner, int Nev, int& Szam, int Kateg, const QString& Cim, int KovVerzio, bool Egyszeru,

@@ -7,7 +7,6 @@ std::function<void(int, int)> AjanlatSzerkesztoMegnyitasProc;
 std::function<void(QObject*, TDataSet*)> KalkOsszesitoFeltoltesProc;
 std::function<bool(int&, int&, int&, double, double, int, const QString&, int)> LekerAjanlatValasztasProc;
 std::function<int(int, int, int, bool)> UjTagLetrehozasProc;
-std::function<bool(TDataSet*)> TagAnyagValasztasProc;
 std::function<bool(int, int, int, int, int&)> HalozatiAjanlatLevelProc;
 
 bool UjAjanlatLetrehozas(int Partner, int NevKod, int& Szam, int Kateg, const QString& Cim, int KovVerzio,

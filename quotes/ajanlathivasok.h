@@ -36,8 +36,8 @@ extern std::function<bool(int& Szam, int& Verzio, int& Munkakod, double Meretx, 
 // Leker.UjTagLetrehozas: a new part of the version with the technology's
 // defaults; its code. Unassigned: -1.
 extern std::function<int(int Munkakod, int Techkod, int Partner, bool TermekKtg)> UjTagLetrehozasProc;
-// Leker.TagAnyagValasztas over the part query in edit state. Unassigned: true.
-extern std::function<bool(TDataSet* Tag)> TagAnyagValasztasProc;
+// Leker.TagAnyagValasztas over the part query in edit state.
+bool TagAnyagValasztasProc(TDataSet* Tag);
 // Level.HalozatiAjanlatLevel: the offer letter answering a network request;
 // true with LevelKod when registered. Unassigned: false.
 extern std::function<bool(int KeroKod, int HalozatiKod, int Partner, int Ajanlat, int& LevelKod)>

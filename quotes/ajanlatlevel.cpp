@@ -1,4 +1,5 @@
 #include "quotes/ajanlatlevel.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -43,7 +44,6 @@ namespace Ajanlatlevel {
 
 std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors)> AjanlatiLevelMegnyitasProc;
 std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
-std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 std::function<void(const TSablonLevelAdat& Adat)> SablonLevelProc;
 
@@ -240,8 +240,7 @@ void TAjanlatLevelForm::NyomtatasClick()
 
 bool TAjanlatLevelForm::EmailClick()
 {
-    return LevelKod() > 0 && Ajanlatlevel::AjanlatiLevelEmailKuldesProc &&
-           Ajanlatlevel::AjanlatiLevelEmailKuldesProc(LevelKod());
+    return LevelKod() > 0 && Ajanlatlevel::AjanlatiLevelEmailKuldesProc(LevelKod());
 }
 
 void TAjanlatLevelForm::MasolasClick()
@@ -278,8 +277,8 @@ void TAjanlatLevelForm::TorlesClick()
 
 void TAjanlatLevelForm::KimenoEmailekClick()
 {
-    if (LevelKod() > 0 && KommunikacioSzolgaltatas::KimenoEmailekHivas)
-        KommunikacioSzolgaltatas::KimenoEmailekHivas(QStringLiteral("LVL"), LevelKod());
+    if (LevelKod() > 0 && KommunikacioHooks.KimenoEmailekHivas)
+        KommunikacioHooks.KimenoEmailekHivas(QStringLiteral("LVL"), LevelKod());
 }
 
 void TAjanlatLevelForm::DoClose(TCloseAction& Action)

@@ -28,7 +28,7 @@ extern std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool
 // Shows (Mod 0) or prints (Mod 1) a stored letter.
 extern std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 // Sends a stored letter by e-mail; true when the user sent it.
-extern std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
+bool AjanlatiLevelEmailKuldesProc(int LevelKod);
 // Records an error in the letter module's error list.
 extern std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
 

@@ -1,4 +1,5 @@
 #include "quotes/ajanlattaska.h"
+#include "hooks/jobbaghooks.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -55,11 +56,7 @@ QString AutoTaskaszam()
 namespace AjanlatTaska {
 
 TTaskaAjanlatbol TaskaAjanlatbolProc;
-std::function<void(const QString&)> TaskaSzerkesztoMegnyitasProc;
-std::function<void(TTervixQuery*)> TaskaListaAlapMezokProc;
-std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
 
-std::function<bool(QString&)> TaskaszamBekeresProc;
 
 bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas,
                      const QString& Taskaszam)
@@ -71,8 +68,8 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
 bool TaskaszamBekeres(QString& Taskaszam)
 {
     QString szam;
-    if (TaskaszamBekeresProc) {
-        if (!TaskaszamBekeresProc(szam))
+    if (JobbagHooks.TaskaszamBekeresProc) {
+        if (!JobbagHooks.TaskaszamBekeresProc(szam))
             return false;
     } else if (!frmGetValue::GetStringValue(CrossTrans(QStringLiteral("Új táska")),
                                             CrossTrans(QStringLiteral("Táskaszám:")), szam, 30)) {
@@ -260,7 +257,7 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     TervixNaplo::Naploz(QStringLiteral("Ajánlat táskák ablak létrehozás kezdete."));
     // The state name comes with the standard job-bag list fields; without
     // the job bag's routine the query reads it itself.
-    const bool alapMezok = bool(AjanlatTaska::TaskaListaAlapMezokProc);
+    const bool alapMezok = bool(JobbagHooks.TaskaListaAlapMezokProc);
     const QString allapot = alapMezok ? QString() : QStringLiteral("al.nev as allapotnev, ");
     const QString allapotJoin = alapMezok ? QString() : QStringLiteral("left join allapot al on al.kod = t.allapot ");
     const QString allapotCsoport = alapMezok ? QString() : QStringLiteral("al.nev, ");
@@ -278,7 +275,7 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
                   .arg(allapot, allapotJoin, allapotCsoport));  // sql-from-code: the fixed texts above
     Taskak->setObjectName(QStringLiteral("Taskak"));
     if (alapMezok)
-        AjanlatTaska::TaskaListaAlapMezokProc(Taskak);
+        JobbagHooks.TaskaListaAlapMezokProc(Taskak);
     dsTaskak = new TDataSource(this);
     dsTaskak->setObjectName(QStringLiteral("dsTaskak"));
     dsTaskak->SetDataSet(Taskak);
@@ -291,8 +288,8 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     tvTaskak = CreateGridView(cxGrid1, QStringLiteral("tvTaskak"), dsTaskak, tvTaskakOszlopok,
                               {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
-    if (AjanlatTaska::TaskaPopupMenuProc)
-        AjanlatTaska::TaskaPopupMenuProc(tvTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
+    if (JobbagHooks.TaskaPopupMenuProc)
+        JobbagHooks.TaskaPopupMenuProc(tvTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
     connect(btnVerzio, &QPushButton::clicked, this, [this] { VerzioClick(); });
     connect(btnHibalap, &QPushButton::clicked, this, [this] { HibalapClick(); });
     btnValtas->SetModalResult(mrOk);

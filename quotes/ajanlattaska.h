@@ -40,22 +40,8 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
 bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
                              bool Megnyitas, const QString& Taskaszam);
 
-// The job-bag number dialog of a new job bag: true with the typed number.
-// Assigned by the job bag; while it is not, a plain text dialog asks.
-extern std::function<bool(QString& Taskaszam)> TaskaszamBekeresProc;
 bool TaskaszamBekeres(QString& Taskaszam);
 
-// The job-bag editor on a job-bag number; the quote editor calls it once it
-// has closed on "Táska" or "Váltás". Assigned by the job bag.
-extern std::function<void(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
-// The standard job-bag list fields (the state name shown as "Állapot") of
-// a job-bag list query, before it opens. Assigned by the job bag; while it
-// is not, the list window reads the state name itself.
-extern std::function<void(TTervixQuery* Query)> TaskaListaAlapMezokProc;
-// The shared job-bag popup menu of a job-bag list view, keyed on the
-// internal number's and the job-bag number's columns. Assigned by the job bag.
-extern std::function<void(TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo)>
-    TaskaPopupMenuProc;
 
 
 // "Táska" of the quote editor on the current version of Munka: true when a

@@ -32,7 +32,6 @@
 
 namespace PartStat {
 
-
 QDate KezdoDatum(const QDate& Ma)
 {
     return Ma.addDays(-740);

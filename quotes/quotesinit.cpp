@@ -26,6 +26,11 @@
 #include "quotes/rtfnyomtat.h"
 #include "hooks/quoteshooks.h"
 
+bool AjanlatHivasok::TagAnyagValasztasProc(TDataSet* Tag)
+{
+    return Leker::TagAnyagValasztas(Tag);
+}
+
 namespace QuotesInit {
 
 void Initialization()
@@ -70,7 +75,6 @@ void Initialization()
     // The offer letter editor behind the quote editor and its letter list.
     Level::Initialization();
     AjanlatHivasok::UjTagLetrehozasProc = Leker::UjTagLetrehozas;
-    AjanlatHivasok::TagAnyagValasztasProc = Leker::TagAnyagValasztas;
     // The editor's simple-mode part with the job's automatic costs.
     Ajanlat::UjTagLetrehozasProc = [](int Munkakod, int Techkod, int Partner) {
         Leker::UjTagLetrehozas(Munkakod, Techkod, Partner, true);

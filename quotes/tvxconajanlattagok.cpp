@@ -203,8 +203,7 @@ int TTvxConAjanlatTagokForm::UjTagFelvetele()
         F(q.get(), "vagas")->SetAsFloat(1);
     }
     // The part is kept whatever the picker returns.
-    if (AjanlatHivasok::TagAnyagValasztasProc)
-        AjanlatHivasok::TagAnyagValasztasProc(q.get());
+    AjanlatHivasok::TagAnyagValasztasProc(q.get());
     if (q->State() != dsBrowse)
         q->Post();
     GlobalPgConnection->ExecSQL(QStringLiteral("update qc_keroal set qcka_ok = true where qcka_kod = $1"),

@@ -1,4 +1,5 @@
 #include "ui/tervixqrprevform.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
@@ -28,11 +29,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-
-namespace TervixQRPrevForm {
-std::function<bool(const QString&, const QString&, int, int, bool, const QString&, const QString&, const QString&)>
-    EmailSzerkesztoMegnyitasaProc;
-}
 
 namespace {
 
@@ -566,8 +562,8 @@ void Tfrm_NyomtatasiKep::PdfexportClick()
 void Tfrm_NyomtatasiKep::bbSendMailClick()
 {
     const QString file = TervixQRPrevForm::PdfMailFileName(FQRPrinter ? FQRPrinter->Title : QString());
-    if (SaveAsPdf(file) && TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc)
-        TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc(QString(), QStringLiteral("---"), 0, -1, false, QString(),
+    if (SaveAsPdf(file) && KommunikacioHooks.EmailSzerkesztoMegnyitasaProc)
+        KommunikacioHooks.EmailSzerkesztoMegnyitasaProc(QString(), QStringLiteral("---"), 0, -1, false, QString(),
                                                         QString(), file);
 }
 

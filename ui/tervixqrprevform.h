@@ -131,14 +131,6 @@ void SetBarItemVisible(QAction* Item, bool Visible);
 // colour, quality, copies, duplex and the page range.
 void CopyChosenPrinterSettings(const TQRPrinterSettings& From, TQRPrinterSettings& To);
 
-// The suite's e-mail composer (set by the communication module): HTML body,
-// kind of letter, record key, partner key, copy to the mail robot, subject,
-// recipients and attachment paths one per line; true when the letter was
-// sent. Unassigned, sending does nothing.
-extern std::function<bool(const QString& aHTML, const QString& aTipus, int aKod, int aPartnerKod,
-                          bool aAddRobot, const QString& aTargy, const QString& aCimzettek,
-                          const QString& aCsatolmany)>
-    EmailSzerkesztoMegnyitasaProc;
 
 // The PDF file names of the window: the saved name the save dialog's answer
 // becomes, and the attachment of the e-mail.

@@ -1,4 +1,5 @@
 #include "ui/tervixtaskabtn.h"
+#include "hooks/jobbaghooks.h"
 
 #include "base/kxsystools.h"
 #include "framework/tervixcommontools.h"
@@ -9,11 +10,6 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionToolButton>
-
-namespace TervixTaskaBtn {
-std::function<void(TTervixTaskaBtn* Button)> InitButtonProc;
-std::function<void(int Taskaszam, bool Flag)> TaskaMegnyitoProc;
-}
 
 TTervixTaskaBtn::TTervixTaskaBtn(QWidget* parent)
     : QToolButton(parent)
@@ -35,11 +31,11 @@ int TTervixTaskaBtn::Taskaszam() const
 
 void TTervixTaskaBtn::Click()
 {
-    if (!TervixTaskaBtn::TaskaMegnyitoProc)
+    if (!JobbagHooks.TaskaMegnyitoProc)
         return;
     const int szam = Taskaszam();
     if (szam > 0)
-        TervixTaskaBtn::TaskaMegnyitoProc(szam, false);
+        JobbagHooks.TaskaMegnyitoProc(szam, false);
 }
 
 void TTervixTaskaBtn::Loaded()
@@ -51,10 +47,10 @@ void TTervixTaskaBtn::InitButton()
 {
     // once per button: at its creation, or at its loading when the job bag's
     // start-up came later
-    if (!TervixTaskaBtn::InitButtonProc || property("tvxTaskaBtnKesz").toBool())
+    if (!JobbagHooks.InitButtonProc || property("tvxTaskaBtnKesz").toBool())
         return;
     setProperty("tvxTaskaBtnKesz", true);
-    TervixTaskaBtn::InitButtonProc(this);
+    JobbagHooks.InitButtonProc(this);
 }
 
 bool TTervixTaskaBtn::PopupMenu()

@@ -39,10 +39,6 @@ private:
 
 namespace TervixTaskaBtn {
 
-// Assigned by the application: builds a button's menu; opens a job bag
-// (number, false).
-extern std::function<void(TTervixTaskaBtn* Button)> InitButtonProc;
-extern std::function<void(int Taskaszam, bool Flag)> TaskaMegnyitoProc;
 
 // Installation 364, or 998 started with "/dodez_teszt".
 bool DodezKapcsolatAktiv();

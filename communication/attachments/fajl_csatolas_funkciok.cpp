@@ -42,7 +42,6 @@ TTVDS_Naplozo::~TTVDS_Naplozo()
 
 namespace fajl_csatolas_funkciok {
 
-
 namespace {
 
 std::unique_ptr<TTVDS_Naplozo> Kozponti;

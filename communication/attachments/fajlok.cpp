@@ -696,7 +696,6 @@ void TFajlokForm::miMentesMaskentClick()
 
 namespace Fajlok {
 
-
 namespace {
 
 std::unique_ptr<TTervixQuery> SzamlaloQuery;

@@ -35,9 +35,6 @@ using TervixCommonTools::AktUserKod;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
-namespace Problemak {
-}
-
 namespace {
 
 using TervixRovid::CR;

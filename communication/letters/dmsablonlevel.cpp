@@ -26,7 +26,6 @@ using TervixFormDevExUnit::TervixShowMessage;
 
 namespace dmSablonLevel {
 
-
 }  // namespace dmSablonLevel
 
 namespace {

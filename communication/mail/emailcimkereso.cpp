@@ -166,7 +166,6 @@ bool TEmailCimKeresoForm::eventFilter(QObject* watched, QEvent* e)
 
 namespace EmailCimKereso {
 
-
 bool PartnerKapcsolattartoValasztas(int& PartnerKod, int& NevKod)
 {
     return PartnerHooks.PartnerKapcsolattartoValasztasProc ? PartnerHooks.PartnerKapcsolattartoValasztasProc(PartnerKod, NevKod) : false;

@@ -228,7 +228,6 @@ void TKimenoEmailekForm::btnUjraKuldesClick()
 
 namespace KimenoEmailek {
 
-
 const QStringList& TipusKodok()
 {
     static const QStringList kodok{"LVL", "ARK", "VIG", "ALV", "STN", "RND", "TSK", "---", "MDL",

@@ -1,4 +1,5 @@
 #include "communication/messages/ujuzenet.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -660,7 +661,7 @@ void TaskaszamPartnerCim(const QString& Taskaszam, QString& Szoveg)
 
 void Regisztracio()
 {
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         QStringList userek;
         for (int u : p.Cimzettek)
             userek << QString::number(u);

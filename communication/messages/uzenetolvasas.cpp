@@ -39,7 +39,6 @@ using TervixNaplo::Naploz;
 
 namespace UzenetOlvasas {
 
-
 }  // namespace UzenetOlvasas
 
 namespace {

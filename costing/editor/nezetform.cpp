@@ -12,6 +12,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "platform/core/datetime.h"
 
@@ -771,9 +772,8 @@ QStringList TNezetForm1::NyomtatasSorok() const
         CrossTrans(QStringLiteral("Megrendelő:")) + QLatin1Char(' ') + MegrendeloSzoveg};
 }
 
-void TNezetForm1::NyomtatasClick(int Elrendezes)
+void TNezetForm1::NyomtatasRiport(TQuickRep& rep, int Elrendezes) const
 {
-    TQuickRep rep;
     rep.ReportTitle = QStringLiteral("Tervix - Kilövés");
     TQRBand* cim = rep.CreateBand(rbTitle);
     const QStringList sorok = NyomtatasSorok();
@@ -783,6 +783,8 @@ void TNezetForm1::NyomtatasClick(int Elrendezes)
         auto* l = cim->Add<TQRLabel>();
         l->SetBounds(0, y, 700, 20);
         l->Caption = s;
+        // a long job title or customer prints smaller within the line
+        QrElemek::Illeszkedo(l);
         y += 22;
     }
     auto* kep = cim->Add<TQRImage>();
@@ -796,6 +798,12 @@ void TNezetForm1::NyomtatasClick(int Elrendezes)
     datum->SetBounds(0, 0, 700, 20);
     datum->Caption = QStringLiteral("Tervix Kalkuláció 3.0 - ") +
                      FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now());
+}
+
+void TNezetForm1::NyomtatasClick(int Elrendezes)
+{
+    TQuickRep rep;
+    NyomtatasRiport(rep, Elrendezes);
     rep.Print();
 }
 

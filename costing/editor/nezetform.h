@@ -24,6 +24,7 @@ class QToolButton;
 class QWidget;
 class TDataSet;
 class TNyomdaProfil;
+class TQuickRep;
 
 namespace nezetform {
 
@@ -151,6 +152,8 @@ public:
 
     // The lines of the printed report, from "Papír méret:" to "Megrendelő:".
     QStringList NyomtatasSorok() const;
+    // The print of a layout (0 or 1): the description lines, the picture, the date.
+    void NyomtatasRiport(TQuickRep& rep, int Elrendezes) const;
 
     void OKClick();
     void MentesClick(int Elrendezes);

@@ -35,7 +35,6 @@ static void PartszinResourceInit() { Q_INIT_RESOURCE(partszin); }
 
 namespace Partszin {
 
-
 void TPantoneTabla::Betoltes(const QString& Szoveg)
 {
     FSorok.clear();

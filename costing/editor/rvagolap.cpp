@@ -63,9 +63,6 @@ void Oszlopfejek(TQRBand* b, double Y)
 
 }  // namespace
 
-namespace RVagolap {
-}
-
 TRVagoLapForm::TRVagoLapForm(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(L("RVagoLapForm"));

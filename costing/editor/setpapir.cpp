@@ -34,7 +34,6 @@ using TervixCommonTools::CrossTrans;
 
 namespace SetPapir {
 
-
 bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar)
 {
     if (!InterfacesHooks.SetPapirKZWCikkValasztasProc || !InterfacesHooks.SetPapirKZWCikkValasztasProc(Cikkszam, Cikk))

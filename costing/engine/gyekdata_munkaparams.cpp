@@ -29,9 +29,6 @@ using KalkSzamok::I;
 using KalkSzamok::S;
 using KalkSzamok::Van;
 
-namespace GyekDataModule {
-}
-
 namespace {
 
 bool Zup() { return TervixCommonTools::IsNyomdaIn({325, 485}); }

@@ -55,7 +55,6 @@ QString Fordit(const QString& Text) { return kxsimpletranstools::GlobalTransTool
 
 namespace GyekDataModule {
 
-
 QString FizmodSzoveg(int Fizmod, int Nap, const QString& Regi)
 {
     QString s = Regi;

@@ -39,9 +39,6 @@ using TervixUtils::KerekitTizFelettEgeszre;
 
 namespace KalkMotor {
 
-std::function<void(TKalkMotor*)> SetKtablaProc;
-std::function<void(TKalkMotor*, int, double)> MunkaDobozokProc;
-
 QStringList& HozzalekNaplo()
 {
     static QStringList naplo;
@@ -333,13 +330,11 @@ void TKalkMotor::Futtatas(int munkakod)
 
     if (GyekDataModule::TechnologiaKapcsolok[1]) {
         Naploz(QStringLiteral("Keménytábla számítás."));
-        if (KalkMotor::SetKtablaProc)
-            KalkMotor::SetKtablaProc(this);
+        KalkMotor::SetKtablaProc(this);
     }
     if (GyekDataModule::TechnologiaKapcsolok[20]) {
         Naploz(QStringLiteral("Doboz számítás."));
-        if (KalkMotor::MunkaDobozokProc)
-            KalkMotor::MunkaDobozokProc(this, munkakod, MF(Munka, "pld"));
+        KalkMotor::MunkaDobozokProc(this, munkakod, MF(Munka, "pld"));
     }
     if (IsBrokerProgram())
         MunkaAnyagOsszeg();

@@ -229,9 +229,9 @@ double TermekEgysegAr(TDataSet* aMunka);
 double TagMeretXTechSzerint(TDataSet* aTag);
 double TagMeretYTechSzerint(TDataSet* aTag);
 
-// Steps of the run that later subsystems supply (hard-cover board, boxes
-// and pallets); unassigned, nothing happens.
-extern std::function<void(TKalkMotor* Motor)> SetKtablaProc;
-extern std::function<void(TKalkMotor* Motor, int MunkaKod, double Pld)> MunkaDobozokProc;
+// Steps of the run defined with the units they use (hard-cover board,
+// boxes and pallets).
+void SetKtablaProc(TKalkMotor* Motor);
+void MunkaDobozokProc(TKalkMotor* Motor, int MunkaKod, double Pld);
 
 }  // namespace KalkMotor

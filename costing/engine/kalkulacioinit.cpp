@@ -29,6 +29,16 @@
 #include "techkontrollerunit.h"
 #include "hooks/kalkulaciohooks.h"
 
+void KalkMotor::MunkaDobozokProc(TKalkMotor* Motor, int MunkaKod, double Pld)
+{
+    MunkaDobozok::MunkaDobozokLepes(Motor, MunkaKod, Pld);
+}
+
+void KalkMotor::SetKtablaProc(TKalkMotor* m)
+{
+    m->SetKtabla();
+}
+
 namespace KalkulacioInit {
 
 namespace {
@@ -78,7 +88,7 @@ void Initialization()
         Root = GyekDataModule::RootDir2;
         Alkonyvtarak = GyekDataModule::AdmParam.TaskaKonyvtarak.join(QLatin1Char('\n'));
     };
-    TervixCommonTools::TechnologiaObjektumProc = [](TDataSet* JobPartQuery) -> QObject* {
+    KalkulacioHooks.TechnologiaObjektumProc = [](TDataSet* JobPartQuery) -> QObject* {
         return TechObjektum::TechObjektumGyar(JobPartQuery);
     };
     using TechUnit::RegisterTechKalkulacio;
@@ -90,8 +100,6 @@ void Initialization()
     RegisterTechKalkulacio(28, [](TKalkMotor* m) { m->DbzTagKalkulacio(); });
     RegisterTechKalkulacio(10, KalkMotor::TekercsesOfszetTagKalkulacio);
     RegisterTechKalkulacio(100, [](TKalkMotor* m) { m->BoritekTagKalkulacio(); });
-    KalkMotor::SetKtablaProc = [](TKalkMotor* m) { m->SetKtabla(); };
-    KalkMotor::MunkaDobozokProc = MunkaDobozok::MunkaDobozokLepes;
     SzitaPlotterEsEgyebTechnologiak();
     TekercsesTechnologiak();
     // The order-confirmation proposal's roll texts and translator.

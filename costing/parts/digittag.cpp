@@ -6,7 +6,6 @@
 
 namespace DigitTag {
 
-
 QString OkEllenorzes(TDataSet* t)
 {
     if (t->FieldByName(QStringLiteral("oldal"))->AsFloat() == 0)

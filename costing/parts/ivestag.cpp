@@ -244,7 +244,6 @@ QString BoritoPldKulonbseg(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil& 
            QStringLiteral("Borító: ") + QString::number(borito) + QStringLiteral(" pld");
 }
 
-std::function<void()> SzitaKtgHozzakapcsolasProc;
 
 QStringList ErtekLista(const QString& Mezo)
 {
@@ -628,7 +627,7 @@ void TIvesTagForm::ValtozatBeallitas()
         lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg);
     if (v.Booklet)
         Booklet::BookletHozzakapcsolas();
-    if (v.SzitaKtg && IvesTag::SzitaKtgHozzakapcsolasProc)
+    if (v.SzitaKtg)
         IvesTag::SzitaKtgHozzakapcsolasProc();
 }
 

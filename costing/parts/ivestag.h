@@ -116,8 +116,8 @@ struct TEllenorzes {
 TEllenorzes Ellenorzes(TagSzerkeszto::TTagSzerkesztoAlap& P, QAbstractButton* Sugo);
 
 // The screen runs' cost procedure registered once per program run (the
-// screen unit assigns it), called by the set-up where TIvesValtozat says.
-extern std::function<void()> SzitaKtgHozzakapcsolasProc;
+// screen unit's), called by the set-up where TIvesValtozat says.
+void SzitaKtgHozzakapcsolasProc();
 
 // OK or "Következő": the checks, the save through the engine, the split
 // offer. True when the editor may close; the engine's warnings and errors

@@ -146,8 +146,12 @@ void PlotterLista(TQuickRep& Rep, TDataSet* Anyagok)
         t->SetBounds(Bal, 0, Szel, 18);
         if (Utana)
             t->OnPrint = [u = L(Utana)](TQRPrintable*, QString& Ertek) { Ertek += QLatin1Char(' ') + u; };
+        return t;
     };
-    szoveg("nev", 0, 300, nullptr);
+    // a long name wraps within its column, the row as tall as its lines
+    TQRDBText* nev = szoveg("nev", 0, 300, nullptr);
+    nev->WordWrap = true;
+    nev->AutoStretch = true;
     szoveg("ar", 310, 130, "Ft/m2");
     szoveg("suly", 450, 110, "g/m2");
     szoveg("x", 570, 130, "mm");

@@ -38,7 +38,6 @@ TAnyagValasztoLeiras TablaLeiras(TSetTPapForm* f)
 
 namespace SetTPap {
 
-
 namespace {
 QPointer<TSetTPapForm> Peldany;
 }  // namespace

@@ -19,6 +19,11 @@
 #include "platform/db/pgconnection.h"
 #include "platform/core/utf8.h"
 
+void IvesTag::SzitaKtgHozzakapcsolasProc()
+{
+    TSzitaData::Peldany().TagSzitaHozzakapcsolas();
+}
+
 namespace TablaPlotterSzerkesztok {
 
 using TagSzerkeszto::LeirasosRegisztralas;
@@ -237,7 +242,6 @@ void Regisztralas()
         TSzitaData::Peldany().ListSzitaTagktg(t, T);
     });
     // the sheet-fed set-up's screen runs of every part
-    IvesTag::SzitaKtgHozzakapcsolasProc = [] { TSzitaData::Peldany().TagSzitaHozzakapcsolas(); };
 }
 
 }  // namespace TablaPlotterSzerkesztok

@@ -24,7 +24,6 @@
 
 namespace TagSzerkeszto {
 
-
 namespace {
 
 using TervixRovid::Tr;

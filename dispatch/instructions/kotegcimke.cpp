@@ -1,4 +1,5 @@
 #include "dispatch/instructions/kotegcimke.h"
+#include "hooks/jobbaghooks.h"
 
 #include "dispatch/instructions/diszpolistaform.h"
 #include "dispatch/labels/etikettnyomtatas.h"
@@ -137,7 +138,7 @@ TKotegcimkeForm::TKotegcimkeForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
     connect(btnElozo, &QPushButton::clicked, this, [this] { btnElozoClick(); });
-    btnTaska->setVisible(static_cast<bool>(TaskaSzolgaltatas::TaskaInfoMegnyitasProc));
+    btnTaska->setVisible(static_cast<bool>(JobbagHooks.TaskaInfoMegnyitasProc));
     connect(btnTaska, &QPushButton::clicked, this, [this] {
         TaskaSzolgaltatas::TaskaInfoMegnyitas(TervixCommonTools::GetTaskaData(tsz, true)->daTaskaszam());
     });

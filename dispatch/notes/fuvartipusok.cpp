@@ -19,7 +19,7 @@ TFuvarTipusokForm::TFuvarTipusokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     ds->SetDataSet(Tipusok);
     tvTipusok = CreateGridView(cxGrid1, QStringLiteral("tvTipusok"), ds,
                                {{QStringLiteral("nev"), QString::fromUtf8("Megnevezés")},
-                                {QStringLiteral("ar"), QString::fromUtf8("Ár")}},
+                                {QStringLiteral("ar"), QString::fromUtf8("Ár"), {}, 0, true, false, QStringLiteral(",0.##")}},
                                {.ColumnPrefix = QStringLiteral("tvTipusok")});
     btnBezaras->SetModalResult(mrOk);
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });

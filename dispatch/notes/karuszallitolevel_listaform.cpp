@@ -460,7 +460,7 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
     const TGridColumns fejOszlopok = {
         {"cegkod", "#Cég", "colCegkod"},
         {"szallitolevelszama", "Szállítólevél száma", "colSzallitolevelszama"},
-        {"kelt", "Kelt", "colKelt"},
+        {"kelt", "Kelt", "colKelt", 0, true, true, "yyyy.mm.dd. hh:nn"},
         {"bizonylatszam", "Bizonylatszám", "colBizonylatszam"},
         {"kulsomegrszam", "Partner PO", "colKulsomegrszam"},
         {"company", "Partner", "colPartner"},
@@ -472,7 +472,7 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
         {"szamlazott", "Számlázott", "colSzamlazott", 0, true, true, {}, epkCheckBox},
         {"torolt", "Törölt", "colTorolt", 0, true, true, {}, epkCheckBox},
         {"vissza", "Pénzügyre visszavett", "colVissza", 0, true, true, {}, epkCheckBox},
-        {"vissza_datum", "Pénzügyre visszavéve", "colVisszaDatum"},
+        {"vissza_datum", "Pénzügyre visszavéve", "colVisszaDatum", 0, true, true, "yyyy.mm.dd. hh:nn"},
         {"visszavetelezett", "Visszavételezett", "colVisszavetelezett", 0, true, true, {}, epkCheckBox},
         {"megrendelesszam", "Megrendelésszám", "colMegrendelesszam", 0, false},
         {"ceg", "Cég", "colCeg", 0, false},

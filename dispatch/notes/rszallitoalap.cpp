@@ -58,11 +58,14 @@ double PeldanySzelesseg(const TQuickRep* R)
     return (teljes - MMToQRPixels(R->Page.ColumnSpace)) / 2 - MMToQRPixels(4);
 }
 
-// A text whose value is computed when it prints.
+// A text whose value is computed when it prints; a value wider than its box
+// prints smaller (as every text of these helpers).
 TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QString()> Ertek, double Pont = 8,
                  bool Felkover = false)
 {
-    return QrElemek::Szamitott(B, std::move(Ertek), QRectF(X, Y, W, 15), {.Pont = Pont, .Felkover = Felkover});
+    TQRLabel* l = QrElemek::Szamitott(B, std::move(Ertek), QRectF(X, Y, W, 15), {.Pont = Pont, .Felkover = Felkover});
+    QrElemek::Illeszkedo(l);
+    return l;
 }
 
 // A data-bound text: tag 1 a head column, tag 2 a line column.
@@ -73,6 +76,7 @@ TQRDBText* AlapAdat(TQRBand* B, int Tag, const char* Mezo, double X, double Y, d
     t->DataField = QString::fromLatin1(Mezo);
     t->SetBounds(X, Y, W, 15);
     t->Font.PointSize = Pont;
+    QrElemek::Illeszkedo(t);
     return t;
 }
 

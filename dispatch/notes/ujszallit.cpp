@@ -496,9 +496,10 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cbTaska->SetKeyFieldNames(QStringLiteral("taskaszam"));
     cbTaska->SetListColumns({{QStringLiteral("taskaszam"), QString()}, {QStringLiteral("cim"), QString()}});
     const TGridColumns diszpoOszlopok = {
-        {QStringLiteral("ki"), L("Irány")},          {QStringLiteral("datum"), L("Dátum")},
+        {QStringLiteral("ki"), L("Irány")},          {QStringLiteral("datum"), L("Dátum"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
         {QStringLiteral("ido"), L("Idő")},           {QStringLiteral("pld"), L("Példány"), {}, 0, true, false, QStringLiteral("# ### ###")},
-        {QStringLiteral("okdb"), L("Leszállítva")},  {QStringLiteral("szallitani"), L("Szállítandó")},
+        {QStringLiteral("okdb"), L("Leszállítva"), {}, 0, true, false, L(",0.####")},
+        {QStringLiteral("szallitani"), L("Szállítandó"), {}, 0, true, false, L(",0.####")},
         {QStringLiteral("ceg"), L("Cég")},           {QStringLiteral("varos"), L("Város")},
         {QStringLiteral("honnan"), L("Honnan")},     {QStringLiteral("tipusnev"), L("Típus")},
         {QStringLiteral("megjegyzes"), L("Megjegyzés")}, {QStringLiteral("raklapozott"), L("Raklapon")},

@@ -130,10 +130,12 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cbSablon->SetKeyFieldNames(L("id"));
     cbSablon->SetListFieldNames(L("nev"));
     tvTetelek = CreateGridView(gridTetelek, L("tvTetelek"), dsTetelek,
-                               {{"cikkszam", L("Cikkszám")}, {"nev", L("Megnevezés")}, {"rendelt", L("Rendelt")},
-                                {"kiszallitott", L("Kiszállított")}, {"szallitando", L("Szállítandó")},
-                                {"keszlet", L("Aktuális készlet")}, {"db", L("Szállítóra")},
-                                {"maradek", L("Marad")}, {"ekaer_suly", L("g/db")}, {"dobozban", L("db/doboz")}},
+                               {{"cikkszam", L("Cikkszám")}, {"nev", L("Megnevezés")}, {"rendelt", L("Rendelt"), {}, 0, true, false, L(",0.####")},
+                                {"kiszallitott", L("Kiszállított"), {}, 0, true, false, L(",0.####")},
+                                {"szallitando", L("Szállítandó"), {}, 0, true, false, L(",0.####")},
+                                {"keszlet", L("Aktuális készlet"), {}, 0, true, false, L(",0.####")},
+                                {"db", L("Szállítóra"), {}, 0, true, false, L(",0.####")},
+                                {"maradek", L("Marad"), {}, 0, true, false, L(",0.####")}, {"ekaer_suly", L("g/db")}, {"dobozban", L("db/doboz")}},
                                {.ReadOnly = true, .KeyFieldNames = L("kod")});
     connect(btnMind, &QPushButton::clicked, this, [this] {
         if (!mdTetelek->IsEmpty())

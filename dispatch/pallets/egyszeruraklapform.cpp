@@ -32,9 +32,7 @@ TEgyszeruRaklapForm::TEgyszeruRaklapForm(QObject* AOwner)
     setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    // The sheet count is whole once left.
-    connect(seIvszam, &QDoubleSpinBox::editingFinished, this,
-            [this] { seIvszam->setValue(std::round(seIvszam->value())); });
+    // The sheet count is whole: the box takes and shows no decimals.
 }
 
 TEgyszeruRaklapForm::~TEgyszeruRaklapForm()

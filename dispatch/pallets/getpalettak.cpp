@@ -10,10 +10,6 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-namespace GetPalettak {
-std::function<void(int Diszpo)> RaklapcimkeProc;
-}
-
 namespace {
 
 }  // namespace
@@ -37,7 +33,7 @@ TGetPalettakForm::TGetPalettakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                  {QStringLiteral("allapotnev"), L("Állapot")},
                                  {QStringLiteral("sablonnev"), L("Sablon")},
                                  {QStringLiteral("letrehozta"), L("Létrehozta")},
-                                 {QStringLiteral("letrehozva"), L("Létrehozva")},
+                                 {QStringLiteral("letrehozva"), L("Létrehozva"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                  {QStringLiteral("megjegyzes"), L("Megjegyzés")}},
                                 {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
                                  .KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("tvPalettak")});
@@ -48,10 +44,9 @@ TGetPalettakForm::TGetPalettakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                                                      QStringLiteral("# ### ###"));
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    btnRaklapcimke->setVisible(static_cast<bool>(GetPalettak::RaklapcimkeProc));
+    btnRaklapcimke->setVisible(true);
     connect(btnRaklapcimke, &QPushButton::clicked, this, [this] {
-        if (GetPalettak::RaklapcimkeProc)
-            GetPalettak::RaklapcimkeProc(FDiszpo);
+        GetPalettak::RaklapcimkeProc(FDiszpo);
         Megnyitas(FDiszpo);
     });
 }

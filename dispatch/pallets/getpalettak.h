@@ -33,8 +33,7 @@ namespace GetPalettak {
 // True on "OK", with the chosen pallets appended to Cel.
 bool PalettakValasztasa(int Diszpo, int& Pld, int& Raklap, TDataSet* Cel);
 
-// The pallet label editor of the instruction ("Raklapcímke"); unassigned,
-// the button is hidden.
-extern std::function<void(int Diszpo)> RaklapcimkeProc;
+// The pallet label editor of the instruction ("Raklapcímke").
+void RaklapcimkeProc(int Diszpo);
 
 }  // namespace GetPalettak

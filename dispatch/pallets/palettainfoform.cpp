@@ -41,7 +41,7 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
                              {QStringLiteral("cim"), L("Munka")},
                              {QStringLiteral("ceg"), L("Címzett")},
                              {QStringLiteral("varos"), L("Város")},
-                             {QStringLiteral("datum"), L("Szállítás")},
+                             {QStringLiteral("datum"), L("Szállítás"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                              {QStringLiteral("felpakolas"), L("Felpakolás")},
                              {QStringLiteral("allapotnev"), L("Állapot")},
                              {QStringLiteral("StatuszNev"), L("Státusz")},
@@ -56,7 +56,7 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
                              {QStringLiteral("csomagkategnev"), L("Csomagolás")},
                              {QStringLiteral("autonev"), L("Fuvar")},
                              {QStringLiteral("letrehozta"), L("Létrehozta")},
-                             {QStringLiteral("letrehozva"), L("Létrehozva")}};
+                             {QStringLiteral("letrehozva"), L("Létrehozva"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")}};
     if (karu)
         oszlopok.push_back({QStringLiteral("karucsomagszam"), L("Készáru csomagszám")});
     tvPalettak = CreateGridView(cxGrid1, QStringLiteral("tvPalettak"), dsPalettak, oszlopok,

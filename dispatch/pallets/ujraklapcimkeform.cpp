@@ -91,7 +91,7 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     tvPalettak = CreateGridView(cxGrid1, QStringLiteral("tvPalettak"), dsPalettak,
                                 {{QStringLiteral("kod"), L("#")},
                                  {QStringLiteral("letrehozta"), L("Létrehozta")},
-                                 {QStringLiteral("letrehozva"), L("Létrehozva")},
+                                 {QStringLiteral("letrehozva"), L("Létrehozva"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                  {QStringLiteral("allapotnev"), L("Állapot")},
                                  {QStringLiteral("sorszam"), L("Sorszám")},
                                  {QStringLiteral("raklaponDB"), L("Raklapon db")},

@@ -79,7 +79,6 @@ const TGridColumns Oszlopok = {
 namespace NMSzamlakListaja {
 
 std::function<void(const QString& Szamlaszam)> SzamlaMegtekintesProc;
-std::function<void(int TetelKod)> NMSzamlaMegtekintesProc;
 
 QString KeresesSQL(const TFeltetelek& F)
 {
@@ -258,7 +257,7 @@ Tfrm_NMSzamlakListaja::Tfrm_NMSzamlakListaja(QObject* AOwner) : TTervixDevExForm
             NMSzamlakListaja::SzamlaMegtekintesProc(q_adat->FieldByName(QStringLiteral("szamlaszam"))->AsString());
     });
     connect(b_nm_szamla, &QPushButton::clicked, this, [this] {
-        if (!q_adat->IsEmpty() && NMSzamlakListaja::NMSzamlaMegtekintesProc)
+        if (!q_adat->IsEmpty())
             NMSzamlakListaja::NMSzamlaMegtekintesProc(q_adat->FieldByName(QStringLiteral("_kod"))->AsInteger());
     });
     connect(b_nm_storno, &QPushButton::clicked, this, [this] { b_nm_stornoClick(); });
@@ -315,6 +314,5 @@ void Tfrm_NMSzamlakListaja::b_nm_stornoClick()
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem találom a stornó számlát (kód: %1) a rendszerben!").arg(id));
         return;
     }
-    if (NMSzamlakListaja::NMSzamlaMegtekintesProc)
-        NMSzamlakListaja::NMSzamlaMegtekintesProc(kod.toInt());
+    NMSzamlakListaja::NMSzamlaMegtekintesProc(kod.toInt());
 }

@@ -40,7 +40,7 @@ void Kereses(TTervixQuery* Q, const TFeltetelek& F);
 
 // The cards of both sides; unassigned, their buttons do nothing.
 extern std::function<void(const QString& Szamlaszam)> SzamlaMegtekintesProc;
-extern std::function<void(int TetelKod)> NMSzamlaMegtekintesProc;
+void NMSzamlaMegtekintesProc(int TetelKod);
 
 void NMSzamlakListajaMegnyitas(const QString& Szamlaszam, int PartnerKod);
 

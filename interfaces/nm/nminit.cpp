@@ -25,6 +25,11 @@
 
 #include <memory>
 
+void NMSzamlakListaja::NMSzamlaMegtekintesProc(int Kod)
+{
+    NMSzamlaMegtekintes::NMSzamlaMegtekintes(Kod);
+}
+
 namespace NMInit {
 
 namespace {
@@ -71,12 +76,11 @@ void Initialization()
     };
     InterfacesHooks.JutalekSzerkesztesProc = [](TDataSet* Jog) { return ZUPSegedek::UjJutalekSzerkesztes(Jog); };
     InterfacesHooks.AnyacegSzerkesztesProc = [](int PartnerKod) { ZUPSegedek::AnyacegSzerkesztes(PartnerKod); };
-    VTSzRegiszter::PartnerKontirOszlopokProc = [] { return ZUPSegedek::KontirOszlopok(); };
-    VTSzRegiszter::PartnerCikkszamokProc = [] { ZUPSegedek::KamsaCikkekMegnyitasa(); };
+    InterfacesHooks.PartnerKontirOszlopokProc = [] { return ZUPSegedek::KontirOszlopok(); };
+    InterfacesHooks.PartnerCikkszamokProc = [] { ZUPSegedek::KamsaCikkekMegnyitasa(); };
     InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
     InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };
-    NMSzamlakListaja::NMSzamlaMegtekintesProc = [](int Kod) { NMSzamlaMegtekintes::NMSzamlaMegtekintes(Kod); };
     NMSzamlakListaja::SzamlaMegtekintesProc = [](const QString& Szam) { SzamlaMegtekintes::SzamlaMegtekintes(Szam); };
     TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("ZUP"), [](TPgTransaction& Tr, int SzamlaKod) {
         TervixNaplo::Naploz(QStringLiteral("ZUP számla feladás."));

@@ -65,15 +65,15 @@ void Initialization()
             return;
         throw Exception(QStringLiteral("HIBA: ") + hibak.join(QLatin1Char('\n')));
     });
-    VTSzRegiszter::KulcsAFADefSzerkesztesProc = [] { return AFAKodLista::KulcsAFADefSzerkesztes(); };
-    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = [] {
+    InvoicingHooks.KulcsAFADefSzerkesztesProc = [] { return AFAKodLista::KulcsAFADefSzerkesztes(); };
+    InvoicingHooks.MegaOraAFADefSzerkesztesProc = [] {
         return AFAKodLista::KodListaSzerkesztes(TervixCommonTools::CrossTrans(QStringLiteral("MegaOra ÁFA definíciók")),
                                                 QString::fromLatin1(VTSzRegiszter::MegaOraAFADefOpcio), 0);
     };
     SzTaska::PenztarBizonylatNyomtatasProc = [](int Kod, bool Nyugta) { PenztarNyomtatas::PenztarBizonylatNyomtatas(Kod, Nyugta); };
-    UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
-    UjSzamla::SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
-    SzTaska::TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
+    InvoicingHooks.SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
+    InvoicingHooks.SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
+    InvoicingHooks.TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
     InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {
         return FeladasTolvenk::PartnerFeladas(PartnerKod, Figyelmeztetesek, Hibak);

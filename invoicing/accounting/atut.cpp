@@ -53,7 +53,7 @@ TAtut2Form::TAtut2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvAtutalasok = CreateGridView(gAtutalasok, QStringLiteral("tvAtutalasok"), dsAtutalasok,
                                   {{"szam", Ford("Szám")},
                                    {"datum", Ford("Dátum")},
-                                   {"ertek", Ford("Érték")},
+                                   {"ertek", Ford("Érték"), {}, 0, true, false, QStringLiteral(",0.00")},
                                    {"bankszam", Ford("Bizonylat szám")},
                                    {"bankdatum", Ford("Banki dátum")},
                                    {"bank", Ford("Számlaszám")},

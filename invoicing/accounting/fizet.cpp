@@ -232,7 +232,7 @@ void TFizetForm::btnSzamlaClick()
 
 void TFizetForm::btnEsemenyekClick()
 {
-    if (FSzamla->Letezik() && Partner::PartnerCRMListaMegnyitasProc)
+    if (FSzamla->Letezik())
         Partner::PartnerCRMListaMegnyitasProc(FSzamla->daPartner());
 }
 

@@ -151,7 +151,8 @@ void Tfrm_NAV_Onl_Szamla_Infok::LapHozzaadas(const QString& Felirat, const QStri
     l->Source->SetDataSet(l->Query);
     l->View = CreateGridView(l->Grid, QStringLiteral("tvLap%1").arg(n), l->Source,
         {{"szamlaszam", "Számlaszám"}, {"kelt", "Kelt"}, {"nev", "Cég"}, {"isz", "Irsz."}, {"varos", "Város"},
-         {"cim", "Utca"}, {"netto", "Nettó"}, {"afa", "ÁFA"}, {"dev", "Dev."}},
+         {"cim", "Utca"}, {"netto", "Nettó", {}, 0, true, false, ",0.##"}, {"afa", "ÁFA", {}, 0, true, false, ",0.##"},
+         {"dev", "Dev."}},
         {.KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("col%1_").arg(n)});
     kxdevextools::SetGridViewReadOnly(l->View);
     FLapok.push_back(std::move(l));

@@ -86,13 +86,13 @@ void Initialization()
         return Csendes ? vizsgalt && mehet : !vizsgalt || mehet;
     };
 
-    UjSzamla::NAVBekuldesKellProc = [] { return szamlaelrendezes::NAVOnlineFeladasBekapcsolva(2); };
-    UjSzamla::NAVSugoProc = Tervix_NAV_2018::NAVSugoMegnyitas;
-    UjSzamla::NAVHelyesbitokBekuldveProc = [](const QString& Kapcsoltszamla) {
+    InvoiceOutputHooks.NAVBekuldesKellProc = [] { return szamlaelrendezes::NAVOnlineFeladasBekapcsolva(2); };
+    InvoiceOutputHooks.NAVSugoProc = Tervix_NAV_2018::NAVSugoMegnyitas;
+    InvoiceOutputHooks.NAVHelyesbitokBekuldveProc = [](const QString& Kapcsoltszamla) {
         return Tervix_NAV_2018::NAVHelyesbitokBekuldve(Kapcsoltszamla);
     };
     // The editor's check of the invoice in memory, its grid left in place.
-    UjSzamla::PartnerNAVEllenorzesProc = [](TDataSet* Fej, TDataSet* Tetelek, bool Mentes) {
+    InvoiceOutputHooks.PartnerNAVEllenorzesProc = [](TDataSet* Fej, TDataSet* Tetelek, bool Mentes) {
         Q_UNUSED(Mentes);
         UjSzamla::TNAVEllenorzesEredmeny e;
         QString partnerHiba, hibak;
@@ -108,7 +108,7 @@ void Initialization()
     // decision not to report is written with the invoice; under 2.0 a
     // decision not to report likewise, and the reason of one to be sent waits
     // on its step. A failed write raises and fails the save.
-    TervixSzamlaMentes::NAVRogzitesProc = [](TPgTransaction& tr, int Kod, bool Feladando, const QString& Indok) {
+    InvoiceOutputHooks.NAVRogzitesProc = [](TPgTransaction& tr, int Kod, bool Feladando, const QString& Indok) {
         TPgTransaction t(tr, TPgNesting::Join);
         TPgConnection* c = t.Connection();
         // The report reads the new invoice and writes its rows through the

@@ -94,9 +94,9 @@ void Initialization()
     });
     // "Megnéz" of the invoice editor: its unsaved head and items in the
     // installation's layout, previewed as "ÚJ SZÁMLA".
-    UjSzamla::PeldanyszamKerdesProc = SzNyom::PeldanyszamKerdes;
-    UjSzamla::ProformaKimenetProc = szamlanyomtatas::UjProformaKimenet;
-    UjSzamla::UjSzamlaElonezetProc = [](TDataSet* Fej, TDataSet* Tetelek, bool) {
+    InvoiceOutputHooks.PeldanyszamKerdesProc = SzNyom::PeldanyszamKerdes;
+    InvoiceOutputHooks.ProformaKimenetProc = szamlanyomtatas::UjProformaKimenet;
+    InvoiceOutputHooks.UjSzamlaElonezetProc = [](TDataSet* Fej, TDataSet* Tetelek, bool) {
         szamlanyomtatas::SzamlaFormLetrehozasa()->Egyedi_Szamla_DataSetek_Beallitasa(Fej, Tetelek);
         szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("ÚJ SZÁMLA"), false, szamlanyomtatas::TEszkoz::Elonezet, 1);
     };

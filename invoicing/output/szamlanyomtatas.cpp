@@ -1,4 +1,5 @@
 #include "invoicing/output/szamlanyomtatas.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "ui/frmnyomtasicelvalasztasa.h"
 #include "dispatch/notes/nyomtat.h"
@@ -221,8 +222,8 @@ void UjProformaKimenet(int Kod, int Peldany, int Valasz)
     p.MegNyitas(partner.toInt(), true);
     QString html;
     TervixUtils::SzovegHTMLbe(GlobalOpcioTabla()->ReadText(L("szamla.profemail"), QString()), true, QString(), html);
-    const bool elment = TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc &&
-                        TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc(
+    const bool elment = KommunikacioHooks.EmailSzerkesztoMegnyitasaProc &&
+                        KommunikacioHooks.EmailSzerkesztoMegnyitasaProc(
                             html, L("---"), 0, partner.toInt(), false, szam.toString() + L(" számú proforma számla"),
                             TervixUtils::EmailCimFormazas(p.daCegnev(), p.daSzamlaEmail(), L("TO:")), fajl);
     TervixNaplo::Naploz(elment ? L("Sikeres levél küldés.") : L("A  levél küldés nem sikerült!"));

@@ -1,4 +1,6 @@
 #include "invoicing/registers/vtszform.h"
+#include "hooks/invoicinghooks.h"
+#include "hooks/interfaceshooks.h"
 
 #include "base/kxmsapptools.h"
 #include "framework/dmkonstansok.h"
@@ -73,11 +75,6 @@ TClientDataSet* KodNevLista(QObject* owner, const char* name, bool szovegKod, in
 }  // namespace
 
 namespace VTSzRegiszter {
-
-std::function<bool()> KulcsAFADefSzerkesztesProc;
-std::function<bool()> MegaOraAFADefSzerkesztesProc;
-std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
-std::function<void()> PartnerCikkszamokProc;
 
 bool PartnerKonyvelesiFeladasAktiv() { return TervixCommonTools::IsTesztKapcsolo(L("/korvadel_feladas")); }
 
@@ -178,18 +175,14 @@ void VTSzMegnyitas()
 
 using VTSzRegiszter::AFADefBetoltes;
 using VTSzRegiszter::KulcsAFADefOpcio;
-using VTSzRegiszter::KulcsAFADefSzerkesztesProc;
 using VTSzRegiszter::KulcsSoftFeladasAktiv;
 using VTSzRegiszter::MegaOraAFADefOpcio;
-using VTSzRegiszter::MegaOraAFADefSzerkesztesProc;
 using VTSzRegiszter::MegaOraFeladasAktiv;
 using VTSzRegiszter::NTAXAktiv;
 using VTSzRegiszter::NTAXIranyDevBetoltes;
 using VTSzRegiszter::NTAXIranyDevBontas;
 using VTSzRegiszter::NTAXIranyDevOszlopok;
 using VTSzRegiszter::NTAXIranyDevSzerkesztes;
-using VTSzRegiszter::PartnerCikkszamokProc;
-using VTSzRegiszter::PartnerKontirOszlopokProc;
 using VTSzRegiszter::PartnerKonyvelesiFeladasAktiv;
 using VTSzRegiszter::RevoCikkekMegnyitas;
 
@@ -236,10 +229,10 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
         resize(width() + 320, height());
 
     TGridColumns tovabbiak;
-    const bool partnerOszlopok = PartnerKonyvelesiFeladasAktiv() && PartnerKontirOszlopokProc;
+    const bool partnerOszlopok = PartnerKonyvelesiFeladasAktiv() && InterfacesHooks.PartnerKontirOszlopokProc;
     if (partnerOszlopok) {
         int i = 0;
-        for (const auto& [mezo, felirat] : PartnerKontirOszlopokProc())
+        for (const auto& [mezo, felirat] : InterfacesHooks.PartnerKontirOszlopokProc())
             tovabbiak.push_back({mezo, felirat, L("col_") + mezo, i++ % 2 == 0 ? 92 : 72});
     } else if (PartnerKonyvelesiFeladasAktiv()) {
         const char* const teruletek[3] = {"hu", "eu", "egyeb"};
@@ -276,7 +269,7 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     if (TcxGridDBColumn* c = cxGrid1DBTableView1->FindItemByName(L("col_konyv_afa_nev")))
         Lookup(c, ds_megaora_afa, L("kod"), L("NEV"));
     b_revo->setVisible(revo);
-    b_kamsa->setVisible(partnerOszlopok && PartnerCikkszamokProc);
+    b_kamsa->setVisible(partnerOszlopok && InterfacesHooks.PartnerCikkszamokProc);
     if (NTAXAktiv() && NTAXIranyDevBontas()) {
         NTAXIranyDevOszlopok(cxGrid1DBTableView1, {}, ds_vtsz);
         b_ntax_szerk->setVisible(true);
@@ -326,8 +319,8 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     });
     connect(b_revo, &QPushButton::clicked, this, [] { RevoCikkekMegnyitas(); });
     connect(b_kamsa, &QPushButton::clicked, this, [] {
-        if (PartnerCikkszamokProc)
-            PartnerCikkszamokProc();
+        if (InterfacesHooks.PartnerCikkszamokProc)
+            InterfacesHooks.PartnerCikkszamokProc();
     });
     connect(b_bezaras, &QPushButton::clicked, this, [this] { Close(); });
     OnCloseQuery = [this](QObject*, bool& CanClose) {
@@ -434,9 +427,9 @@ void TVTSzForm::b_exportClick()
 
 void TVTSzForm::b_kulcs_afadefClick()
 {
-    if (KulcsSoftFeladasAktiv() && KulcsAFADefSzerkesztesProc && KulcsAFADefSzerkesztesProc())
+    if (KulcsSoftFeladasAktiv() && InvoicingHooks.KulcsAFADefSzerkesztesProc && InvoicingHooks.KulcsAFADefSzerkesztesProc())
         AFADefBetoltes(L(KulcsAFADefOpcio), cds_kulcs_afa);
-    if (MegaOraFeladasAktiv() && MegaOraAFADefSzerkesztesProc && MegaOraAFADefSzerkesztesProc())
+    if (MegaOraFeladasAktiv() && InvoicingHooks.MegaOraAFADefSzerkesztesProc && InvoicingHooks.MegaOraAFADefSzerkesztesProc())
         AFADefBetoltes(L(MegaOraAFADefOpcio), cds_megaora_afa);
 }
 

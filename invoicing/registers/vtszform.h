@@ -42,16 +42,6 @@ bool NTAXIranyDevBontas();
 inline constexpr const char* KulcsAFADefOpcio = "SZAMLA.INTERFACE.KULCSSZOFT.AFADEF";
 inline constexpr const char* MegaOraAFADefOpcio = "SZAMLA.INTERFACE.MEGAORA.AFADEF";
 
-// The editors of the accounting packages' VAT-code lists, assigned by the
-// tax-accounting link; true when the list was saved. Unassigned: nothing.
-extern std::function<bool()> KulcsAFADefSzerkesztesProc;
-extern std::function<bool()> MegaOraAFADefSzerkesztesProc;
-// One customer's accounting link: its twelve ledger and VAT code columns
-// (field, caption, a ledger code then a VAT code) in place of the
-// register's own when its posting is switched on, and its article-number
-// list behind the register's button; assigned by that link.
-extern std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
-extern std::function<void()> PartnerCikkszamokProc;
 
 // A VAT-code list option ("kod=nev" lines) into a table kod/NEV.
 void AFADefBetoltes(const QString& Opcio, TClientDataSet* Lista);

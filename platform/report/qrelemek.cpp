@@ -1,5 +1,7 @@
 #include "platform/report/qrelemek.h"
 
+#include <memory>
+
 namespace QrElemek {
 
 namespace {
@@ -41,6 +43,23 @@ TQRDBText* Adat(TQRBand* B, TDataSet* D, const QString& Mezo, const QRectF& Hely
     t->DataField = Mezo;
     Elhelyez(t, Hely, Betu);
     return t;
+}
+
+void Illeszkedo(TQRCustomLabel* L)
+{
+    // the size the caller left it, taken at the first print
+    auto alap = std::make_shared<double>(-1);
+    L->OnPrint = [L, alap, elozo = L->OnPrint](TQRPrintable* S, QString& V) {
+        if (elozo)
+            elozo(S, V);
+        if (L->WordWrap)
+            return;
+        if (*alap < 0)
+            *alap = L->Font.PointSize;
+        L->Font.PointSize = *alap;
+        while (L->Font.PointSize > 5 && L->AutoSizeWidth(V) - 1 > L->Width)
+            L->Font.PointSize -= 0.5;
+    };
 }
 
 }  // namespace QrElemek

@@ -29,4 +29,9 @@ TQRLabel* Szamitott(TQRBand* B, std::function<QString()> Szoveg, const QRectF& H
 TQRDBText* Adat(TQRBand* B, TDataSet* D, const QString& Mezo, const QRectF& Hely, const TBetu& Betu = {},
                 const QString& Nev = QString());
 
+// A value wider than its box, after its own print handler, prints smaller:
+// in 0.5 pt steps from its font's size down to 5 pt. A wrapped text keeps
+// its size.
+void Illeszkedo(TQRCustomLabel* L);
+
 }  // namespace QrElemek

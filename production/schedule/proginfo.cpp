@@ -139,7 +139,7 @@ TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     // The item list.
     const TGridColumns tvTetelekOszlopok = {
-        {"idopont", "Dátum"}, {"gepnev", "Gép"},  {"hossza_perc", "Terv.idő"}, {"hints", "Megjegyzés"},
+        {"idopont", "Dátum", {}, 0, true, false, "yyyy.mm.dd. hh:nn"}, {"gepnev", "Gép"},  {"hossza_perc", "Terv.idő"}, {"hints", "Megjegyzés"},
         {"ok", "Állapot"},    {"fordulat", "Fordulat"}, {"tagszin1", "E."}, {"szin2", "H."},
         {"kod", "kod", {}, 0, false},
     };

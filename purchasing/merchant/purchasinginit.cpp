@@ -48,6 +48,16 @@
 #include <QVBoxLayout>
 #include "hooks/purchasinghooks.h"
 
+bool UjRend::ElektronikusRendelesProc(TUjRendForm* Form)
+{
+    return PapyrusRendeles::Papyrus_Rendeles(Form);
+}
+
+bool Kerolist::NyomdaArProc(TDataSet* Ajanlat, TDataSet* Egyebek)
+{
+    return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
+}
+
 namespace PurchasingInit {
 
 void Initialization()
@@ -69,9 +79,6 @@ void Initialization()
     PurchasingHooks.AjanlatkeresekProc = Kerolist::Kerolista_Ajanlathoz;
     PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc = Kerolist::AlvallalkozoiArAtvetel;
     // "Ár megadása" of the received offers: the job-part editors' price window.
-    Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
-        return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
-    };
     PurchasingHooks.RendelesLevelMegjelenites = [](int RendfoKod) {
         TTervixLevel level;
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
@@ -92,7 +99,6 @@ void Initialization()
     };
     // A purchase-order line picks its article in the stock-items register.
     TaskaTerheles::LapRegisztralas();
-    UjRend::ElektronikusRendelesProc = [](TUjRendForm* Form) { return PapyrusRendeles::Papyrus_Rendeles(Form); };
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     PurchasingHooks.UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
@@ -121,10 +127,10 @@ void Initialization()
     BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = [](int NyomdaKod, int UzenetKod, QString& Uzenet) {
         return TvxConUzenet::qconn_UzenetFeladas(NyomdaKod, UzenetKod, Uzenet);
     };
-    BeszerzesSzolgaltatas::SendTvxConUzenetProc = [](const QString& Uzenet, const QString& Token, const QString& Url) {
+    PurchasingHooks.SendTvxConUzenetProc = [](const QString& Uzenet, const QString& Token, const QString& Url) {
         TvxConUzenet::SendTvxConUzenet(Uzenet, Token, Url);
     };
-    BeszerzesSzolgaltatas::TvxConUzenetSzalProc = [](QWidget* Hely, const QString& Token) {
+    PurchasingHooks.TvxConUzenetSzalProc = [](QWidget* Hely, const QString& Token) {
         auto* f = Hely->findChild<TTvxConUzenetForm*>(QString(), Qt::FindDirectChildrenOnly);
         if (!f) {
             f = CreateForm<TTvxConUzenetForm>(Hely);

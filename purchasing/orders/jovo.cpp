@@ -42,9 +42,6 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
-namespace Jovo {
-}
-
 namespace {
 
 using TervixRovid::Tr;

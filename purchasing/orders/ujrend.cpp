@@ -47,7 +47,6 @@ using TervixNaplo::Naploz;
 namespace UjRend {
 
 QList<TConnectPartner> ConnectPartnerek;
-std::function<bool(TUjRendForm*)> ElektronikusRendelesProc;
 
 namespace {
 
@@ -546,7 +545,7 @@ void TUjRendForm::Feltoltes()
     const int papyrus = PapyrusCikkInfoV40::PapyrusPartnerKod();
     FPapyrusMod = papyrus > 0 && partnerkod == papyrus;
     tvRendal->GetColumnByFieldName(L("vendorkeszlet"))->SetVisible(FPapyrusMod);
-    PapyrusBtn->setVisible(FPapyrusMod && bool(UjRend::ElektronikusRendelesProc));
+    PapyrusBtn->setVisible(FPapyrusMod && true);
     if (FPapyrusMod) {
         Papyrus40_Funkciok::SzallitasiCimLista(SzallitasiCimek);
         cbSzallitasiCim->SetEditValue(Papyrus40_Funkciok::AlapSzallitasiCimID());
@@ -744,7 +743,7 @@ void TUjRendForm::BitBtn3Click()
 
 void TUjRendForm::PapyrusBtnClick()
 {
-    if (UjRend::ElektronikusRendelesProc && UjRend::ElektronikusRendelesProc(this)) {
+    if (UjRend::ElektronikusRendelesProc(this)) {
         FPapyrus_V40_Rendeles_Sikeres_Volt = true;
         SetModalResult(mrOk);
     }

@@ -125,8 +125,8 @@ QString Rendeles_XML(TDataSet* aFej, TDataSet* aTetel, TDataSet* aLevel);
 bool Rendeles_Level_Megnyitas(int aPartner);
 
 // The merchant's electronic order of the window's lines (true when every
-// line was accepted); the order button is hidden while unassigned.
-extern std::function<bool(TUjRendForm* Form)> ElektronikusRendelesProc;
+// line was accepted).
+bool ElektronikusRendelesProc(TUjRendForm* Form);
 
 }  // namespace UjRend
 

@@ -35,8 +35,6 @@ using TervixRovid::VanSor;
 
 namespace Kerolist {
 
-std::function<bool(TDataSet*, TDataSet*)> NyomdaArProc;
-
 QString VanUzenetSQL()
 {
     return L("(cast(exists(select 1 from tvxconuzenet u where u.qcu_token = ajanlatok.ajk_token) as integer)"
@@ -195,7 +193,7 @@ void TKerolistForm::BitBtn3Click()
     if (!VanSor(Ajanlatok))
         return;
     Ajanlatok->Edit();
-    if (Kerolist::NyomdaArProc && Kerolist::NyomdaArProc(Ajanlatok, Egyebek))
+    if (Kerolist::NyomdaArProc(Ajanlatok, Egyebek))
         Ajanlatok->Post();
     else
         Ajanlatok->Cancel();

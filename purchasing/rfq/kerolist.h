@@ -64,8 +64,8 @@ bool AlvallalkozoiArValasztas(int aAjanlat, int& vKod);
 bool AlvallalkozoiArAtvetel(int aAjanlat, TDataSet* aKoltseg, TDataSet* aAnyagok);
 
 // The price entry window of an offer with its other costs (the job-part
-// editors' window); true on OK. Unassigned: the row is left unchanged.
-extern std::function<bool(TDataSet* Ajanlat, TDataSet* Egyebek)> NyomdaArProc;
+// editors' window); true on OK.
+bool NyomdaArProc(TDataSet* Ajanlat, TDataSet* Egyebek);
 
 }  // namespace Kerolist
 

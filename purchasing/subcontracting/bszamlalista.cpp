@@ -85,7 +85,7 @@ bool TBszamlaListaForm::Megnyitas(bool Rendeles, const QString& Kulcs)
                                    {{"iktszam", L("Ikt.szám")}, {"nev", L("Partner")}, {"szamlaszam", L("Számlaszám")},
                                     {"kelt", L("Kelt")}, {"fizetes", L("Fiz.hat.")}, {"nev1", L("Megnevezés")},
                                     {"db", L("Mennyiség")}, {"me", L("M.e.")}, {"netto1", L("Egységár")},
-                                    {"afa1", L("ÁFA")}, {"total", L("Összesen (HUF)")}},
+                                    {"afa1", L("ÁFA")}, {"total", L("Összesen (HUF)"), {}, 0, true, false, L("# ### ##0.##")}},
                                    {.KeyFieldNames = L("alkod")});
         kxdevextools::SetGridViewReadOnly(tvSzamlak);
     }

@@ -157,6 +157,11 @@ QPointer<TLevelForm> g_Form;
 
 // --- the letter diary ---------------------------------------------------------------
 
+bool Ajanlatlevel::AjanlatiLevelEmailKuldesProc(int LevelKod)
+{
+    return Level::AjanlatiLevelEmailKuldes(LevelKod, nullptr, nullptr);
+}
+
 namespace Level {
 
 namespace {
@@ -431,9 +436,6 @@ bool AjanlatiLevelEmailKuldes(int LevelKod, const QStringList* TovabbiCimzettek,
 void Initialization()
 {
     Ajanlatlevel::AjanlatiLevelMegnyitasProc = AjanlatiLevelMegnyitas;
-    Ajanlatlevel::AjanlatiLevelEmailKuldesProc = [](int LevelKod) {
-        return AjanlatiLevelEmailKuldes(LevelKod, nullptr, nullptr);
-    };
     Ajanlatlevel::LevelHibaJelentesProc = LevelHibaJelentes;
     AjanlatHivasok::HalozatiAjanlatLevelProc = HalozatiAjanlatLevel;
     LevelPortalFeltoltesProc = LevelPortal::LevelPortalFeltoltes;

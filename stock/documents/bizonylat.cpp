@@ -181,6 +181,9 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                    !o.Csomag || csomagos, !o.Szerkesztheto, {},
                                    QLatin1String(o.Nev) == QLatin1String("colTBontva") ? epkCheckBox : epkText});
     tvTetel = CreateGridView(cxGridTetel, QStringLiteral("tvTetel"), dsBizal, tvTetelOszlopok);
+    // the lines' figures as the article list shows its stock
+    for (const char* o : {"colTMennyiseg", "colTErtek", "colTUjkeszlet"})
+        tvTetel->FindItemByName(QLatin1String(o))->Properties.DisplayFormat = QStringLiteral(",0.00##;-,0.00##");
     TcxGridDBColumn* raktarNev = tvTetel->FindItemByName(QStringLiteral("colTRaktar"));
     raktarNev->Properties.Kind = epkLookupCombo;
     raktarNev->Properties.ListSource = dsMrraktar;

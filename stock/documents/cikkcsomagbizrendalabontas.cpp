@@ -42,7 +42,6 @@ using TervixRovid::CRLF;
 
 namespace CikkCsomagBizRendAlabontas {
 
-
 }  // namespace CikkCsomagBizRendAlabontas
 
 Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner)

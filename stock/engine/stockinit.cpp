@@ -32,7 +32,7 @@ void Initialization()
     TervixBizonylatGenerator::CikkCsomag_Valasztas = CikkCsomagValaszto::CikkCsomag_Valasztas;
     StockHooks.BizalErtekSQLProc = dmVirel::Bizonylat_Ar_SQL_Reszek;
     // "Besz. raktárra" of a job bag's article lines.
-    TaskaCikk::KeszletreVetelProc = TaskaCikkBevet::Bevetelezes;
+    StockHooks.KeszletreVetelProc = TaskaCikkBevet::Bevetelezes;
 }
 
 }  // namespace StockInit

@@ -17,7 +17,6 @@ void TVirelBizonylatModul::Bizonylat_Mentese(bool aNeIsmeteljenEgyesHibakat, int
 
 namespace VirelBizonylatModul {
 
-
 TVirelBizonylatModul* Uj(QObject* Owner)
 {
     if (!StockItemsHooks.Letrehozas)

@@ -26,8 +26,6 @@ using TervixNaplo::NaplozHiba;
 namespace MagasRaktarDatamodule {
 
 std::function<bool(int& aRaktar)> MagasRaktarValasztas;
-std::function<void(QObject* Sender)> mrFelkeszbolKeszaru;
-std::function<bool(int& aKaruCikk, QObject* aOwner)> KaruCikkValasztas;
 
 namespace {
 

@@ -98,10 +98,5 @@ QString LezarasiIndok(const QString& aIndok);
 
 // The store picker; unassigned (or cancelled) it chooses none.
 extern std::function<bool(int& aRaktar)> MagasRaktarValasztas;
-// Semi-finished pallets of a location's stored items (Sender: that list)
-// into finished goods; unassigned the stored items do not offer it.
-extern std::function<void(QObject* Sender)> mrFelkeszbolKeszaru;
-// The finished-goods article picker; unassigned (or cancelled) it picks none.
-extern std::function<bool(int& aKaruCikk, QObject* aOwner)> KaruCikkValasztas;
 
 }  // namespace MagasRaktarDatamodule

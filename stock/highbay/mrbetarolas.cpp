@@ -1,4 +1,5 @@
 #include "stock/highbay/mrbetarolas.h"
+#include "hooks/finishedgoodshooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -433,7 +434,7 @@ void TfrmMRBetarolas::btnCikkValasztasClick()
         c = magasraktarbelso::Nyit(L("select cikkszam, coalesce(x, 0), coalesce(y, 0), 0 from cikk where kod=:kod"),
                                    {{"kod", cikk}});
     } else if (Tipus() == MR::etKeszaru) {
-        if (!MR::KaruCikkValasztas || !MR::KaruCikkValasztas(cikk, this) || cikk < 1)
+        if (!FinishedGoodsHooks.KaruCikkValasztas || !FinishedGoodsHooks.KaruCikkValasztas(cikk, this) || cikk < 1)
             return;
         c = magasraktarbelso::Nyit(L("select cikkszam, coalesce(meret_x, 0), coalesce(meret_y, 0),"
                                      " coalesce(meret_z, 0) from karucikk where kod=:kod"),

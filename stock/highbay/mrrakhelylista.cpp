@@ -1,4 +1,5 @@
 #include "stock/highbay/mrrakhelylista.h"
+#include "hooks/finishedgoodshooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
@@ -261,8 +262,8 @@ void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner)
     akcio("Cimke nyomtatás...", MagasRaktarListak::_CsomagCimke);
     akcio("-", nullptr);
     akcio("Raktárközi áttárolás...", MagasRaktarKeszlet::_mrCsomagAttarolas);
-    if (MR::mrFelkeszbolKeszaru)
-        akcio("Félkészből készáru...", [](QObject* Sender) { MR::mrFelkeszbolKeszaru(Sender); });
+    if (FinishedGoodsHooks.mrFelkeszbolKeszaru)
+        akcio("Félkészből készáru...", [](QObject* Sender) { FinishedGoodsHooks.mrFelkeszbolKeszaru(Sender); });
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRakhelyTaroltTetelek"),
                                              nev.isEmpty() ? L("Tárolt tételek") : L("Tárolt tételek - ") + nev,
                                              q.get(), aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr,

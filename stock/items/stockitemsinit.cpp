@@ -359,6 +359,22 @@ void RegiszterNezetek()
 
 }  // namespace
 
+void VirelQRPCikkCsomagCimke::Csomag_Eletut(int aKod)
+{
+    frmCsomagSorsa::Csomag_Eletut(aKod);
+}
+
+bool VirelBizonylat::CikkekForm_Megjelenites(int& vCikkKod)
+{
+    return Cikkek::CikkekForm_Megjelenites(vCikkKod);
+}
+
+void CikkKer::CikkreallasProc(QObject* Register, const QString& Cikkszam)
+{
+    if (auto* f = qobject_cast<TCikkekForm*>(Register))
+        f->Cikkreallas(Cikkszam, true);
+}
+
 namespace StockItemsInit {
 
 void Initialization()
@@ -429,7 +445,7 @@ void Initialization()
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
     // "Bizonylatok" of a job bag's article lines: no voucher line preselected.
-    TaskaCikk::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, -1); };
+    StockItemsHooks.CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, -1); };
     // The package labels of a saved customer-variant purchase voucher.
     StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
         VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);
@@ -443,7 +459,6 @@ void Initialization()
     };
     // The chooser's and the labels' split and package history.
     Bizonylat_Egyseg_Kivalaszto::Csomag_Bontasa = frmCsomagBonto::Csomag_Bontasa;
-    VirelQRPCikkCsomagCimke::Csomag_Eletut = frmCsomagSorsa::Csomag_Eletut;
     // The bulk reel reading of the package breakdown: whole barcodes and weights.
     StockItemsHooks.Tekercsek_Csoportos_Beolvasasa = [](QList<QPair<QString, double>>& Tekercsek) {
         QStringList vonalkodok;
@@ -496,17 +511,12 @@ void Initialization()
     };
     d.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
     VirelBizonylat::Cikk_Valasztas = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
-    VirelBizonylat::CikkekForm_Megjelenites = Cikkek::CikkekForm_Megjelenites;
     UjTerhel::CikkValasztasProc = [](const TCikkkeresesRekord& Rekord, int CikkKod) {
         Cikkek::CikkekForm_Peldany()->FCikkKeresesRekord = Rekord;
         int kod = CikkKod;
         return Cikkek::Cikk_Valasztas_Nyilvantartasbol(kod, false) ? kod : -1;
     };
     // The article search's "Választ" positions the register that opened it.
-    CikkKer::CikkreallasProc = [](QObject* Register, const QString& Cikkszam) {
-        if (auto* f = qobject_cast<TCikkekForm*>(Register))
-            f->Cikkreallas(Cikkszam, true);
-    };
     RegiszterAkciok();
     RegiszterNezetek();
 }

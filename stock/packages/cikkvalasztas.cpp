@@ -2,5 +2,4 @@
 
 namespace Cikkek {
 
-
 }  // namespace Cikkek

@@ -1,6 +1,7 @@
 // Notes on records on the test server: counts, the button, never deleting,
 // rights, new notes with their signature line, project events, messages.
 #include "communication/followup/feljegyzesek.h"
+#include "hooks/kommunikaciohooks.h"
 #include "communication/followup/ujfeljegyzes.h"
 
 #include "tests/communication/followupfixture.h"
@@ -30,7 +31,7 @@ protected:
     {
         FollowupSuite::SetUp();
         TervixJogok::FelhasznaloJogai().clear();
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        KommunikacioHooks.UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
             Uzenetek.append(p);
             return true;
         };
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         TervixJogok::FelhasznaloJogai().clear();
         FollowupSuite::TearDown();
     }

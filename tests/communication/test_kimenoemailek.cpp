@@ -2,6 +2,7 @@
 // filters, the kind names and recipient HTML of a row, the window of one
 // record and sending a listed mail again.
 #include "communication/mail/kimenoemailek.h"
+#include "hooks/kommunikaciohooks.h"
 #include "communication/mail/tervixemail.h"
 
 #include "communication/kommunikacioinit.h"
@@ -159,12 +160,12 @@ TEST_F(KimenoEmailekTest, KindNamesAndRecipientHtml)
 TEST_F(KimenoEmailekTest, MailsOfOneRecordThroughTheHook)
 {
     KommunikacioInit::Initialization();
-    ASSERT_TRUE(bool(KommunikacioSzolgaltatas::KimenoEmailekHivas));
+    ASSERT_TRUE(bool(KommunikacioHooks.KimenoEmailekHivas));
     TervixJogok::FelhasznaloJogai() = {21};
     Login(2, QString());
     TDialogScript script;
     script.Expect("Nincs kimenő e-mail.", "OK");
-    KommunikacioSzolgaltatas::KimenoEmailekHivas("TSK", 8);
+    KommunikacioHooks.KimenoEmailekHivas("TSK", 8);
     QStringList shown;
     script.ExpectForm("TKimenoEmailekForm", [&](TForm* form) {
         auto* f = static_cast<TKimenoEmailekForm*>(form);
@@ -173,7 +174,7 @@ TEST_F(KimenoEmailekTest, MailsOfOneRecordThroughTheHook)
         shown = Subjects(f);
         return mrCancel;
     });
-    KommunikacioSzolgaltatas::KimenoEmailekHivas("TSK", 7);
+    KommunikacioHooks.KimenoEmailekHivas("TSK", 7);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     // Another user's mail of the record is listed too: the record's log is not filtered by sender.
     EXPECT_EQ(shown, QStringList({"Egy", "Kettő"}));

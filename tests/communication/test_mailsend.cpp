@@ -19,7 +19,6 @@
 
 namespace test_mailsend {
 
-
 using namespace UniversalTervixSMTP;
 using mailtest::Parse;
 using mailtest::TMailProxy;

@@ -1,6 +1,7 @@
 // Job-bag problems on the test server: the job bag's flag follows its open
 // problems, with the events of recording, closing and solving.
 #include "communication/followup/problemak.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "tests/communication/followupfixture.h"
 
@@ -41,7 +42,7 @@ protected:
             ds->FieldByName("hatarido")->SetAsDateTime(EncodeDateTime(2026, 12, 22, 14, 0, 0, 0));
             return Valasz;
         };
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        KommunikacioHooks.UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
             Uzenetek.append(p);
             return true;
         };
@@ -62,7 +63,7 @@ protected:
     {
         F.reset();
         JobSheetsHooks.ProblemaDialogusProc = nullptr;
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         TervixCommonTools::Nyomda.kod = 0;
         FollowupSuite::TearDown();
     }

@@ -3,6 +3,7 @@
 // window pool, dropped files, the user's choices, and the two send paths
 // (the mail service against a local sink, the desktop mail program).
 #include "communication/mail/tervixemail.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/universaltervixsmtp.h"
@@ -271,7 +272,7 @@ TEST_F(ComposerTest, DesktopMailProgramGetsTheBodyFileAndNoLogRow)
 TEST_F(ComposerTest, ReportPreviewReachesTheComposer)
 {
     KommunikacioInit::Initialization();
-    ASSERT_TRUE(bool(TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc));
+    ASSERT_TRUE(bool(KommunikacioHooks.EmailSzerkesztoMegnyitasaProc));
     TDialogScript script;
     script.ExpectForm("TTervixEmailForm", [](TForm* f) {
         auto* e = static_cast<TTervixEmailForm*>(f);
@@ -279,7 +280,7 @@ TEST_F(ComposerTest, ReportPreviewReachesTheComposer)
         EXPECT_EQ(Rows(e->mdCsatolmany, {"url"}), QStringList({"/tmp/riport.pdf"}));
         return mrCancel;
     });
-    EXPECT_FALSE(TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc(QString(), "---", 0, -1, false, QString(), QString(),
+    EXPECT_FALSE(KommunikacioHooks.EmailSzerkesztoMegnyitasaProc(QString(), "---", 0, -1, false, QString(), QString(),
                                                                  "/tmp/riport.pdf"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }

@@ -2,6 +2,7 @@
 // silent sends, the leave check with substitutes, the notifications written
 // on OK and the template messages.
 #include "communication/messages/ujuzenet.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -290,7 +291,7 @@ TEST_F(UjUzenetTest, FrameworkHookOpensTheForm)
     p.Csendes = true;
     p.Cimzettek = {952};
     EXPECT_TRUE(KommunikacioSzolgaltatas::UjUzenetMegnyitas(p));
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     EXPECT_EQ(Ertesitesek(), QStringList({"952:false:false:false:1"}));
 }
 

@@ -1,5 +1,6 @@
 // Reading internal messages and news through the real windows on the test server.
 #include "communication/messages/uzenetolvasas.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         Db().Exec("delete from felhasznalo where kod between 950 and 952");
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     }
     tvxtest::TUserScope FUser{950};
     tvxtest::TTruncateEachTest FEmpty{Db(), {"uzenet", "ertesites", "hirek", "hirekuser"}};
@@ -79,7 +80,7 @@ TEST_F(UzenetOlvasasTest, DoneWithFeedbackSendsOneMessageToTheSenderAndNoLeavesI
 TEST_F(UzenetOlvasasTest, ReplyToAllListsEveryoneOnceWithTheQuotedText)
 {
     KommunikacioSzolgaltatas::TUjUzenetParameterek kapott;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         kapott = p;
         return true;
     };

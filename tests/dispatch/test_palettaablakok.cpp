@@ -249,8 +249,10 @@ TEST_F(PalettaAblakok_, SimplePalletRefusalsAndItsPallet)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(f.Paletta, 0);
+    // A sheet count shows whole and grouped; a fraction is rounded away.
+    f.seIvszam->setValue(999.6);
+    EXPECT_EQ(f.seIvszam->text().replace(QChar(0xA0), u' '), L("1 000"));
     // 1,000 sheets of 4 productions of 2.5 g on a 20,000 g pallet: 30 kg.
-    f.seIvszam->setValue(1000);
     f.btnOKClick();
     ASSERT_NE(f.Paletta, 0);
     EXPECT_EQ(E(L("select sorszam || ':' || osszpaletta || ':' || sor::int || '/' || koteg::int || ':' || suly || ':' "

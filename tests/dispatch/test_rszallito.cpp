@@ -380,10 +380,14 @@ TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
     TervixCommonTools::Nyomda.Cim2 = L("Adószám: 10000000-2-43");
     TervixCommonTools::Nyomda.tel = L("+36 1 555 0100");
     TervixCommonTools::Nyomda.Fax = L("+36 1 555 0101");
-    Db().Exec(L("update szallito set atveteli = true, fuvar = 15000, atvette = 'Kovács Ferencné',"
-                " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál'"
-                " where szam = 40;"
-                "update partner set company = 'Vevő Kereskedelmi Kft.', orszag = 'Magyarország' where code = 7;"
+    // long names as real notes carry them: a company of several words, a
+    // long town and street, a receiver with a double name
+    Db().Exec(L("update szallito set atveteli = true, fuvar = 15000, atvette = 'Kovács-Szentgyörgyi Ferencné',"
+                " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál',"
+                " ceg = 'Dél-alföldi Nyomda Kft. Központi Raktár', varos = 'Hódmezővásárhely',"
+                " utca = 'Szent István tér 12. II. emelet', szallito = 'Saját autó, ABC-123' where szam = 40;"
+                "update partner set company = 'Vevő Kereskedelmi és Szolgáltató Kft.', orszag = 'Magyarország'"
+                " where code = 7;"
                 "update szallital set nev = 'Naptár 2027, asztali, spirálozott, 13 lapos, dobozban' where nev = 'Naptár';"
                 "update szallital set memo = 'Dobozonként 50 darab, a dobozon a rendelés száma' where nev = 'Papír';"
                 "delete from raklapok where kod = 78; insert into raklapok (kod, megnevezes, tomeg_g) values (78, 'EUR', 25000);"

@@ -4,6 +4,9 @@
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
 #include "costing/editor/meret.h"
+#include "hooks/kommunikaciohooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/editionshooks.h"
 #include "costing/editor/munkatagok.h"
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
@@ -123,7 +126,7 @@ public:
         GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
         GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
         GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
-        Ajanlat::SajatSzerkesztoProc = [](int Szam, int Verzio) {
+        EditionsHooks.SajatSzerkesztoProc = [](int Szam, int Verzio) {
             if (!TolvenkAjanlatSzerkeszto::SajatSzerkeszto())
                 return false;
             TolvenkAjanlatSzerkeszto::TolvenkAjanlatMegnyitas(Szam, Verzio);
@@ -132,7 +135,7 @@ public:
     }
     static void TearDownTestSuite()
     {
-        Ajanlat::SajatSzerkesztoProc = nullptr;
+        EditionsHooks.SajatSzerkesztoProc = nullptr;
         TolvenkAjanlatSzerkeszto::Felszabaditas();
         GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
         tvxtest::BusinessSuite::TearDownTestSuite();
@@ -147,7 +150,7 @@ protected:
                                  " kotcsopfo, kotcsopal cascade"));
         Db().Exec(QString::fromUtf8(Adatok));
         TervixJogok::FelhasznaloJogai() = {7, -1};
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        KommunikacioHooks.UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
             Uzenetek << QStringLiteral("%1>%2:%3:%4").arg(p.UzenetTipus).arg(p.CimzettUser).arg(p.Taskaszam, p.Szoveg);
             return true;
         };
@@ -155,7 +158,7 @@ protected:
     void TearDown() override
     {
         TervixJogok::FelhasznaloJogai().clear();
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     }
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
     // Opens quote 5 through the quote opener and runs Teszt inside the editor.
@@ -410,7 +413,7 @@ TEST_F(TolvenkAjanlatAblak, ApprovingTellsTheAccountManagerAndThePartnersRole381
                              " update munka set allapot=1, ok=false where kod in (1001, 1002);"
                              " update munka set lezart=true where kod=1002"));
     QStringList uzenetek;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         QStringList c;
         for (int u : p.Cimzettek)
             c << QString::number(u);
@@ -1472,8 +1475,8 @@ TEST_F(TolvenkAjanlatAblak, JobBagButtonsOpenTheNewOrTheChosenJobBagOnceTheEdito
     const auto elozo = AjanlatTaska::TaskaAjanlatbolProc;
     AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
     // The plain job-bag number dialog cancelled, or answered with T-55.
-    const auto szamKerdes = AjanlatTaska::TaskaszamBekeresProc;
-    AjanlatTaska::TaskaszamBekeresProc = nullptr;
+    const auto szamKerdes = JobbagHooks.TaskaszamBekeresProc;
+    JobbagHooks.TaskaszamBekeresProc = nullptr;
     const QString szamot = QStringLiteral("T-55");
     const auto taskaszam = [&szamot](TDialogScript& s, bool Ok) {
         s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [&szamot, Ok](TForm* f) -> TModalResult {
@@ -1531,7 +1534,7 @@ TEST_F(TolvenkAjanlatAblak, JobBagButtonsOpenTheNewOrTheChosenJobBagOnceTheEdito
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     AjanlatTaska::TaskaAjanlatbolProc = elozo;
-    AjanlatTaska::TaskaszamBekeresProc = szamKerdes;
+    JobbagHooks.TaskaszamBekeresProc = szamKerdes;
     Taska::TaskaSzerkesztoFelszabaditas();
 }
 

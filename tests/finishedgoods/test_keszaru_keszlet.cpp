@@ -6,6 +6,7 @@
 // booking one item; customer-order numbers, states and dispatch rows; prices.
 
 #include "dispatch/cikkkiutalasform.h"
+#include "hooks/kommunikaciohooks.h"
 #include "hooks/dispatchhooks.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/notes/karuszallitolevel_listaform.h"
@@ -450,16 +451,16 @@ TEST_F(KeszaruKeszlet, AutomaticStoreOfBatchLevelInstallations)
 TEST_F(KeszaruKeszlet, IntakeNotificationGoesToTheOptionsGroup)
 {
     Opcio("KESZARUBESZALLITAS_UZENETCSOPKOD", 12);
-    const auto regi = KommunikacioSzolgaltatas::UjUzenetMegnyitasProc;
+    const auto regi = KommunikacioHooks.UjUzenetMegnyitasProc;
     QStringList uzenetek;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         uzenetek << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(p.Szoveg, p.UzenetTipus, p.Taskaszam).arg(p.CsoportKod)
                         .arg(p.Csendes).arg(p.Surgos);
         return true;
     };
     KeszaruBeszallitasUzenet(L("Új készáru"), L(" T-7 "));
     KeszaruBeszallitasUzenet(L("Más"), QString());
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = regi;
+    KommunikacioHooks.UjUzenetMegnyitasProc = regi;
     EXPECT_EQ(uzenetek, (QStringList{L("Új készáru|TSK|T-7|12|1|0"), L("Más|||12|1|0")}));
 }
 

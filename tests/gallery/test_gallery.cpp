@@ -9,6 +9,7 @@
 // in the gallery.
 
 #include "communication/attachments/fajlkonyvtar.h"
+#include "hooks/invoicinghooks.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
 #include "communication/events/esemenyek.h"
@@ -1574,8 +1575,8 @@ const QList<TGalleryWindow>& Windows()
     Daily(GALLERY_MADE(TUjSzamlaForm, "Számlázás", ([] {
         // The accounting start-up's hooks, as a clerk's program has them:
         // they show the own bank accounts' and the line templates' buttons.
-        UjSzamla::SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
-        UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
+        InvoicingHooks.SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
+        InvoicingHooks.SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into szadm (jel) select '26/' where not exists (select 1 from szadm);"
             "insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
@@ -2446,6 +2447,176 @@ QStringList CutTexts(QWidget* window)
     return r;
 }
 
+// Whether a field holds a figure with decimals (money, quantities, weights),
+// as opposed to counts, keys and numbers that are names.
+bool DecimalField(const TField* f)
+{
+    if (!f)
+        return false;
+    switch (f->DataType()) {
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text of a figure that ignores the program's number format: four or
+// more whole digits without the blank between thousands, or a decimal point.
+bool Ungrouped(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^-?(\d{4,}([.,]\d+)?|\d+\.\d+)(\s\S+)?$)"));
+    return re.match(text.trimmed()).hasMatch();
+}
+
+// A date and time shown with its seconds.
+bool WithSeconds(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\d{4}\.\d\d\.\d\d\.? \d\d?:\d\d:\d\d)"));
+    return re.match(text).hasMatch();
+}
+
+// The shown figures of a window that ignore the program's formats: a figure
+// with decimals shown ungrouped or with a decimal point, in a grid's cell, a
+// bound edit or a bound label; a date and time shown with seconds.
+QStringList UnformattedFigures(QWidget* window)
+{
+    QStringList r;
+    for (QAbstractItemView* v : ShownGrids(window)) {
+        QAbstractItemModel* m = v->model();
+        TcxGridDBTableView* view = nullptr;
+        for (QWidget* p = v->parentWidget(); p && !view; p = p->parentWidget())
+            if (auto* g = qobject_cast<TcxGrid*>(p))
+                view = g->ActiveView();
+        if (!m)
+            continue;
+        const int rows = std::min(m->rowCount(v->rootIndex()), 50);
+        for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+            const TField* field = view && c < view->VisibleColumnCount() ? view->VisibleColumns(c)->Field() : nullptr;
+            for (int row = 0; row < rows; ++row) {
+                if (view && row < view->ViewData()->RowCount() && !view->ViewData()->Rows(row).IsData())
+                    continue;
+                const QModelIndex i = m->index(row, c, v->rootIndex());
+                auto* d = qobject_cast<QStyledItemDelegate*>(v->itemDelegateForIndex(i));
+                const QVariant value = i.data(Qt::DisplayRole);
+                const QString text = d ? d->displayText(value, v->locale()) : value.toString();
+                if ((DecimalField(field) && Ungrouped(text)) || WithSeconds(text)) {
+                    r << QStringLiteral("%1: \"%2\" shows \"%3\"")
+                             .arg(GridName(v), m->headerData(c, Qt::Horizontal).toString(), text);
+                    break;
+                }
+            }
+        }
+    }
+    for (TcxCustomEdit* e : window->findChildren<TcxCustomEdit*>()) {
+        if (e->window() != window || !e->isVisibleTo(window))
+            continue;
+        const QString text = e->Text();
+        if ((DecimalField(e->DataBinding()->Field()) && Ungrouped(text)) || WithSeconds(text))
+            r << QStringLiteral("%1 shows \"%2\"").arg(ControlName(e), text);
+    }
+    for (TcxDBLabel* l : window->findChildren<TcxDBLabel*>()) {
+        if (l->window() != window || !l->isVisibleTo(window) || !l->DataSource() || !l->DataSource()->DataSet())
+            continue;
+        const TField* f = l->DataSource()->DataSet()->FindField(l->DataField());
+        if ((DecimalField(f) && Ungrouped(l->text())) || WithSeconds(l->text()))
+            r << QStringLiteral("%1 shows \"%2\"").arg(ControlName(l), l->text());
+    }
+    return r;
+}
+
+// Shown figures of the daily windows that keep their field's plain text, by
+// window and control (and column), with the reason.
+const QHash<QString, QString> CPlainFigures{
+    {QStringLiteral("TTablaTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTablaTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTablaTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TPTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDigitTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzitaTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TNFTagForm: edMeretx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TNFTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TScreenTagForm: edVagottx"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TUjRendForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TBizonylatForm: cxGridCikk: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TCikkekForm: gridCikk: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Utalv.Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TfrmKZW_Cikk_Lista: gridCikk: \"Cikk dimmenzió magasság\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TFlexoTagForm: edRendelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TMunkaForm: edPld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TOntesTagForm: edRendelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TDFlexoTagForm: edTekmennyiseg"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TSzallitoVisszaForm: edVisszadb"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjSzallitForm: edDB"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjAlvrendForm: edAtadott"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjAlvrendForm: edIgenyelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TAlvMegrForm: edAtadottpld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TAlvMegrForm: edMunkapld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Rendelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TCheckJovoForm: Grid: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: gridTerhel: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: gridTerhel: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TJovoForm: lblMinimum"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAnyagInfoForm: cxGrid1: \"Készleten\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Dátum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTenyanyagForm: gridReszletek: \"Egységár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_TekercsHozzaRendelesIgenyleshez: gridTerhelesek: \"Időpont\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKeroKeresoForm: Grid: \"Kapott ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKeroKeresoForm: Grid: \"Kelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKerolistForm: Grid: \"Kapott ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TKerolistForm: Grid: \"Kelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TUjRendForm: cxGrid1: \"Ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Akt. készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Terhelés\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Változás\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Új készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Cikk minimum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_KeszletMinimumAlattLista: Grid: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_CikkCsomagValaszto: Grid: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_CikkCsomagValaszto: Grid: \"Módosítva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Dátum\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Programban\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Igényelt\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid1: \"Aktuális készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TTerhelesForm: cxGrid2: \"Időpont\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKaruBizBeszallitas_Item: lblRogzitveErtek"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKaruCsomag_Lista: lblRDatumErtek"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TfrmKZW_Cikk_Lista: gridCikk: \"Cikk elszámoló ár\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TVJBTaskaForm: g_valtozas: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TVJBTaskaForm: g_valtozas: \"Quantity\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_DzumPapirKeszlet: cxGrid1: \"Akt. szabad készlet\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_DzumPapirKeszlet: eFajlDatum"), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("Tfrm_QELT_Igeny_Lista: cxGrid1: \"Létrehozva\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TAlvMegrForm: gridSzallitas: \"Mennyiség\""), QStringLiteral("not compared with its window's description yet")},
+    {QStringLiteral("TBeszallitasInfoForm: edRogzitve"), QStringLiteral("not compared with its window's description yet")},
+};
+
+// The unformatted figures of a daily window not kept above.
+QStringList UnkeptFigures(const QString& Class, const QStringList& Figures)
+{
+    QStringList r;
+    for (const QString& f : Figures)
+        if (!CPlainFigures.contains(Class + QStringLiteral(": ") + f.section(QStringLiteral(" shows "), 0, 0)))
+            r << f;
+    return r;
+}
+
 // The innermost named layouts and widgets wider than the room: where a
 // window's width goes.
 QString TooWide(QWidget* window, int room)
@@ -2462,13 +2633,6 @@ QString TooWide(QWidget* window, int room)
     return r.join(QStringLiteral(", "));
 }
 
-// Daily windows whose content is still wider than 1366 pixels, and why
-// they are not laid out anew yet.
-const QHash<QString, QString> CWiderThanTheDailyScreen{
-    {QStringLiteral("TIvesTagForm"),
-     QStringLiteral("its three columns beside the cost list need 1439 px; the part editors' shared layout is not reworked")},
-};
-
 // The faults of a daily window on a 1366x768 screen: content that needs
 // sideways scrolling, a grid that shows no whole row. A maximized window is
 // measured restored to that size.
@@ -2482,9 +2646,8 @@ QStringList DailyFaults(QWidget* w)
     }
     QStringList r;
     auto* form = qobject_cast<TForm*>(w);
-    const bool wide = CWiderThanTheDailyScreen.contains(QString::fromLatin1(w->metaObject()->className()));
     if (QScrollArea* area = form ? form->ContentScrollArea() : nullptr) {
-        if (area->horizontalScrollBar()->maximum() > 0 && !wide)
+        if (area->horizontalScrollBar()->maximum() > 0)
             r << QStringLiteral("its content scrolls sideways: %1 of %2 px wide (%3)")
                      .arg(area->viewport()->width())
                      .arg(area->widget()->width())
@@ -2509,7 +2672,7 @@ struct TSeen {
     QImage Image;
     QSize Size;
     bool Maximized = false, Scrolls = false;
-    QStringList Clipped, Booleans, Keys, Buttons, Daily, Own, Cut;
+    QStringList Clipped, Booleans, Keys, Buttons, Daily, Own, Cut, Figures;
     QString Wide;
 
     void Take(QWidget* w, const TGalleryWindow& line)
@@ -2540,6 +2703,8 @@ struct TSeen {
         if (line.Check)
             Own = line.Check(w);
         Keys = KeyFaults(w);
+        Figures = UnformattedFigures(w);
+        Figures.removeDuplicates();
         if (line.Daily) {
             Cut = CutTexts(w);
             Cut.removeDuplicates();
@@ -2595,7 +2760,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(PictureName(w))));
     std::printf("%s: %dx%d%s%s\n", qPrintable(PictureName(w)), seen.Size.width(), seen.Size.height(),
                 seen.Maximized ? " maximized" : "", seen.Scrolls ? ", its content scrolls" : "");
-    const QSize limit = w.Daily && !CWiderThanTheDailyScreen.contains(Name(w.Class)) ? CDailyScreen : CScreen;
+    const QSize limit = w.Daily ? CDailyScreen : CScreen;
     // content that scrolls may be taller than the window, never wider
     EXPECT_TRUE(seen.Size.width() <= limit.width() && (seen.Scrolls || seen.Size.height() <= limit.height()))
         << (seen.Maximized || seen.Scrolls ? "its content needs " : "opens at ") << seen.Size.width() << "x"
@@ -2604,8 +2769,9 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     EXPECT_TRUE(seen.Daily.isEmpty()) << "at " << CDailyScreen.width() << "x" << CDailyScreen.height() << ": "
                                       << seen.Daily.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Own.isEmpty()) << seen.Own.join(QStringLiteral("; ")).toStdString();
-    for (const QString& c : seen.Cut)
-        std::printf("%s: cut text: %s\n", qPrintable(PictureName(w)), qPrintable(c));
+    EXPECT_TRUE(seen.Cut.isEmpty()) << "cut texts: " << seen.Cut.join(QStringLiteral("; ")).toStdString();
+    const QStringList figures = w.Daily ? UnkeptFigures(seen.Class, seen.Figures) : QStringList();
+    EXPECT_TRUE(figures.isEmpty()) << "unformatted figures: " << figures.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Keys.isEmpty()) << "keys: " << seen.Keys.join(QStringLiteral("; ")).toStdString();

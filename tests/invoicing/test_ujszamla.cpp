@@ -3,6 +3,7 @@
 // through the editor with what a failed save keeps, and the to-do list's
 // call reaching the editor.
 #include "invoicing/mrtarolasidijszamla.h"
+#include "hooks/invoiceoutputhooks.h"
 #include "invoicing/ujszamla.h"
 
 #include "finishedgoods/karurendeles_itemform.h"
@@ -566,7 +567,7 @@ TEST_F(UjSzamlaSzerkeszto, ChecksOfTheSaveAskAboutNameBankPrivatePersonAndTaxNum
                                                  {L("OTP EUR"), L("EUR"), L("HU22"), L("OTPVHUHB")}};
     };
     UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
-    UjSzamla::NAVBekuldesKellProc = [] { return true; };
+    InvoiceOutputHooks.NAVBekuldesKellProc = [] { return true; };
     const QString nevUzenet = L("A partner nevében a NAV feladás számára érvénytelen karakterek szerepeltek.\nEzeket most "
                                 "kiemeltük.\nKérem ellenőrizze a cég nevét és szükség esetén a partnert is módosítsa majd!");
     TUjSzamlaForm* f = Uj(6);
@@ -600,7 +601,7 @@ TEST_F(UjSzamlaSzerkeszto, ChecksOfTheSaveAskAboutNameBankPrivatePersonAndTaxNum
     }
     EXPECT_FALSE(UjSzamla::MaganszemelyAdoszamKerdes(6, L(" "))) << "no question without a tax number";
     EXPECT_FALSE(UjSzamla::MaganszemelyAdoszamKerdes(5, L("12345678-2-42"))) << "nor for a firm";
-    UjSzamla::NAVBekuldesKellProc = nullptr;
+    InvoiceOutputHooks.NAVBekuldesKellProc = nullptr;
     EXPECT_FALSE(UjSzamla::MaganszemelyAdoszamKerdes(6, L("87654321-1-42"))) << "nor without online reporting";
     // The form of a domestic number differing from the partner's asks.
     {
@@ -994,10 +995,10 @@ TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndAClea
 // the save.
 TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnItsErrors)
 {
-    UjSzamla::NAVBekuldesKellProc = [] { return true; };
+    InvoiceOutputHooks.NAVBekuldesKellProc = [] { return true; };
     UjSzamla::TNAVEllenorzesEredmeny valasz;
     int hivasok = 0, menteskor = 0;
-    UjSzamla::PartnerNAVEllenorzesProc = [&](TDataSet*, TDataSet* Tetelek, bool Mentes) {
+    InvoiceOutputHooks.PartnerNAVEllenorzesProc = [&](TDataSet*, TDataSet* Tetelek, bool Mentes) {
         ++hivasok;
         menteskor += Mentes;
         auto e = valasz;
@@ -1005,7 +1006,7 @@ TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnIt
         return e;
     };
     QStringList kerdezett;
-    UjSzamla::NAVHelyesbitokBekuldveProc = [&](const QString& Szam) {
+    InvoiceOutputHooks.NAVHelyesbitokBekuldveProc = [&](const QString& Szam) {
         kerdezett << Szam;
         return false;
     };
@@ -1043,7 +1044,7 @@ TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnIt
     }
     EXPECT_EQ(kerdezett, QStringList{L("21/0007")});
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
-    UjSzamla::NAVHelyesbitokBekuldveProc = [](const QString&) { return true; };
+    InvoiceOutputHooks.NAVHelyesbitokBekuldveProc = [](const QString&) { return true; };
     f->BitBtn1Click();
     EXPECT_EQ(f->ModalResult(), mrOk);
     EXPECT_FALSE(f->cxLabelFigyelem->isVisibleTo(f)) << "no warning, no label";
@@ -1054,9 +1055,9 @@ TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnIt
     const int proformaElott = hivasok;
     Sor(p, "Szórólap", "1", "100");
     EXPECT_EQ(hivasok, proformaElott);
-    UjSzamla::NAVBekuldesKellProc = nullptr;
-    UjSzamla::PartnerNAVEllenorzesProc = nullptr;
-    UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+    InvoiceOutputHooks.NAVBekuldesKellProc = nullptr;
+    InvoiceOutputHooks.PartnerNAVEllenorzesProc = nullptr;
+    InvoiceOutputHooks.NAVHelyesbitokBekuldveProc = nullptr;
 }
 
 TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)

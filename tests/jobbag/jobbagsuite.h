@@ -4,6 +4,7 @@
 // internal messages caught, and helpers to seed job bags and read rows.
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "hooks/kommunikaciohooks.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "tests/support/businesssuite.h"
@@ -39,7 +40,7 @@ protected:
         GuiAdatmodul = FGui.get();
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { Uzenetek << r; };
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc =
+        KommunikacioHooks.UjUzenetMegnyitasProc =
             [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
                 BelsoUzenetek << p;
                 return true;
@@ -48,7 +49,7 @@ protected:
     void TearDown() override
     {
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         GuiAdatmodul = FOldGui;
         FGui.reset();
     }

@@ -2,6 +2,7 @@
 // the label and serial-number texts, new invoice rows, the commission, the
 // actual costs of the job, the product category and the calculated totals.
 #include "jobbag/jobbaginit.h"
+#include "hooks/kommunikaciohooks.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskaklise.h"
 
@@ -381,7 +382,7 @@ TEST_F(JobBagFields, APartnerChangeTellsTheOldKeeperOn331AndTheSameChoiceChanges
                 "insert into nev (kod, partner, nev) values (31, 501, 'Régi Kontakt'), (32, 502, 'Új Kontakt');"
                 "update taska set nev=31 where szam=10"));
     QList<KommunikacioSzolgaltatas::TUjUzenetParameterek> uzenetek;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& u) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& u) {
         uzenetek << u;
         return true;
     };
@@ -430,7 +431,7 @@ TEST_F(JobBagFields, APartnerChangeTellsTheOldKeeperOn331AndTheSameChoiceChanges
     EXPECT_EQ(uzenetek[0].CimzettUser, 7);
     EXPECT_EQ(uzenetek[0].UzenetTipus, L("TSK"));
     EXPECT_TRUE(uzenetek[0].Csendes);
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     Partner::PartnerFormFelszabaditas();
 }
 

@@ -5,6 +5,8 @@
 // requisition marked deleted, requisitions following their line, and the
 // lines taken onto the invoice items.
 #include "jobbag/jobbaginit.h"
+#include "hooks/stockhooks.h"
+#include "hooks/kommunikaciohooks.h"
 #include "communication/followup/todolezaras.h"
 #include "dispatch/dispatchinit.h"
 #include "jobbag/taska.h"
@@ -572,14 +574,14 @@ TEST_F(TaskaCikkek, TheDeliveryAddressPageFillsTheOrderersAddress)
     // a message about the instruction to the job bag's manager
     d->udDiszpo->FieldByName(L("memo"))->SetAsString(L("Raklapon"));
     QList<KommunikacioSzolgaltatas::TUjUzenetParameterek> uzenetek;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         uzenetek << p;
         return true;
     };
     Db().Exec(L("update taska set userkod = 950 where szam = 10"));
     t->Taska->FieldByName(L("userkod"))->SetAsInteger(950);
     d->btnUjUzenetClick();
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     ASSERT_EQ(uzenetek.size(), 1);
     EXPECT_TRUE(uzenetek[0].Szoveg.startsWith(L("Diszpó: T-10"))) << S(uzenetek[0].Szoveg);
     EXPECT_TRUE(uzenetek[0].Szoveg.endsWith(L("\r\nCím: Plakát Kft.\r\n2000, ") + Iranyitoszam::Jegyzek().Varos(L("2000")) +
@@ -1201,7 +1203,7 @@ TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
 
     // J3: a failure at any statement books nothing and uses no number.
     const int n = keszletinvariansok::HibaMindenUtasitasnal(
-        Conn(), [] { return !TaskaCikk::KeszletreVetelProc(10, 501, 40, 100, 12.5).isEmpty(); });
+        Conn(), [] { return !StockHooks.KeszletreVetelProc(10, 501, 40, 100, 12.5).isEmpty(); });
     EXPECT_GT(n, 3);
     EXPECT_EQ(S(Sorok(L("select count(distinct szam) from bizfo"))), "2") << "two vouchers, two numbers";
 
@@ -1211,13 +1213,13 @@ TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
         tvxtest::TInstallationScope csomagos{5099};
         TDialogScript s;
         s.Expect(L("Kíván címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
-        EXPECT_FALSE(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5).isEmpty());
+        EXPECT_FALSE(StockHooks.KeszletreVetelProc(10, 501, 41, 50, 12.5).isEmpty());
         EXPECT_TRUE(s.Ok()) << S(s.Report());
         EXPECT_EQ(S(Sorok(L("select concat_ws('|', f.mozgas, f.taska, f.megjegyzes, a.cikk, a.mennyiseg) from bizfo f"
                             " join bizal a on a.kod = f.kod order by f.kod desc limit 1"))),
                   "1|10|T-10 Plakát Kft. - Naptár|41|50");
         Db().Exec(L("update mozgas set beszerzes = false"));
-        EXPECT_THROW(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5), Exception);
+        EXPECT_THROW(StockHooks.KeszletreVetelProc(10, 501, 41, 50, 12.5), Exception);
         TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
     }
     Db().Exec(L("delete from mozgas"));
@@ -1243,7 +1245,7 @@ TEST_F(TaskaCikkKeszlet, AtTheFirstInstallationsTheReceiptNamesItsNumberAndRepor
         TDialogScript s;
         s.Expect(L("Nyomtat azonosító lapot?"), L("Nem"), TDialogScript::Exact);
         s.Expect(L("A bizonylat száma: "), L("OK"));
-        const QString szam = TaskaCikk::KeszletreVetelProc(10, 501, 41, 5, 12.5);
+        const QString szam = StockHooks.KeszletreVetelProc(10, 501, 41, 5, 12.5);
         EXPECT_TRUE(s.Ok()) << S(s.Report());
         EXPECT_EQ(S(Sorok(QStringLiteral("select taska from bizfo where szam = '%1'").arg(szam))), "10");
         TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
@@ -1259,7 +1261,7 @@ TEST_F(TaskaCikkKeszlet, AtTheFirstInstallationsTheReceiptNamesItsNumberAndRepor
                "A nyomtató nem érhető el."),
              L("OK"), TDialogScript::Exact);
     s.Expect(L("A bizonylat száma: "), L("OK"));
-    const QString szam = TaskaCikk::KeszletreVetelProc(10, 501, 41, 7, 12.5);
+    const QString szam = StockHooks.KeszletreVetelProc(10, 501, 41, 7, 12.5);
     TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = regi;
     EXPECT_TRUE(s.Ok()) << S(s.Report());
     EXPECT_EQ(S(Sorok(QStringLiteral("select concat_ws('|', f.taska, a.cikk, a.mennyiseg) from bizfo f join bizal a"

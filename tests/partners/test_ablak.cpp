@@ -2,6 +2,7 @@
 // named items from the one rule over installation, rights and options, the
 // search box's timer, the recent partners and the picker routines.
 #include "partners/partner.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
@@ -561,12 +562,12 @@ TEST_F(PartnerAblak, ButtonsAndFieldsActOnTheCurrentPartner)
         return true;
     };
     QStringList mappak;
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = [&mappak](const QString& Jel, const QVariant& Kod) {
+    KommunikacioHooks.AlkonyvtarLetrehozasaProc = [&mappak](const QString& Jel, const QVariant& Kod) {
         mappak << Jel + QLatin1Char(':') + Kod.toString();
         return true;
     };
     form.btnUjPartnerClick();
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = nullptr;
+    KommunikacioHooks.AlkonyvtarLetrehozasaProc = nullptr;
     EXPECT_EQ(mappak, QStringList({QStringLiteral("PAR:3")})) << "the new partner's attachment folder";
     EXPECT_EQ(form.PartnerLista->FieldByName(QStringLiteral("company"))->AsString(), QStringLiteral("Zéta"));
     EXPECT_EQ(form.Search->text(), QStringLiteral("Zéta"));

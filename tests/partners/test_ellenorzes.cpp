@@ -192,8 +192,6 @@ TEST(PartnerInit, SeamsReachTheRoutinesOfTheLibrary)
     EXPECT_EQ(PartCimek::GetCityNameProc(QStringLiteral("6727")), QStringLiteral("Szeged"));
     EXPECT_EQ(PartCimek::GetCityNameProc(QStringLiteral("1999")), QString());
     EXPECT_TRUE(Partner::NevKeresesProc);
-    EXPECT_TRUE(Partner::PartnerLekerdezesProc);
-    EXPECT_TRUE(Partner::PartnerCimekMegnyitasProc);
     EXPECT_TRUE(Partner::BoritekNyomtatasProc);
     EXPECT_TRUE(PartnerStat2::PartnerValasztoMegnyitasProc);
     EXPECT_TRUE(Taskakereses::PartnerValasztoMegnyitasProc);

@@ -4,6 +4,7 @@
 // check boxes, the job-bag texts, the company data and the rating look-ups;
 // PNGs of the pages.
 #include "partners/partner.h"
+#include "hooks/partnerhooks.h"
 #include "partners/partnerlapelemek.h"
 #include "partners/partnerlapok.h"
 
@@ -113,7 +114,7 @@ protected:
         InterfacesHooks.NMPartnerStatProc = nullptr;
         PortalHooks.PortalHivasProc = nullptr;
         InterfacesHooks.NMPartnerKiegyenlitesekProc = nullptr;
-        PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
+        PartnerHooks.KapcsolattartoValasztasProc = nullptr;
         InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
         Partner::LapEpitesProc = nullptr;
         Partner::LapElemekEpitesProc = nullptr;

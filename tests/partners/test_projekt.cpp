@@ -3,6 +3,8 @@
 // list's numbering, the participants, the totals of the linked-record tabs,
 // quotes and job bags joining the project, and opening under the record lock.
 #include "communication/messages/ujuzenet.h"
+#include "hooks/kommunikaciohooks.h"
+#include "hooks/jobbaghooks.h"
 #include "communication/messages/uzenetolvasas.h"
 #include "partners/partnerinit.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -104,7 +106,7 @@ protected:
     {
         GuiAdatmodul = nullptr;
         FGui.reset();
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         TervixJogok::FelhasznaloJogai().clear();
     }
 
@@ -878,12 +880,12 @@ TEST_F(Projekt, LettersRequestsOfTheCurrentQuoteAndTheJobBagMenu)
     TervixProject::ProjectFormFelszabaditas();
     TcxGridDBTableView* menusNezet = nullptr;
     QString kulcsok;
-    TervixProject::TaskaPopupMenuProc = [&](TcxGridDBTableView* v, const QString& Kod, const QString& Szam) {
+    JobbagHooks.TaskaPopupMenuProc = [&](TcxGridDBTableView* v, const QString& Kod, const QString& Szam) {
         menusNezet = v;
         kulcsok = Kod + QLatin1Char('/') + Szam;
     };
     TTervixProjectForm* f = TervixProject::GetProjectForm();
-    TervixProject::TaskaPopupMenuProc = nullptr;
+    JobbagHooks.TaskaPopupMenuProc = nullptr;
     EXPECT_EQ(menusNezet, f->vTaskak);
     EXPECT_EQ(kulcsok, QStringLiteral("szam/taskaszam"));
     f->InitProject(5);

@@ -3,6 +3,7 @@
 // number by digits, the company data stored after saving, the big-customer
 // alert and the link of partners to network companies.
 #include "partners/newpar.h"
+#include "hooks/kommunikaciohooks.h"
 #include "partners/partner.h"
 #include "partners/partnerinit.h"
 #include "partners/tvxconpartner.h"
@@ -113,7 +114,7 @@ protected:
     void TearDown() override
     {
         Newpar::CegLekeresProc = nullptr;
-        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+        KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
     }

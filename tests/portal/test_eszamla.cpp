@@ -7,6 +7,7 @@
 // invoices to 30, the after-save step, the paper-or-e-invoice question with
 // the choice remembered on the partner, and the repeated-sending window.
 #include "portal/qw_eszamla.h"
+#include "hooks/portalhooks.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -639,7 +640,7 @@ TEST_F(ESzamla, TheTypeQuestionFollowsThePartnersRememberedChoiceAndCash)
 TEST_F(ESzamla, TheEditorsHeadTakesTheAnswerAndTheSavedInvoiceKeepsIt)
 {
     PortalInit::Initialization();
-    ASSERT_TRUE(UjSzamla::ESzamlaTipusBeallitasProc);
+    ASSERT_TRUE(PortalHooks.ESzamlaTipusBeallitasProc);
     Conn()->ExecSQL(QStringLiteral("update partner set eszamlatipus = 4 where code = 5"));
     TClientDataSet fej;
     for (const char* n : {"partner", "allapot"})
@@ -649,9 +650,9 @@ TEST_F(ESzamla, TheEditorsHeadTakesTheAnswerAndTheSavedInvoiceKeepsIt)
     fej.Append();
     fej.FieldByName(QStringLiteral("partner"))->SetAsInteger(5);
     fej.Post();
-    UjSzamla::ESzamlaTipusBeallitasProc(false, 2, &fej);
+    PortalHooks.ESzamlaTipusBeallitasProc(false, 2, &fej);
     EXPECT_EQ(fej.State(), dsBrowse) << "a proforma is not asked";
-    UjSzamla::ESzamlaTipusBeallitasProc(true, 2, &fej);
+    PortalHooks.ESzamlaTipusBeallitasProc(true, 2, &fej);
     EXPECT_TRUE(fej.FieldByName(QStringLiteral("eszamla"))->AsBoolean());
     EXPECT_EQ(fej.FieldByName(QStringLiteral("allapot"))->AsInteger(), 10);
 

@@ -8,6 +8,7 @@
 // escaped values, and an order state that stays listed until the portal
 // takes its report.
 #include "portal/frmqorvantauploadsoftproof.h"
+#include "hooks/jobbaghooks.h"
 #include "portal/frmqwdiszpo.h"
 #include "portal/frmsoftproof.h"
 #include "portal/frmtervixfajlletolto.h"
@@ -358,11 +359,11 @@ TEST_F(PortalAblakok, TheFilesWindowsButtonsWorkOnTheCurrentFile)
     ASSERT_EQ(f->SQL->RecordCount(), 1);
     // "Táska": the job-bag button of the file's job bag.
     {
-        const auto elozo = TervixTaskaBtn::TaskaMegnyitoProc;
+        const auto elozo = JobbagHooks.TaskaMegnyitoProc;
         QList<int> nyitott;
-        TervixTaskaBtn::TaskaMegnyitoProc = [&nyitott](int n, bool) { nyitott << n; };
+        JobbagHooks.TaskaMegnyitoProc = [&nyitott](int n, bool) { nyitott << n; };
         f->btnTaska->click();
-        TervixTaskaBtn::TaskaMegnyitoProc = elozo;
+        JobbagHooks.TaskaMegnyitoProc = elozo;
         EXPECT_EQ(nyitott, QList<int>{89501});
     }
     {

@@ -4,6 +4,7 @@
 // button, the developers' mail behind its setting, and the lower layers'
 // procedure variables reaching the editor.
 #include "tests/quotes/ajanlatsuite.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "app/init/alrendszerinit.h"
 #include "purchasing/rfq/kerolist.h"
@@ -586,7 +587,7 @@ TEST_F(AjanlatAblak, SatelliteButtonsOpenTheirLists)
     Ajanlat::AjanlatFormFelszabaditas();
     Db().Exec("update ajanlat set userkod=950 where szam=1234");
     KommunikacioSzolgaltatas::TUjUzenetParameterek uzenet;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& u) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& u) {
         uzenet = u;
         return true;
     };
@@ -620,7 +621,7 @@ TEST_F(AjanlatAblak, SatelliteButtonsOpenTheirLists)
         EXPECT_TRUE(s.Ok());
         EXPECT_TRUE(a->btnEsemenyek->isVisibleTo(a));
     });
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
     Ajanlat::AjanlatFormFelszabaditas();
 }
 

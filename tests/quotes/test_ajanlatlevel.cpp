@@ -3,6 +3,7 @@
 // letters of a quote with their deleted mark, and the offer letter with
 // the editor disabled while it is made.
 #include "quotes/ajanlatlevel.h"
+#include "hooks/purchasinghooks.h"
 
 #include "communication/kommunikacioinit.h"
 #include "framework/szolgaltatasok.h"
@@ -52,7 +53,7 @@ protected:
         });
         BeszerzesSzolgaltatas::TvxConAlapSzolgaltatas({FPortal.Url(QString()), L("v2"), L("só"),
                                                        tvxtest::TTestCa::Default().CaFile()});
-        BeszerzesSzolgaltatas::SendTvxConUzenetProc = [this](const QString& u, const QString& t, const QString&) {
+        PurchasingHooks.SendTvxConUzenetProc = [this](const QString& u, const QString& t, const QString&) {
             FUzenetek << t + L(":") + u;
         };
         AjanlatHivasok::HalozatiAjanlatLevelProc = [this](int Kero, int Halozati, int Partner, int Ajanlat, int& Level) {
@@ -67,7 +68,7 @@ protected:
     void TearDown() override
     {
         FAjanlat.reset();
-        BeszerzesSzolgaltatas::SendTvxConUzenetProc = nullptr;
+        PurchasingHooks.SendTvxConUzenetProc = nullptr;
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
         BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;

@@ -4,6 +4,7 @@
 // offer answer reported to the network link's real table and a loopback
 // portal, with a refusal leaving the request unsent in its old state.
 #include "quotes/ajanlathivasok.h"
+#include "hooks/purchasinghooks.h"
 #include "quotes/quotesinit.h"
 #include "quotes/tvxconajanlatkeres.h"
 
@@ -100,7 +101,7 @@ protected:
         BeszerzesSzolgaltatas::TvxConAlapSzolgaltatas({FPortal.Url(QString()), QStringLiteral("v2"),
                                                        QStringLiteral("só"), tvxtest::TTestCa::Default().CaFile()});
         // The thread of the purchasing subsystem, not built yet.
-        BeszerzesSzolgaltatas::SendTvxConUzenetProc = [this](const QString& u, const QString& t, const QString&) {
+        PurchasingHooks.SendTvxConUzenetProc = [this](const QString& u, const QString& t, const QString&) {
             FUzenetek << t + QLatin1Char(':') + u;
         };
         // right 7: quotes and their calculations
@@ -111,7 +112,7 @@ protected:
     {
         f.reset();
         TervixJogok::FelhasznaloJogai() = FRegiJogok;
-        BeszerzesSzolgaltatas::SendTvxConUzenetProc = nullptr;
+        PurchasingHooks.SendTvxConUzenetProc = nullptr;
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
         BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;

@@ -4,6 +4,8 @@
 // the product-ready letter, the alerter on LISTEN / NOTIFY, the calendar
 // and the network link against a local HTTPS server.
 #include "ui/guidatamodule.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/dmkonstansok.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -392,7 +394,7 @@ TEST_F(GuiAdatmodulDb, FaultSheetNotifications)
 {
     Db().Exec(QStringLiteral("insert into alvrend (taska) values ('T-002'), ('T-002')"));
     QStringList mappak;
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = [&](const QString& jel, const QVariant& kod) {
+    KommunikacioHooks.AlkonyvtarLetrehozasaProc = [&](const QString& jel, const QVariant& kod) {
         mappak << jel + u'/' + kod.toString();
         return true;
     };
@@ -412,7 +414,7 @@ TEST_F(GuiAdatmodulDb, FaultSheetNotifications)
     EXPECT_EQ(Kuldott[2].Rekord.Taska, 2);
     EXPECT_EQ(mappak, (QStringList{"ISO/16", "ISO/17"}));
     EXPECT_EQ(jelzesek, 2);
-    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasaProc = nullptr;
+    KommunikacioHooks.AlkonyvtarLetrehozasaProc = nullptr;
 }
 
 TEST_F(GuiAdatmodulDb, RecordOfAJobBagAndOfANewPartner)
@@ -442,7 +444,7 @@ TEST_F(GuiAdatmodulDb, ProcessNotificationGoesQuietlyToTheAreasUsers)
                              " (3, 'Raktár', true);"
                              "insert into folyjog (terulet, userkod) values (1, 4), (1, 3), (2, 5)"));
     QList<KommunikacioSzolgaltatas::TUjUzenetParameterek> uzenetek;
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+    KommunikacioHooks.UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
         uzenetek << p;
         return true;
     };
@@ -456,7 +458,7 @@ TEST_F(GuiAdatmodulDb, ProcessNotificationGoesQuietlyToTheAreasUsers)
     EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ").arg(u.CimzettUser).arg(u.Surgos).arg(u.CsoportKod).arg(u.Csendes)
                   .arg(u.Elintezve).arg(u.ElozoUzenet).arg(u.UzenetTipus) + u.Taskaszam,
               "0 1 -1 1 1 -1 TSK T-001");
-    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
 }
 
 TEST_F(GuiAdatmodulDb, PartnerExposureAndMachineStartNote)
@@ -720,7 +722,7 @@ TEST_F(GuiAdatmodulDb, NetworkContactMappingBindsTheCode)
 
     int kerdezett = 0;
     bool valaszt = false;
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [&](int partner, int& nevKod, const QString& n, const QString& b) {
+    PartnerHooks.KapcsolattartoValasztasProc = [&](int partner, int& nevKod, const QString& n, const QString& b) {
         kerdezett = partner;
         EXPECT_EQ(n + u'/' + b, "Új Név/Grafikus");
         nevKod = 44;
@@ -733,7 +735,7 @@ TEST_F(GuiAdatmodulDb, NetworkContactMappingBindsTheCode)
     EXPECT_EQ(kod, 44);
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select tipus, qckod, kod from qc_szotar order by id")),
               (QStringList{"nev|501|9", "partner|502|1", "nev|502|44"}));
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
+    PartnerHooks.KapcsolattartoValasztasProc = nullptr;
 }
 
 }  // namespace

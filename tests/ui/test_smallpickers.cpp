@@ -1,6 +1,7 @@
 // The grid-to-shell drag, the job-bag button, the article-group picker and
 // the small routines.
 #include "tests/ui/combofixture.h"
+#include "hooks/jobbaghooks.h"
 
 #include "framework/tervixcommontools.h"
 #include "platform/core/exceptions.h"
@@ -177,9 +178,9 @@ TEST_F(ShellDrag, TheDataGridDragsTheRowUnderThePress)
 TEST(TaskaBtn, OpensOnlyAJobBagAboveZero)
 {
     QList<int> opened;
-    TervixTaskaBtn::TaskaMegnyitoProc = [&](int n, bool flag) { opened << (flag ? -n : n); };
+    JobbagHooks.TaskaMegnyitoProc = [&](int n, bool flag) { opened << (flag ? -n : n); };
     int inits = 0;
-    TervixTaskaBtn::InitButtonProc = [&](TTervixTaskaBtn* b) { inits += b->text() == "Táska"; };
+    JobbagHooks.InitButtonProc = [&](TTervixTaskaBtn* b) { inits += b->text() == "Táska"; };
     TTervixTaskaBtn btn;
     btn.Loaded();
     EXPECT_EQ(inits, 1);
@@ -201,8 +202,8 @@ TEST(TaskaBtn, OpensOnlyAJobBagAboveZero)
     });
     EXPECT_TRUE(btn.PopupMenu());
     EXPECT_EQ(shown, 1);
-    TervixTaskaBtn::TaskaMegnyitoProc = nullptr;
-    TervixTaskaBtn::InitButtonProc = nullptr;
+    JobbagHooks.TaskaMegnyitoProc = nullptr;
+    JobbagHooks.InitButtonProc = nullptr;
 }
 
 TEST(SmallRoutines, SearchEscapeDatesNumbersAndTheLinkSwitch)

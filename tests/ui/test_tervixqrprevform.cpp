@@ -2,6 +2,7 @@
 // view and box, thumbnails, text search, progress, wheel, print to a PDF
 // printer, the PDF file names, the e-mail hand-off and a PNG grab.
 #include "ui/tervixqrprevform.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/tervixutils.h"
 #include "platform/gui/dialogs.h"
@@ -325,7 +326,7 @@ TEST(ReportPreview, SendsThePdfThroughTheMailComposer)
         bool robot = true;
         int count = 0;
     } call;
-    TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = [&](const QString& html, const QString& tipus, int kod,
+    KommunikacioHooks.EmailSzerkesztoMegnyitasaProc = [&](const QString& html, const QString& tipus, int kod,
                                                           int partner, bool robot, const QString& targy,
                                                           const QString& cimzettek, const QString& csatolmany) {
         call = {html, tipus, targy, cimzettek, csatolmany, kod, partner, robot, call.count + 1};
@@ -339,7 +340,7 @@ TEST(ReportPreview, SendsThePdfThroughTheMailComposer)
         w->bbSendMail->trigger();
         EXPECT_TRUE(w->bbSendMail->isEnabled());
     }
-    TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = nullptr;
+    KommunikacioHooks.EmailSzerkesztoMegnyitasaProc = nullptr;
     EXPECT_EQ(call.count, 1);
     EXPECT_EQ(call.html, "");
     EXPECT_EQ(call.tipus, "---");

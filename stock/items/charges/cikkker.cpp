@@ -49,7 +49,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace CikkKer {
 
-std::function<void(QObject*, const QString&)> CikkreallasProc;
 std::function<void(int)> CikkTortenetProc;
 
 QString Ekezet_Helyettesites(const QString& Szoveg)
@@ -571,7 +570,7 @@ void TCikkKerForm::btnValasztClick()
 {
     if (!AktualisCikk())
         return;
-    if (FCikkekForm && CikkKer::CikkreallasProc)
+    if (FCikkekForm)
         CikkKer::CikkreallasProc(FCikkekForm, qCikk->FieldByName(L("cikkszam"))->AsString());
     selectedcikk = AktualisCikk();
     SetModalResult(mrOk);

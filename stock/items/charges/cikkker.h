@@ -126,7 +126,7 @@ int Cikk_Valasztas_Keresesbol(const TCikkkeresesRekord& Rekord);
 // jump to an article number, the movement history and the projected
 // stock; the label types of packages (code, name).
 // Unassigned: nothing is done (one label type 0).
-extern std::function<void(QObject* CikkekForm, const QString& Cikkszam)> CikkreallasProc;
+void CikkreallasProc(QObject* CikkekForm, const QString& Cikkszam);
 extern std::function<void(int CikkKod)> CikkTortenetProc;
 
 }  // namespace CikkKer

@@ -25,7 +25,6 @@
 
 namespace KezdoErtekek {
 
-
 namespace {
 
 using TervixRovid::CR;

@@ -444,7 +444,7 @@ void Tfrm_Bizonylat_Egyseg_Szerkeszto::btnBontasClick()
 void Tfrm_Bizonylat_Egyseg_Szerkeszto::btnEletutClick()
 {
     const int kod = AktualisKod();
-    if (kod > 0 && VirelQRPCikkCsomagCimke::Csomag_Eletut)
+    if (kod > 0)
         VirelQRPCikkCsomagCimke::Csomag_Eletut(kod);
 }
 

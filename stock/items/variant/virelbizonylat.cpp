@@ -49,7 +49,6 @@ std::function<bool(int&, bool, QString&, bool, QString&)> Sorszam_Szerkesztes;
 std::function<bool(int, const QStringList&, int, QStringList&)> Csomagok_Kivalasztasa;
 std::function<bool(int, int&)> Lokacio_Valasztas;
 std::function<bool(int&)> Cikk_Valasztas;
-std::function<bool(int&)> CikkekForm_Megjelenites;
 
 }  // namespace VirelBizonylat
 
@@ -395,7 +394,7 @@ void TVirelBizonylatForm::KeresesElhagyasa() { Kereso_Ertek_Visszairasa(); }
 void TVirelBizonylatForm::btnCikktorzsClick()
 {
     int kod = Cikk->Active() && !Cikk->IsEmpty() ? Fd(Cikk, "kod")->AsInteger() : 0;
-    if (!VirelBizonylat::CikkekForm_Megjelenites || !VirelBizonylat::CikkekForm_Megjelenites(kod))
+    if (!VirelBizonylat::CikkekForm_Megjelenites(kod))
         return;
     Cikk->Locate(L("kod"), kod);
     Kereso_Ertek_Visszairasa();

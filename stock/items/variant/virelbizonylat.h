@@ -162,6 +162,6 @@ extern std::function<bool(int aRaktarTipus, int& vLokacioKod)> Lokacio_Valasztas
 // The article picker and the stock-items register shown modally (the
 // register's current article comes back).
 extern std::function<bool(int& vCikkKod)> Cikk_Valasztas;
-extern std::function<bool(int& vCikkKod)> CikkekForm_Megjelenites;
+bool CikkekForm_Megjelenites(int& vCikkKod);
 
 }  // namespace VirelBizonylat

@@ -268,8 +268,6 @@ void Tqrp_Virel_CikkCsomagCimke::Nyomtatas(int aTipus, int aMod)
 
 namespace VirelQRPCikkCsomagCimke {
 
-std::function<void(int)> Csomag_Eletut;
-
 QString BeallitasSzekcio(int aTipus)
 {
     return L("VIREL.CIKK_CSOMAG_CIMKE.EGYEDI_NYOMTATAS.") + QString::number(aTipus);
@@ -499,8 +497,7 @@ bool Csomag_Vonalkod_Keresese(const QString& aVonalkod, int& vKod)
                     TervixShowMessage(szoveg);
             };
             const auto Info = [ds](QObject*) {
-                if (Csomag_Eletut)
-                    Csomag_Eletut(ds->FieldByName(L("kod"))->AsInteger());
+                Csomag_Eletut(ds->FieldByName(L("kod"))->AsInteger());
             };
             if (frmTervixSQLFuttatas::AdathalmazMutatasa(L("VIREL_TOBB_CSOMAG_VALASZTO"), L("Csomag kereső/választó"), ds,
                                                          nullptr, 0, 0, true, L("Részletek"), L("Info"), Reszletek,

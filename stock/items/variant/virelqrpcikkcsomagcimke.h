@@ -72,7 +72,7 @@ bool CsomagVonalkodAlapjan(int& vKod, int& vCikkKod, QString& vInfo);
 bool Csomag_Vonalkod_Keresese(const QString& aVonalkod, int& vKod);
 bool CsomagInfoSzoveg(int aKod, int& vCikkKod, QString& vSzoveg);
 
-// The package history window (assigned by its unit); unassigned nothing opens.
-extern std::function<void(int aKod)> Csomag_Eletut;
+// The package history window.
+void Csomag_Eletut(int aKod);
 
 }  // namespace VirelQRPCikkCsomagCimke

@@ -13,8 +13,10 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/quickrep.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/globalscopes.h"
 
 #include <QCheckBox>
@@ -313,6 +315,32 @@ TEST_F(Kiloves, TheReportDescribesThePartItsMachineAndTheJob)
                                   QStringLiteral("Nem nyomható terület: f:12 l:8 j:5 b:5 mm"),
                                   QStringLiteral("Kifutó: X: 0 és Y:2 mm"), QStringLiteral("Gerinc: 0 mm"),
                                   QStringLiteral("Munka: 1 - Szórólap"), QStringLiteral("Megrendelő: Nyomda Kft.")}));
+}
+
+// Both layouts' prints with the longest texts a job brings (a company name
+// of 100 characters, a long title and machine name): every text prints
+// whole and clear of the picture.
+TEST_F(Kiloves, ThePrintShowsEveryTextWholeWithLongNames)
+{
+    QStringList hibak;
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TNezetForm1"), [&](TForm* f) {
+        TNezetForm1* n = Nezet(f);
+        n->MunkaSzoveg = QStringLiteral("26/012345 - Katalógus és árlista a tavaszi-nyári kollekcióhoz, "
+                                        "32 oldal + 4 oldal borító, irkafűzve, fóliázott borítóval");
+        n->MegrendeloSzoveg = QStringLiteral("Dél-alföldi Nyomda-, Csomagolástechnikai és Kereskedelmi "
+                                             "Korlátolt Felelősségű Társaság Szeged");
+        n->lblGepNev->setText(QStringLiteral("Heidelberg Speedmaster XL 106-8-P+L ötszínes ívoffset gép"));
+        for (int elrendezes : {0, 1}) {
+            TQuickRep rep;
+            n->NyomtatasRiport(rep, elrendezes);
+            hibak << tvxtest::PageLayoutFaults(rep);
+        }
+        return mrCancel;
+    });
+    nezetform::KilovesMegjelenites(FMunka.get(), FTag.get());
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(hibak.join(u'\n').toStdString(), "");
 }
 
 TEST_F(Kiloves, TheFinderListsTheSheetsAndShowsOneWithoutWriting)

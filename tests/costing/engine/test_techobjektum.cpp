@@ -1,5 +1,6 @@
 // Technology objects and their factory, the controller's procedure lists.
 #include "costing/engine/techkontrollerunit.h"
+#include "hooks/kalkulaciohooks.h"
 #include "costing/engine/techobjektum.h"
 #include "tests/costing/engine/kalktabla.h"
 
@@ -58,11 +59,11 @@ TEST_F(TechObjektumTest, FactorySharesOneObjectPerClassBoundToTheLastPart)
         EXPECT_EQ(o, TechObjektum::TechObjektumGyar(t.get()));
     }
     // The platform's accessor reaches the same factory once registered.
-    TervixCommonTools::TechnologiaObjektumProc = [](TDataSet* d) -> QObject* {
+    KalkulacioHooks.TechnologiaObjektumProc = [](TDataSet* d) -> QObject* {
         return TechObjektum::TechObjektumGyar(d);
     };
     EXPECT_EQ(TervixCommonTools::GetTechObjektum(flexo.get()), a);
-    TervixCommonTools::TechnologiaObjektumProc = nullptr;
+    KalkulacioHooks.TechnologiaObjektumProc = nullptr;
 }
 
 TEST_F(TechObjektumTest, SheetMaterialAndParameters)

@@ -744,7 +744,6 @@ TEST_F(Szerkesztok, TheCustomerSystemPriceOfAnInk)
 TEST_F(Szerkesztok, TheScreenRunsOfEveryPartAreHandedOverOnce)
 {
     TablaPlotterSzerkesztok::Regisztralas();
-    ASSERT_TRUE(IvesTag::SzitaKtgHozzakapcsolasProc);
     ASSERT_NE(GyekDataModule::TechKontroller, nullptr);
     const int elotte = GyekDataModule::TechKontroller->TervixListTagKtgList()->Count();
     IvesTag::SzitaKtgHozzakapcsolasProc();

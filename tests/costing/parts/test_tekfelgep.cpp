@@ -35,6 +35,7 @@
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/engine/kalkgolden.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/qtprinters.h"
 #include "ui/mtetel.h"
 
@@ -626,8 +627,12 @@ TEST_F(TekFelGep, KeszletTakesTheArticleAndAnArticleWithoutConversionFactorKeeps
 // installation's.
 TEST_F(TekFelGep, ThePlotterMasterPrintsItsMaterialsWithTheDate)
 {
+    // a name as long as the column holds, and a price, weight and width of
+    // their most digits
+    const QString hosszu = QStringLiteral("Öntapadós PVC fólia, fényes, fehér, szürke ragasztóval, "
+                                          "kültéri, 5 év UV-állóság, 1370 mm tekercsben");
     Db().Exec(QStringLiteral("insert into plopapir (nev, suly, x, ar) values ('Fotópapír', 200, 914, 3.5),"
-                             " ('Banner', 510, 3200, 1.25)"));
+                             " ('Banner', 510, 3200, 1.25), ('%1', 12345, 13700.5, 12345.75)").arg(hosszu));
     TervixQRPrevForm::Initialization();
     {
         std::unique_ptr<TPPapTorzsForm, TFormDeleter> f(CreateForm<TPPapTorzsForm>(nullptr));
@@ -637,16 +642,19 @@ TEST_F(TekFelGep, ThePlotterMasterPrintsItsMaterialsWithTheDate)
         ASSERT_TRUE(f->qTorzs->Locate(QStringLiteral("nev"), QStringLiteral("Fotópapír")));
         int oldalak = 0;
         QString lap;
+        QStringList hibak;
         TDialogScript s;
         s.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [&](TForm* w) {
             auto* n = qobject_cast<Tfrm_NyomtatasiKep*>(w);
             oldalak = n->FQRPrinter->PageCount();
             lap = n->FQRPrinter->GetPage(1).PlainText();
+            hibak = tvxtest::PageLayoutFaults(n->FQRPrinter->Pages());
             return TModalResult(mrOk);
         });
         f->btnNyomtatas->click();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(oldalak, 1);
+        EXPECT_EQ(hibak.join(u'\n').toStdString(), "");
         for (const QString& t : {QStringLiteral("Kalkulációs anyagok - plotter anyagok"), QStringLiteral("Banner"),
                                  QStringLiteral("1,25 Ft/m2"), QStringLiteral("510 g/m2"), QStringLiteral("3200 mm"),
                                  QStringLiteral("Fotópapír"), QStringLiteral("3,5 Ft/m2"), QStringLiteral("200 g/m2"),

@@ -3,6 +3,7 @@
 // where numbers are asked), a row is deleted after the question, and the
 // register's button reaches the editor.
 #include "invoicing/accounting/afakodlista.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/accounting/tempszamal.h"
 
 #include "framework/tervixopciotabla.h"
@@ -87,14 +88,14 @@ TEST_F(AFAKodListak, TheGeneralEditorTakesTextCodesAndAnEmptyListIsRefused)
 
     // "Mégsem" saves nothing; the register's button reaches the editors.
     AccountingInit::Initialization();
-    ASSERT_TRUE(VTSzRegiszter::KulcsAFADefSzerkesztesProc);
-    ASSERT_TRUE(VTSzRegiszter::MegaOraAFADefSzerkesztesProc);
+    ASSERT_TRUE(InvoicingHooks.KulcsAFADefSzerkesztesProc);
+    ASSERT_TRUE(InvoicingHooks.MegaOraAFADefSzerkesztesProc);
     TDialogScript megsem;
     megsem.ExpectForm(L("Tfrm_TervixparamsBeszedes"), [](TForm* d) {
         EXPECT_EQ(d->windowTitle(), L("MegaOra ÁFA definíciók"));
         return mrCancel;
     });
-    EXPECT_FALSE(VTSzRegiszter::MegaOraAFADefSzerkesztesProc());
+    EXPECT_FALSE(InvoicingHooks.MegaOraAFADefSzerkesztesProc());
     EXPECT_EQ(Opcio("SZAMLA.INTERFACE.MEGAORA.AFADEF"), "-");
 }
 
@@ -141,7 +142,7 @@ TEST_F(AFAKodListak, TheInvoiceEditorsButtonEditsTheTemplatesAndRefillsItsNames)
     for (int i = 0; i < f->NEV->count(); ++i)
         nevek << f->NEV->itemText(i);
     EXPECT_EQ(nevek.join(QLatin1Char(',')), L("Névjegy,Régi"));
-    UjSzamla::SablonSzerkesztesProc = nullptr;
+    InvoicingHooks.SablonSzerkesztesProc = nullptr;
 }
 
 
@@ -166,7 +167,7 @@ TEST_F(AFAKodListak, TheNameCaptionOpensTheTemplatesAndATemplateWithoutTextIsNot
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Ertek("select string_agg(szoveg || ' ' || ear, ',') from tempszamal"), L("Régi 10.000000"));
     EXPECT_EQ(f->NEV->count(), 1);
-    UjSzamla::SablonSzerkesztesProc = nullptr;
+    InvoicingHooks.SablonSzerkesztesProc = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // an invalid account number is saved and before a row is deleted, and the
 // invoice editor's bank list with its button to that window.
 #include "invoicing/accounting/sajatbank.h"
+#include "hooks/invoicinghooks.h"
 
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/data/szdata.h"
@@ -91,7 +92,7 @@ TEST_F(SajatBankAblak, TheInvoiceEditorsBankButtonOpensTheAccountsAndItsListFoll
     EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("IBAN"))->AsString(), L("HU22"));
     EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("SWIFT"))->AsString(), L("OTPVHUHX"));
     f->TSzamfo->Cancel();
-    UjSzamla::SajatBankSzerkesztesProc = nullptr;
+    InvoicingHooks.SajatBankSzerkesztesProc = nullptr;
     UjSzamla::SajatBankokProc = nullptr;
 }
 

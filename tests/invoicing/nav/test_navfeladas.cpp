@@ -4,6 +4,7 @@
 // decision not to report, the save that records the decision in its own
 // transaction, the gateway transport and its answers, and the data check.
 #include "invoicing/nav/navfeladas.h"
+#include "hooks/invoiceoutputhooks.h"
 
 #include "framework/tervixcds.h"
 #include "framework/tervixopciotabla.h"
@@ -79,11 +80,11 @@ protected:
         NAV_2018::NAVUzenetProc = nullptr;
         NAVKerdesProc = nullptr;
         NAVPortalIdokorlatMs = 75000;
-        TervixSzamlaMentes::NAVRogzitesProc = nullptr;
+        InvoiceOutputHooks.NAVRogzitesProc = nullptr;
         TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), nullptr);
-        UjSzamla::PartnerNAVEllenorzesProc = nullptr;
-        UjSzamla::NAVBekuldesKellProc = nullptr;
-        UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+        InvoiceOutputHooks.PartnerNAVEllenorzesProc = nullptr;
+        InvoiceOutputHooks.NAVBekuldesKellProc = nullptr;
+        InvoiceOutputHooks.NAVHelyesbitokBekuldveProc = nullptr;
         QFile::remove(IniUt());
         SzData::Felejt();
         FreeGlobalOpcioTabla();

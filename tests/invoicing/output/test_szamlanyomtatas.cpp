@@ -7,6 +7,7 @@
 // with a line or box of their own; a print on the print target's printer
 // with its duplex mode and the copies, and the copies question cancelled.
 #include "invoicing/output/szamlanyomtatas.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
@@ -1072,7 +1073,7 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamfo")), QStringLiteral("0"));
     EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("MEGJEGYZES"))->AsString(), QStringLiteral("Első sor második sor"));
     f->TSzamfo->Cancel();
-    UjSzamla::UjSzamlaElonezetProc = nullptr;
+    InvoiceOutputHooks.UjSzamlaElonezetProc = nullptr;
 }
 
 // The copies question of the editor: its count goes with the saved
@@ -1096,9 +1097,9 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
     TRestoreGuard vissza([&] {
         frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(cel);
         cupsprint::RemoveDirectPrinter(p.Name());
-        UjSzamla::PeldanyszamKerdesProc = nullptr;
-        UjSzamla::ProformaKimenetProc = nullptr;
-        TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = nullptr;
+        InvoiceOutputHooks.PeldanyszamKerdesProc = nullptr;
+        InvoiceOutputHooks.ProformaKimenetProc = nullptr;
+        KommunikacioHooks.EmailSzerkesztoMegnyitasaProc = nullptr;
         GlobalOpcioTabla()->RemoveKey(QStringLiteral("szamla.profemail"));
     });
     const auto szerkeszto = [](bool Proforma) {

@@ -3,6 +3,7 @@
 // tariff-code register's defaults, exemption kind, change log, columns by
 // installation and the per-area tax-accounting editor.
 #include "invoicing/registers/borvinta_szamla_cikktorzs.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/registers/szamlaengedmeny.h"
 #include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
@@ -288,18 +289,18 @@ TEST_F(RegiszterAblakok, VatCodeListsComeFromTheirOptionsAndTheChoosersOfTaxAcco
     // The editors belong to the tax-accounting link; unassigned, the button does nothing.
     f->b_kulcs_afadefClick();
     int hivasok = 0;
-    VTSzRegiszter::KulcsAFADefSzerkesztesProc = [&] {
+    InvoicingHooks.KulcsAFADefSzerkesztesProc = [&] {
         ++hivasok;
         GlobalOpcioTabla()->WriteText(L(VTSzRegiszter::KulcsAFADefOpcio), L("3=Fordított"));
         return true;
     };
-    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = [&] {
+    InvoicingHooks.MegaOraAFADefSzerkesztesProc = [&] {
         ++hivasok;
         return false;
     };
     f->b_kulcs_afadefClick();
-    VTSzRegiszter::KulcsAFADefSzerkesztesProc = nullptr;
-    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = nullptr;
+    InvoicingHooks.KulcsAFADefSzerkesztesProc = nullptr;
+    InvoicingHooks.MegaOraAFADefSzerkesztesProc = nullptr;
     EXPECT_EQ(hivasok, 2);
     ASSERT_EQ(f->cds_kulcs_afa->RecordCount(), 1);
     EXPECT_EQ(f->cds_kulcs_afa->FieldByName(L("NEV"))->AsString(), L("Fordított"));

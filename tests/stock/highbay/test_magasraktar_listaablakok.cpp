@@ -2,6 +2,7 @@
 // the operations on several selected rows, the row styles.
 
 #include "framework/alkalmazasakciok.h"
+#include "hooks/finishedgoodshooks.h"
 #include "stock/highbay/magasraktarakciok.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarinit.h"
@@ -412,7 +413,7 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayPicksAFinishedGoodsArticle)
     d->Init(0);
     d->cbCsomagtipus->SetItemIndex(2);
     int valasz = 0;
-    MagasRaktarDatamodule::KaruCikkValasztas = [&valasz](int& aCikk, QObject*) {
+    FinishedGoodsHooks.KaruCikkValasztas = [&valasz](int& aCikk, QObject*) {
         aCikk = valasz;
         return valasz > 0;
     };
@@ -420,7 +421,7 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayPicksAFinishedGoodsArticle)
     EXPECT_TRUE(d->eCikkszam->Text().isEmpty());
     valasz = 30;
     d->btnCikkValasztasClick();
-    MagasRaktarDatamodule::KaruCikkValasztas = nullptr;
+    FinishedGoodsHooks.KaruCikkValasztas = nullptr;
     EXPECT_EQ(d->eCikkszam->Text(), L("K-30"));
     EXPECT_EQ(d->FElem, 300);
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(d->seSzelesseg->Value()).arg(d->seMelyseg->Value()).arg(d->seMagassag->Value()),
