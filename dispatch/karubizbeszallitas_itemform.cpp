@@ -119,7 +119,7 @@ bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const
         throw Exception(L("Hibás azonosító (0)!"));
     if (aOk.trimmed().isEmpty())
         throw Exception(L("A módosítás oka kötelezően kitöltendő!"));
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
         auto fej = Lekerdezes(L("select mozgastipus from karubizfej where kod = :kod for update"), {{"kod", aFej}});
         fej->Open();

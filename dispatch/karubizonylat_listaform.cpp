@@ -183,7 +183,7 @@ bool BevetJavitas(int aBizTetKod, double aUjMennyiseg, const QString& aMegjegyze
         return false;
     if (!std::isfinite(aUjMennyiseg) || aUjMennyiseg > keszarudatamodule::MaxMennyiseg)
         throw Exception(L("Az új mennyiség 0 és a csomag mennyisége között lehet!"));
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     // The package is locked first; its quantity and allocations are read
     // after the lock, as the correction books them.
     std::unique_ptr<TTervixQuery> z(CreateTervixQuery(

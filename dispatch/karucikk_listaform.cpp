@@ -181,7 +181,7 @@ void AlapanyagUj(int aKaruCikk, int aCikk, double aMennyiseg, const QString& aMe
 
 void AlapanyagModositas(int aKod, double aMennyiseg, const QString& aMegjegyzes)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     Vegrehajt(L("insert into karualapanyag (karucikk, cikk, mennyiseg, megjegyzes, x_ins_user) select karucikk, cikk,"
                 " :mennyiseg, :megjegyzes, :user from karualapanyag where kod=:kod"),
               {{"mennyiseg", aMennyiseg}, {"megjegyzes", aMegjegyzes}, {"user", TervixCommonTools::AktUserKod}, {"kod", aKod}});
@@ -338,7 +338,7 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
     lblDRaktarozasidij->setVisible(alabontas);
     dblDRaktarozasidij->setVisible(alabontas);
     try {
-        TPgTransaction sp(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction sp(GlobalPgConnection);
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select 1 from karualapanyag limit 1")));
         q->Open();
         Alapanyagok = true;

@@ -94,7 +94,7 @@ void TProofSzamlazasForm::EgysorSzamlara()
     const int kod = Proofok->FieldByName(L("kod"))->AsInteger();
     const int sajat = Proofok->FieldByName(L("szam"))->AsInteger();
     const QString vtsz = Proofok->FieldByName(L("vtsz"))->AsString();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     // Marked first: a proof taken meanwhile by another workstation stops here.
     if (c->ExecSQL(L("update proofok set szamlazva = true where kod = $1 and szamlazando and not szamlazva"), {kod}) != 1)
         throw Exception(Ford("A proof már számlára került vagy nem számlázandó!"));

@@ -919,7 +919,7 @@ void TTaskaszamlaForm::OsszevonClick()
     // The merged line comes and the old ones go in one transaction; the list
     // shows what the database holds on every way out.
     TRestoreGuard ujranyitas([this] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true); });
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     TaskaCSK->Locate(L("tcsk_kod"), kodok.front());
     TervixUtils::RekordDuplikalas(TaskaCSK, true);
     // The copy has a key of its own and is a new, live line of this user.
@@ -1061,7 +1061,7 @@ void TTaskaszamlaForm::CSKFeltoltesClick()
     // The old lines go and the new ones come in one transaction; the list
     // shows what the database holds on every way out.
     TRestoreGuard ujranyitas([this, szam] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true); });
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     std::unique_ptr<TTervixQuery> torles(CreateTervixQuery(
         nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
                    " where tcsk_taska = :t and tcsk_x_aktiv")));

@@ -216,11 +216,10 @@ void Initialization()
     // step's commit, so a failed or cut upload is never queued again: the
     // invoice waits in state 10 for the repeated sending. A paper invoice's
     // image is stored with the step; its failure is logged, not retried.
-    TervixSzamlaMentes::Regisztral(QStringLiteral("ESZAMLA"), [](int Kod) {
-        TPgConnection* c = DefaultPgConnection();
-        RunAfterCommit(c, [Kod] { qw_eszamla::ESzamlaBekuldesMentesUtan(Kod, true); });
+    TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("ESZAMLA"), [](TPgTransaction& Tr, int Kod) {
+        RunAfterCommit(Tr.Connection(), [Kod] { qw_eszamla::ESzamlaBekuldesMentesUtan(Kod, true); });
         try {
-            TPgTransaction sp(c, TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction sp(Tr, TPgNesting::Savepoint);
             qw_eszamla::NormalSzamlaPDFTarolas(Kod);
             sp.Commit();
         } catch (const Exception& e) {

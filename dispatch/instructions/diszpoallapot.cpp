@@ -152,7 +152,7 @@ bool DiszpoSzallithatoValtas(int Diszpo, bool Rendszer)
     int tipus = 0, taska = 0;
     {
         TervixCommonTools::ScreenCursorBeallitas(-11);
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         // Relative: a switch made meanwhile by another workstation is not undone.
         auto d = Sor(QStringLiteral("update szallit set szallithato = not szallithato where kod = :kod returning *"),
                      Diszpo);
@@ -206,7 +206,7 @@ bool DiszpoUjraSzallithato(int Diszpo)
     Naploz(L("Ok: ") + (ok ? L("Igen") : L("Nem")));
     if (!ok)
         return false;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     DiszpoUjraSzallithatoMennyiseg(tr, Diszpo, q);
     tr.Commit();
     return true;
@@ -216,7 +216,7 @@ void PalettaZarolasValtas(int Paletta)
 {
     if (Paletta == 0)
         return;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     const QVariant s = tr.Connection()->QueryValue(
         QStringLiteral("with u as (update palettak set statusz = case when statusz = 20 then 1 else 20 end where kod = $1"
                        " returning statusz) select coalesce((select statusz from u), 0)"),
@@ -244,23 +244,32 @@ bool DiszpoSzallithatosagEllenorzes(int Diszpo)
     return DiszpoSzallithatoValtas(Diszpo, true);
 }
 
+int SetPalettaAllapot(TPgTransaction& Tr, int Paletta, int Allapot)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const QVariant d = tr.Connection()->QueryValue(
+        QStringLiteral("with u as (update palettak set allapot = $2 where kod = $1 and allapot is distinct from"
+                       " $2 returning diszpokod) select coalesce((select coalesce(diszpokod, 0) from u), -1)"),
+        {Paletta, Allapot});
+    if (d.toInt() < 0) {
+        NaplozHiba(L("  Sikertelen állapot állítás"));
+        return -1;
+    }
+    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, Paletta, Allapot);
+    tr.Commit();
+    return d.toInt();
+}
+
 void SetPalettaAllapot(int Paletta, int Allapot)
 {
     TervixNaplo::NaplozFmt(L("SetPalettaAllapot(kod, allapot): %d, %d"), {Paletta, Allapot});
     try {
         int diszpo = 0;
         {
-            TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-            const QVariant d = tr.Connection()->QueryValue(
-                QStringLiteral("with u as (update palettak set allapot = $2 where kod = $1 and allapot is distinct from"
-                               " $2 returning diszpokod) select coalesce((select coalesce(diszpokod, 0) from u), -1)"),
-                {Paletta, Allapot});
-            if (d.toInt() < 0) {
-                NaplozHiba(L("  Sikertelen állapot állítás"));
+            TPgTransaction tr(GlobalPgConnection.data());
+            diszpo = SetPalettaAllapot(tr, Paletta, Allapot);
+            if (diszpo < 0)
                 return;
-            }
-            diszpo = d.toInt();
-            TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, Paletta, Allapot);
             tr.Commit();
         }
         const int kesz = TervixCommonTools::Nyomda.PalettaSzallithato;

@@ -37,8 +37,14 @@ void DiszpoUjraSzallithatoMennyiseg(TPgTransaction& Tr, int Diszpo, double Menny
 void PalettaZarolasValtas(int Paletta);
 // Sets the pallet's state; when it is the installation's deliverable pallet
 // state, the instruction becomes ready to ship once its palletised pallets
-// in that state hold its quantity. A failure is only logged.
+// in that state hold its quantity. In a transaction of its own (inside an
+// open one it is refused); a failure is only logged.
 void SetPalettaAllapot(int Paletta, int Allapot);
+// The state and its autolog row inside the caller's transaction (raises on
+// an error); the instruction whose readiness the caller checks after its
+// commit (DiszpoSzallithatosagEllenorzes), 0 for none, -1 when the pallet
+// is missing or already in that state.
+int SetPalettaAllapot(TPgTransaction& Tr, int Paletta, int Allapot);
 // The check of the instruction of a pallet: true when it was switched.
 bool DiszpoSzallithatosagEllenorzes(int Diszpo);
 

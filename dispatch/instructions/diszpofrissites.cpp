@@ -89,7 +89,7 @@ int Frissites(int Szam, const TBeallitas& B, const QList<int>& Kijelolt)
     } else if (B.Sorok == TSorok::Megrendeloi) {
         hol += QStringLiteral(" and tipus < 3");
     }
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     const int n = tr.Connection()->ExecSQL(
         QStringLiteral("update szallit set %1 where %2").arg(set.join(QStringLiteral(", ")), hol),  // sql-from-code: assignments of fixed columns, values bound
         p);

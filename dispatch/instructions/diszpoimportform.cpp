@@ -29,7 +29,7 @@ bool TDiszpoImportForm::ListaBetoltes(const TKXTextDataObject& T)
     DiszpoImport::TEredmeny r;
     {
         // All rows or none: a database error leaves no row of the list.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         r = DiszpoImport::ListaBetoltes(tr, FTaska, T);
         tr.Commit();
     }

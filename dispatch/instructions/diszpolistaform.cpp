@@ -324,7 +324,7 @@ void TDiszpolistaForm::SzallitasiListaValtas()
 {
     {
         // The rows' marks and the job bag's version change together or not at all.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         TaskaDiszpo::SzallitasiListaValtas(Taska, SQL, nullptr);
         Taska->Post();
         tr.Commit();

@@ -69,7 +69,7 @@ bool TTobbletPldForm::Mentes(bool NemLett)
     }
     // The surplus row and its instruction are saved together: a failure
     // leaves neither, so the next try makes one instruction only.
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     TobbletPld::TobbletMentes(tr, t);
     tr.Commit();
     return true;

@@ -277,7 +277,7 @@ int Tfrm_CMREdit::Mentes()
     for (TDataSet* d : std::initializer_list<TDataSet*>{Fej, Kuldemeny, Fiz, Jarmu})
         if (d->State() != dsBrowse)
             d->Post();
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     TPgConnection* c = tr.Connection();
     Fej->First();
     const int kod = PgInsertRow(c, QStringLiteral("cmr_fej"), Ertekek(Fej, {QStringLiteral("kod")})).toInt();

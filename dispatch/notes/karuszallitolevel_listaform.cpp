@@ -250,12 +250,12 @@ void TorlesEllenorzes(int aSzallFej)
     TorlesTiltasok(FejOlvasas(aSzallFej, false));
 }
 
-int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
+int Visszavetelezes(TPgTransaction& aTr, int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
 {
     int raktar = 0, rakhely = 0;
     if (!keszarudatamodule::KaruAlapertelmezettRaktarRakhely(raktar, rakhely))
         throw Exception(L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Join);
     const int fej = keszarubelso::Konyveles(tr, [&] {
         // The lock order of every finished-goods booking: the note's head
         // (a second re-receipt waits and then refuses), the order's head,
@@ -393,9 +393,17 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
     return fej;
 }
 
+int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const int fej = Visszavetelezes(tr, aSzallFej, aOk, aRaklapok);
+    tr.Commit();
+    return fej;
+}
+
 void Torles(int aSzallFej)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     const TFej f = FejOlvasas(aSzallFej, true);
     TorlesTiltasok(f);
     if (TNyomdaProfil::Aktualis().Csalad1()) {
@@ -669,7 +677,7 @@ bool TfrmKaruSzallitoLevel_Lista::RaklapFoglalas(int aSzallFej)
         return false;
     try {
         const auto f = KaruSzallitoLevel_ListaForm::FejOlvasas(aSzallFej, false);
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         RaklapKeszlet::RaklapKeszletModositas(tr, k.get(), L("KÁKI"), f.Szam, false, f.Partner, aSzallFej);
         tr.Commit();
     } catch (const Exception& E) {

@@ -17,6 +17,7 @@
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TPgTransaction;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -52,6 +53,8 @@ bool Tetelek(TTervixQuery* aQuery, int aSzallFej);
 // in the same transaction (kod, nev, oda, vissza, cikk; none when null).
 // Raises the refusals and any error with nothing written; the key of the
 // voucher head.
+int Visszavetelezes(TPgTransaction& aTr, int aSzallFej, const QString& aOk, TDataSet* aRaklapok);
+// The same in a transaction of its own; inside an open one it is refused.
 int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok);
 // Marks the note deleted; the pallets it booked with kind "KÁKI" are
 // booked back with swapped counts at installation 1, in the same

@@ -232,7 +232,7 @@ void TSzallitoVisszaForm::SzallitoMentes()
         Fej->Post();
     const int partner = I(Fej, "partner");
     const int vissza = I(Fej, "visszaraklap");
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     TPgConnection* c = tr.Connection();
     // The row locked: a return saved meanwhile keeps its state and time.
     const int allapot = c->QueryValue(QStringLiteral("select allapot from szallito where szam = $1 for update"), {FSzam}).toInt();
@@ -260,7 +260,7 @@ void TSzallitoVisszaForm::SzallitoMentes()
 
 void TSzallitoVisszaForm::VisszaerkezesTorlesClick()
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     tr.Connection()->ExecSQL(QStringLiteral("update szallito set vdatum = null, vissza = false, allapot = 30 where szam = $1"),
                              {FSzam});
     TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, FSzam, SzallitAutolog::SzallitoVisszavonva);

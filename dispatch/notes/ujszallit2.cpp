@@ -237,7 +237,7 @@ bool TUjSzallit2Form::btnOKClick()
     Szallito->Post();
     int szam = 0;
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         szam = UjSzallit::SzallitoFejIras(tr, Szallito);
         for (TSzallital->First(); !TSzallital->Eof(); TSzallital->Next())
             UjSzallit::SzallitoTetelIras(tr, TSzallital, szam, Fd(TSzallital, "MEMO")->AsString(), 0);

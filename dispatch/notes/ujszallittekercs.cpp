@@ -266,7 +266,7 @@ bool DiszpoTekercsekKivalasztasa(int Diszpo, int Taska, int Kert)
     std::vector<DiszpoTekercsek::TTekercs> v = DiszpoTekercsek::Hozzarendelesek(Diszpo);
     if (!TekercsekKivalasztasa(Taska, Kert, v))
         return false;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     DiszpoTekercsek::DiszpoTekercsekMentes(tr, Diszpo, v);
     tr.Commit();
     return true;

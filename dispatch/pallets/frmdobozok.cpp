@@ -87,7 +87,7 @@ void TDobozSzotar::btnUjSorClick()
     int kod = 0;
     {
         // The box and its row for every pallet kind, together.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         kod = PgInsertRow(tr.Connection(), QStringLiteral("dobozok"), {{QStringLiteral("megnevezes"), nev}}).toInt();
         tr.Connection()->ExecSQL(QStringLiteral("insert into dobozraklapon (raklap_kod, doboz_kod) (select kod, $1 as"
                                                 " doboz_kod from raklapok)"),

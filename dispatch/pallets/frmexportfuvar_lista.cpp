@@ -267,7 +267,7 @@ void TfrmExportFuvar_Lista::btnTorolClick()
     qIsz->Cancel();
     qAl->Cancel();
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         tr.Connection()->ExecSQL(QStringLiteral("delete from exportfuvaral where fuvarfokod = $1"), {fo});
         tr.Connection()->ExecSQL(QStringLiteral("delete from exportfuvarisz where fuvarfokod = $1"), {fo});
         tr.Connection()->ExecSQL(QStringLiteral("delete from exportfuvarfo where kod = $1"), {fo});

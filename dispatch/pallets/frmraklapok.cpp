@@ -95,7 +95,7 @@ void TRaklapSzotar::btnUjSorClick()
     int kod = 0;
     {
         // The kind and one row per box kind, together.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         kod = PgInsertRow(tr.Connection(), QStringLiteral("raklapok"), {{QStringLiteral("megnevezes"), nev.trimmed()}})
                   .toInt();
         tr.Connection()->ExecSQL(QStringLiteral("insert into dobozraklapon (doboz_kod, raklap_kod) (select kod, $1 from"
@@ -171,7 +171,7 @@ bool SzotarSorTorles(const QString& Tabla, const QString& Oszlop, int Kod, const
     }
     if (!frmTervixMsgDialog::TervixConfirmDelete(L("Valóban törli a kijelölt sort?")))
         return false;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     tr.Connection()->ExecSQL(QStringLiteral("delete from dobozraklapon where %1 = $1")
                                  .arg(oszlop),  // sql-from-code: a quoted column of this file's callers
                              {Kod});

@@ -206,13 +206,13 @@ int Beszuras(int Diszpo, const TUjPaletta& P, int Allapot, bool Tobblet, const Q
 
 }  // namespace
 
-QList<int> Letrehozas(const TLetrehozas& Mit)
+QList<int> Letrehozas(TPgTransaction& aTr, const TLetrehozas& Mit)
 {
     // A count below 1 would make a pallet of negative or no pieces.
     for (int db : Mit.Darabok)
         if (db < 1)
             throw Exception(L("Érvénytelen mennyiség!"));
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Join);
     // The row lock keeps a second workstation's creation for the same row
     // waiting until this one has written its serials.
     const TDiszpoSor d = Zarolas(Mit.Diszpo);
@@ -257,13 +257,21 @@ QList<int> Letrehozas(const TLetrehozas& Mit)
     return r;
 }
 
+QList<int> Letrehozas(const TLetrehozas& Mit)
+{
+    TPgTransaction tr(GlobalPgConnection.data());
+    const QList<int> r = Letrehozas(tr, Mit);
+    tr.Commit();
+    return r;
+}
+
 int EgyszeruRaklap(int Diszpo, int Sablon, int RaklapTipus, int Ivszam, int Produkcio)
 {
     if (Ivszam < 1)
         throw Exception(L("Érvénytelen mennyiség!"));
     if (Produkcio < 1)
         throw Exception(L("Érvénytelen produkciószám!"));
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     const TDiszpoSor d = Zarolas(Diszpo);
     if (d.Ok)
         throw Exception(L("Lezárt diszpósor!"));

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+class TPgTransaction;
+
 namespace Palettakeszites {
 
 // Pieces of a pallet laid out by a scheme: Sor full layers of Alap packages,
@@ -66,9 +68,11 @@ struct TLetrehozas {
 int KovetkezoPalettaSorszam(int Diszpo);
 // The state of new pallets: the first active pallet state in its order.
 int AlapAllapot();
-// Creates the pallets in one transaction with an autolog row each, the
-// instruction row locked while the serials are drawn; their keys in order.
+// Creates the pallets inside the caller's transaction with an autolog row
+// each, the instruction row locked while the serials are drawn; their keys in order.
 // Raises on any error, nothing created then.
+QList<int> Letrehozas(TPgTransaction& aTr, const TLetrehozas& Mit);
+// The same in a transaction of its own; inside an open one it is refused.
 QList<int> Letrehozas(const TLetrehozas& Mit);
 
 // The scheme of the latest other instruction (highest key) of the same job

@@ -81,7 +81,7 @@ bool TCikkszamFeladas::CheckCikkszam(const QString& Cikkszam)
 
 QString TCikkszamFeladas::UjCikkszam(int Kategoria, int Taska)
 {
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     const TKategoria k = KategoriaZarolva(Kategoria);
     int n = k.Termek == 0 ? 1 : k.Termek;
     Naplo.clear();
@@ -119,7 +119,7 @@ QString TCikkszamFeladas::MeglevoCikkszam(int Kategoria, int Sorszam, int Taska,
     Hiba.clear();
     Naplo.clear();
     Log(L("Meglévő cikkszám ellenőrzése "));
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     const QString szam = CikkszamSzoveg(KategoriaZarolva(Kategoria).Jel, Sorszam);
     if (!CheckCikkszam(szam)) {
         Log(L("Nincs ilyen"));

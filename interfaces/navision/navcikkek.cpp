@@ -176,7 +176,7 @@ const char* const KSzamMezok[] = {"Length", "Width", "Thickness", "Weight", "Uni
 void CikktorzsTarolasSoronkent(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras)
 {
     TPgConnection* c = GlobalPgConnection.data();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (ReplaceAll)
         c->ExecSQL(QStringLiteral("delete from navcikk"));
     for (const TSoapRecord& a : Cikkek) {
@@ -191,7 +191,7 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
                       const std::function<void(int Index)>& Pont)
 {
     TPgConnection* c = GlobalPgConnection.data();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (ReplaceAll)
         c->ExecSQL(QStringLiteral("delete from navcikk"));
     const int userKod = TervixCommonTools::AktUserKod;

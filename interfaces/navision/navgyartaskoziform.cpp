@@ -361,7 +361,7 @@ bool TfrmNavGyartaskoziFelhasznalas::Feladas()
         // The rows stored all together; the temporary table is emptied with
         // them, so a second "Rendben" never stores them again.
         {
-            TPgTransaction tr(Conn(), TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction tr(Conn());
             std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
                 nullptr, QStringLiteral("select kod, jogcim from ") + Tabla(tempGyartaskozi)
                              + QStringLiteral(" order by jogcim, LineNo")));

@@ -127,8 +127,16 @@ QString GyartasiSzam(const QString& Cikkszam, const QString& Taska)
 
 int TT2OSelundFeladasokObj::T2EXP_Partner_Feladas(int PartnerKod, bool Torles)
 {
+    TPgTransaction t(Kapcsolat());
+    const int id = T2EXP_Partner_Feladas(t, PartnerKod, Torles);
+    t.Commit();
+    return id;
+}
+
+int TT2OSelundFeladasokObj::T2EXP_Partner_Feladas(TPgTransaction& Tr, int PartnerKod, bool Torles)
+{
     try {
-        TPgTransaction t(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction t(Tr, TPgNesting::Join);
         auto p = Olvas(QStringLiteral("select * from partner where code = :code"), PartnerKod);
         if (p->Eof())
             throw Exception(QStringLiteral("Az adott partner (kód: %1) nem található!").arg(PartnerKod));
@@ -161,7 +169,7 @@ int TT2OSelundFeladasokObj::T2EXP_Partner_Feladas(int PartnerKod, bool Torles)
 
 int TT2OSelundFeladasokObj::T2EXP_Partner_Cim_Feladas(const t2oselund_konstansok::TT2OPartnerCimRekord& Cim)
 {
-    TPgTransaction t(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction t(Kapcsolat());
     auto q = Ujsor(4);
     M(q.get(), "t2o_feladasi_allapot", QString());
     M(q.get(), "tervix_uid", -1);
@@ -206,7 +214,7 @@ void TT2OSelundFeladasokObj::T2EXP_Anyagigeny_Feladas(int TerhelKod, bool Altask
 {
     try {
         // The charge, its staging row and its state change commit together.
-        TPgTransaction t(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction t(Kapcsolat());
         auto r = Olvas(QStringLiteral("select taska.fsc, taska.fsctipus, taska.taskaszam, taska.utan, taska.utannyomas, *"
                                       " from terhel inner join taska on (taska.szam = terhel.taska) where terhel.kod = :kod"
                                       " for update of terhel"),
@@ -285,7 +293,7 @@ void TT2OSelundFeladasokObj::T2EXP_Anyagigenyek_Feladasa(int TaskaSzam, bool Alt
 int TT2OSelundFeladasokObj::T2EXP_Gyartas_Feladas(int TaskaSzam)
 {
     try {
-        TPgTransaction t(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction t(Kapcsolat());
         auto tk = Olvas(QStringLiteral("select munka.pld as munka_pld, allapot.nev as allapot_nev, taska.*"
                                        " from taska left join allapot on (allapot.kod = taska.allapot)"
                                        " left join munka on (munka.taska = taska.szam) where szam = :szam order by munka.kod limit 1"),
@@ -293,7 +301,7 @@ int TT2OSelundFeladasokObj::T2EXP_Gyartas_Feladas(int TaskaSzam)
         if (tk->Eof())
             throw Exception(QStringLiteral("Az adott táska (kód: %1) nem található!").arg(TaskaSzam));
         auto cikkek = Olvas(QStringLiteral("select * from taskacikkek where taska = :taska order by kod"), TaskaSzam);
-        T2EXP_Partner_Feladas(tk->FieldByName(QStringLiteral("partner"))->AsInteger(), false);
+        T2EXP_Partner_Feladas(t, tk->FieldByName(QStringLiteral("partner"))->AsInteger(), false);
         QString eszam;
         QVariant edatum;
         T2EXP_Eredeti_TaskaSzam_Es_Datum_Eloallitasa(tk.get(), eszam, edatum);
@@ -459,7 +467,7 @@ bool TT2OSelundFeladasokObj::T2EXP_Munkalapok_Feladasa(QObject* Owner, const QDa
             return false;
         }
         // Head, items and the record of the exported items commit together.
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         jelez(QStringLiteral("A fejléc feladása."));
         const int fej = Kapcsolat()
                             ->QueryValue(QStringLiteral("insert into t2o_pgymunkalapfej (t2o_feladasi_allapot, datumtol, datumig)"

@@ -13,6 +13,7 @@
 
 class QObject;
 class TDataSet;
+class TPgTransaction;
 
 namespace t2oselund_konstansok {
 
@@ -45,7 +46,10 @@ QString GyartasiSzam(const QString& Cikkszam, const QString& Taska);
 
 class TT2OSelundFeladasokObj {
 public:
+    // Each posting in a transaction of its own; inside an open one it is refused.
     int T2EXP_Partner_Feladas(int PartnerKod, bool Torles);
+    // The partner's row inside the caller's transaction.
+    int T2EXP_Partner_Feladas(TPgTransaction& Tr, int PartnerKod, bool Torles);
     int T2EXP_Partner_Cim_Feladas(const t2oselund_konstansok::TT2OPartnerCimRekord& Cim);
     int T2EXP_Gyartas_Feladas(int TaskaSzam);
     void T2EXP_Anyagigeny_Feladas(int TerhelKod, bool Altaska, const QString& FoTaskaSzam,

@@ -138,8 +138,17 @@ QList<TValtozas> Valtozasok(int Szam)
 
 bool ValtozasFeldolgozasJeloles(int Id, const QString& Taskaszam, const QString& Szoveg, bool Visszaallitas)
 {
-    TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
+    const bool r = ValtozasFeldolgozasJeloles(tr, Id, Taskaszam, Szoveg, Visszaallitas);
+    tr.Commit();
+    return r;
+}
+
+bool ValtozasFeldolgozasJeloles(TPgTransaction& Tr, int Id, const QString& Taskaszam, const QString& Szoveg,
+                                bool Visszaallitas)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, L("select tervixprocessed, incidens_taskak, incidens_naplo, localtimestamp as most from ms_orders"
                    " where id = :id for update")));
@@ -193,25 +202,25 @@ QString ValtozasElfogadas(TDataSet* Taska, TDataSet* Munka)
     const QString tsz = S(Taska, "taskaszam");
     QString osszegzes;
     // The job bag, its calculation and the marks of the rows change together or not at all.
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     if (t.DatumId && !t.DatumFeldolgozva) {
         Szerkeszt(Taska);
         Taska->FieldByName(L("szallitas"))->SetAsDateTime(QDateTimeToDateTime(t.Datum));
         Taska->Post();
         Taska->Edit();
-        ValtozasFeldolgozasJeloles(t.DatumId, tsz, L("Új dátum: ") + DatumSzoveg(t.Datum), false);
+        ValtozasFeldolgozasJeloles(tr, t.DatumId, tsz, L("Új dátum: ") + DatumSzoveg(t.Datum), false);
         osszegzes += L("\r\n - Dátum átírva!");
     }
     if (t.MennyisegId && !t.MennyisegFeldolgozva) {
         Szerkeszt(Munka);
         Munka->FieldByName(L("pld"))->SetAsFloat(t.Mennyiseg);
         Munka->Post();
-        ValtozasFeldolgozasJeloles(t.MennyisegId, tsz, L("Új pld: ") + FloatToStr(t.Mennyiseg, TFormatSettings()),
+        ValtozasFeldolgozasJeloles(tr, t.MennyisegId, tsz, L("Új pld: ") + FloatToStr(t.Mennyiseg, TFormatSettings()),
                                    false);
         osszegzes += L("\r\n - Példányszám átírva!");
     }
     for (int id : t.Atugrando)
-        ValtozasFeldolgozasJeloles(id, tsz, L("Átugorva, van újabb."), false);
+        ValtozasFeldolgozasJeloles(tr, id, tsz, L("Átugorva, van újabb."), false);
     tr.Commit();
     if (!osszegzes.isEmpty())
         TervixShowMessage(osszegzes);
@@ -251,7 +260,7 @@ void SablonModositas(TDataSet* Taska)
                         + L(" táska a sablon. Átjelöli erre a táskára?")))
         return;
     try {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         // Every other template of the part number, so that one stays.
         Kapcsolat()->ExecSQL(L("update taska set sablonkent = false where code = $1 and sablonkent and szam <> $2"),
                              {S(Taska, "code"), szam});
@@ -293,7 +302,7 @@ bool UjTerheles(int Szam, int MunkaKod, const QDateTime& Szallitas)
     }
     const auto tagok = Nyit(L("select * from tag where munka = :munka order by kod"), L("munka"), MunkaKod);
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (van)
         c->ExecSQL(L("update terhel set allapot = 90 where taska = $1"), {Szam});
     const QDateTime ma = QDateTime(QDate::currentDate(), QTime(0, 0));

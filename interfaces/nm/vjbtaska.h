@@ -14,6 +14,7 @@
 
 class TDataSet;
 class TDataSource;
+class TPgTransaction;
 class TTaskaForm;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -57,7 +58,11 @@ QList<TValtozas> Valtozasok(int Szam);
 
 // Marks change row Id as processed (Visszaallitas: unprocessed again) with
 // the job number and a log line; false when the row already is so.
+// In a transaction of its own; inside an open one it is refused.
 bool ValtozasFeldolgozasJeloles(int Id, const QString& Taskaszam, const QString& Szoveg, bool Visszaallitas);
+// The same inside the caller's transaction.
+bool ValtozasFeldolgozasJeloles(TPgTransaction& Tr, int Id, const QString& Taskaszam, const QString& Szoveg,
+                                bool Visszaallitas);
 
 // "Mennyiségi/dátum változás elfogadása" on the editor's job bag and
 // calculation records: the new due date and copies posted and the rows

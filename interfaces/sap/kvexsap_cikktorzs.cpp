@@ -265,7 +265,7 @@ bool SAPCikkOsszekotes(int Cikk, const QString& SAPCikkszam)
     if (Cikk <= 0 || !c->QueryValue(QStringLiteral("select count(*) from cikk where kod = $1"), {Cikk}).toInt())
         return Elutasit(QStringLiteral("Érvénytelen cikk!"));
 
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     // One linking of a number at a time, so two clerks never link it twice.
     c->QueryValue(QStringLiteral("select pg_advisory_xact_lock(hashtext('kvsap_cikk:' || $1))::text"), {SAPCikkszam});
     const int masok = c->QueryValue(QStringLiteral("select count(*) from idegencikk where cikkszam = $1 and partner = $2"),

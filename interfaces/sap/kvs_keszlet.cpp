@@ -191,7 +191,7 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(regiek.size()));
 
     TPgConnection* c = GlobalPgConnection.data();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
     // Every material is compared and its history line made on the client,
     // one after the other; the changed ones are stored by one statement

@@ -30,7 +30,7 @@ void Initialization()
     TervixAPI_Novitax::Initialization();
     // The receipt of a forint cash invoice, on the user's yes; written in
     // the step's transaction, so the voucher and the done mark commit together.
-    TervixSzamlaMentes::Regisztral(QStringLiteral("PENZTAR"), [](int Kod) {
+    TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("PENZTAR"), [](TPgTransaction& Tr, int Kod) {
         TTervixKimenoSzamlaData sz;
         sz.Megnyitas(Kod);
         if (!sz.Letezik())
@@ -38,12 +38,15 @@ void Initialization()
         if (!frmTervixMsgDialog::TervixQuestion(
                 TervixCommonTools::CrossTrans(QStringLiteral("Készít a számlához bevételi bizonylatot?"))))
             return;
-        SzTaska::PenztarbizonylatSzamlabol(1, sz.daSzamlaszam(), sz.daPartner(), QString(), Now(), sz.daBrutto());
+        const int kod =
+            SzTaska::PenztarbizonylatSzamlabol(Tr, 1, sz.daSzamlaszam(), sz.daPartner(), QString(), Now(), sz.daBrutto());
+        if (SzTaska::PenztarBizonylatNyomtatasProc)
+            SzTaska::PenztarBizonylatNyomtatasProc(kod, true);
     });
     // The saved invoice and its partner to the accounting package's
     // interface tables; a failed posting stays queued, one already posted
     // is done.
-    TervixSzamlaMentes::Regisztral(QStringLiteral("KONYVELES"), [](int Kod) {
+    TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("KONYVELES"), [](TPgTransaction& Tr, int Kod) {
         TervixNaplo::Naploz(QStringLiteral("Kimenő számla feladása."));
         TOctx_Feladas f;
         f.KodokBetoltese();
@@ -54,7 +57,7 @@ void Initialization()
         f.Partner_Feladas(partner, figy, hibak);
         for (const QString& s : figy)
             TervixNaplo::Naploz(s);
-        if (f.Kimeno_Szamla_Feladas(Kod, hibak))
+        if (f.Kimeno_Szamla_Feladas(Tr, Kod, hibak))
             return;
         if (DefaultPgConnection()
                 ->QueryValue(QStringLiteral("select count(*) from szamla_feladas where cel = 'OCTX' and irany = 'KI' and"

@@ -42,7 +42,7 @@ void Tranzakcioban(TTervixSzamlaData* Szamla, const std::function<void()>& Muvel
         }
     });
     {
-        TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(c);
         Muvelet();
         tr.Commit();
     }

@@ -160,11 +160,15 @@ bool TOctx_Feladas::Partner_Feladas(int PartnerKod, QStringList& Figyelmeztetese
     return Hibak.isEmpty();
 }
 
-bool TOctx_Feladas::Iras(const QString& Irany, int Kod, const QString& Bizonylat, const QString& Hibaszoveg,
-                         const std::function<void()>& Muvelet, QStringList& Hibak)
+bool TOctx_Feladas::Iras(TPgTransaction* Kulso, const QString& Irany, int Kod, const QString& Bizonylat,
+                         const QString& Hibaszoveg, const std::function<void()>& Muvelet, QStringList& Hibak)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    // Inside the caller's transaction nested, so a refused posting leaves
+    // the caller's work usable; else a transaction of its own.
+    const auto sajat = Kulso ? std::make_unique<TPgTransaction>(*Kulso, TPgNesting::Savepoint)
+                             : std::make_unique<TPgTransaction>(c);
+    TPgTransaction& tr = *sajat;
     try {
         // The posting record first: a second posting waits for the first and is refused.
         if (c->ExecSQL(QStringLiteral("insert into szamla_feladas (cel, irany, kod, userkod) values ('OCTX', $1, $2, $3)"
@@ -190,6 +194,16 @@ bool TOctx_Feladas::Iras(const QString& Irany, int Kod, const QString& Bizonylat
 }
 
 bool TOctx_Feladas::Kimeno_Szamla_Feladas(int Kod, QStringList& Hibak)
+{
+    return KimenoFeladas(nullptr, Kod, Hibak);
+}
+
+bool TOctx_Feladas::Kimeno_Szamla_Feladas(TPgTransaction& Tr, int Kod, QStringList& Hibak)
+{
+    return KimenoFeladas(&Tr, Kod, Hibak);
+}
+
+bool TOctx_Feladas::KimenoFeladas(TPgTransaction* Kulso, int Kod, QStringList& Hibak)
 {
     Hibak.clear();
     auto fej = Nyit(QStringLiteral("select partner.orszagtipus, szamfo.* from szamfo inner join partner on partner.code ="
@@ -228,7 +242,7 @@ bool TOctx_Feladas::Kimeno_Szamla_Feladas(int Kod, QStringList& Hibak)
     Octx_Tablak::AdoszamSzabaly(S(fej.get(), "adoszam"), ot, true, belfoldi, eu);
     const bool eloleg = I(fej.get(), "tipus") == 1;
     const QString bizonylat = QStringLiteral("KI-") + S(fej.get(), "szamlaszam");
-    return Iras(QStringLiteral("KI"), Kod, bizonylat, QStringLiteral("Sikertelen kimenő számla feladás: "), [&] {
+    return Iras(Kulso, QStringLiteral("KI"), Kod, bizonylat, QStringLiteral("Sikertelen kimenő számla feladás: "), [&] {
         const int fejKod =
             c->QueryValue(
                  QStringLiteral("insert into octx_kiszmla (kiszamlaid, _allapot, partnerkod, bizonylatszam, folytipuskod,"
@@ -302,7 +316,7 @@ bool TOctx_Feladas::Bejovo_Szamla_Feladas(const QList<int>& Kodok, QStringList& 
                                            : (forint ? QStringLiteral("1300") : QStringLiteral("1400"));
         QString belfoldi, eu;
         Octx_Tablak::AdoszamSzabaly(S(fej.get(), "adoszam"), ot, true, belfoldi, eu);
-        mind = Iras(QStringLiteral("BE"), kod, bizonylat, QStringLiteral("Sikertelen bejövő számla feladás: "), [&] {
+        mind = Iras(nullptr, QStringLiteral("BE"), kod, bizonylat, QStringLiteral("Sikertelen bejövő számla feladás: "), [&] {
             const int fejKod =
                 c->QueryValue(
                      QStringLiteral("insert into octx_beszmla (beszamlaid, _allapot, partnerkod, bizonylatszam, idegenbizszam,"

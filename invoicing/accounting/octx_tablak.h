@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class TPgTransaction;
+
 class TOctx_Feladas : public QObject {
     Q_OBJECT
 public:
@@ -31,13 +33,19 @@ public:
     // Posts the outgoing invoice with its lines, in one transaction, only
     // when every line's tariff code is known. Clears Hibak first.
     bool Kimeno_Szamla_Feladas(int Kod, QStringList& Hibak);
+    // The same inside the caller's transaction, nested: a refusal or an
+    // error undoes this posting alone.
+    bool Kimeno_Szamla_Feladas(TPgTransaction& Tr, int Kod, QStringList& Hibak);
     // Posts each incoming invoice in a transaction of its own; an error
     // stops that invoice, not the others. Clears Hibak first.
     bool Bejovo_Szamla_Feladas(const QList<int>& Kodok, QStringList& Hibak);
 
 private:
-    bool Iras(const QString& Irany, int Kod, const QString& Bizonylat, const QString& Hibaszoveg,
-              const std::function<void()>& Muvelet, QStringList& Hibak);
+    bool KimenoFeladas(TPgTransaction* Kulso, int Kod, QStringList& Hibak);
+    // Muvelet with the posting record, nested in Kulso or in a transaction
+    // of its own (Kulso null).
+    bool Iras(TPgTransaction* Kulso, const QString& Irany, int Kod, const QString& Bizonylat,
+              const QString& Hibaszoveg, const std::function<void()>& Muvelet, QStringList& Hibak);
 };
 
 namespace Octx_Tablak {

@@ -31,8 +31,8 @@ qint64 KeszpenzKerekites(qint64 Ertek)
     return Ertek < 0 ? -k : k;
 }
 
-int PenztarbizonylatSzamlabol(int Irany, const QString& Szamlaszam, int Partner, const QString& Sorszam,
-                              TDateTime Datum, const TBcd& Osszeg)
+int PenztarbizonylatSzamlabol(TPgTransaction& Tr, int Irany, const QString& Szamlaszam, int Partner,
+                              const QString& Sorszam, TDateTime Datum, const TBcd& Osszeg)
 {
     struct TVege {
         ~TVege()
@@ -43,12 +43,10 @@ int PenztarbizonylatSzamlabol(int Irany, const QString& Szamlaszam, int Partner,
     };
     TervixNaplo::Naploz(QStringLiteral("Új pénztárbizonylat készítése számlából."));
     TVege vege;
-    TPgConnection* c = DefaultPgConnection();
-    if (!c)
-        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
     int kod = 0;
     {
-        TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(Tr, TPgNesting::Join);
+        TPgConnection* c = tr.Connection();
         TervixNaplo::Naploz(QStringLiteral("Fej megnyitása."));
         TervixNaplo::Naploz(QStringLiteral("Alapadatok beszúrása."));
         const bool bevetel = Irany == 1;
@@ -77,6 +75,21 @@ int PenztarbizonylatSzamlabol(int Irany, const QString& Szamlaszam, int Partner,
                        {kod, kerekites, QStringLiteral("Kerekítés")});
             TervixNaplo::Naploz(QStringLiteral(" - kész."));
         }
+        tr.Commit();
+    }
+    return kod;
+}
+
+int PenztarbizonylatSzamlabol(int Irany, const QString& Szamlaszam, int Partner, const QString& Sorszam,
+                              TDateTime Datum, const TBcd& Osszeg)
+{
+    TPgConnection* c = DefaultPgConnection();
+    if (!c)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    int kod = 0;
+    {
+        TPgTransaction tr(c);
+        kod = PenztarbizonylatSzamlabol(tr, Irany, Szamlaszam, Partner, Sorszam, Datum, Osszeg);
         tr.Commit();
     }
     if (PenztarBizonylatNyomtatasProc)

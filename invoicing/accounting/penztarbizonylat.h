@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class TPgTransaction;
+
 namespace SzTaska {
 
 // The amount in whole forints: x + 0.01 (x − 0.01 below zero) rounded to
@@ -24,11 +26,14 @@ qint64 KeszpenzKerekites(qint64 Ertek);
 // partner: line 1 the whole amount with "<number> sz. készpénzes számla"
 // (", sorszám: " + Sorszam when given), line 2 "Kerekítés" when the cash
 // rounding changes it. The number is drawn under the counter lock inside
-// the voucher's transaction, so a failure takes none. Then shows it
-// through the registered printing (with the receipt offered); returns the
-// voucher's key.
+// the voucher's transaction, so a failure takes none. In a transaction of
+// its own (inside an open one it is refused), then shows it through the
+// registered printing (with the receipt offered); returns the voucher's key.
 int PenztarbizonylatSzamlabol(int Irany, const QString& Szamlaszam, int Partner, const QString& Sorszam,
                               TDateTime Datum, const TBcd& Osszeg);
+// The same inside the caller's transaction, without the printing; the key.
+int PenztarbizonylatSzamlabol(TPgTransaction& Tr, int Irany, const QString& Szamlaszam, int Partner,
+                              const QString& Sorszam, TDateTime Datum, const TBcd& Osszeg);
 
 // The voucher printing (key, receipt offered); unassigned does nothing.
 extern std::function<void(int Kod, bool Nyugta)> PenztarBizonylatNyomtatasProc;

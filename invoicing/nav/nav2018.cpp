@@ -20,6 +20,7 @@
 #include <charconv>
 #include <string>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -574,10 +575,15 @@ QString NAVVerzio()
     if (v != QLatin1String("3.0"))
         return v;
     try {
-        // Inside a caller's transaction the probe's failure must not end it.
-        TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+        // A read, called inside callers' transactions and outside: inside
+        // one its failure is undone to a savepoint of its own and must not
+        // end the caller's.
+        std::unique_ptr<TPgSavepoint> sp;
+        if (c->InTransaction())
+            sp = std::make_unique<TPgSavepoint>(c);
         c->QueryValue(QStringLiteral("select count(*) from (select kod from nav_trans where muvelet = '' limit 1) x"));
-        tr.Commit();
+        if (sp)
+            sp->Commit();
     } catch (const Exception&) {
         const QString uzenet = QStringLiteral("A NAV 3.0 átálláshoz az adatmezőtket frissíteni kell! (muvelet, kapcsoltszamla)"
                                               "\n\rVegye fel a kapcsolatot a TervixPRO  ügyfélszolgálattal!"

@@ -162,7 +162,7 @@ void Regi_Bizonylat_Tetelei(TPgTransaction& aTranzakcio, std::vector<TKeszletTet
             + S("Fontos: maga a kitárolás más programból vagy eszközzel végezhető el"))) {
         for (int k : automata) {
             auto& mr = TervixBizonylatGenerator::MagasRaktar();
-            if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(1, k))
+            if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(aTranzakcio, 1, k))
                 continue;
             if (!TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(aTranzakcio, k, false, true, 0, QString(), Now()))
                 throw Exception(Format(S("A kitárolási listára helyezés nem sikerült (csomag kód: %d)!"), {k}));

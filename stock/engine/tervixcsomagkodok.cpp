@@ -364,7 +364,7 @@ bool Csomag_Kitarolasi_Listara(TPgTransaction& aTr, int aCsomag_Kod, bool aSurgo
 {
     TMagasRaktarSzolgaltatasok& mr = MagasRaktar();
     const TDateTime ido = aIdopont == -1 ? QDateTimeToDateTime(QDateTime::currentDateTime()) : aIdopont;
-    if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(CsomagElemTipus, aCsomag_Kod))
+    if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(aTr, CsomagElemTipus, aCsomag_Kod))
         return true;
     int raktar = 0, tartalom = 0;
     QString hely;

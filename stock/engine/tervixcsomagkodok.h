@@ -115,7 +115,8 @@ struct TMagasRaktarSzolgaltatasok {
     std::function<bool(int aTipus, const QStringList& aKodok, QObject* aOwner, const QString& aHely,
                        bool aCsendes, int aRaktar, bool aKomissiozo)>
         mrCsomagBetarolasiListahozAd;
-    std::function<bool(int aTipus, int aKod)> mrCsomagKitarolasiListanVan;
+    // Reads (and on some installations writes) in the caller's transaction.
+    std::function<bool(TPgTransaction& aTr, int aTipus, int aKod)> mrCsomagKitarolasiListanVan;
     std::function<bool(int aTipus, int aKod, int& aRaktar, QString& aHely, int& aTartalom)> mrCsomagRakhelye;
     // Writes in the caller's transaction.
     std::function<bool(TPgTransaction& aTr, int aTipus, int aKod, bool aSurgos, int aJelzo, TDateTime aIdopont)>

@@ -409,21 +409,48 @@ bool mrCsomagBetarolasiListanVan(int aTipus, int aCsomagKod)
     return NyitottTervekSzama(aTipus, aCsomagKod, true) == 1;
 }
 
+namespace {
+
+// On these installations a raw-material package of a manual store is taken
+// off the retrieval list by the retrieval test and its contents rows go.
+bool KeziKitarolas(int aTipus, int aCsomagKod)
+{
+    return aTipus == etAlapanyag && TNyomdaProfil::Aktualis().Csalad5012()
+           && CsomagRaktarTipusa(aCsomagKod) == KeziRaktar;
+}
+
+// That removal in aTr, which it commits; a failure is logged and rolls aTr
+// back.
+void KeziKitarolasIras(TPgTransaction& aTr, int aTipus, int aCsomagKod)
+{
+    try {
+        mrCsomagKitarolasiListabolTorol(aTipus, aCsomagKod, L("Kézi kitárolás"));
+        Vegrehajt(L("delete from mrrakhelycikk where (csomagtipus=1) and (csomagkod=:kod)"), {{"kod", aCsomagKod}});
+        aTr.Commit();
+    } catch (const std::exception& e) {
+        NaplozHiba(L("mrCsomagKitarolasiListanVan: ") + HibaSzovege(e));
+        Visszagorgetes(&aTr);
+    }
+}
+
+}  // namespace
+
+bool mrCsomagKitarolasiListanVan(TPgTransaction& aTr, int aTipus, int aCsomagKod)
+{
+    if (KeziKitarolas(aTipus, aCsomagKod)) {
+        // Nested in the caller's: a failure undoes this alone.
+        TPgTransaction tr(aTr, TPgNesting::Savepoint);
+        KeziKitarolasIras(tr, aTipus, aCsomagKod);
+        return false;
+    }
+    return NyitottTervekSzama(aTipus, aCsomagKod, false) == 1;
+}
+
 bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod)
 {
-    // On these installations a raw-material package of a manual store is
-    // taken off the retrieval list here and its contents rows go.
-    if (aTipus == etAlapanyag && TNyomdaProfil::Aktualis().Csalad5012()
-        && CsomagRaktarTipusa(aCsomagKod) == KeziRaktar) {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
-        try {
-            mrCsomagKitarolasiListabolTorol(aTipus, aCsomagKod, L("Kézi kitárolás"));
-            Vegrehajt(L("delete from mrrakhelycikk where (csomagtipus=1) and (csomagkod=:kod)"), {{"kod", aCsomagKod}});
-            tr.Commit();
-        } catch (const std::exception& e) {
-            NaplozHiba(L("mrCsomagKitarolasiListanVan: ") + HibaSzovege(e));
-            Visszagorgetes(&tr);
-        }
+    if (KeziKitarolas(aTipus, aCsomagKod)) {
+        TPgTransaction tr(GlobalPgConnection);
+        KeziKitarolasIras(tr, aTipus, aCsomagKod);
         return false;
     }
     return NyitottTervekSzama(aTipus, aCsomagKod, false) == 1;
@@ -626,7 +653,7 @@ bool mrCsomagBetarolasiListanAthelyez(int aTervKod, int& aCelRaktar)
         return false;
     if (aCelRaktar <= 0 || aCelRaktar == raktar)
         return false;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
         Vegrehajt(L("update mrmozgasterv set mrraktar=:raktar where kod=:kod"),
                   {{"raktar", aCelRaktar}, {"kod", aTervKod}});

@@ -71,6 +71,12 @@ int mrCikkBonthato(int aTipus, int aCikk);
 // --- The lists --------------------------------------------------------------------------
 
 bool mrCsomagBetarolasiListanVan(int aTipus, int aCsomagKod);
+// On the retrieval list. On the installations of the 5012 family the test
+// takes a raw-material package of a manual store off the list and out of
+// its location instead (false): inside the caller's transaction nested, so
+// a failure (logged) undoes this alone;
+bool mrCsomagKitarolasiListanVan(TPgTransaction& aTr, int aTipus, int aCsomagKod);
+// without one in a transaction of its own, refused inside an open one.
 bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod);
 bool mrCsomagRakhelye(int aTipus, int aCsomagKod, int& aRaktar, int& aRakhely, int& aTartalom);
 bool mrCsomagBetarolasiRaktara(int aTipus, int aCsomagKod, int& aRaktar);

@@ -19,7 +19,9 @@ void Initialization()
     namespace MR = MagasRaktarDatamodule;
     TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
     mr.mrCsomagBetarolasiListanVan = &MR::mrCsomagBetarolasiListanVan;
-    mr.mrCsomagKitarolasiListanVan = &MR::mrCsomagKitarolasiListanVan;
+    mr.mrCsomagKitarolasiListanVan = [](TPgTransaction& aTr, int aTipus, int aKod) {
+        return MR::mrCsomagKitarolasiListanVan(aTr, aTipus, aKod);
+    };
     // The stock engine's removal only closes the plan.
     mr.mrCsomagBetarolasiListabolTorol = &MR::mrBetarolasiTervLezarasa;
     mr.mrCsomagKitarolasiListabolTorol = &MR::mrCsomagKitarolasiListabolTorol;

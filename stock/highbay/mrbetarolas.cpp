@@ -101,7 +101,7 @@ TRakhelyKeresesSQL BetarolasiLehetosegekSQL(const QList<int>& aRakhelyek, int aX
 
 int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, double aTomeg)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     Zarolas(aRakhely);
     // Another workstation may have filled the location since it was offered.
     if (EgeszErtek(L("select count(1) from mrrakhely h where h.kod=:kod and h.maxpaletta>(select count(1) from"
@@ -126,7 +126,7 @@ int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, 
 
 bool ProbaBetarolasTorlese(int aTartalom)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
         const int rakhely =
             EgeszErtek(L("select mrrakhely from mrrakhelycikk where kod=:kod and teszt"), {{"kod", aTartalom}});

@@ -393,12 +393,13 @@ bool Kitarolas(const QList<int>& aKodok, QList<int>& aSikeres)
         try {
             TTervixCikkCsomagData cs;
             cs.Megnyitas_Koddal2(kod, true);
-            if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(1, kod)) {
+            // Each package goes on the list on its own.
+            TPgTransaction tr(GlobalPgConnection.data());
+            if (mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(tr, 1, kod)) {
+                tr.Commit();
                 ++listan;
                 continue;
             }
-            // Each package goes on the list on its own.
-            TPgTransaction tr(GlobalPgConnection.data());
             const bool ok = TervixBizonylatGenerator::Csomag_Kitarolasi_Listara(tr, kod, false, false, 0, QString(), -1);
             tr.Commit();
             if (ok) {

@@ -131,7 +131,12 @@ bool Tfrm_CikkCsomagRelokacio::Csomag_Betoltes()
     const int kod = FCSD->daKod();
     TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
     const bool p = mr.mrCsomagBetarolasiListanVan && mr.mrCsomagBetarolasiListanVan(CsomagElem, kod);
-    const bool r = mr.mrCsomagKitarolasiListanVan && mr.mrCsomagKitarolasiListanVan(CsomagElem, kod);
+    bool r = false;
+    if (mr.mrCsomagKitarolasiListanVan) {
+        TPgTransaction tr(GlobalPgConnection.data());
+        r = mr.mrCsomagKitarolasiListanVan(tr, CsomagElem, kod);
+        tr.Commit();
+    }
     const bool a = TervixCikkData::Automata_MRRaktar(FRaktar_Kod);
     e_helykod->setEnabled(!p && !r && !a);
     b_betarolas->setEnabled(!a);

@@ -206,6 +206,27 @@ TEST_F(DiszpoAllapotSuite, PalletStateSwitchesWithoutRightOrDialog)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// Inside a caller's transaction the pallet's state goes through the
+// joining form, which leaves the instruction's check to the caller and goes
+// with its rollback; the windows' forms start their own transaction and are
+// refused there, changing nothing.
+TEST_F(DiszpoAllapotSuite, InsideACallersTransactionThePalletStateIsTheCallers)
+{
+    Paletta(11, 1, 1, false, true);
+    {
+        TPgTransaction tr(Conn());
+        SetPalettaAllapot(11, 5);   // refused, only logged
+        EXPECT_EQ(E(L("select allapot from palettak where kod = 11")), L("1"));
+        EXPECT_ANY_THROW(PalettaZarolasValtas(11));
+        ASSERT_TRUE(tr.Active());
+        EXPECT_EQ(SetPalettaAllapot(tr, 11, 5), 1) << "the instruction to check";
+        EXPECT_EQ(SetPalettaAllapot(tr, 11, 5), -1) << "already in that state";
+        EXPECT_EQ(Autolog(), L("10:11:5"));
+    }
+    EXPECT_EQ(E(L("select allapot from palettak where kod = 11")), L("1"));
+    EXPECT_EQ(Autolog(), QString());
+}
+
 TEST_F(DiszpoAllapotSuite, LockToggle)
 {
     Paletta(11, 1, 1, false, true);

@@ -570,7 +570,7 @@ TEST_F(KaruSzallitoLista, TwoClientsReReceiveANoteOnce)
     std::atomic<bool> kesz{false};
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        Visszavetelezes(FSzall, L("első"), nullptr);
+        Visszavetelezes(tr, FSzall, L("első"), nullptr);
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             hiba = RaisedMessage([&] { Visszavetelezes(FSzall, L("második"), nullptr); });

@@ -339,7 +339,7 @@ TEST_F(PalettaSuite, TwoClientsCreatingPalletsGetDistinctSerials)
     std::atomic<bool> kesz{false};
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        Letrehozas(Uj(1, 2, {}));
+        Letrehozas(tr, Uj(1, 2, {}));
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             try {
@@ -371,7 +371,7 @@ TEST_F(PalettaSuite, TwoStationsScanningOnePallet)
     std::atomic<bool> kesz{false};
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        DiszpoAllapot::SetPalettaAllapot(p, 61);
+        DiszpoAllapot::SetPalettaAllapot(tr, p, 61);
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             DiszpoAllapot::SetPalettaAllapot(p, 61);

@@ -411,7 +411,7 @@ TEST_F(CsomagKodok, PutawayAndRetrievalLists)
         return aKodok.size() == 1;
     };
     mr.Csomag_Cimkek_Nyomtatasa = [&](const QStringList& aKodok) { hivasok << L("címke ") + aKodok.join(u','); };
-    mr.mrCsomagKitarolasiListanVan = [&](int, int aKod) { return aKod == 40; };
+    mr.mrCsomagKitarolasiListanVan = [&](TPgTransaction&, int, int aKod) { return aKod == 40; };
     mr.mrCsomagRakhelye = [&](int, int aKod, int& aRaktar, QString& aHely, int&) {
         aRaktar = aKod == 41 ? 2 : 1;
         aHely = L("A-1");

@@ -21,6 +21,7 @@
 #include "platform/core/codepage.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
@@ -126,6 +127,27 @@ TEST_F(Feladasok, AnOutgoingInvoiceIsPostedToTheInterfaceTablesOnce)
     EXPECT_EQ(Ertek("select (select count(*) from octx_kiszmla) || ' ' || (select count(*) from octx_kiszmlit) || ' ' ||"
                     " (select count(*) from szamla_feladas where cel = 'OCTX')"),
               "1 2 1");
+}
+
+// Inside a caller's transaction (the queued step's) the posting is nested:
+// a second one's refusal undoes itself alone, and the caller's rollback
+// takes the first one back.
+TEST_F(Feladasok, InsideACallersTransactionThePostingIsTheCallers)
+{
+    TOctx_Feladas f;
+    Kodok(f);
+    QStringList hibak;
+    const QString darabok = QStringLiteral("select (select count(*) from octx_kiszmla) || ' ' || (select count(*) from"
+                                           " octx_kiszmlit) || ' ' || (select count(*) from szamla_feladas)");
+    {
+        TPgTransaction tr(Conn());
+        ASSERT_TRUE(f.Kimeno_Szamla_Feladas(tr, 1001, hibak)) << hibak.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(f.Kimeno_Szamla_Feladas(tr, 1001, hibak));
+        EXPECT_EQ(hibak.join(QLatin1Char('\n')), L("A(z) KI-21/0001 számla már fel van adva, nem adható fel újra!"));
+        ASSERT_TRUE(tr.Active());
+        EXPECT_EQ(Conn()->QueryValue(darabok).toString(), QStringLiteral("1 2 1"));
+    }
+    EXPECT_EQ(Ertek(darabok), "0 0 0");
 }
 
 // The type code follows the currency code, not the rate: EUR at 1.4 is a

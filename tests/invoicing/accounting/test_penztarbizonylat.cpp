@@ -13,7 +13,9 @@
 #include "ui/tervixqrprevform.h"
 #include "framework/tervixutils.h"
 #include "invoicing/szamlamentes.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -128,6 +130,45 @@ TEST_F(Penztarbizonylat, TheSavedCashInvoiceAsksForItsReceipt)
                         .arg(igen)
                         .arg(nem)),
               "2");
+}
+
+// The receipt is written in its queued step's transaction: a step that
+// cannot be marked done takes the receipt and its number with it and
+// stays queued with its error; the form that starts its own transaction is
+// refused inside an open one.
+TEST_F(Penztarbizonylat, TheReceiptStandsOrFallsWithItsQueuedStep)
+{
+    AccountingInit::Initialization();
+    SzTaska::PenztarBizonylatNyomtatasProc = [](int, bool) {};
+    const int kod = Kimeno(5, "HUF", "1", 1);
+    const QString szamlalo = Ertek("select be || ' ' || ki from szadm");
+    {
+        TDialogScript script;
+        script.Expect(L("Készít a számlához bevételi bizonylatot?"), L("Igen"));
+        SetStatementHook(Conn(), [](const QString& Sql) {
+            if (Sql.contains(QLatin1String("update szamla_utomunka set kesz")))
+                throw Exception(QStringLiteral("injektált hiba"));
+        });
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+        SetStatementHook(Conn(), nullptr);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    for (const QString& t : TervixSzamlaMentes::UtomunkaTipusok)
+        TervixSzamlaMentes::Regisztral(t, nullptr);
+    EXPECT_EQ(Ertek("select count(*) from penztar"), "0");
+    EXPECT_EQ(Ertek("select be || ' ' || ki from szadm"), szamlalo);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla_utomunka where tipus = 'PENZTAR' and kesz is null and"
+                                   " hiba like '%injektált hiba%' and szamfo_kod = %1")
+                        .arg(kod)),
+              "1");
+    {
+        TPgTransaction tr(Conn());
+        EXPECT_ANY_THROW(
+            SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0001"), 5, QString(), Now(), tvxtest::Bcd("5")));
+        EXPECT_TRUE(tr.Active());
+    }
+    SzTaska::PenztarBizonylatNyomtatasProc = nullptr;
+    EXPECT_EQ(Ertek("select count(*) from penztar"), "0");
 }
 
 // The text of a printout as pdftotext lays it out.

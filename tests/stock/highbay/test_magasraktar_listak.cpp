@@ -420,6 +420,32 @@ TEST_F(MagasRaktarListak, RetrievalTestOfAManualStorePackageAtTheseInstallations
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrrakhelycikk")), L("0"));
 }
 
+// Inside a caller's transaction (the voucher save's, through the stock
+// engine) that removal is the caller's: its rollback brings the plan and
+// the contents row back. The form without one is refused inside it.
+TEST_F(MagasRaktarListak, TheRetrievalTestsRemovalGoesWithTheCallersRollback)
+{
+    Db().Exec(
+        L("insert into mrrakhely (kod, nev, mrraktar) values (9, '01', 2);"
+          "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, false, 2, 100, 11);"
+          "insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus) values (9, 100, 11, 1)"));
+    tvxtest::TInstallationScope n(5012);
+    MagasRaktarInit::Initialization();
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        EXPECT_FALSE(TervixBizonylatGenerator::MagasRaktar().mrCsomagKitarolasiListanVan(tr, 1, 11));
+        EXPECT_TRUE(tr.Active());
+        EXPECT_EQ(Sorok(L("select aktiv || '|' || x_cls_comm from mrmozgasterv")), "false|Kézi kitárolás");
+        EXPECT_EQ(Conn()->QueryValue(L("select count(*) from mrrakhelycikk")).toInt(), 0);
+        EXPECT_ANY_THROW(MR::mrCsomagKitarolasiListanVan(1, 11));
+        EXPECT_TRUE(tr.Active());
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    EXPECT_FALSE(MR::mrCsomagKitarolasiListanVan(1, 11));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from mrrakhelycikk")), L("0"));
+}
+
 // The stock engine's calls reach these routines once the warehouse has
 // registered them.
 TEST_F(MagasRaktarListak, StockEngineHooksReachTheRoutines)

@@ -59,7 +59,7 @@ protected:
             FBetarolasi.remove(k);
             return true;
         };
-        mr.mrCsomagKitarolasiListanVan = [this](int, int k) { return FKitarolasi.contains(k); };
+        mr.mrCsomagKitarolasiListanVan = [this](TPgTransaction&, int, int k) { return FKitarolasi.contains(k); };
         mr.mrCsomagRakhelye = [](int, int, int& Raktar, QString& Hely, int&) {
             Raktar = 2;
             Hely = L("A-1");

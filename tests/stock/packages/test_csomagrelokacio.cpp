@@ -51,7 +51,7 @@ protected:
         TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
         FRegi = mr;
         mr.mrCsomagBetarolasiListanVan = [this](int, int k) { return FBetarolasi.contains(k); };
-        mr.mrCsomagKitarolasiListanVan = [this](int, int k) { return FKitarolasi.contains(k); };
+        mr.mrCsomagKitarolasiListanVan = [this](TPgTransaction&, int, int k) { return FKitarolasi.contains(k); };
         mr.mrCsomagBetarolasiListabolTorol = [this](int, int k, const QString& ok) {
             EXPECT_EQ(ok, L("Felhasználói igény."));
             return FTorlesSikerul && FBetarolasi.remove(k);
