@@ -436,7 +436,8 @@ TEST_F(MagasRaktarListak, TheRetrievalTestsRemovalGoesWithTheCallersRollback)
         TPgTransaction tr(Conn());
         EXPECT_FALSE(TervixBizonylatGenerator::MagasRaktar().mrCsomagKitarolasiListanVan(tr, 1, 11));
         EXPECT_TRUE(tr.Active());
-        EXPECT_EQ(Sorok(L("select aktiv || '|' || x_cls_comm from mrmozgasterv")), "false|Kézi kitárolás");
+        EXPECT_EQ(Conn()->QueryValue(L("select aktiv || '|' || x_cls_comm from mrmozgasterv")).toString(),
+                  L("false|Kézi kitárolás"));
         EXPECT_EQ(Conn()->QueryValue(L("select count(*) from mrrakhelycikk")).toInt(), 0);
         EXPECT_ANY_THROW(MR::mrCsomagKitarolasiListanVan(1, 11));
         EXPECT_TRUE(tr.Active());
