@@ -175,7 +175,8 @@ int main(int argc, char** argv)
                     " cikk.minimum, tn.cikk, tn.db having (sum(abs(bizal.mennyiseg)) is null) or"
                     " (sum(abs(bizal.mennyiseg)) / cikk.raktar * 100 <= 100)",
                     {}, hossz);
-        bare.Futtat("create index on immo_lista (kod); create temporary table cikkcsoport_mozgas_konyveles_m as"
+        bare.Futtat("create index on immo_lista (kod)", {}, hossz);
+        bare.Futtat("create temporary table cikkcsoport_mozgas_konyveles_m as"
                     " select cmk.mozgas_kod, cmk.cikkcsoport, case when cmk.dodez_mod in (2) then 1 when cmk.dodez_mod"
                     " in (3) then -1 else 0 end dodez_keszletmod from cikkcsoport_mozgas_konyveles cmk",
                     {}, hossz);
