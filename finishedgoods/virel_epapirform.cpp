@@ -213,7 +213,7 @@ void Tvirel_epapirform::btnDiszpoClick()
                                                e->FieldByName(L("szin"))->AsString()}});
     }
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     PgInsertRows(c, L("szallit"), sorok);
     tr.Commit();
     Szerkeszto->DiszpoFrissites();

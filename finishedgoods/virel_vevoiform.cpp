@@ -95,7 +95,7 @@ QStringList LekotottCsomagok()
 int CsomagokKotese(int Szam, int Cikk, const QStringList& Csomagok)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     int db = 0;
     for (const QString& kod : Csomagok) {
         const int k = kod.toInt();
@@ -309,7 +309,7 @@ void TVirel_vevoiForm::btnDiszporaClick()
                          {L("megjegyzes"), nev}});
     }
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     PgInsertRows(c, L("szallit"), sorok);
     tr.Commit();
     if (Szerkeszto)
