@@ -154,6 +154,37 @@ TEST_F(TarolasiKtsg, CaptionsWrapBetweenWordsAndColumnsKeepTheirGap)
     QFile::remove(fajl);
 }
 
+// The longest values the warehouse hands over: 12-digit package numbers,
+// long order and article numbers, a name of several words, fees of seven
+// digits.
+TEST_F(TarolasiKtsg, LongValuesPrintWhole)
+{
+    auto d = Adatok(3);
+    for (d->First(); !d->Eof(); d->Next()) {
+        d->Edit();
+        d->FieldByName(L("csomagszam"))->SetAsString(L("010000123456"));
+        d->FieldByName(L("csomagpo"))->SetAsString(L("4500123456"));
+        d->FieldByName(L("cikkszam"))->SetAsString(L("K-100-2026-DE"));
+        d->FieldByName(L("cikkszam2"))->SetAsString(L("V-000077-A"));
+        d->FieldByName(L("cikknev"))->SetAsString(L("Díszdoboz karácsonyi, aranyfóliás, ablakos, 4 színes"));
+        d->FieldByName(L("szallitolevelszama"))->SetAsString(L("2026/000123"));
+        d->FieldByName(L("tarolt_napok"))->SetAsInteger(1234);
+        d->FieldByName(L("komissiok_szama"))->SetAsInteger(12345);
+        d->FieldByName(L("raktarmozgas_huf"))->SetAsFloat(1234567.5);
+        d->FieldByName(L("komissio_huf"))->SetAsFloat(7654321.25);
+        d->FieldByName(L("raktarozasi_dij"))->SetAsFloat(2345678.75);
+        d->FieldByName(L("napidij_huf"))->SetAsFloat(12345.5);
+        d->Post();
+    }
+    d->First();
+    TfrmTarolasiKtsgReport r(d.get());
+    QString fajl;
+    r.MakePDFRaktariKtsgOsszesito(nullptr, L("KSZ"), fajl);
+    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(fajl).join(u'\n').toStdString(), "");
+    QFile::remove(fajl);
+}
+
 TEST_F(TarolasiKtsg, AttachedToTheNewInvoicesList)
 {
     for (const auto& [k, v] : QList<QPair<QString, QString>>{
