@@ -243,9 +243,7 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     FejRacs();
     IdoszakMenu();
     TetelekRacs();
-
     SzuroMezokEsJogok();
-
     GombokBekotese();
     qData->AfterScroll = std::bind_front(&TfrmKaruRendeles_Lista::on_qData_AfterScroll, this);
     qData->OnFilterRecord = std::bind_front(&TfrmKaruRendeles_Lista::on_qData_FilterRecord, this);

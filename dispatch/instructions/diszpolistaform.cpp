@@ -82,7 +82,6 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     connect(btnValtas, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnValtas_clicked);
 
     JogokBeallitasa();
-
     DiszpoMuveletGombok();
     connect(btnTortenet, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnTortenet_clicked);
     connect(btnMasolas, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnMasolas_clicked);

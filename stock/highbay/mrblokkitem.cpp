@@ -163,11 +163,8 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     cbRaktar->SetReadOnly(true);
     cbRaktar->SetDropDownListStyle(lsFixedList);
     RaktarakBetoltese();
-
     SorokRacsa();
-
     OszlopokRacsa();
-
     TartalomRacsa();
 
     bandedRakhely->OnRakhelyValtozas = [this](int r) { RakhelyCikkekFrissitese(r); };
