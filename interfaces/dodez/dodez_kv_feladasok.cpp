@@ -304,81 +304,9 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
         aNaplo << QStringLiteral("Táska cikkszám: ") + taskaCikkszam;
         aNaplo << QStringLiteral("Táska rendszám: ") + taskaRendszam;
     }
-    Bizonylat_Inicializalas(tetelek->RecordCount());
-    DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
-    aNaplo << QStringLiteral("Tételek előkészítése.");
-    int n = 0;
-    for (tetelek->First(); !tetelek->Eof(); tetelek->Next(), ++n) {
-        aNaplo << QStringLiteral("Sorszám: ") + QString::number(n + 1);
-        QString cikkId, meId, naplo;
-        {
-            TRestoreGuard jelentes([&] { aNaplo << naplo; });
-            TervixCikk_2_DodezCikkEx(Fs(tetelek.get(), "cikkszam"), cikkId, meId, naplo);
-        }
-        DodezProxyk::TKeszletBizonylatTetelRemotable& t = b.Tetelek[n];
-        const double mennyiseg = tetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
-        const double ertek = tetelek->FieldByName(QStringLiteral("ertek"))->AsFloat();
-        t.KTFJ_ID = cikkId.toUpper();
-        t.Mert_ID = meId;
-        t.Db = TervixTaskaBtn::FloatToTextComma(mennyiseg);
-        t.BeszAr = beszerzes ? TervixTaskaBtn::FloatToTextComma(ertek) : QStringLiteral("0");
-        t.ElszAr = QStringLiteral("0");
-        t.MErtek = beszerzes ? TervixTaskaBtn::FloatToTextComma(ertek * mennyiseg) : QStringLiteral("0");
-        t.Kod1 = beszerzes ? QString() : Dodez_KV_Feladasok::FeladasiKodNormalizalas(taskaCikkszam);
-        aNaplo << QStringLiteral("Cikk ID: ") + t.KTFJ_ID + QStringLiteral(" - Me ID: ") + t.Mert_ID;
-        aNaplo << QStringLiteral("DB: ") + t.Db;
-        aNaplo << QStringLiteral("Besz. eár: ") + t.BeszAr;
-        aNaplo << QStringLiteral("M. érték: ") + t.MErtek;
-        if (!beszerzes)
-            aNaplo << QStringLiteral("Táska cikkszám: ") + taskaCikkszam;
-        TervixNaplo::Naploz(QStringLiteral("Kód1: ") + t.Kod1);
-    }
-    aNaplo << QStringLiteral(" - tételek előkészítve.");
-    aNaplo << QStringLiteral("Fej előkészítése.");
-    if (beszerzes) {
-        b.Hivszam = Fs(fej.get(), "szallito").left(40).trimmed();
-        if (b.Hivszam.isEmpty())
-            throw Exception(QStringLiteral("A bizonylat szállító száma kitöltetlen!"));
-    } else {
-        b.Hivszam = Dodez_KV_Feladasok::FeladasiKodNormalizalas(Fs(fej.get(), "taskaszam").left(40));
-    }
-    const TDodez_Mozgasok kind = beszerzes ? tlm_Bevet : irany == -1 ? tlm_Fogyas : tlm_Megtakaritas;
-    const TDodez_Mozgas_Adat& kodok = info.Mozgasok[size_t(kind)];
-    aNaplo << QStringLiteral("Dodez raktár kód: ") + kodok.Raktar_Kod;
-    FDodez_Kapcsolat->KeszletKapcs()->Raktar_ID_Kodbol(kodok.Raktar_Kod, b.Ktrk_ID);
-    b.Konyvdat = TervixTaskaBtn::DatumToYYYYMMDD(fej->FieldByName(QStringLiteral("datum"))->AsDateTime());
-    aNaplo << QStringLiteral("Hiv. szám: ") + b.Hivszam + QStringLiteral(" - Raktár ID: ") + b.Ktrk_ID
-                  + QStringLiteral(" - Könyvelési dátum: ") + b.Konyvdat;
-    b.MTip = irany == -1 ? QStringLiteral("2") : QStringLiteral("1");
-    b.MNem = kodok.Mozgas_Kod;
-    b.Ikt_T_Kod = kodok.IktatoKonyv_Kod;
-    aNaplo << QStringLiteral("MTip: ") + b.MTip + QStringLiteral(" - MNem: ") + b.MNem + QStringLiteral(" - Ikt: ")
-                  + b.Ikt_T_Kod;
-    b.Mtftlen = QStringLiteral("I");
-    b.Szoveg = (beszerzes ? Fs(fej.get(), "megjegyzes") : taskaRendszam).left(22);
-    aNaplo << QStringLiteral("Szöveg: ") + b.Szoveg;
-    b.K_Flag = QStringLiteral("I");
-    if (beszerzes) {
-        const QString kod =
-            FeladasConn()
-                ->QueryValue(QStringLiteral("select coalesce((select dodez_ugyfel_kod from partner where code = $1), '')"),
-                             {fej->FieldByName(QStringLiteral("partner"))->AsInteger()})
-                .toString()
-                .trimmed();
-        aNaplo << QStringLiteral("Partner Dodez ügyfél kód: ") + kod;
-        if (kod.isEmpty()) {
-            oHibaUzenet = QStringLiteral("A Dodez ügyfél kód nincs kitöltve!");
-            return;
-        }
-        QString ugyfel;
-        FDodez_Kapcsolat->UgyfelKapcs()->Ugyfel_ID_Dodez_Kodbol(kod.toUpper(), ugyfel);
-        if (ugyfel.isEmpty()) {
-            oHibaUzenet = QStringLiteral("A Dodez ügyfél nem található a megadott kód alapján!");
-            return;
-        }
-        b.Ugyf_ID = ugyfel;
-        aNaplo << QStringLiteral("Dodez ügyfél ID: ") + ugyfel;
-    }
+    TetelekElokeszitese(tetelek.get(), beszerzes, taskaCikkszam, aNaplo);
+    if (!FejElokeszitese(fej.get(), irany, beszerzes, taskaRendszam, oHibaUzenet, aNaplo))
+        return;
     aNaplo << QStringLiteral("Bizonylat feladási interfész hívása.");
     // The record first: another workstation's posting of the same voucher
     // loses here, and a lost answer keeps the voucher from being sent again.
@@ -420,4 +348,90 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(id));
     oDodezBiz_ID = dodezId;
     aNaplo << QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet;
+}
+
+void TDodez_KV_BizonylatFeladas_Kezelo::TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes, const QString& taskaCikkszam, QStringList& aNaplo)
+{
+    Bizonylat_Inicializalas(Tetelek->RecordCount());
+    DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
+    aNaplo << QStringLiteral("Tételek előkészítése.");
+    int n = 0;
+    for (Tetelek->First(); !Tetelek->Eof(); Tetelek->Next(), ++n) {
+        aNaplo << QStringLiteral("Sorszám: ") + QString::number(n + 1);
+        QString cikkId, meId, naplo;
+        {
+            TRestoreGuard jelentes([&] { aNaplo << naplo; });
+            TervixCikk_2_DodezCikkEx(Fs(Tetelek, "cikkszam"), cikkId, meId, naplo);
+        }
+        DodezProxyk::TKeszletBizonylatTetelRemotable& t = b.Tetelek[n];
+        const double mennyiseg = Tetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
+        const double ertek = Tetelek->FieldByName(QStringLiteral("ertek"))->AsFloat();
+        t.KTFJ_ID = cikkId.toUpper();
+        t.Mert_ID = meId;
+        t.Db = TervixTaskaBtn::FloatToTextComma(mennyiseg);
+        t.BeszAr = beszerzes ? TervixTaskaBtn::FloatToTextComma(ertek) : QStringLiteral("0");
+        t.ElszAr = QStringLiteral("0");
+        t.MErtek = beszerzes ? TervixTaskaBtn::FloatToTextComma(ertek * mennyiseg) : QStringLiteral("0");
+        t.Kod1 = beszerzes ? QString() : Dodez_KV_Feladasok::FeladasiKodNormalizalas(taskaCikkszam);
+        aNaplo << QStringLiteral("Cikk ID: ") + t.KTFJ_ID + QStringLiteral(" - Me ID: ") + t.Mert_ID;
+        aNaplo << QStringLiteral("DB: ") + t.Db;
+        aNaplo << QStringLiteral("Besz. eár: ") + t.BeszAr;
+        aNaplo << QStringLiteral("M. érték: ") + t.MErtek;
+        if (!beszerzes)
+            aNaplo << QStringLiteral("Táska cikkszám: ") + taskaCikkszam;
+        TervixNaplo::Naploz(QStringLiteral("Kód1: ") + t.Kod1);
+    }
+    aNaplo << QStringLiteral(" - tételek előkészítve.");
+}
+
+bool TDodez_KV_BizonylatFeladas_Kezelo::FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes, const QString& taskaRendszam, QString& oHibaUzenet, QStringList& aNaplo)
+{
+    const TDodez_Kapcsolodasi_Info& info = *FDodez_Kapcsolat->Kapcsolat_Info();
+    DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
+    aNaplo << QStringLiteral("Fej előkészítése.");
+    if (beszerzes) {
+        b.Hivszam = Fs(Fej, "szallito").left(40).trimmed();
+        if (b.Hivszam.isEmpty())
+            throw Exception(QStringLiteral("A bizonylat szállító száma kitöltetlen!"));
+    } else {
+        b.Hivszam = Dodez_KV_Feladasok::FeladasiKodNormalizalas(Fs(Fej, "taskaszam").left(40));
+    }
+    const TDodez_Mozgasok kind = beszerzes ? tlm_Bevet : irany == -1 ? tlm_Fogyas : tlm_Megtakaritas;
+    const TDodez_Mozgas_Adat& kodok = info.Mozgasok[size_t(kind)];
+    aNaplo << QStringLiteral("Dodez raktár kód: ") + kodok.Raktar_Kod;
+    FDodez_Kapcsolat->KeszletKapcs()->Raktar_ID_Kodbol(kodok.Raktar_Kod, b.Ktrk_ID);
+    b.Konyvdat = TervixTaskaBtn::DatumToYYYYMMDD(Fej->FieldByName(QStringLiteral("datum"))->AsDateTime());
+    aNaplo << QStringLiteral("Hiv. szám: ") + b.Hivszam + QStringLiteral(" - Raktár ID: ") + b.Ktrk_ID
+                  + QStringLiteral(" - Könyvelési dátum: ") + b.Konyvdat;
+    b.MTip = irany == -1 ? QStringLiteral("2") : QStringLiteral("1");
+    b.MNem = kodok.Mozgas_Kod;
+    b.Ikt_T_Kod = kodok.IktatoKonyv_Kod;
+    aNaplo << QStringLiteral("MTip: ") + b.MTip + QStringLiteral(" - MNem: ") + b.MNem + QStringLiteral(" - Ikt: ")
+                  + b.Ikt_T_Kod;
+    b.Mtftlen = QStringLiteral("I");
+    b.Szoveg = (beszerzes ? Fs(Fej, "megjegyzes") : taskaRendszam).left(22);
+    aNaplo << QStringLiteral("Szöveg: ") + b.Szoveg;
+    b.K_Flag = QStringLiteral("I");
+    if (beszerzes) {
+        const QString kod =
+            FeladasConn()
+                ->QueryValue(QStringLiteral("select coalesce((select dodez_ugyfel_kod from partner where code = $1), '')"),
+                             {Fej->FieldByName(QStringLiteral("partner"))->AsInteger()})
+                .toString()
+                .trimmed();
+        aNaplo << QStringLiteral("Partner Dodez ügyfél kód: ") + kod;
+        if (kod.isEmpty()) {
+            oHibaUzenet = QStringLiteral("A Dodez ügyfél kód nincs kitöltve!");
+            return false;
+        }
+        QString ugyfel;
+        FDodez_Kapcsolat->UgyfelKapcs()->Ugyfel_ID_Dodez_Kodbol(kod.toUpper(), ugyfel);
+        if (ugyfel.isEmpty()) {
+            oHibaUzenet = QStringLiteral("A Dodez ügyfél nem található a megadott kód alapján!");
+            return false;
+        }
+        b.Ugyf_ID = ugyfel;
+        aNaplo << QStringLiteral("Dodez ügyfél ID: ") + ugyfel;
+    }
+    return true;
 }

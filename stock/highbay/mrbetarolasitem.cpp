@@ -343,12 +343,7 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
     cbRaklap->SetDropDownListStyle(lsFixedList);
     // The base must carry the package.
     cbRaklap->ValidationOptions = evoShowErrorIcon | evoAllowLoseFocus;
-    cbRaklap->OnValidate = [this](QObject*, QVariant&, QString& aHiba, bool& aHibas) {
-        const auto a = Adatok();
-        aHibas = a.Raklap.Van && !MRBetarolasItem::RaklapTeherbirasEleg(a.Raklap, FNettoTomeg);
-        if (aHibas)
-            aHiba = L("A kijelölt raklap teherbírása nem elegendő a csomaghoz!");
-    };
+    cbRaklap->OnValidate = std::bind_front(&TfrmMRBetarolas_Item::on_cbRaklap_Validate, this);
     lblRakhely->setVisible(false);
     cbRakhely->setVisible(false);
     auto vedett = [this](auto f) {
@@ -357,20 +352,10 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
                 (this->*f)();
         };
     };
-    cbRaktar->OnEditValueChanged = [this](QObject*) {
-        if (!FToltes)
-            SetRaktar(Raktar());
-    };
+    cbRaktar->OnEditValueChanged = std::bind_front(&TfrmMRBetarolas_Item::on_cbRaktar_EditValueChanged, this);
     cbRaklap->OnEditValueChanged = vedett(&TfrmMRBetarolas_Item::RaklapValtozott);
     cxRaklapbolSzamol->OnEditValueChanged = vedett(&TfrmMRBetarolas_Item::RaklapMeretSzamitas);
-    seOszlopok->OnEditValueChanged = [this](QObject*) {
-        OszlopSzinezes();
-        if (FToltes)
-            return;
-        CsomagKalkulacio();
-        RaklapMeretSzamitas();
-        Brutto_Szamitasa();
-    };
+    seOszlopok->OnEditValueChanged = std::bind_front(&TfrmMRBetarolas_Item::on_seOszlopok_EditValueChanged, this);
     auto gomb = [this](TButton* b, void (TfrmMRBetarolas_Item::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] {
             try {
@@ -383,6 +368,30 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
     gomb(btnOk, &TfrmMRBetarolas_Item::btnOkClick);
     gomb(btnMegsem, &TfrmMRBetarolas_Item::btnMegsemClick);
     gomb(btnCikkAdatok, &TfrmMRBetarolas_Item::btnCikkAdatokClick);
+}
+
+void TfrmMRBetarolas_Item::on_cbRaklap_Validate(QObject*, QVariant&, QString& aHiba, bool& aHibas)
+{
+    const auto a = Adatok();
+    aHibas = a.Raklap.Van && !MRBetarolasItem::RaklapTeherbirasEleg(a.Raklap, FNettoTomeg);
+    if (aHibas)
+        aHiba = L("A kijelölt raklap teherbírása nem elegendő a csomaghoz!");
+}
+
+void TfrmMRBetarolas_Item::on_cbRaktar_EditValueChanged(QObject*)
+{
+    if (!FToltes)
+        SetRaktar(Raktar());
+}
+
+void TfrmMRBetarolas_Item::on_seOszlopok_EditValueChanged(QObject*)
+{
+    OszlopSzinezes();
+    if (FToltes)
+        return;
+    CsomagKalkulacio();
+    RaklapMeretSzamitas();
+    Brutto_Szamitasa();
 }
 
 TfrmMRBetarolas_Item::~TfrmMRBetarolas_Item() = default;
