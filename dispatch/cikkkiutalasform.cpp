@@ -148,7 +148,8 @@ void TfrmCikkKiutalas::KiutalasokRacs()
     tvKiutalasok->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { GombokBeallitasa(); };
 }
 
-void TfrmCikkKiutalas::on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& style)
+void TfrmCikkKiutalas::on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                                  TcxStyle*& style)
 {
     if (!r.IsData())
         return;

@@ -120,7 +120,8 @@ private:
     int FRendeltet = 0;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& style);
+    void on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                    TcxStyle*& style);
 
     // The constructor's steps.
     void ListaRacs();

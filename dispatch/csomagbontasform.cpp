@@ -251,14 +251,17 @@ void TfrmCsomagBontas::UjCsomagokAdatkeszlet()
     mdUjCsomagok->CreateDataSet();
     if (auto* f = dynamic_cast<TNumericField*>(mdUjCsomagok->FieldByName(QStringLiteral("mennyiseg"))))
         f->SetDisplayFormat(QStringLiteral(",0.0000"));
-    mdUjCsomagok->FieldByName(QStringLiteral("csomagszam"))->OnGetText = std::bind_front(&TfrmCsomagBontas::on_csomagszam_GetText, this);
+    mdUjCsomagok->FieldByName(QStringLiteral("csomagszam"))->OnGetText =
+        std::bind_front(&TfrmCsomagBontas::on_csomagszam_GetText, this);
     mdUjCsomagok->OnNewRecord = std::bind_front(&TfrmCsomagBontas::on_mdUjCsomagok_NewRecord, this);
     mdUjCsomagok->BeforePost.AddListener(std::bind_front(&TfrmCsomagBontas::on_mdUjCsomagok_BeforePost, this));
     // A place chosen for a row without a store brings its store.
-    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnChange = std::bind_front(&TfrmCsomagBontas::on_rakhely_Change, this);
+    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnChange =
+        std::bind_front(&TfrmCsomagBontas::on_rakhely_Change, this);
     // The footer's sum, kept for the next row's quantity.
     // The place shows its name.
-    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnGetText = std::bind_front(&TfrmCsomagBontas::on_rakhely_GetText, this);
+    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnGetText =
+        std::bind_front(&TfrmCsomagBontas::on_rakhely_GetText, this);
     mdUjCsomagok->AfterPost.AddListener([this](TDataSet*) { Osszegzes(); });
     mdUjCsomagok->AfterDelete.AddListener([this](TDataSet*) { Osszegzes(); });
     dsUjCsomagok = new TDataSource(this);

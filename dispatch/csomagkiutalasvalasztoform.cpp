@@ -69,7 +69,8 @@ TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervi
     tvCsomagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool&) { DuplaKattintas(); };
     tvCsomagok->OnSelectionChanged = [this](TcxGridDBTableView*) { Osszegzes(); };
-    tvCsomagok->OnFocusedRecordChanged = std::bind_front(&TfrmCsomagKiutalasValaszto::on_tvCsomagok_FocusedRecordChanged, this);
+    tvCsomagok->OnFocusedRecordChanged =
+        std::bind_front(&TfrmCsomagKiutalasValaszto::on_tvCsomagok_FocusedRecordChanged, this);
     btnCsomagbontas->setVisible(!Reszleges);
     connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
     connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });

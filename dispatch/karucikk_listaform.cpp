@@ -285,7 +285,8 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
     PartnerekEsMezok();
     try {
         TPgTransaction sp(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select 1 from karualapanyag limit 1")));
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, QStringLiteral("select 1 from karualapanyag limit 1")));
         q->Open();
         Alapanyagok = true;
     } catch (const Exception&) {
@@ -397,7 +398,8 @@ void TfrmKaruCikk_Lista::on_btnModositasok_clicked()
     TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karucikk"), SelectedKey(), qData);
 }
 
-void TfrmKaruCikk_Lista::on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton, Qt::KeyboardModifiers, bool& vKezelve)
+void TfrmKaruCikk_Lista::on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
+                                                Qt::MouseButton, Qt::KeyboardModifiers, bool& vKezelve)
 {
     DuplaKattintas();
     vKezelve = true;

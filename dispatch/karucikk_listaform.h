@@ -90,7 +90,8 @@ private:
     // The handlers of the controls and data sets, on_<control>_<event>.
     void on_btnSzuroBeallitasok_clicked();
     void on_btnModositasok_clicked();
-    void on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton, Qt::KeyboardModifiers, bool& vKezelve);
+    void on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                Qt::KeyboardModifiers, bool& vKezelve);
 
     // The constructor's steps.
     void Racsok();

@@ -162,7 +162,8 @@ private:
     TcxStyle* FSarga = nullptr;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R, TcxGridDBColumn* c, TcxStyle*& S);
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R, TcxGridDBColumn* c,
+                                   TcxStyle*& S);
     void on_btnAzonosito_clicked();
     void on_qData_AfterScroll(TDataSet*);
     void on_qData_AfterOpen(TDataSet*);

@@ -405,7 +405,8 @@ void TfrmKaruCsomag_Lista::GombokBekotese()
     btnBezaras->SetModalResult(mrCancel);
 }
 
-void TfrmKaruCsomag_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R, TcxGridDBColumn* c, TcxStyle*& S)
+void TfrmKaruCsomag_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn* c, TcxStyle*& S)
 {
     if (!R.IsData())
         return;

@@ -146,7 +146,8 @@ void TfrmKaruTomegesBeszallitas_Item::AdatkeszletLetrehozasa()
     for (const TMezo& m : Mezok)
         if (*m.Felirat)
             qData->FieldByName(QString::fromLatin1(m.Nev))->SetDisplayLabel(L(m.Felirat));
-    qData->FieldByName(QStringLiteral("csomagszam"))->OnGetText = std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_csomagszam_GetText, this);
+    qData->FieldByName(QStringLiteral("csomagszam"))->OnGetText =
+        std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_csomagszam_GetText, this);
     qData->OnNewRecord = std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_qData_NewRecord, this);
     qData->BeforePost.AddListener([this](TDataSet*) { SorEllenorzes(); });
     qData->AfterPost.AddListener([this](TDataSet*) { GombokBeallitasa(); });
@@ -154,7 +155,8 @@ void TfrmKaruTomegesBeszallitas_Item::AdatkeszletLetrehozasa()
     for (const char* n : {"cikk", "rakhely", "beszarhuf", "listaarhuf", "mennyiseg", "deviza"})
         qData->FieldByName(QString::fromLatin1(n))->OnChange = [this](TField* f) { Szamitas(f->FieldName()); };
     // A job-bag number that names no job bag is refused at the cell.
-    qData->FieldByName(QStringLiteral("taskaszam"))->OnValidate = std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_taskaszam_Validate, this);
+    qData->FieldByName(QStringLiteral("taskaszam"))->OnValidate =
+        std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_taskaszam_Validate, this);
     dsData = new TDataSource(this);
     dsData->setObjectName(QStringLiteral("dsData"));
     dsData->SetDataSet(qData);

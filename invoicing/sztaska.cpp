@@ -495,8 +495,8 @@ int TaskaTetelVtsz(TDataSet* Tetelek, const QString& vtszKod)
         IrMezobe(Tetelek, "kontir", vtsz.Kontir);
         TervixNaplo::Naploz(L(" - kész."));
     } else {
-        frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod + L("\" ")
-                                               + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
+        frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod
+                                               + L("\" ") + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
         MezoKeres(Tetelek, "AFA")->Clear();
     }
     return v;

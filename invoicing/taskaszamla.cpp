@@ -433,7 +433,8 @@ void TTaskaszamlaForm::on_btnEgysegar_menuAboutToShow()
     if (!FForm || !VanSor(Kalk))
         return;
     TTervixOpcioTabla* o = GlobalOpcioTabla();
-    const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"), o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0,
+    const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"),
+                                             o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0,
                                              o ? DateTimeToQDate(o->ReadDate(L("adm.arfolyamd"), Date())) : QDate());
     for (int i = 0; i < int(m.size()); ++i)
         menu->addAction(m[i].Felirat, this, [this, i] { EgysegarValasztas(i); });

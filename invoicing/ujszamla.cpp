@@ -1877,8 +1877,9 @@ bool TUjSzamlaForm::NAVEllenorzesMentes(int& navFeladas, QString& navIndok)
         cxLabelFigyelem->setText(figyelmeztetes);
         cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
         if (hiba) {
-            frmTervixMsgDialog::TervixErrorMessage(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
-                                                     "lehetséges. Kérem, javítsa ezeket!"));
+            frmTervixMsgDialog::TervixErrorMessage(
+                L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
+                  "lehetséges. Kérem, javítsa ezeket!"));
             return false;
         }
         if (bekuldes && Ez_HelyesbitoSzamla && InvoiceOutputHooks.NAVHelyesbitokBekuldveProc
@@ -1892,7 +1893,8 @@ bool TUjSzamlaForm::NAVEllenorzesMentes(int& navFeladas, QString& navIndok)
     return true;
 }
 
-bool TUjSzamlaForm::SzamlaEllenorzesek(TervixSzamlaMentes::TSzamla& sz, QStringList& naplo, const std::function<void(const QString&)>& lepes)
+bool TUjSzamlaForm::SzamlaEllenorzesek(TervixSzamlaMentes::TSzamla& sz, QStringList& naplo,
+                                       const std::function<void(const QString&)>& lepes)
 {
     lepes(L("Számla melléklet fájlok ellenőrzése."));
     TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
@@ -1954,7 +1956,8 @@ bool TUjSzamlaForm::SzamlaEllenorzesek(TervixSzamlaMentes::TSzamla& sz, QStringL
     return true;
 }
 
-bool TUjSzamlaForm::PeldanyszamValasztas(TervixSzamlaMentes::TSzamla& sz, int& valasz, const std::function<void(const QString&)>& lepes)
+bool TUjSzamlaForm::PeldanyszamValasztas(TervixSzamlaMentes::TSzamla& sz, int& valasz,
+                                         const std::function<void(const QString&)>& lepes)
 {
     int peldany = -1;
     if (InvoiceOutputHooks.PeldanyszamKerdesProc) {

@@ -124,9 +124,11 @@ void TqwDiszpoForm::on_TaskaDiszpo_CalcFields(TDataSet* d)
     F(d, "tipusnev")->SetAsString(dmKonstansok::DiszpoTipusNev(F(d, "tipus")->AsInteger()));
 }
 
-void TqwDiszpoForm::on_tvTervix_CustomDrawCell(TcxGridDBTableView* v, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info, bool& Done)
+void TqwDiszpoForm::on_tvTervix_CustomDrawCell(TcxGridDBTableView* v, TcxCanvas& C,
+                                               const TcxGridTableDataCellViewInfo& Info, bool& Done)
 {
-    if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"kapcsolat" || Info.GridRecord.RecordIndex() < 0
+    if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"kapcsolat"
+        || Info.GridRecord.RecordIndex() < 0
         || !Kapcsolt(v->DataController()->Values(Info.GridRecord.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
         return;
     C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));

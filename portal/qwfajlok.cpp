@@ -184,7 +184,8 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SP_uzenetek->AfterScroll.AddListener([this](TDataSet*) { SP_uzenetekAfterScroll(); });
     connect(cbMegrendelo, &QCheckBox::toggled, this, [this] { SetSQL(); });
     cbPartner->OnEditValueChanged = std::bind_front(&TQWFajlokForm::on_cbPartner_EditValueChanged, this);
-    connect(edKereses, &QLineEdit::textChanged, this, [this](const QString& t) { tvFajlok->FindPanel().SetSearchText(t); });
+    connect(edKereses, &QLineEdit::textChanged, this,
+            [this](const QString& t) { tvFajlok->FindPanel().SetSearchText(t); });
     edKereses->installEventFilter(this);
     connect(btnPartnerValaszto, &QPushButton::clicked, this, [this] { btnPartnerValasztoClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });

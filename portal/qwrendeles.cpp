@@ -249,7 +249,8 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Racsok();
     WebDiszpo->AfterScroll.AddListener(std::bind_front(&TqwrendelesForm::on_WebDiszpo_AfterScroll, this));
     connect(btnFelado, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Felado, lblFelado->text()); });
-    connect(btnGepindulashoz, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Ert, lblGepindulashoz->text()); });
+    connect(btnGepindulashoz, &QPushButton::clicked, this,
+            [this] { KontaktGomb(Adatok.Ert, lblGepindulashoz->text()); });
     connect(btnKapcsolat, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Anyagle, lblKapcsolat->text()); });
     connect(btnJovahagyo, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Imp, lblJovahagyo->text()); });
     connect(btnAjanlat, &QPushButton::clicked, this, &TqwrendelesForm::on_btnAjanlat_clicked);

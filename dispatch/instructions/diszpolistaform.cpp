@@ -204,7 +204,8 @@ void TDiszpolistaForm::DiszpoMuveletGombok()
     egy(btnUjraSzallit, [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); });
 }
 
-void TDiszpolistaForm::on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S)
+void TDiszpolistaForm::on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                   TcxGridDBColumn* Oszlop, TcxStyle*& S)
 {
     if (!R.IsData())
         return;
@@ -225,7 +226,8 @@ void TDiszpolistaForm::on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const Tc
         S = DiszpoFrissites::KimenoIrany(ertek("ki").toString()) ? FKi : FBe;
 }
 
-void TDiszpolistaForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*, TcxStyle*& S)
+void TDiszpolistaForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn*, TcxStyle*& S)
 {
     if (R.IsData()
         && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)

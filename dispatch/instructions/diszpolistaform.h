@@ -51,8 +51,10 @@ private:
     int FEredeti = 0;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S);
-    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*, TcxStyle*& S);
+    void on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                     TcxStyle*& S);
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
+                                       TcxStyle*& S);
     void on_btnValtas_clicked();
     void on_btnTortenet_clicked();
     void on_btnMasolas_clicked();

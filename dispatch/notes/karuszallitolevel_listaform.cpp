@@ -459,13 +459,15 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
 
     Racsok();
     Szinezes();
-    tvData->OnFocusedRecordChanged = std::bind_front(&TfrmKaruSzallitoLevel_Lista::on_tvData_FocusedRecordChanged, this);
+    tvData->OnFocusedRecordChanged =
+        std::bind_front(&TfrmKaruSzallitoLevel_Lista::on_tvData_FocusedRecordChanged, this);
 
     SzurokKezdoErteke();
 
     connect(btnSzures, &QPushButton::clicked, this, [this] { btnSzuresClick(); });
     connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
-    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, &TfrmKaruSzallitoLevel_Lista::on_btnSzuroBeallitasok_clicked);
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this,
+            &TfrmKaruSzallitoLevel_Lista::on_btnSzuroBeallitasok_clicked);
     for (QLineEdit* e : {edSzallitolevelszam, edMegrendelesszam, edCikkszam, edTaskaszam})
         connect(e, &QLineEdit::returnPressed, this, [this] { btnSzuresClick(); });
     connect(btnVisszaerkeztetes, &QPushButton::clicked, this, [this] { btnVisszaerkeztetesClick(); });

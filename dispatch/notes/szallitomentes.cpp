@@ -384,13 +384,17 @@ void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& ese
         " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
         " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
     // Per line: the instruction done by it, its subcontract order.
-    const QString kesz = c->QueryValue(
-        sorok + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
-                  " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, coalesce(bool_or(k.teljes)"
-                  " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
-                  " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
-                  " and not w.elobb), ',' order by w.i), '') from w"),
-        {PgIntArray(diszpo), PgTextArray(db)}).toString();
+    const QString kesz =
+        c->QueryValue(
+             sorok
+                 + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
+                     " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, "
+                     "coalesce(bool_or(k.teljes)"
+                     " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
+                     " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
+                     " and not w.elobb), ',' order by w.i), '') from w"),
+             {PgIntArray(diszpo), PgTextArray(db)})
+            .toString();
     std::vector<int> rendSor, rend;
     std::vector<qint64> rendDb;
     for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {

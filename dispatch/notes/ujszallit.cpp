@@ -169,7 +169,8 @@ double DiszpoEkaerSuly(TDataSet* D, TTervixTaskaData* t, int taskaKod, int Tipus
             munkaSuly = F(m.get(), "suly");
         }
     }
-    const double tdsuly = t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
+    const double tdsuly =
+        t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
     double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
     if (Csalad427() && Tipus == 3)
         esuly = 0;
@@ -494,7 +495,8 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // The job bag's article lines offered as text of the line.
     pmTetelSzoveg = new QMenu(this);
     edTetelMemo->Memo()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this, &TUjSzallitForm::on_edTetelMemo_customContextMenuRequested);
+    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this,
+            &TUjSzallitForm::on_edTetelMemo_customContextMenuRequested);
     TervixTaskaBtn1->onGetTaskaszam = [this] { return SQL->Active() && !SQL->IsEmpty() ? I(SQL, "szam") : 0; };
     TervixTaskaBtn2->onGetTaskaszam = std::bind_front(&TUjSzallitForm::on_TervixTaskaBtn2_GetTaskaszam, this);
     MezokLathatosaga();
@@ -505,9 +507,9 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
     connect(btnFrissites, &QPushButton::clicked, this, &TUjSzallitForm::on_btnFrissites_clicked);
     const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
-    for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),
-                       static_cast<QWidget*>(edRaklap2), static_cast<QWidget*>(lblVisszaraklap),
-                       static_cast<QWidget*>(edVisszaraklap)})
+    for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap),
+                       static_cast<QWidget*>(lblRaklap2), static_cast<QWidget*>(edRaklap2),
+                       static_cast<QWidget*>(lblVisszaraklap), static_cast<QWidget*>(edVisszaraklap)})
         w->setVisible(raklapMezok);
     // The templates of delivery notes; the default one first.
     FSablon = UjSzallit::AlapSablon();
@@ -657,7 +659,8 @@ void TUjSzallitForm::MezokLathatosaga()
         e->SetReadOnly(true);
 }
 
-void TUjSzallitForm::on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C, TcxStyle*& St)
+void TUjSzallitForm::on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                                  TcxStyle*& St)
 {
     if (C && R.IsData() && C->DataBinding.FieldName.compare(L("DB"), Qt::CaseInsensitive) == 0 &&
         std::trunc(tvTetelek->DataController()->Values(R.RecordIndex(), L("DB")).toDouble()) == 0)

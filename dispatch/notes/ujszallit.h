@@ -116,7 +116,8 @@ private:
     TcxStyle* styleKozepKitty = nullptr;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C, TcxStyle*& St);
+    void on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                      TcxStyle*& St);
     void on_T_Szallital_AfterScroll(TDataSet*);
     void FormClose(QObject*, TCloseAction&);
     void on_edTetelMemo_customContextMenuRequested(const QPoint& Hely);

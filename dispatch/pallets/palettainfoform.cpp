@@ -125,7 +125,8 @@ void TPalettaInfoForm::AllapotokEsSzurok()
     btnMegnez->setVisible(nyomtathat);
 }
 
-void TPalettaInfoForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S)
+void TPalettaInfoForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn* Oszlop, TcxStyle*& S)
 {
     if (!R.IsData())
         return;

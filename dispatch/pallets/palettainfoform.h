@@ -42,7 +42,8 @@ private:
     int FDiszpo = 0;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S);
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                       TcxStyle*& S);
     void on_tvPalettak_FocusedRecordChanged(TcxGridDBTableView*, int, int Uj);
     void on_btnNyomtatas_clicked();
     void on_btnMegnez_clicked();

@@ -189,7 +189,8 @@ void TRakhelyDobozKalkForm::on_btnRaklapok_clicked()
     Kalkulacio();
 }
 
-void TRakhelyDobozKalkForm::on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S)
+void TRakhelyDobozKalkForm::on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                       TcxGridDBColumn* Oszlop, TcxStyle*& S)
 {
     const int i = R.IsData() ? R.RecordIndex() : -1;
     if (i < 0 || i >= FSorok.size())

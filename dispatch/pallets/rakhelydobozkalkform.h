@@ -92,7 +92,8 @@ private:
     // The handlers of the controls and data sets, on_<control>_<event>.
     void on_btnDobozok_clicked();
     void on_btnRaklapok_clicked();
-    void on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop, TcxStyle*& S);
+    void on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                    TcxStyle*& S);
     void on_btnOrszag_clicked();
     void on_cbDoboz_currentIndexChanged();
     void on_btnRendben_clicked();

@@ -160,7 +160,8 @@ void TUjRaklapcimkeForm::PalettakRacs()
                                                                      QStringLiteral("# ### db"));
 }
 
-void TUjRaklapcimkeForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*, TcxStyle*& S)
+void TUjRaklapcimkeForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                       TcxGridDBColumn*, TcxStyle*& S)
 {
     if (R.IsData()
         && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)

@@ -94,7 +94,8 @@ private:
     bool FCsakLista = false;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*, TcxStyle*& S);
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
+                                       TcxStyle*& S);
     void on_cxButton9_clicked();
     void on_BitBtn4_clicked();
 

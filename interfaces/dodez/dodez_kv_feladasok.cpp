@@ -310,9 +310,10 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
     aNaplo << QStringLiteral("Bizonylat feladási interfész hívása.");
     // The record first: another workstation's posting of the same voucher
     // loses here, and a lost answer keeps the voucher from being sent again.
-    if (FeladasConn()->ExecSQL(QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, cel, allapot) values ($1, 'DODEZ', "
-                                       "'kuldes') on conflict do nothing"),
-                        {aTervixBizFo_Kod})
+    if (FeladasConn()->ExecSQL(
+            QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, cel, allapot) values ($1, 'DODEZ', "
+                           "'kuldes') on conflict do nothing"),
+            {aTervixBizFo_Kod})
         == 0) {
         oHibaUzenet = QStringLiteral("A bizonylat feladása egy másik munkahelyen már folyamatban van!");
         aNaplo << oHibaUzenet;
@@ -327,30 +328,34 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
         const auto* soap = dynamic_cast<const ESoapError*>(&e);
         const bool valaszolt = dynamic_cast<const ESoapFault*>(&e) || !soap;
         if (valaszolt)
-            FeladasConn()->ExecSQL(QStringLiteral("delete from dodez_bizonylat_feladas where bizfo_kod = $1 and cel = 'DODEZ' "
-                                           "and allapot = 'kuldes'"),
-                            {aTervixBizFo_Kod});
+            FeladasConn()->ExecSQL(
+                QStringLiteral("delete from dodez_bizonylat_feladas where bizfo_kod = $1 and cel = 'DODEZ' "
+                               "and allapot = 'kuldes'"),
+                {aTervixBizFo_Kod});
         else
-            FeladasConn()->ExecSQL(QStringLiteral("update dodez_bizonylat_feladas set valasz = $2 where bizfo_kod = $1 and "
-                                           "cel = 'DODEZ'"),
-                            {aTervixBizFo_Kod, FeladasUzenet(e)});
+            FeladasConn()->ExecSQL(
+                QStringLiteral("update dodez_bizonylat_feladas set valasz = $2 where bizfo_kod = $1 and "
+                               "cel = 'DODEZ'"),
+                {aTervixBizFo_Kod, FeladasUzenet(e)});
         throw;
     }
     oHibaUzenet = hibak.value(0);
     const QString id = kodokValasz.value(0);
     bool ok = false;
     const int dodezId = id.trimmed().toInt(&ok);
-    FeladasConn()->ExecSQL(QStringLiteral("update dodez_bizonylat_feladas set allapot = 'feladva', valasz_ido = "
-                                   "current_timestamp, dodez_biz_id = $2, valasz = $3 where bizfo_kod = $1 and cel = 'DODEZ'"),
-                    {aTervixBizFo_Kod, ok ? QVariant(dodezId) : QVariant(), QStringLiteral("Kód: ") + id
-                                                                               + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet});
+    FeladasConn()->ExecSQL(
+        QStringLiteral("update dodez_bizonylat_feladas set allapot = 'feladva', valasz_ido = "
+                       "current_timestamp, dodez_biz_id = $2, valasz = $3 where bizfo_kod = $1 and cel = 'DODEZ'"),
+        {aTervixBizFo_Kod, ok ? QVariant(dodezId) : QVariant(),
+         QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet});
     if (!ok)
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(id));
     oDodezBiz_ID = dodezId;
     aNaplo << QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet;
 }
 
-void TDodez_KV_BizonylatFeladas_Kezelo::TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes, const QString& taskaCikkszam, QStringList& aNaplo)
+void TDodez_KV_BizonylatFeladas_Kezelo::TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes,
+                                                            const QString& taskaCikkszam, QStringList& aNaplo)
 {
     Bizonylat_Inicializalas(Tetelek->RecordCount());
     DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
@@ -384,7 +389,9 @@ void TDodez_KV_BizonylatFeladas_Kezelo::TetelekElokeszitese(TTervixQuery* Tetele
     aNaplo << QStringLiteral(" - tételek előkészítve.");
 }
 
-bool TDodez_KV_BizonylatFeladas_Kezelo::FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes, const QString& taskaRendszam, QString& oHibaUzenet, QStringList& aNaplo)
+bool TDodez_KV_BizonylatFeladas_Kezelo::FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes,
+                                                        const QString& taskaRendszam, QString& oHibaUzenet,
+                                                        QStringList& aNaplo)
 {
     const TDodez_Kapcsolodasi_Info& info = *FDodez_Kapcsolat->Kapcsolat_Info();
     DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();

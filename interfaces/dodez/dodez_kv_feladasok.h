@@ -63,5 +63,6 @@ private:
 
     // The steps of the longer functions.
     void TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes, const QString& taskaCikkszam, QStringList& aNaplo);
-    bool FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes, const QString& taskaRendszam, QString& oHibaUzenet, QStringList& aNaplo);
+    bool FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes, const QString& taskaRendszam,
+                         QString& oHibaUzenet, QStringList& aNaplo);
 };

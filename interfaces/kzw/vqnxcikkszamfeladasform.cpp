@@ -110,7 +110,8 @@ void TVQNXCikkszamFeladasForm::KategoriakEsMezok()
     lcbKategoria->SetColumnCaption(0, L("Jel"));
     lcbKategoria->SetColumnCaption(1, L("Megnevezés"));
     lcbKategoria->SetShowHeader(true);
-    lcbKategoria->OnEditValueChanged = std::bind_front(&TVQNXCikkszamFeladasForm::on_lcbKategoria_EditValueChanged, this);
+    lcbKategoria->OnEditValueChanged =
+        std::bind_front(&TVQNXCikkszamFeladasForm::on_lcbKategoria_EditValueChanged, this);
     if (!qKategoriak->IsEmpty())
         lcbKategoria->SetEditValue(qKategoriak->FieldByName(L("vqnxk_kod"))->AsInteger());
     edJel->SetReadOnly(true);

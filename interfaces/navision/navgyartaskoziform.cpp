@@ -88,7 +88,8 @@ TfrmNavGyartaskoziFelhasznalas::TfrmNavGyartaskoziFelhasznalas(QObject* AOwner) 
     connect(cxTablaBontas, &QCheckBox::toggled, this, &TfrmNavGyartaskoziFelhasznalas::on_cxTablaBontas_toggled);
     connect(eVonalkod, &QLineEdit::textChanged, this, &TfrmNavGyartaskoziFelhasznalas::on_eVonalkod_textChanged);
     connect(cxButton3, &QPushButton::clicked, this, [this] { VonalkodKiertekeles(); });
-    connect(eMertekegyseg, &QLineEdit::textChanged, this, &TfrmNavGyartaskoziFelhasznalas::on_eMertekegyseg_textChanged);
+    connect(eMertekegyseg, &QLineEdit::textChanged, this,
+            &TfrmNavGyartaskoziFelhasznalas::on_eMertekegyseg_textChanged);
     for (QDoubleSpinBox* e : {ceHasznos, ceLeeses, ceSelejt})
         connect(e, &QDoubleSpinBox::valueChanged, this, [this] { KeszletEllenorzes(); });
     connect(cxButton1, &QPushButton::clicked, this, &TfrmNavGyartaskoziFelhasznalas::on_cxButton1_clicked);
@@ -158,7 +159,8 @@ void TfrmNavGyartaskoziFelhasznalas::ListakEsMunkatabla()
     minLen_No = Conn()->QueryValue(QStringLiteral("select coalesce(min(length(no)), 0) as l_no from navcikk")).toInt();
 }
 
-void TfrmNavGyartaskoziFelhasznalas::on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& AStyle)
+void TfrmNavGyartaskoziFelhasznalas::on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                                  TcxGridDBColumn*, TcxStyle*& AStyle)
 {
     if (!r.IsData())
         return;

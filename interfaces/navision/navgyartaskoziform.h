@@ -61,7 +61,8 @@ private:
     double FKeszlet = 0;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& AStyle);
+    void on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                      TcxStyle*& AStyle);
     void on_cxTablaBontas_toggled(bool Be);
     void on_eVonalkod_textChanged(const QString& s);
     void on_eMertekegyseg_textChanged(const QString& Me);

@@ -462,6 +462,67 @@ void Osszesitok(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n
     s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
 }
 
+// The interchange and message heads, the document, its dates, payment, note and reference.
+void FejSzegmensek(TTervixKimenoSzamlaData& fej, const TEdiKornyezet& K, const QString& sajatGLN, const QString& kod,
+                   const QString& Tipus, const QString& Szamlaszam, bool aTeszt, QStringList& s)
+{
+    const QDateTime most = QDateTime::currentDateTime();
+    s << QStringLiteral("UNA:+.? ");
+    s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(K.PartnerGLN + K.T) +
+             QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
+             most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
+    s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
+    QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
+    if (K.Helyesbito)
+        dokKod = QStringLiteral("384");
+    s << QStringLiteral("BGM+") + dokKod + QLatin1Char('+') +
+             Ertek(Szamlaszam.left(17).remove(QLatin1Char(':')).trimmed()) + QLatin1Char('+') +
+             (K.Storno ? QStringLiteral("1") : QStringLiteral("9"));
+    s << QStringLiteral("DTM+137:") + Datum(fej.daKelt()) + QStringLiteral(":102");
+    s << QStringLiteral("DTM+35:") + Datum(fej.daTeljesites()) + QStringLiteral(":102");
+    const int fizmod = fej.daFizmod();
+    const QString pai = fizmod == 1 ? QStringLiteral("10")
+                        : fizmod == 2 ? QStringLiteral("42")
+                        : (fizmod >= 3 && fizmod <= 8) ? QStringLiteral("31")
+                                                       : QString();
+    s << QStringLiteral("PAI+::") + pai;
+    const QString megjegyzes = Mezo(&fej, "megjegyzes");
+    s << QStringLiteral("FTX+PUR+++:") + Ertek(megjegyzes);
+    if (aTeszt)
+        s << QStringLiteral("FTX+TIN");
+    if (K.Storno || K.Helyesbito) {
+        const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
+        s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
+        auto k = Nyit(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
+                      {QStringLiteral("sz")}, {kapcsolt});
+        s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
+                 QStringLiteral(":102");
+    }
+}
+
+// The seller with its address and tax number, the currency and the payment date.
+void EladoSzegmensek(TTervixKimenoSzamlaData& fej, const TTervixESzamlaEladoParameterObj& elado,
+                     const QString& sajatGLN, const QString& apiRef, QStringList& s)
+{
+    QStringList utca;
+    for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
+                             &elado.Emelet, &elado.Ajto})
+        if (!r->trimmed().isEmpty())
+            utca << r->trimmed();
+    QString eladoOrszag;
+    elado.OrszagKod2(eladoOrszag);
+    s << QStringLiteral("NAD+SU+") + Ertek(sajatGLN) + QStringLiteral("::9++") + Ertek(elado.CegNev) + QLatin1Char('+')
+             + Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') + Ertek(elado.Varos) + QStringLiteral("++")
+             + Ertek(elado.Irsz) + QLatin1Char('+') + Ertek(eladoOrszag);
+    s << QStringLiteral("FII+RB+") + Ertek(Mezo(&fej, "bank"));
+    s << QStringLiteral("RFF+VA:") + Ertek(elado.Adoszam);
+    s << QStringLiteral("RFF+API:") + Ertek(apiRef.isEmpty() ? QString::number(fej.daPartner()) : apiRef);
+    const bool huf = TervixCommonTools::PenznemNormalizalas(fej.daDev(), true) == QLatin1String("HUF");
+    s << QStringLiteral("CUX+2:") + Ertek(huf ? QStringLiteral("HUF") : fej.daDev().trimmed()) + QStringLiteral(":4");
+    s << QStringLiteral("PAT+3");
+    s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
+}
+
 }  // namespace
 
 TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamlaKod, const QString& Szolgaltato)
@@ -501,38 +562,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         orszag = QStringLiteral("HU");
     const TEdiKornyezet K{editel, storno, helyesbito, T, orszag, partnerGLN};
     QStringList s;
-    const QDateTime most = QDateTime::currentDateTime();
-    s << QStringLiteral("UNA:+.? ");
-    s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(partnerGLN + T) +
-             QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
-             most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
-    s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
-    QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
-    if (helyesbito)
-        dokKod = QStringLiteral("384");
-    s << QStringLiteral("BGM+") + dokKod + QLatin1Char('+') +
-             Ertek(er.Szamlaszam.left(17).remove(QLatin1Char(':')).trimmed()) + QLatin1Char('+') +
-             (storno ? QStringLiteral("1") : QStringLiteral("9"));
-    s << QStringLiteral("DTM+137:") + Datum(fej.daKelt()) + QStringLiteral(":102");
-    s << QStringLiteral("DTM+35:") + Datum(fej.daTeljesites()) + QStringLiteral(":102");
-    const int fizmod = fej.daFizmod();
-    const QString pai = fizmod == 1 ? QStringLiteral("10")
-                        : fizmod == 2 ? QStringLiteral("42")
-                        : (fizmod >= 3 && fizmod <= 8) ? QStringLiteral("31")
-                                                       : QString();
-    s << QStringLiteral("PAI+::") + pai;
-    const QString megjegyzes = Mezo(&fej, "megjegyzes");
-    s << QStringLiteral("FTX+PUR+++:") + Ertek(megjegyzes);
-    if (aTeszt)
-        s << QStringLiteral("FTX+TIN");
-    if (storno || helyesbito) {
-        const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
-        s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
-        auto k = Nyit(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
-                      {QStringLiteral("sz")}, {kapcsolt});
-        s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
-                 QStringLiteral(":102");
-    }
+    FejSzegmensek(fej, K, sajatGLN, kod, Tipus, er.Szamlaszam, aTeszt, s);
     tetelek->First();
     QString rendszam;
     if (!tetelek->Eof()) {
@@ -554,7 +584,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     if (vanSzallito)
         s << QStringLiteral("RFF+DQ:") + Ertek(Mezo(szallito.get(), "szam"));
     else if (editel)
-        s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(megjegyzes, QStringLiteral("Szállítólevél:")));
+        s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(Mezo(&fej, "megjegyzes"), QStringLiteral("Szállítólevél:")));
 
     QString apiRef;
     if (!FelekSzegmensek(fej, partner.get(), szallito.get(), K, s, hibak, apiRef)) {
@@ -569,23 +599,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         s << QStringLiteral("FII+PB+") + Ertek(bank) +
                  (banknev.isEmpty() ? QString() : QStringLiteral(":HUF+::::::") + Ertek(banknev));
     }
-    QStringList utca;
-    for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
-                             &elado.Emelet, &elado.Ajto})
-        if (!r->trimmed().isEmpty())
-            utca << r->trimmed();
-    QString eladoOrszag;
-    elado.OrszagKod2(eladoOrszag);
-    s << QStringLiteral("NAD+SU+") + Ertek(sajatGLN) + QStringLiteral("::9++") + Ertek(elado.CegNev) + QLatin1Char('+') +
-             Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') + Ertek(elado.Varos) + QStringLiteral("++") +
-             Ertek(elado.Irsz) + QLatin1Char('+') + Ertek(eladoOrszag);
-    s << QStringLiteral("FII+RB+") + Ertek(Mezo(&fej, "bank"));
-    s << QStringLiteral("RFF+VA:") + Ertek(elado.Adoszam);
-    s << QStringLiteral("RFF+API:") + Ertek(apiRef.isEmpty() ? QString::number(fej.daPartner()) : apiRef);
-    const bool huf = TervixCommonTools::PenznemNormalizalas(fej.daDev(), true) == QLatin1String("HUF");
-    s << QStringLiteral("CUX+2:") + Ertek(huf ? QStringLiteral("HUF") : fej.daDev().trimmed()) + QStringLiteral(":4");
-    s << QStringLiteral("PAT+3");
-    s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
+    EladoSzegmensek(fej, elado, sajatGLN, apiRef, s);
 
     int n = 0;
     QHash<QString, QString> cikkszamok;

@@ -251,7 +251,8 @@ std::vector<TAfaRovat> TetelekElemei(pugi::xml_node tetelekElem, TDataSet* Fej, 
     return rovatok;
 }
 
-void OsszesitesElem(pugi::xml_node osszesites, TDataSet* Fej, TDataSet* partner, const std::vector<TAfaRovat>& rovatok, int D)
+void OsszesitesElem(pugi::xml_node osszesites, TDataSet* Fej, TDataSet* partner, const std::vector<TAfaRovat>& rovatok,
+                    int D)
 {
     const int orszagtipus = partner->FieldByName(QStringLiteral("orszagtipus"))->AsInteger();
     QString afatartalom;
@@ -290,7 +291,8 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
 
     std::unique_ptr<TTervixQuery> partner(
         CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = :code")));
-    partner->ParamByName(QStringLiteral("code"))->SetAsInteger(Fej->FieldByName(QStringLiteral("partner"))->AsInteger());
+    partner->ParamByName(QStringLiteral("code"))
+        ->SetAsInteger(Fej->FieldByName(QStringLiteral("partner"))->AsInteger());
     partner->Open();
     if (partner->IsEmpty())
         throw Exception(QStringLiteral("A partner nem található!"));

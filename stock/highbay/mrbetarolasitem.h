@@ -155,4 +155,10 @@ private:
     void on_cbRaklap_Validate(QObject*, QVariant&, QString& aHiba, bool& aHibas);
     void on_cbRaktar_EditValueChanged(QObject*);
     void on_seOszlopok_EditValueChanged(QObject*);
+
+    // The steps of the longer functions.
+    void RaklapokBetoltese();
+    void RaktarakBetoltese();
+    void CsomagAdatai(int aTipus, int aCsomagKod, TTervixQuery* e, double cikkMagassag, int& oszlopok,
+                      QString& cikkszam, QString& csomagszam);
 };

@@ -168,7 +168,8 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     TartalomRacsa();
 
     bandedRakhely->OnRakhelyValtozas = [this](int r) { RakhelyCikkekFrissitese(r); };
-    bandedRakhely->OnRakhelyDuplaKattintas = std::bind_front(&TfrmMagasRaktarBlokk_Item::on_bandedRakhely_RakhelyDuplaKattintas, this);
+    bandedRakhely->OnRakhelyDuplaKattintas =
+        std::bind_front(&TfrmMagasRaktarBlokk_Item::on_bandedRakhely_RakhelyDuplaKattintas, this);
     cbLebegoInfo->SetCaption(L("Lebegő infó"));
     cbLebegoInfo->OnChange = [this](QObject*) { bandedRakhely->LebegoInfo = cbLebegoInfo->Checked(); };
     lIkonInfo->setToolTip(JelmagyarazatSzoveg());

@@ -85,7 +85,8 @@ void TfrmKeziRakhely_EditLista::on_qData_BeforePost(TDataSet* d)
                                        d->FieldByName(L("nev"))->AsString());
 }
 
-void TfrmKeziRakhely_EditLista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o, TcxStyle*& st)
+void TfrmKeziRakhely_EditLista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                          TcxGridDBColumn* o, TcxStyle*& st)
 {
     if (!r.IsData())
         return;

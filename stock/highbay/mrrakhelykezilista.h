@@ -28,7 +28,8 @@ private:
     void on_qData_BeforeEdit(TDataSet* d);
     void on_qData_NewRecord(TDataSet* d);
     void on_qData_BeforePost(TDataSet* d);
-    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o, TcxStyle*& st);
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o,
+                                   TcxStyle*& st);
     void on_btnTorol_clicked();
 };
 

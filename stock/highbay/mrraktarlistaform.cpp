@@ -94,7 +94,8 @@ void TfrmMagasRaktar_Lista::Racs(TDataSource* ds)
                             {.ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("tvData")});
 }
 
-void TfrmMagasRaktar_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& st)
+void TfrmMagasRaktar_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                      TcxGridDBColumn*, TcxStyle*& st)
 {
     if (!r.IsData())
         return;

@@ -40,7 +40,8 @@ private:
     bool FFifo = false;
 
     // The handlers of the controls and data sets, on_<control>_<event>.
-    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*, TcxStyle*& st);
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                   TcxStyle*& st);
     void on_qData_BeforePost(TDataSet* d);
 
     // The constructor's steps.
