@@ -178,6 +178,89 @@ namespace {
 // net into vNetto; cikkszamok keeps the article number of each job bag read.
 // False when the clerk picked no article for a line whose number is not in
 // the item register.
+// The article of an EDINET line: its number from the line's name (asked for when the register has
+// none), its partner code and EAN; false when the clerk chooses none.
+bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int n, QString& cikkszam, QStringList& s,
+                          QStringList& hibak)
+{
+    if (!nev.isEmpty())
+        cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
+    if (cikkszam.isEmpty())
+        cikkszam = QStringLiteral("Nincs cikkszám megadva");
+    QVariant ck;
+    TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
+                             {cikkszam}, QString(), ck);
+    if (ck.isNull()) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
+                                              QStringLiteral(" Válasszon cikket!"));
+        auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
+        QStringList sorok;
+        for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
+            sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
+                         QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
+        QString valasz;
+        if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
+                           true) ||
+            valasz.isEmpty()) {
+            hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
+            return false;
+        }
+        const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
+        if (p < 0)
+            hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
+        else
+            ck = valasz.mid(p + 9).trimmed().toInt();
+        cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
+    }
+    QString idegen, ean;
+    if (!ck.isNull()) {
+        QVariant v;
+        TervixQuery::GetSQLValue(
+            QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
+            {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
+        idegen = v.toString().trimmed();
+        TervixQuery::GetSQLValue(
+            QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
+                           " limit 1"),
+            {QStringLiteral("c")}, {ck}, QString(), v);
+        ean = v.toString().trimmed();
+    }
+    if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
+        hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
+    if (idegen.isEmpty()) {
+        hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                     QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
+        idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
+    }
+    if (ean.isEmpty()) {
+        hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                     QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
+        ean = QStringLiteral("Nincs EAN kód megadva");
+    }
+    s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
+    s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    return true;
+}
+
+// The VAT exemption of a 0 % line: the line's, else its tariff number's, else AAM.
+QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz)
+{
+    QString adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
+    if (adomentes.isEmpty()) {
+        QVariant v;
+        TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
+                                 {QStringLiteral("k")}, {vtsz}, QString(), v);
+        adomentes = v.toString().trimmed();
+    }
+    if (adomentes.isEmpty()) {
+        TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
+               QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
+                              "adómentesként lesz feltüntetve!"));
+        adomentes = QStringLiteral("AAM");
+    }
+    return adomentes;
+}
+
 bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TEdiKornyezet& K,
                      QHash<QString, QString>& cikkszamok, QStringList& s, QStringList& hibak, TBcd& vNetto)
 {
@@ -201,63 +284,8 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
         if (!vanCikkszam)
             hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
         s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
-    } else {
-        if (!nev.isEmpty())
-            cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
-        if (cikkszam.isEmpty())
-            cikkszam = QStringLiteral("Nincs cikkszám megadva");
-        QVariant ck;
-        TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
-                                 {cikkszam}, QString(), ck);
-        if (ck.isNull()) {
-            frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
-                                                  QStringLiteral(" Válasszon cikket!"));
-            auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
-            QStringList sorok;
-            for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
-                sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
-                             QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
-            QString valasz;
-            if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
-                               true) ||
-                valasz.isEmpty()) {
-                hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
-                return false;
-            }
-            const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
-            if (p < 0)
-                hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
-            else
-                ck = valasz.mid(p + 9).trimmed().toInt();
-            cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
-        }
-        QString idegen, ean;
-        if (!ck.isNull()) {
-            QVariant v;
-            TervixQuery::GetSQLValue(
-                QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
-                {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
-            idegen = v.toString().trimmed();
-            TervixQuery::GetSQLValue(
-                QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
-                               " limit 1"),
-                {QStringLiteral("c")}, {ck}, QString(), v);
-            ean = v.toString().trimmed();
-        }
-        if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
-            hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
-        if (idegen.isEmpty()) {
-            hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                         QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
-            idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
-        }
-        if (ean.isEmpty()) {
-            hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                         QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
-            ean = QStringLiteral("Nincs EAN kód megadva");
-        }
-        s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
-        s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    } else if (!EdinetCikkSzegmensek(fej, nev, n, cikkszam, s, hibak)) {
+        return false;
     }
     s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
     const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
@@ -278,22 +306,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     if (editel)
         s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
     const TBcd afa = tetelek->FieldByName(QStringLiteral("afa"))->AsBCD();
-    QString adomentes;
-    if (afa.IsZero()) {
-        adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
-        if (adomentes.isEmpty()) {
-            QVariant v;
-            TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
-                                     {QStringLiteral("k")}, {vtsz}, QString(), v);
-            adomentes = v.toString().trimmed();
-        }
-        if (adomentes.isEmpty()) {
-            TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
-                   QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
-                                  "adómentesként lesz feltüntetve!"));
-            adomentes = QStringLiteral("AAM");
-        }
-    }
+    const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz) : QString();
     TFormatSettings fa = fs;
     s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
              AfaKategoria(afa, adomentes);
