@@ -870,7 +870,7 @@ void TRSzallitoQuendraForm::SorokEpites(double w)
             c += L("+1x") + QString::number(qint64(db) % k);
         return c;
     });
-    TQRSubDetail* memo = AlapHurok(R, "ChildBand1", 15, FSorok);
+    TQRSubDetail* memo = AlapHurok(Report, "ChildBand1", 15, FSorok);
     auto* mt = AlapAdat(memo, 2, "memo", 10, 0, w - 10, 7);
     mt->WordWrap = true;
     mt->AutoStretch = true;
