@@ -110,6 +110,11 @@ std::pair<double, double> TfrmTarolasiKtsgReport::OszlopokEpites(TDataSet* aAdat
         t->SetBounds(x, 0, sz - koz, 14);
         t->Font.PointSize = 6;
         t->Alignment = o.Jobb ? Qt::AlignRight : Qt::AlignLeft;
+        // the name wraps and the row grows; a number or code prints smaller
+        if (QLatin1String(o.Mezo) == QLatin1String("cikknev"))
+            t->WordWrap = t->AutoStretch = true;
+        else
+            QrElemek::Illeszkedo(t);
         if (QLatin1String(o.Mezo) == QLatin1String("raktarozasi_dij")) {
             osszegX = x;
             osszegW = sz - koz;
@@ -132,6 +137,7 @@ void TfrmTarolasiKtsgReport::OsszegEpites(double osszegX, double osszegW)
     ossz->Font.PointSize = 7;
     ossz->Font.Bold = true;
     ossz->Alignment = Qt::AlignRight;
+    QrElemek::Illeszkedo(ossz);
 }
 
 void TfrmTarolasiKtsgReport::LablecEpites(double w)

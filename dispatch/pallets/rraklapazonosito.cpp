@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
@@ -175,6 +176,8 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
     }
     b->Height = std::max(y + 42 * Mm, yk);
     Report->OnNeedData = std::bind_front(&TRraklapazonositoForm::on_Report_NeedData, this);
+    // a long name or kind prints smaller within its box
+    QrElemek::Illeszkedok(Report);
     Report->BeforePrint = std::bind_front(&TRraklapazonositoForm::on_Report_BeforePrint, this);
 }
 
