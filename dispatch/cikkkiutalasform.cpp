@@ -78,6 +78,22 @@ TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     setupUi(this);
     SetCaption(L("Készárucikk kiutalás"));
+    ListaRacs();
+    // Yellow: ordered and allocated differ; red: the rest exceeds the stock.
+    tvLista->OnGetContentStyle = std::bind_front(&TfrmCikkKiutalas::on_tvLista_GetContentStyle, this);
+    tvLista->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { GombokBeallitasa(); };
+
+    KiutalasokRacs();
+
+    connect(btnKeziKiutalas, &QPushButton::clicked, this, [this] { btnKeziKiutalasClick(); });
+    connect(btnAutoKiutalas, &QPushButton::clicked, this, [this] { btnAutoKiutalasClick(); });
+    connect(btnVisszavon, &QPushButton::clicked, this, [this] { btnVisszavonClick(); });
+    connect(cbMindenKiutalas, &QCheckBox::clicked, this, [this] { cbMindenKiutalasClick(); });
+    btnBezar->SetModalResult(mrCancel);
+}
+
+void TfrmCikkKiutalas::ListaRacs()
+{
     const TGridColumns listaOszlopok = {
         {"kod", "kod", "colKod", 0, false},
         {"rendelfej", "rendelfej", "colRendelfej", 0, false},
@@ -106,22 +122,10 @@ TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
     osszesen.Add(QStringLiteral("kiutalt"), skSum, L(",0.####"));
     osszesen.Add(QStringLiteral("keszlet"), skMax, L(",0.####"));
     osszesen.Add(QStringLiteral("kiutalhato"), skMax, L(",0.####"));
-    // Yellow: ordered and allocated differ; red: the rest exceeds the stock.
-    tvLista->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
-                                        TcxStyle*& style) {
-        if (!r.IsData())
-            return;
-        const auto ertek = [&](const char* n) {
-            return r.Values(v->GetColumnByFieldName(QString::fromLatin1(n))->Index()).toDouble();
-        };
-        const double rendelt = R4(ertek("mennyiseg")), kiutalt = R4(ertek("kiutalt"));
-        if (R4(rendelt - kiutalt) > R4(ertek("keszlet")))
-            style = stylePiros;
-        else if (rendelt != kiutalt)
-            style = styleSarga;
-    };
-    tvLista->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { GombokBeallitasa(); };
+}
 
+void TfrmCikkKiutalas::KiutalasokRacs()
+{
     const TGridColumns kiutalasOszlopok = {
         {"kod", "Kiutalás", "colNaploKod"},
         {"rendelfej", "rendelfej", "colNaploRendelfej", 0, false},
@@ -142,12 +146,21 @@ TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvKiutalasok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("mennyiseg"), skSum,
                                                                       L(",0.####"));
     tvKiutalasok->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { GombokBeallitasa(); };
+}
 
-    connect(btnKeziKiutalas, &QPushButton::clicked, this, [this] { btnKeziKiutalasClick(); });
-    connect(btnAutoKiutalas, &QPushButton::clicked, this, [this] { btnAutoKiutalasClick(); });
-    connect(btnVisszavon, &QPushButton::clicked, this, [this] { btnVisszavonClick(); });
-    connect(cbMindenKiutalas, &QCheckBox::clicked, this, [this] { cbMindenKiutalasClick(); });
-    btnBezar->SetModalResult(mrCancel);
+void TfrmCikkKiutalas::on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                                  TcxStyle*& style)
+{
+    if (!r.IsData())
+        return;
+    const auto ertek = [&](const char* n) {
+        return r.Values(v->GetColumnByFieldName(QString::fromLatin1(n))->Index()).toDouble();
+    };
+    const double rendelt = R4(ertek("mennyiseg")), kiutalt = R4(ertek("kiutalt"));
+    if (R4(rendelt - kiutalt) > R4(ertek("keszlet")))
+        style = stylePiros;
+    else if (rendelt != kiutalt)
+        style = styleSarga;
 }
 
 TfrmCikkKiutalas::~TfrmCikkKiutalas() = default;

@@ -118,4 +118,12 @@ public:
 
 private:
     int FRendeltet = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvLista_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                    TcxStyle*& style);
+
+    // The constructor's steps.
+    void ListaRacs();
+    void KiutalasokRacs();
 };

@@ -203,6 +203,21 @@ using namespace CsomagBontasForm;
 TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
+    CsomagAdatkeszlet();
+    UjCsomagokAdatkeszlet();
+
+    setupUi(this);
+    UjCsomagokRacs();
+    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
+    connect(btnKiurit, &QPushButton::clicked, this, [this] { btnKiuritClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+    GombokBeallitasa();
+}
+
+void TfrmCsomagBontas::CsomagAdatkeszlet()
+{
     qCsomag = CreateTervixQuery(
         this, L("select cs.kod, cs.cikk, cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' || cast(cs.kod as"
                 " varchar), 8)) as varchar(8)) csomagszam, cs.raktar, cs.rakhely, cs.kulsomegrszam, c.cikkszam, c.nev,"
@@ -215,14 +230,14 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     // The quantity as the window shows it (",0.0000").
     qCsomag->AddAllFields();
     qCsomag->AddCalcField(QStringLiteral("mennyiseg_szoveg"), DefaultFieldClass(ftString), 30);
-    qCsomag->OnCalcFields = [](TDataSet* d) {
-        d->FieldByName(QStringLiteral("mennyiseg_szoveg"))
-            ->SetAsString(FormatFloat(QStringLiteral(",0.0000"), d->FieldByName(QStringLiteral("mennyiseg"))->AsFloat()));
-    };
+    qCsomag->OnCalcFields = std::bind_front(&TfrmCsomagBontas::on_qCsomag_CalcFields, this);
     dsCsomag = new TDataSource(this);
     dsCsomag->setObjectName(QStringLiteral("dsCsomag"));
     dsCsomag->SetDataSet(qCsomag);
+}
 
+void TfrmCsomagBontas::UjCsomagokAdatkeszlet()
+{
     mdUjCsomagok = new TClientDataSet(this);
     mdUjCsomagok->setObjectName(QStringLiteral("mdUjCsomagok"));
     mdUjCsomagok->FieldDefs().Add(QStringLiteral("id"), ftAutoInc);
@@ -236,47 +251,17 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     mdUjCsomagok->CreateDataSet();
     if (auto* f = dynamic_cast<TNumericField*>(mdUjCsomagok->FieldByName(QStringLiteral("mennyiseg"))))
         f->SetDisplayFormat(QStringLiteral(",0.0000"));
-    mdUjCsomagok->FieldByName(QStringLiteral("csomagszam"))->OnGetText = [](TField* f, QString& text, bool) {
-        text = f->AsString().isEmpty() ? L("<Automatikus>") : f->AsString();
-    };
-    mdUjCsomagok->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("raktar"))->SetAsInteger(lRaktar);
-        d->FieldByName(QStringLiteral("rakhely"))->SetAsInteger(lRakhely);
-        d->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(R4(CsomagMennyiseg() - ListaOsszeg()));
-        for (const char* n : {"listaardb", "listaarhuf", "beszarhuf", "taskaszam"})
-            d->FieldByName(QString::fromLatin1(n))->SetValue(qCsomag->FieldByName(QString::fromLatin1(n))->AsVariant());
-    };
-    mdUjCsomagok->BeforePost.AddListener([](TDataSet* d) {
-        TField* szam = d->FieldByName(QStringLiteral("csomagszam"));
-        if (szam->AsString().trimmed().isEmpty())
-            szam->Clear();
-        if (R4(d->FieldByName(QStringLiteral("mennyiseg"))->AsFloat()) <= 0) {
-            frmTervixMsgDialog::TervixShowMessage(L("A mennyiség kitöltendő!"));
-            Abort();
-        }
-    });
+    mdUjCsomagok->FieldByName(QStringLiteral("csomagszam"))->OnGetText =
+        std::bind_front(&TfrmCsomagBontas::on_csomagszam_GetText, this);
+    mdUjCsomagok->OnNewRecord = std::bind_front(&TfrmCsomagBontas::on_mdUjCsomagok_NewRecord, this);
+    mdUjCsomagok->BeforePost.AddListener(std::bind_front(&TfrmCsomagBontas::on_mdUjCsomagok_BeforePost, this));
     // A place chosen for a row without a store brings its store.
-    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnChange = [](TField* f) {
-        TDataSet* d = f->DataSet();
-        if (d->FieldByName(QStringLiteral("raktar"))->AsInteger() >= 1 || f->IsNull())
-            return;
-        std::unique_ptr<TTervixQuery> q(Nyit(L("select raktar from karurakhely where kod = :kod"), f->AsInteger()));
-        if (!q->Eof() && !q->Fields()[0]->IsNull())
-            d->FieldByName(QStringLiteral("raktar"))->SetAsInteger(q->Fields()[0]->AsInteger());
-    };
+    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnChange =
+        std::bind_front(&TfrmCsomagBontas::on_rakhely_Change, this);
     // The footer's sum, kept for the next row's quantity.
     // The place shows its name.
-    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnGetText = [](TField* f, QString& text, bool aMegjelenites) {
-        if (!aMegjelenites) {
-            text = f->AsString();
-            return;
-        }
-        TDataSet* helyek = keszarudatamodule::KeszaruData_Peldany()->lookupKaruRakhely;
-        const QVariant nev = f->IsNull() || !helyek->Active() ? QVariant()
-                                                              : helyek->Lookup(QStringLiteral("kod"), f->AsInteger(),
-                                                                               QStringLiteral("nev"));
-        text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
-    };
+    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnGetText =
+        std::bind_front(&TfrmCsomagBontas::on_rakhely_GetText, this);
     mdUjCsomagok->AfterPost.AddListener([this](TDataSet*) { Osszegzes(); });
     mdUjCsomagok->AfterDelete.AddListener([this](TDataSet*) { Osszegzes(); });
     dsUjCsomagok = new TDataSource(this);
@@ -285,8 +270,10 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     dsRakhely = new TDataSource(this);
     dsRakhely->setObjectName(QStringLiteral("dsRakhely"));
     dsRakhely->SetDataSet(keszarudatamodule::KeszaruData_Peldany()->lookupKaruRakhely);
+}
 
-    setupUi(this);
+void TfrmCsomagBontas::UjCsomagokRacs()
+{
     const TGridColumns tvUjCsomagokOszlopok = {
         {"id", "id", "colId", 0, false},
         {"csomagszam", "Csomagszám", "colCsomagszam"},
@@ -305,12 +292,60 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
         QStringLiteral("colCsomagszam");
     tvUjCsomagok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("mennyiseg"), skSum,
                                                                       L(",0.0000"));
-    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
-    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
-    connect(btnKiurit, &QPushButton::clicked, this, [this] { btnKiuritClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    btnMegsem->SetModalResult(mrCancel);
-    GombokBeallitasa();
+}
+
+void TfrmCsomagBontas::on_qCsomag_CalcFields(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("mennyiseg_szoveg"))
+        ->SetAsString(FormatFloat(QStringLiteral(",0.0000"), d->FieldByName(QStringLiteral("mennyiseg"))->AsFloat()));
+}
+
+void TfrmCsomagBontas::on_csomagszam_GetText(TField* f, QString& text, bool)
+{
+    text = f->AsString().isEmpty() ? L("<Automatikus>") : f->AsString();
+}
+
+void TfrmCsomagBontas::on_mdUjCsomagok_NewRecord(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("raktar"))->SetAsInteger(lRaktar);
+    d->FieldByName(QStringLiteral("rakhely"))->SetAsInteger(lRakhely);
+    d->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(R4(CsomagMennyiseg() - ListaOsszeg()));
+    for (const char* n : {"listaardb", "listaarhuf", "beszarhuf", "taskaszam"})
+        d->FieldByName(QString::fromLatin1(n))->SetValue(qCsomag->FieldByName(QString::fromLatin1(n))->AsVariant());
+}
+
+void TfrmCsomagBontas::on_mdUjCsomagok_BeforePost(TDataSet* d)
+{
+    TField* szam = d->FieldByName(QStringLiteral("csomagszam"));
+    if (szam->AsString().trimmed().isEmpty())
+        szam->Clear();
+    if (R4(d->FieldByName(QStringLiteral("mennyiseg"))->AsFloat()) <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("A mennyiség kitöltendő!"));
+        Abort();
+    }
+}
+
+void TfrmCsomagBontas::on_rakhely_Change(TField* f)
+{
+    TDataSet* d = f->DataSet();
+    if (d->FieldByName(QStringLiteral("raktar"))->AsInteger() >= 1 || f->IsNull())
+        return;
+    std::unique_ptr<TTervixQuery> q(Nyit(L("select raktar from karurakhely where kod = :kod"), f->AsInteger()));
+    if (!q->Eof() && !q->Fields()[0]->IsNull())
+        d->FieldByName(QStringLiteral("raktar"))->SetAsInteger(q->Fields()[0]->AsInteger());
+}
+
+void TfrmCsomagBontas::on_rakhely_GetText(TField* f, QString& text, bool aMegjelenites)
+{
+    if (!aMegjelenites) {
+        text = f->AsString();
+        return;
+    }
+    TDataSet* helyek = keszarudatamodule::KeszaruData_Peldany()->lookupKaruRakhely;
+    const QVariant nev = f->IsNull() || !helyek->Active() ? QVariant()
+                                                          : helyek->Lookup(QStringLiteral("kod"), f->AsInteger(),
+                                                                           QStringLiteral("nev"));
+    text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
 }
 
 TfrmCsomagBontas::~TfrmCsomagBontas() = default;

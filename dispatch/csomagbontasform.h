@@ -85,4 +85,17 @@ private:
     void Osszegzes();
     int FCsomag = 0;
     double FOsszeg = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qCsomag_CalcFields(TDataSet* d);
+    void on_csomagszam_GetText(TField* f, QString& text, bool);
+    void on_mdUjCsomagok_NewRecord(TDataSet* d);
+    void on_mdUjCsomagok_BeforePost(TDataSet* d);
+    void on_rakhely_Change(TField* f);
+    void on_rakhely_GetText(TField* f, QString& text, bool aMegjelenites);
+
+    // The constructor's steps.
+    void CsomagAdatkeszlet();
+    void UjCsomagokAdatkeszlet();
+    void UjCsomagokRacs();
 };

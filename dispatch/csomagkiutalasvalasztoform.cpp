@@ -50,6 +50,35 @@ bool CsomagKiutalasValasztas(int aCikk, int aRendeltet, QString& vKodok, QWidget
 TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Reszleges = TervixCommonTools::IsAlabontasosKeszlet();
+    Adatkeszlet();
+
+    setupUi(this);
+    CsomagokRacs();
+    // The "Kiutalás" cells: green when the total is the quantity to
+    // allocate, yellow while it is short of it, pink at 0 or above it.
+    TcxStyle* zold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    TcxStyle* sarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    TcxStyle* kisKitty = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+    tvCsomagok->OnGetContentStyle = [this, zold, sarga, kisKitty](TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                                  TcxGridDBColumn* c, TcxStyle*& S) {
+        if (!R.IsData() || !c || c->DataBinding.FieldName != QLatin1String("ujkiutalas"))
+            return;
+        const double osszeg = Osszeg();
+        S = osszeg <= 0 || osszeg > fMaxValue ? kisKitty : osszeg < fMaxValue ? sarga : zold;
+    };
+    tvCsomagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                        Qt::KeyboardModifiers, bool&) { DuplaKattintas(); };
+    tvCsomagok->OnSelectionChanged = [this](TcxGridDBTableView*) { Osszegzes(); };
+    tvCsomagok->OnFocusedRecordChanged =
+        std::bind_front(&TfrmCsomagKiutalasValaszto::on_tvCsomagok_FocusedRecordChanged, this);
+    btnCsomagbontas->setVisible(!Reszleges);
+    connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
+    connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+void TfrmCsomagKiutalasValaszto::Adatkeszlet()
+{
     mdCsomagok = new TClientDataSet(this);
     mdCsomagok->setObjectName(QStringLiteral("mdCsomagok"));
     mdCsomagok->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
@@ -63,20 +92,15 @@ TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervi
     mdCsomagok->FieldDefs().Add(QStringLiteral("raktarkod"), ftInteger);
     mdCsomagok->CreateDataSet();
     // A value above the row's free quantity is cut to it.
-    mdCsomagok->BeforePost.AddListener([](TDataSet* d) {
-        TField* uj = d->FieldByName(QStringLiteral("ujkiutalas"));
-        const double szabad = R4(d->FieldByName(QStringLiteral("kiutalhato"))->AsFloat());
-        if (R4(uj->AsFloat()) > szabad)
-            uj->SetAsFloat(szabad);
-        if (uj->IsNull() || R4(uj->AsFloat()) < 0)
-            uj->SetAsFloat(0);
-    });
+    mdCsomagok->BeforePost.AddListener(std::bind_front(&TfrmCsomagKiutalasValaszto::on_mdCsomagok_BeforePost, this));
     mdCsomagok->AfterPost.AddListener([this](TDataSet*) { Osszegzes(); });
     dsCsomagok = new TDataSource(this);
     dsCsomagok->setObjectName(QStringLiteral("dsCsomagok"));
     dsCsomagok->SetDataSet(mdCsomagok);
+}
 
-    setupUi(this);
+void TfrmCsomagKiutalasValaszto::CsomagokRacs()
+{
     const TGridColumns oszlopok = {
         {"kod", "kod", "colKod", 0, false},
         {"csomagdatum", "Csomagdátum", "colCsomagdatum", 0, true, true, "yyyy.mm.dd. hh:nn", epkText, soAscending},
@@ -97,32 +121,25 @@ TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervi
     auto& osszesen = tvCsomagok->DataController()->Summary().FooterSummaryItems();
     for (const char* n : {"mennyiseg", "kiutalt", "kiutalhato", "ujkiutalas"})
         osszesen.Add(QString::fromLatin1(n), skSum, L(",0.####"));
-    // The "Kiutalás" cells: green when the total is the quantity to
-    // allocate, yellow while it is short of it, pink at 0 or above it.
-    TcxStyle* zold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
-    TcxStyle* sarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
-    TcxStyle* kisKitty = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
-    tvCsomagok->OnGetContentStyle = [this, zold, sarga, kisKitty](TcxGridDBTableView*, const TcxCustomGridRecord& R,
-                                                                  TcxGridDBColumn* c, TcxStyle*& S) {
-        if (!R.IsData() || !c || c->DataBinding.FieldName != QLatin1String("ujkiutalas"))
-            return;
-        const double osszeg = Osszeg();
-        S = osszeg <= 0 || osszeg > fMaxValue ? kisKitty : osszeg < fMaxValue ? sarga : zold;
-    };
-    tvCsomagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
-                                        Qt::KeyboardModifiers, bool&) { DuplaKattintas(); };
-    tvCsomagok->OnSelectionChanged = [this](TcxGridDBTableView*) { Osszegzes(); };
-    tvCsomagok->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) {
-        // A package in a high-bay location is not split here.
-        const bool sor = !mdCsomagok->IsEmpty();
-        btnCsomagbontas->setEnabled(sor && !(TervixCommonTools::IsAlabontasosKeszlet() &&
-                                             keszarudatamodule::Karucsomag_Magasraktarban(
-                                                 mdCsomagok->FieldByName(QStringLiteral("kod"))->AsInteger())));
-    };
-    btnCsomagbontas->setVisible(!Reszleges);
-    connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
-    connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
-    btnMegsem->SetModalResult(mrCancel);
+}
+
+void TfrmCsomagKiutalasValaszto::on_mdCsomagok_BeforePost(TDataSet* d)
+{
+    TField* uj = d->FieldByName(QStringLiteral("ujkiutalas"));
+    const double szabad = R4(d->FieldByName(QStringLiteral("kiutalhato"))->AsFloat());
+    if (R4(uj->AsFloat()) > szabad)
+        uj->SetAsFloat(szabad);
+    if (uj->IsNull() || R4(uj->AsFloat()) < 0)
+        uj->SetAsFloat(0);
+}
+
+void TfrmCsomagKiutalasValaszto::on_tvCsomagok_FocusedRecordChanged(TcxGridDBTableView*, int, int)
+{
+    // A package in a high-bay location is not split here.
+    const bool sor = !mdCsomagok->IsEmpty();
+    btnCsomagbontas->setEnabled(sor && !(TervixCommonTools::IsAlabontasosKeszlet() &&
+                                         keszarudatamodule::Karucsomag_Magasraktarban(
+                                             mdCsomagok->FieldByName(QStringLiteral("kod"))->AsInteger())));
 }
 
 TfrmCsomagKiutalasValaszto::~TfrmCsomagKiutalasValaszto() = default;

@@ -50,4 +50,12 @@ public:
 
 private:
     QString FKodok;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_mdCsomagok_BeforePost(TDataSet* d);
+    void on_tvCsomagok_FocusedRecordChanged(TcxGridDBTableView*, int, int);
+
+    // The constructor's steps.
+    void Adatkeszlet();
+    void CsomagokRacs();
 };

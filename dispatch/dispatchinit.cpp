@@ -85,12 +85,10 @@ void GetPalettak::RaklapcimkeProc(int Kod)
 
 namespace DispatchInit {
 
-void Initialization()
+namespace {
+
+void SzallitolevelNyomtatas()
 {
-    if (!FSzallitData) {
-        FSzallitData = std::make_unique<TSzallitData>();
-        SzallitData = FSzallitData.get();
-    }
     // The print of a stored delivery note, into a PDF file when one is named,
     // and its preview by number.
     UjSzallit::SzallitoNyomtatasProc = [](int Szam, const QString& PdfFajl) {
@@ -106,6 +104,10 @@ void Initialization()
     DispatchHooks.SzallitoMegtekintesProc = [](int Szam) {
         RSzallito::SzallitoNyomtatas(Szam, false);
     };
+}
+
+void KeszaruAblakok()
+{
     // The finished-goods lists reach the article picker and the package split.
     // A finished-goods note of installation family 1 books its pallets with kind "KÁKI".
     DispatchHooks.RaklapokBekereseProc = [] {
@@ -141,6 +143,10 @@ void Initialization()
     DispatchHooks.KaruCikkKiutalasProc = [](int aCikk, int aRendeltet) {
         return CikkKiutalasForm::KaruCikkKiutalas(aCikk, aRendeltet);
     };
+}
+
+void DiszpoEsSzallito()
+{
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
     DispatchHooks.DiszpoUjraSzallitas = [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); };
     DispatchHooks.DiszpoFelvitel = [](int Szam, int Mod, int& UjKod, int Forras, double Pld) {
@@ -166,6 +172,10 @@ void Initialization()
     DispatchHooks.DiszpoFelvitelProc = [](int Szam, int Sor, double Pld, int& UjKod) {
         return UjDiszpo::DiszpoFelvitel(Szam, UjDiszpo::udmUj, UjKod, Pld, 0, Sor);
     };
+}
+
+void Cimkek()
+{
     // Package labels: one package printed, the label types, the size window.
     DispatchHooks.CsomagCimkeNyomtatasKoddal = [](int Kod) { QRPCikkCsomagCimke::CsomagCimkeNyomtatasKoddal(Kod, true); };
     DispatchHooks.CimkeTipusokProc = [] { return QRPCikkCsomagCimke::CimkeTipusok(); };
@@ -219,6 +229,10 @@ void Initialization()
     };
     DispatchHooks.CsomagkiseroValasztasProc = [](int Szam) { return Kotegcimke::KotegcimkeMegnyitas(Szam, -1, false, false); };
     DispatchHooks.KotegcimkeNyomtatasProc = [](int DiszpoKod) { Kotegcimke::DiszpoKotegcimke(DiszpoKod, false); };
+}
+
+void TaskaKapcsolatok()
+{
     // The pharmaceutical end customer's panel of the job-bag editor.
     Taska::TaskaFormKiegeszitok[QStringLiteral("wambrel")] = [](TTaskaForm* Form) { WambrelMinbiz::PanelBeillesztes(Form); };
     // The product accompanying sheet from the job-bag editor and its information window.
@@ -244,6 +258,10 @@ void Initialization()
                                               const QList<int>& Kijelolt) {
         return Diszpofrissites::DiszpoAktualizalas(Taska, Diszpo, Datum, Kijelolt);
     };
+}
+
+void Raklapok()
+{
     // The pallets of an instruction: the job bag's pallet button opens the
     // plain list, the pallet pick the editor; the job-bag info window's
     // dispatch list.
@@ -273,6 +291,10 @@ void Initialization()
     TaskaInfo::AblakProcok[QStringLiteral("DiszpoBtn")] = [](const QString&, int Szam) {
         Diszpolista::DiszpolistaMegnyitas(Szam);
     };
+}
+
+void NyomtatasEsKalkulacio()
+{
     // The hand-made cost line of a part's cost list.
     KalkSzerkesztoHooks.EgyebMuveletProc = [](TDataSet* KtgSor) { return AddKtg::EgyebMuvelet(KtgSor); };
     DispatchHooks.KeszaruBizonylatNyomtatasProc = [](int BizFej) {
@@ -290,6 +312,23 @@ void Initialization()
                                                                 BeallitasKulcs, TalcaFelirat, Talca, ElonezetKinalas,
                                                                 CsakElonezet);
     };
+}
+
+}  // namespace
+
+void Initialization()
+{
+    if (!FSzallitData) {
+        FSzallitData = std::make_unique<TSzallitData>();
+        SzallitData = FSzallitData.get();
+    }
+    SzallitolevelNyomtatas();
+    KeszaruAblakok();
+    DiszpoEsSzallito();
+    Cimkek();
+    TaskaKapcsolatok();
+    Raklapok();
+    NyomtatasEsKalkulacio();
 }
 
 }  // namespace DispatchInit

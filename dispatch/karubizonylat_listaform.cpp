@@ -293,6 +293,32 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
     Ma = [] { return QDate::currentDate(); };
     setupUi(this);
 
+    AdatRacs();
+    MozgasTipusok();
+    PartnerekEsIdoszakok();
+    btnFeltetelekTorleseClick();
+
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, &TfrmKaruBizonylat_Lista::on_btnSzuroBeallitasok_clicked);
+    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
+    connect(btnBeillesztes, &QPushButton::clicked, this, [this] { btnBeillesztesClick(); });
+    connect(btnCikklista, &QPushButton::clicked, this, [this] { btnCikklistaClick(); });
+    connect(btnNyomtat, &QPushButton::clicked, this, [this] { btnNyomtatClick(); });
+    connect(btnSzallitolevel, &QPushButton::clicked, this, [this] { btnSzallitolevelClick(); });
+    connect(btnTaska, &QPushButton::clicked, this, [this] { btnTaskaClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnBevetJavitas, &QPushButton::clicked, this, [this] { btnBevetJavitasClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    // Enter in a filter field searches.
+    for (QLineEdit* e : {edSzallito, edBizonylatszam, edCikkszam, edCsomagszam})
+        connect(e, &QLineEdit::returnPressed, this, [this] { btnStartClick(); });
+    qData->AfterScroll.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    qData->AfterOpen.AddListener([this](TDataSet*) { GombokBeallitasa(); });
+    Init();
+}
+
+void TfrmKaruBizonylat_Lista::AdatRacs()
+{
     const TGridColumns tvDataOszlopok = {
         // the voucher key as its 8 digits: the groups' caption
         {"bizonylatszam", "Bizonylatszám", "colBizfejkod"},
@@ -334,7 +360,10 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
                                          t = egesz;
                                  });
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
+}
 
+void TfrmKaruBizonylat_Lista::MozgasTipusok()
+{
     // The movement types as a list of ticks.
     auto* tipusok = new QStandardItemModel(cbMozgasTipus);
     auto* elso = new QStandardItem(QString());
@@ -362,7 +391,10 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
         tipusok->item(0)->setText(nevek.join(QStringLiteral(", ")));
         cbMozgasTipus->setCurrentIndex(0);
     });
+}
 
+void TfrmKaruBizonylat_Lista::PartnerekEsIdoszakok()
+{
     cbPartner->addItem(QString(), 0);
     {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
@@ -383,28 +415,12 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
         idoszakok->addAction(L(nev), this, [this, idoszak] { IdoszakClick(idoszak); });
     }
     btnIdoszak->setMenu(idoszakok);
-    btnFeltetelekTorleseClick();
+}
 
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
-    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
-                                                                              {grpSzures});
-    });
-    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
-    connect(btnBeillesztes, &QPushButton::clicked, this, [this] { btnBeillesztesClick(); });
-    connect(btnCikklista, &QPushButton::clicked, this, [this] { btnCikklistaClick(); });
-    connect(btnNyomtat, &QPushButton::clicked, this, [this] { btnNyomtatClick(); });
-    connect(btnSzallitolevel, &QPushButton::clicked, this, [this] { btnSzallitolevelClick(); });
-    connect(btnTaska, &QPushButton::clicked, this, [this] { btnTaskaClick(); });
-    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
-    connect(btnBevetJavitas, &QPushButton::clicked, this, [this] { btnBevetJavitasClick(); });
-    btnBezaras->SetModalResult(mrCancel);
-    // Enter in a filter field searches.
-    for (QLineEdit* e : {edSzallito, edBizonylatszam, edCikkszam, edCsomagszam})
-        connect(e, &QLineEdit::returnPressed, this, [this] { btnStartClick(); });
-    qData->AfterScroll.AddListener([this](TDataSet*) { GombokBeallitasa(); });
-    qData->AfterOpen.AddListener([this](TDataSet*) { GombokBeallitasa(); });
-    Init();
+void TfrmKaruBizonylat_Lista::on_btnSzuroBeallitasok_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                          {grpSzures});
 }
 
 TfrmKaruBizonylat_Lista::~TfrmKaruBizonylat_Lista() = default;

@@ -96,4 +96,12 @@ public:
 private:
     void Betoltes(int aFejKod = 0);
     bool FOnkoltseg = true;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnSzuroBeallitasok_clicked();
+
+    // The constructor's steps.
+    void AdatRacs();
+    void MozgasTipusok();
+    void PartnerekEsIdoszakok();
 };

@@ -281,6 +281,51 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
     dsKeszlet = new TDataSource(this);
     dsKeszlet->SetDataSet(qKeszlet);
     setupUi(this);
+    Racsok();
+    PartnerekEsMezok();
+    try {
+        TPgTransaction sp(GlobalPgConnection);
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, QStringLiteral("select 1 from karualapanyag limit 1")));
+        q->Open();
+        Alapanyagok = true;
+    } catch (const Exception&) {
+        Alapanyagok = false;
+    }
+    btnAlapanyagSzukseglet->setVisible(Alapanyagok);
+    chkAlapanyagNelkul->setVisible(Alapanyagok);
+    btnRendben->setVisible(false);
+    btnMegsem->setVisible(false);
+    btnRendben->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+    btnBezar->SetModalResult(mrCancel);
+    btnFeltetelekTorleseClick();
+    chkAktiv->setCheckState(Qt::Checked);
+    chkVanKeszlete->setCheckState(Qt::PartiallyChecked);
+    chkAlapanyagNelkul->setCheckState(Qt::PartiallyChecked);
+
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
+    for (QLineEdit* e : {edCikkszam, edMegnevezes})
+        connect(e, &QLineEdit::returnPressed, this, [this] { btnStartClick(); });
+    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { btnMasolClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
+    connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] { btnSzallitolevelekClick(); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, &TfrmKaruCikk_Lista::on_btnSzuroBeallitasok_clicked);
+    connect(btnAlapanyagSzukseglet, &QPushButton::clicked, this, [this] { btnAlapanyagSzuksegletClick(); });
+    connect(btnModositasok, &QPushButton::clicked, this, &TfrmKaruCikk_Lista::on_btnModositasok_clicked);
+    connect(btnMegrendelesek, &QPushButton::clicked, this,
+            [this] { keszarudatamodule::KaruMegrendelesekKeszarucikkSzerint(SelectedKey(), this); });
+    qData->AfterScroll.AddListener([this](TDataSet*) { FokuszValtas(); });
+    qData->AfterOpen.AddListener([this](TDataSet*) { FokuszValtas(); });
+    tvData->OnCellDblClick = std::bind_front(&TfrmKaruCikk_Lista::on_tvData_CellDblClick, this);
+}
+
+void TfrmKaruCikk_Lista::Racsok()
+{
     const bool onkoltseg = GuiDatamodule::JogEllenorzes(1844);
     tvData = CreateGridView(
         cxGrid1, QStringLiteral("tvData"), dsData,
@@ -318,7 +363,10 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
                                {.ReadOnly = true});
     tvKeszlet->Columns(0)->SetGroupIndex(0);
     pcReszletek->setCurrentIndex(0);
+}
 
+void TfrmKaruCikk_Lista::PartnerekEsMezok()
+{
     cbPartner->addItem(QString(), 0);
     {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
@@ -337,53 +385,24 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
     const bool alabontas = TervixCommonTools::IsAlabontasosKeszlet();
     lblDRaktarozasidij->setVisible(alabontas);
     dblDRaktarozasidij->setVisible(alabontas);
-    try {
-        TPgTransaction sp(GlobalPgConnection);
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select 1 from karualapanyag limit 1")));
-        q->Open();
-        Alapanyagok = true;
-    } catch (const Exception&) {
-        Alapanyagok = false;
-    }
-    btnAlapanyagSzukseglet->setVisible(Alapanyagok);
-    chkAlapanyagNelkul->setVisible(Alapanyagok);
-    btnRendben->setVisible(false);
-    btnMegsem->setVisible(false);
-    btnRendben->SetModalResult(mrOk);
-    btnMegsem->SetModalResult(mrCancel);
-    btnBezar->SetModalResult(mrCancel);
-    btnFeltetelekTorleseClick();
-    chkAktiv->setCheckState(Qt::Checked);
-    chkVanKeszlete->setCheckState(Qt::PartiallyChecked);
-    chkAlapanyagNelkul->setCheckState(Qt::PartiallyChecked);
+}
 
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
-    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
-    for (QLineEdit* e : {edCikkszam, edMegnevezes})
-        connect(e, &QLineEdit::returnPressed, this, [this] { btnStartClick(); });
-    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
-    connect(btnMasol, &QPushButton::clicked, this, [this] { btnMasolClick(); });
-    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
-    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
-    connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
-    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] { btnSzallitolevelekClick(); });
-    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
-                                                                             {grpSzures});
-    });
-    connect(btnAlapanyagSzukseglet, &QPushButton::clicked, this, [this] { btnAlapanyagSzuksegletClick(); });
-    connect(btnModositasok, &QPushButton::clicked, this, [this] {
-        TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karucikk"), SelectedKey(), qData);
-    });
-    connect(btnMegrendelesek, &QPushButton::clicked, this,
-            [this] { keszarudatamodule::KaruMegrendelesekKeszarucikkSzerint(SelectedKey(), this); });
-    qData->AfterScroll.AddListener([this](TDataSet*) { FokuszValtas(); });
-    qData->AfterOpen.AddListener([this](TDataSet*) { FokuszValtas(); });
-    tvData->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
-                                    Qt::KeyboardModifiers, bool& vKezelve) {
-        DuplaKattintas();
-        vKezelve = true;
-    };
+void TfrmKaruCikk_Lista::on_btnSzuroBeallitasok_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                         {grpSzures});
+}
+
+void TfrmKaruCikk_Lista::on_btnModositasok_clicked()
+{
+    TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karucikk"), SelectedKey(), qData);
+}
+
+void TfrmKaruCikk_Lista::on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
+                                                Qt::MouseButton, Qt::KeyboardModifiers, bool& vKezelve)
+{
+    DuplaKattintas();
+    vKezelve = true;
 }
 
 TfrmKaruCikk_Lista::~TfrmKaruCikk_Lista() = default;

@@ -85,6 +85,17 @@ public:
     TClientDataSet* arlistak = nullptr;
     TDataSource* dsArlistak = nullptr;
     TcxGridDBTableView* tvArlistak = nullptr;
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnSzuroBeallitasok_clicked();
+    void on_btnModositasok_clicked();
+    void on_tvData_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                Qt::KeyboardModifiers, bool& vKezelve);
+
+    // The constructor's steps.
+    void Racsok();
+    void PartnerekEsMezok();
 };
 
 class TfrmKaruAlapanyag_Lista : public TTervixDevExForm, public Ui::TfrmKaruAlapanyag_Lista {

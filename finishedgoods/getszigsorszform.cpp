@@ -28,6 +28,34 @@ void Uzenet(const QString& Szoveg) { frmTervixMsgDialog::TervixShowMessage(Szove
 
 TGetSzigSorszForm::TGetSzigSorszForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    SetPosition(poScreenCenter);
+    setupUi(this);
+    Racsok();
+    auto* szamok = new QRegularExpressionValidator(QRegularExpression(L("-?[0-9]{0,18}")), this);
+    for (QLineEdit* e : {Stol, Sig, sdb})
+        e->setValidator(szamok);
+    const bool jog = GuiDatamodule::JogEllenorzes(1011);
+    for (QPushButton* b : {static_cast<QPushButton*>(btnUj), static_cast<QPushButton*>(btnModosit),
+                           static_cast<QPushButton*>(btnTorles)})
+        b->setEnabled(jog);
+    qCsoport->AfterScroll.AddListener([this](TDataSet*) { TaskakFrissites(); });
+    connect(Stol, &QLineEdit::textChanged, this, [this] { StolSigChange(); });
+    connect(Sig, &QLineEdit::textChanged, this, [this] { StolSigChange(); });
+    connect(sdb, &QLineEdit::textChanged, this, [this] { sdbChange(); });
+    connect(btnKivalaszt, &QPushButton::clicked, this, [this] { btnKivalasztClick(); });
+    connect(btnNemSzigoru, &QPushButton::clicked, this, [this] { btnNemSzigoruClick(); });
+    connect(btnKovetkezo, &QPushButton::clicked, this, [this] { btnKovetkezoClick(); });
+    connect(btnTortenet, &QPushButton::clicked, this, [this] { btnTortenetClick(); });
+    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+void TGetSzigSorszForm::Adatkeszletek()
+{
     qCsoport = CreateTervixQuery(this, L("select szigsorszcikk.*, sorszamig - sorszamtol + 1 as db from szigsorszcikk"
                                          " order by kod"),
                                  true, L("kod"), L("szigsorszcikk_kod_seq"));
@@ -46,8 +74,10 @@ TGetSzigSorszForm::TGetSzigSorszForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTaskak = new TDataSource(this);
     dsTaskak->setObjectName(L("dsTaskak"));
     dsTaskak->SetDataSet(qTaskak);
-    SetPosition(poScreenCenter);
-    setupUi(this);
+}
+
+void TGetSzigSorszForm::Racsok()
+{
     tvCsoport = CreateGridView(cxGrid1, L("tvCsoport"), dsCsoport,
                                {{"nev", "Megnevezés"},
                                 {"sorszamjel", "Jel"},
@@ -69,26 +99,6 @@ TGetSzigSorszForm::TGetSzigSorszForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                               {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = L("szam"),
                                .ColumnPrefix = L("colT")});
     ElemzoGrid1->InitFrame(cxGrid2, this, false);
-    auto* szamok = new QRegularExpressionValidator(QRegularExpression(L("-?[0-9]{0,18}")), this);
-    for (QLineEdit* e : {Stol, Sig, sdb})
-        e->setValidator(szamok);
-    const bool jog = GuiDatamodule::JogEllenorzes(1011);
-    for (QPushButton* b : {static_cast<QPushButton*>(btnUj), static_cast<QPushButton*>(btnModosit),
-                           static_cast<QPushButton*>(btnTorles)})
-        b->setEnabled(jog);
-    qCsoport->AfterScroll.AddListener([this](TDataSet*) { TaskakFrissites(); });
-    connect(Stol, &QLineEdit::textChanged, this, [this] { StolSigChange(); });
-    connect(Sig, &QLineEdit::textChanged, this, [this] { StolSigChange(); });
-    connect(sdb, &QLineEdit::textChanged, this, [this] { sdbChange(); });
-    connect(btnKivalaszt, &QPushButton::clicked, this, [this] { btnKivalasztClick(); });
-    connect(btnNemSzigoru, &QPushButton::clicked, this, [this] { btnNemSzigoruClick(); });
-    connect(btnKovetkezo, &QPushButton::clicked, this, [this] { btnKovetkezoClick(); });
-    connect(btnTortenet, &QPushButton::clicked, this, [this] { btnTortenetClick(); });
-    connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });
-    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    btnMegsem->SetModalResult(mrCancel);
 }
 
 TGetSzigSorszForm::~TGetSzigSorszForm() = default;

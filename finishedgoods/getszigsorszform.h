@@ -50,6 +50,10 @@ private:
     void TaskakFrissites();
     void Szerkesztes(bool Uj);
     bool FCsatolas = false;
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok();
 };
 
 namespace SzigSorsz {

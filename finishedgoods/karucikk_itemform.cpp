@@ -299,6 +299,34 @@ using namespace KaruCikk_ItemForm;
 TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
+    AdatkeszletekLetrehozasa();
+    setupUi(this);
+
+    ListakEsRacs();
+    MezokLathatosaga();
+
+    qData->AfterEdit.AddListener([this](TDataSet*) { Pillanatkep(); });
+    qData->AfterInsert.AddListener(std::bind_front(&TfrmKaruCikk_Item::on_qData_AfterInsert, this));
+    qData->BeforePost.AddListener(std::bind_front(&TfrmKaruCikk_Item::on_qData_BeforePost, this));
+    qMrCikk->OnNewRecord = std::bind_front(&TfrmKaruCikk_Item::on_qMrCikk_NewRecord, this);
+
+    connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnCikkszamGeneralas, &QPushButton::clicked, this, [this] { btnCikkszamGeneralasClick(); });
+    connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
+    connect(chkGongyoleg, &QCheckBox::clicked, this, [this] { chkGongyolegClick(); });
+    connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
+    connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
+    connect(btnAlapanyagCikk, &QPushButton::clicked, this, [this] { btnAlapanyagCikkClick(); });
+    connect(btnFscTorles, &QPushButton::clicked, this, [this] { btnFscTorlesClick(); });
+    connect(btnMeret, &QPushButton::clicked, this, [this] { btnMeretClick(); });
+    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] { btnKeszletelvarasokClick(); });
+
+    AlapanyagEsMinositesek();
+}
+
+void TfrmKaruCikk_Item::AdatkeszletekLetrehozasa()
+{
     const auto forras = [this](TDataSet* d, const char* nev) {
         auto* s = new TDataSource(this);
         s->setObjectName(QString::fromLatin1(nev));
@@ -320,8 +348,10 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsLookupTaskateg = forras(qLookupTaskateg, "dsLookupTaskateg");
     qLookupPartner = CreateTervixQuery(this, L("select code kod, company nev, belsos from partner order by company"));
     dsLookupPartner = forras(qLookupPartner, "dsLookupPartner");
-    setupUi(this);
+}
 
+void TfrmKaruCikk_Item::ListakEsRacs()
+{
     const auto lista = [](TcxLookupComboBox* c, TDataSource* s) {
         c->SetListSource(s);
         c->SetKeyFieldNames(QStringLiteral("kod"));
@@ -347,7 +377,10 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
                                 {"partnerpo", "Partner PO", "colPartnerPO"}},
                                {.ReadOnly = true});
     tvKeszlet->Columns(0)->SetGroupIndex(0);
+}
 
+void TfrmKaruCikk_Item::MezokLathatosaga()
+{
     grpArlistak->setVisible(keszarudatamodule::KaruArlista_Letezik());
     const bool csomagszintu = TervixCommonTools::IsAlabontasosKeszlet();
     FElemek = csomagszintu;
@@ -371,48 +404,11 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     edCikkstatusz->SetReadOnly(true);
     btnNyomtatas->setVisible(false);
     btnNyomtatas->setEnabled(false);
+}
 
-    qData->AfterEdit.AddListener([this](TDataSet*) { Pillanatkep(); });
-    qData->AfterInsert.AddListener([this](TDataSet* d) {
-        Pillanatkep();
-        SetKarucikkDefaults(d);
-        if (fPartner > 0)
-            d->FieldByName(QStringLiteral("partner"))->SetAsInteger(fPartner);
-        if (fTermekGazda > 0)
-            d->FieldByName(QStringLiteral("termekgazda"))->SetAsInteger(fTermekGazda);
-        if (fTaskaCikk > 0)
-            TaskaCikkMasolas(d, fTaskaCikk);
-        if (d->FieldByName(QStringLiteral("cikkszam"))->AsString().isEmpty() &&
-            d->FieldByName(QStringLiteral("partner"))->AsInteger() > 0)
-            btnCikkszamGeneralasClick();
-    });
-    qData->BeforePost.AddListener([](TDataSet* d) {
-        if (d->State() == dsEdit) {
-            d->FieldByName(QStringLiteral("x_mod_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
-            d->FieldByName(QStringLiteral("x_mod_date"))->SetValue(Ertek(L("select localtimestamp")));
-        } else if (d->State() == dsInsert) {
-            d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
-        }
-    });
-    qMrCikk->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("csomagnev"))->SetAsString(QStringLiteral("paletta"));
-        d->FieldByName(QStringLiteral("cikktipus"))->SetAsInteger(3);
-        d->FieldByName(QStringLiteral("cikk"))->SetAsInteger(qData->FieldByName(QStringLiteral("kod"))->AsInteger());
-        d->FieldByName(QStringLiteral("rakodasimod"))->SetAsInteger(1);
-    };
-
-    connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
-    connect(btnCikkszamGeneralas, &QPushButton::clicked, this, [this] { btnCikkszamGeneralasClick(); });
-    connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
-    connect(chkGongyoleg, &QCheckBox::clicked, this, [this] { chkGongyolegClick(); });
-    connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
-    connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
-    connect(btnAlapanyagCikk, &QPushButton::clicked, this, [this] { btnAlapanyagCikkClick(); });
-    connect(btnFscTorles, &QPushButton::clicked, this, [this] { btnFscTorlesClick(); });
-    connect(btnMeret, &QPushButton::clicked, this, [this] { btnMeretClick(); });
-    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] { btnKeszletelvarasokClick(); });
-
+void TfrmKaruCikk_Item::AlapanyagEsMinositesek()
+{
+    const bool csomagszintu = TervixCommonTools::IsAlabontasosKeszlet();
     for (QWidget* w : std::initializer_list<QWidget*>{lblAlapanyag, lblAlapanyagErtek, btnAlapanyagCikk})
         w->setVisible(csomagszintu);
     btnKeszletelvarasok->setVisible(csomagszintu);
@@ -423,6 +419,39 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
          !q->Eof(); q->Next())
         minositesek << q->Fields()[0]->AsString();
     edFscMinosites->SetItems(minositesek);
+}
+
+void TfrmKaruCikk_Item::on_qData_AfterInsert(TDataSet* d)
+{
+    Pillanatkep();
+    SetKarucikkDefaults(d);
+    if (fPartner > 0)
+        d->FieldByName(QStringLiteral("partner"))->SetAsInteger(fPartner);
+    if (fTermekGazda > 0)
+        d->FieldByName(QStringLiteral("termekgazda"))->SetAsInteger(fTermekGazda);
+    if (fTaskaCikk > 0)
+        TaskaCikkMasolas(d, fTaskaCikk);
+    if (d->FieldByName(QStringLiteral("cikkszam"))->AsString().isEmpty() &&
+        d->FieldByName(QStringLiteral("partner"))->AsInteger() > 0)
+        btnCikkszamGeneralasClick();
+}
+
+void TfrmKaruCikk_Item::on_qData_BeforePost(TDataSet* d)
+{
+    if (d->State() == dsEdit) {
+        d->FieldByName(QStringLiteral("x_mod_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+        d->FieldByName(QStringLiteral("x_mod_date"))->SetValue(Ertek(L("select localtimestamp")));
+    } else if (d->State() == dsInsert) {
+        d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    }
+}
+
+void TfrmKaruCikk_Item::on_qMrCikk_NewRecord(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("csomagnev"))->SetAsString(QStringLiteral("paletta"));
+    d->FieldByName(QStringLiteral("cikktipus"))->SetAsInteger(3);
+    d->FieldByName(QStringLiteral("cikk"))->SetAsInteger(qData->FieldByName(QStringLiteral("kod"))->AsInteger());
+    d->FieldByName(QStringLiteral("rakodasimod"))->SetAsInteger(1);
 }
 
 TfrmKaruCikk_Item::~TfrmKaruCikk_Item() = default;

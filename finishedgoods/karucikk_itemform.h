@@ -126,4 +126,15 @@ private:
     QString FGeneraltSzam;
     bool FElemek = false;
     std::unique_ptr<TTvxRekordZarolo> FZar;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qData_AfterInsert(TDataSet* d);
+    void on_qData_BeforePost(TDataSet* d);
+    void on_qMrCikk_NewRecord(TDataSet* d);
+
+    // The constructor's steps.
+    void AdatkeszletekLetrehozasa();
+    void ListakEsRacs();
+    void MezokLathatosaga();
+    void AlapanyagEsMinositesek();
 };

@@ -155,5 +155,23 @@ private:
     // The selection is of active packages outside a high-bay store; false
     // after the message.
     bool AktivEsNemAutomata(const QVector<int>& aCsomagok);
+
+    // The row colours: active, inactive or locked, waiting for retrieval.
+    TcxStyle* FKisKitty = nullptr;
+    TcxStyle* FZold = nullptr;
+    TcxStyle* FSarga = nullptr;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R, TcxGridDBColumn* c,
+                                   TcxStyle*& S);
+    void on_btnAzonosito_clicked();
+    void on_qData_AfterScroll(TDataSet*);
+    void on_qData_AfterOpen(TDataSet*);
+
+    // The constructor's steps.
+    void RacsLetrehozasa();
+    void SzurokEsJogok();
+    void MenukEsSzinek();
+    void GombokBekotese();
 };
 

@@ -277,6 +277,17 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     dsTortenet = new TDataSource(this);
     setupUi(this);
 
+    RacsLetrehozasa();
+    SzurokEsJogok();
+    MenukEsSzinek();
+    GombokBekotese();
+    qData->AfterScroll.AddListener(std::bind_front(&TfrmKaruCsomag_Lista::on_qData_AfterScroll, this));
+    qData->AfterOpen.AddListener(std::bind_front(&TfrmKaruCsomag_Lista::on_qData_AfterOpen, this));
+    tvData->OnSelectionChanged = [this](TcxGridDBTableView*) { GombokBeallitasa(); };
+}
+
+void TfrmKaruCsomag_Lista::RacsLetrehozasa()
+{
     const bool valtozat = TNyomdaProfil::Aktualis().KaruCsomagValtozat();
     const bool csomagszintu = TervixCommonTools::IsAlabontasosKeszlet();
     tvData = CreateGridView(
@@ -314,7 +325,11 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
         {.ReadOnly = true, .CellSelect = false, .MultiSelect = true, .KeyFieldNames = QStringLiteral("kod")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     pcAlso->setCurrentIndex(0);
+}
 
+void TfrmKaruCsomag_Lista::SzurokEsJogok()
+{
+    const bool csomagszintu = TervixCommonTools::IsAlabontasosKeszlet();
     cbPartner->addItem(QString(), 0);
     for (auto q = Nyit(L("select p.code, p.company from partner p where p.code in (select partner from karucikk)"
                          " order by p.company, p.code"));
@@ -341,7 +356,10 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
         SetCaption(Caption() + L(" ** Aktív leltár folyamatban **"));
     for (QWidget* w : std::initializer_list<QWidget*>{btnBeszallitas, btnMozgatas, btnCsomagbontas, btnSelejtezes})
         w->setVisible(beszallit);
+}
 
+void TfrmKaruCsomag_Lista::MenukEsSzinek()
+{
     auto* raklap = new QMenu(btnRaklapcimke);
     actRaklapReszletek = raklap->addAction(L("Részletek..."), this, [this] { RaklapReszletek(); });
     actRaklapMegnez = raklap->addAction(L("Megnéz"), this, [this] { RaklapCimke(false); });
@@ -351,22 +369,10 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
 
     // Active packages green, inactive and locked ones pink, the high-bay
     // location of a package waiting for retrieval yellow.
-    TcxStyle* kisKitty = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
-    TcxStyle* zold = SkinStilus(this, "styleZold", QColor(187, 255, 187));
-    TcxStyle* sarga = SkinStilus(this, "styleSarga", QColor(255, 255, 128));
-    tvData->OnGetContentStyle = [this, kisKitty, zold, sarga](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
-                                                              TcxGridDBColumn* c, TcxStyle*& S) {
-        if (!R.IsData())
-            return;
-        const int i = R.RecordIndex();
-        const auto ertek = [&](const char* n) { return v->DataController()->Values(i, L(n)).toInt(); };
-        if (c && c->DataBinding.FieldName == QLatin1String("mrrakhelynev") && _KitarolasiListan.contains(ertek("kod")))
-            S = sarga;
-        else if (ertek("statusz") == 10 || ertek("aktiv") != 1)
-            S = kisKitty;
-        else
-            S = zold;
-    };
+    FKisKitty = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+    FZold = SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    FSarga = SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    tvData->OnGetContentStyle = std::bind_front(&TfrmKaruCsomag_Lista::on_tvData_GetContentStyle, this);
 
     auto* statusz = new QMenu(btnStatusz);
     statusz->addAction(L("Kijelölt csomagok zárolása"), this, [this] { Zarolas(true); });
@@ -376,7 +382,10 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     chkSajat->setChecked(true);
     chkAktiv->setCheckState(Qt::Checked);
     chkSzuloben->setChecked(true);
+}
 
+void TfrmKaruCsomag_Lista::GombokBekotese()
+{
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
     for (QLineEdit* e : {edTaskaszam, edPartnerPO, edCikkszam, edCikkNev, edCsomagszam})
@@ -384,11 +393,7 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     connect(btnBeszallitas, &QPushButton::clicked, this, [this] { btnBeszallitasClick(); });
     connect(btnMozgatas, &QPushButton::clicked, this, [this] { btnMozgatasClick(); });
     connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
-    connect(btnAzonosito, &QPushButton::clicked, this, [this] {
-        const int kod = SelectedKey();
-        if (kod != 0 && DispatchHooks.KeszaruCsomagCimkeProc)
-            DispatchHooks.KeszaruCsomagCimkeProc(kod, this);
-    });
+    connect(btnAzonosito, &QPushButton::clicked, this, &TfrmKaruCsomag_Lista::on_btnAzonosito_clicked);
     connect(btnSelejtezes, &QPushButton::clicked, this, [this] { btnSelejtezesClick(); });
     connect(btnAtarazas, &QPushButton::clicked, this, [this] { btnAtarazasClick(); });
     connect(btnOsszevonas, &QPushButton::clicked, this, [this] { btnOsszevonasClick(); });
@@ -401,15 +406,40 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     btnMegsem->SetModalResult(mrCancel);
     btnBezaras->SetModalResult(mrCancel);
-    qData->AfterScroll.AddListener([this](TDataSet*) {
-        GombokBeallitasa();
-        TortenetFrissites();
-    });
-    qData->AfterOpen.AddListener([this](TDataSet*) {
-        GombokBeallitasa();
-        CheckKitarolasiLista();
-    });
-    tvData->OnSelectionChanged = [this](TcxGridDBTableView*) { GombokBeallitasa(); };
+}
+
+void TfrmKaruCsomag_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn* c, TcxStyle*& S)
+{
+    if (!R.IsData())
+        return;
+    const int i = R.RecordIndex();
+    const auto ertek = [&](const char* n) { return v->DataController()->Values(i, L(n)).toInt(); };
+    if (c && c->DataBinding.FieldName == QLatin1String("mrrakhelynev") && _KitarolasiListan.contains(ertek("kod")))
+        S = FSarga;
+    else if (ertek("statusz") == 10 || ertek("aktiv") != 1)
+        S = FKisKitty;
+    else
+        S = FZold;
+}
+
+void TfrmKaruCsomag_Lista::on_btnAzonosito_clicked()
+{
+    const int kod = SelectedKey();
+    if (kod != 0 && DispatchHooks.KeszaruCsomagCimkeProc)
+        DispatchHooks.KeszaruCsomagCimkeProc(kod, this);
+}
+
+void TfrmKaruCsomag_Lista::on_qData_AfterScroll(TDataSet*)
+{
+    GombokBeallitasa();
+    TortenetFrissites();
+}
+
+void TfrmKaruCsomag_Lista::on_qData_AfterOpen(TDataSet*)
+{
+    GombokBeallitasa();
+    CheckKitarolasiLista();
 }
 
 TfrmKaruCsomag_Lista::~TfrmKaruCsomag_Lista() = default;

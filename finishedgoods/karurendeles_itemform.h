@@ -171,4 +171,18 @@ private:
     // The vehicle combo shows (a saved order); the partner is under inventory.
     bool FAutoValaszthato = false;
     bool FLeltar = false;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qData_AfterInsert(TDataSet* d);
+    void on_qData_BeforePost(TDataSet* d);
+    void on_qTetelek_AfterScroll(TDataSet*);
+    void on_qTetelek_BeforePost(TDataSet* d);
+    void on_btnSzallitolevelek_clicked();
+    void on_btnModositasok_clicked();
+
+    // The constructor's steps.
+    void AdatkeszletekLetrehozasa();
+    void TetelekRacs();
+    void ListakEsMezok();
+    void GombokBekotese();
 };

@@ -69,6 +69,21 @@ QString MinositesSzoveg(int aCikk, bool aCsere)
 
 TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    AdatkeszletekLetrehozasa();
+    setupUi(this);
+    TetelekRacs();
+    ListakEsMezok();
+
+    qData->AfterInsert = std::bind_front(&TfrmKaruRendeles_Item::on_qData_AfterInsert, this);
+    qData->BeforePost = std::bind_front(&TfrmKaruRendeles_Item::on_qData_BeforePost, this);
+    qTetelek->AfterScroll = std::bind_front(&TfrmKaruRendeles_Item::on_qTetelek_AfterScroll, this);
+    qTetelek->BeforePost = std::bind_front(&TfrmKaruRendeles_Item::on_qTetelek_BeforePost, this);
+
+    GombokBekotese();
+}
+
+void TfrmKaruRendeles_Item::AdatkeszletekLetrehozasa()
+{
     qData = CreateTervixQuery(this, L("select * from karurendelfej where kod=:kod"), true, QStringLiteral("kod"));
     qData->setObjectName(QStringLiteral("qData"));
     qData->SetDefaultValues(true);
@@ -93,7 +108,10 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     dsData->SetDataSet(qData);
     dsTetelek = new TDataSource(this);
     dsTetelek->SetDataSet(qTetelek);
-    setupUi(this);
+}
+
+void TfrmKaruRendeles_Item::TetelekRacs()
+{
     cxgListaDBTableView1 = CreateGridView(
         cxgLista, QStringLiteral("cxgListaDBTableView1"), dsTetelek,
         {{"cikkszam", "Cikkszám", "colCikkszam", 0, true, true},
@@ -125,6 +143,10 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
                                                                                     QString::fromLatin1(f));
     for (TcxDBTextEdit* e : {edMegrendelesszam, edTaskaszam, edXInsUser, edXModUser, edXCnfUser})
         e->SetReadOnly(true);
+}
+
+void TfrmKaruRendeles_Item::ListakEsMezok()
+{
     // The partner and the state by their names.
     qLookupPartner = CreateTervixQuery(this, L("select code kod, company nev from partner order by company, code"));
     qLookupPartner->Open();
@@ -161,40 +183,10 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
          !q->Eof(); q->Next())
         szallitok << q->Fields()[0]->AsString();
     edSzallito->SetItems(szallitok);
+}
 
-    qData->AfterInsert = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
-        d->FieldByName(QStringLiteral("x_ins_date"))->SetAsDateTime(Now());
-        d->FieldByName(QStringLiteral("statusz"))->SetAsInteger(UjAjanlat ? 2 : 5);
-        d->FieldByName(QStringLiteral("cegkod"))->SetAsInteger(0);
-        d->FieldByName(QStringLiteral("nyomda_szallit"))
-            ->SetAsInteger(TNyomdaProfil::Aktualis().Csalad1() ? 0 : 1);
-        if (fPartner > 0)
-            PartnerAdatokBetoltese();
-    };
-    qData->BeforePost = [this](TDataSet* d) {
-        if (d->State() == dsEdit) {
-            d->FieldByName(QStringLiteral("x_mod_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
-            d->FieldByName(QStringLiteral("x_mod_date"))->SetAsDateTime(Now());
-        } else if (d->State() == dsInsert) {
-            d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
-            d->FieldByName(QStringLiteral("eredeti_szallitas_datuma"))
-                ->SetAsVariant(d->FieldByName(QStringLiteral("szallitas_datuma"))->AsVariant());
-        }
-    };
-    qTetelek->AfterScroll = [this](TDataSet*) {
-        if (!qTetelek->ControlsDisabled()) {
-            GombokBeallitasa();
-            CellaSzerkeszthetoseg();
-        }
-    };
-    qTetelek->BeforePost = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("rendelfej"))->SetAsInteger(SelectedKey);
-        TField* k = d->FieldByName(QStringLiteral("kedvezmeny"));
-        if (!k->IsNull() && (k->AsFloat() < 0 || k->AsFloat() > 100))
-            throw Exception(L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
-    };
-
+void TfrmKaruRendeles_Item::GombokBekotese()
+{
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnTetelUj, &QPushButton::clicked, this, [this] { btnTetelUjClick(); });
@@ -208,15 +200,7 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     connect(btnEngedelyez, &QPushButton::clicked, this, [this] { btnEngedelyezClick(); });
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
     connect(btnSzallitora, &QPushButton::clicked, this, [this] { btnSzallitoraClick(); });
-    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] {
-        if (SelectedKey <= 0)
-            return;
-        if (Szerkesztes(qData))
-            qData->Post();
-        if (Szerkesztes(qTetelek))
-            qTetelek->Post();
-        keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey, this);
-    });
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, &TfrmKaruRendeles_Item::on_btnSzallitolevelek_clicked);
     connect(btnSzallitoElonezet, &QPushButton::clicked, this, [this] { btnSzallitoElonezetClick(); });
     connect(btnFrissit, &QPushButton::clicked, this, [this] { TetelekNyitasa(); });
     connect(btnKiutalasiNaplo, &QPushButton::clicked, this,
@@ -228,9 +212,63 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
     connect(btnFeljegyzesek, &QPushButton::clicked, this, [this] { btnFeljegyzesekClick(); });
     connect(btnKomissio, &QPushButton::clicked, this, [this] { KeszaruKomissio::KeszaruKomissio_Megnyitas(this); });
-    connect(btnModositasok, &QPushButton::clicked, this, [this] {
-        TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karurendelfej"), SelectedKey, qData);
-    });
+    connect(btnModositasok, &QPushButton::clicked, this, &TfrmKaruRendeles_Item::on_btnModositasok_clicked);
+}
+
+void TfrmKaruRendeles_Item::on_qData_AfterInsert(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    d->FieldByName(QStringLiteral("x_ins_date"))->SetAsDateTime(Now());
+    d->FieldByName(QStringLiteral("statusz"))->SetAsInteger(UjAjanlat ? 2 : 5);
+    d->FieldByName(QStringLiteral("cegkod"))->SetAsInteger(0);
+    d->FieldByName(QStringLiteral("nyomda_szallit"))
+        ->SetAsInteger(TNyomdaProfil::Aktualis().Csalad1() ? 0 : 1);
+    if (fPartner > 0)
+        PartnerAdatokBetoltese();
+}
+
+void TfrmKaruRendeles_Item::on_qData_BeforePost(TDataSet* d)
+{
+    if (d->State() == dsEdit) {
+        d->FieldByName(QStringLiteral("x_mod_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+        d->FieldByName(QStringLiteral("x_mod_date"))->SetAsDateTime(Now());
+    } else if (d->State() == dsInsert) {
+        d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
+        d->FieldByName(QStringLiteral("eredeti_szallitas_datuma"))
+            ->SetAsVariant(d->FieldByName(QStringLiteral("szallitas_datuma"))->AsVariant());
+    }
+}
+
+void TfrmKaruRendeles_Item::on_qTetelek_AfterScroll(TDataSet*)
+{
+    if (!qTetelek->ControlsDisabled()) {
+        GombokBeallitasa();
+        CellaSzerkeszthetoseg();
+    }
+}
+
+void TfrmKaruRendeles_Item::on_qTetelek_BeforePost(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("rendelfej"))->SetAsInteger(SelectedKey);
+    TField* k = d->FieldByName(QStringLiteral("kedvezmeny"));
+    if (!k->IsNull() && (k->AsFloat() < 0 || k->AsFloat() > 100))
+        throw Exception(L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
+}
+
+void TfrmKaruRendeles_Item::on_btnSzallitolevelek_clicked()
+{
+    if (SelectedKey <= 0)
+        return;
+    if (Szerkesztes(qData))
+        qData->Post();
+    if (Szerkesztes(qTetelek))
+        qTetelek->Post();
+    keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey, this);
+}
+
+void TfrmKaruRendeles_Item::on_btnModositasok_clicked()
+{
+    TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karurendelfej"), SelectedKey, qData);
 }
 
 TfrmKaruRendeles_Item::~TfrmKaruRendeles_Item() = default;

@@ -240,6 +240,17 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     dsTetelek->SetDataSet(qTetelek);
     setupUi(this);
 
+    FejRacs();
+    IdoszakMenu();
+    TetelekRacs();
+    SzuroMezokEsJogok();
+    GombokBekotese();
+    qData->AfterScroll = std::bind_front(&TfrmKaruRendeles_Lista::on_qData_AfterScroll, this);
+    qData->OnFilterRecord = std::bind_front(&TfrmKaruRendeles_Lista::on_qData_FilterRecord, this);
+}
+
+void TfrmKaruRendeles_Lista::FejRacs()
+{
     TGridColumns fej = {
         {"cegkod", "#Cég", "colCegkod"},
         {"kod", "", "colKod", 0, false},
@@ -299,6 +310,10 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     statusz->Properties.ListSource = dsStatuszok;
     statusz->Properties.KeyFieldNames = QStringLiteral("kod");
     statusz->Properties.ListFieldNames = QStringLiteral("nev");
+}
+
+void TfrmKaruRendeles_Lista::IdoszakMenu()
+{
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     auto* idoszakok = new QMenu(cxButton1);
     const std::pair<const char*, ::TIdoszak> elemek[] = {
@@ -314,6 +329,10 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
         });
     }
     cxButton1->setMenu(idoszakok);
+}
+
+void TfrmKaruRendeles_Lista::TetelekRacs()
+{
     const TGridColumns tetelek = {
         {"szamlazando", "Lehíváskor számlázandó", "colSzamlazando", 0, true, true, {}, epkCheckBox},
         {"cikkszam", "Cikkszám", "colTCikkszam"},
@@ -334,7 +353,10 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     tvTetelek->OptionsView().SetFooter(true);
     for (const char* n : {"teljes_ertek_huf", "teljes_brutto_huf"})
         tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QString::fromLatin1(n), skSum, L(",0.##"));
+}
 
+void TfrmKaruRendeles_Lista::SzuroMezokEsJogok()
+{
     for (const char* n : {"Kelt", "Szállítás", "Jóváhagyva", "Rögzítve", "Módosítva", "Törölve"})
         cbIdoszakTipus->addItem(L(n));
     for (QDateEdit* d : {deTol, deIg}) {
@@ -355,7 +377,10 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     btnVisszaigazolas->setVisible(TNyomdaProfil::Aktualis().KaruEgyediArak());
     btnRendben->setVisible(false);
     btnMegsem->setVisible(false);
+}
 
+void TfrmKaruRendeles_Lista::GombokBekotese()
+{
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
     int i = 0;
@@ -374,10 +399,7 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
     connect(btnVisszaigazolas, &QPushButton::clicked, this, [this] { btnVisszaigazolasClick(); });
     connect(btnLevel, &QPushButton::clicked, this, [this] { btnLevelClick(); });
-    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] {
-        if (SelectedKey() > 0)
-            keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey(), this);
-    });
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, &TfrmKaruRendeles_Lista::on_btnSzallitolevelek_clicked);
     connect(btnProformak, &QPushButton::clicked, this,
             [this] { keszarudatamodule::KeszaruMegrendeles_ProformaLista(SelectedKey()); });
     connect(btnSzamlak, &QPushButton::clicked, this,
@@ -387,29 +409,39 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     connect(btnRendben, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(btnBezar, &QPushButton::clicked, this, [this] { Close(); });
-    qData->AfterScroll = [this](TDataSet*) {
-        if (qData->ControlsDisabled())
-            return;
-        qTetelek->Close();
-        qTetelek->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(SelectedKey());
-        qTetelek->Open();
-        RefreshButtons();
-    };
-    qData->OnFilterRecord = [this](TDataSet* d, bool& Accept) {
-        const int s = d->FieldByName(QStringLiteral("statusz"))->AsInteger();
-        // An empty delivery date counts as the earliest.
-        TField* szall = d->FieldByName(QStringLiteral("szallitas_datuma"));
-        const bool lejart = szall->IsNull() || DateTimeToQDateTime(szall->AsDateTime()).date() <= QDate::currentDate();
-        switch (FGyorsSzuro) {
-        case 0: Accept = s == 2; break;
-        case 1: Accept = s == 5; break;
-        case 2: Accept = s == 8; break;
-        case 3: Accept = s < 30; break;
-        case 4: Accept = lejart && s == 5; break;
-        case 5: Accept = lejart && s > 5 && s < 30; break;
-        default: Accept = true; break;
-        }
-    };
+}
+
+void TfrmKaruRendeles_Lista::on_btnSzallitolevelek_clicked()
+{
+    if (SelectedKey() > 0)
+        keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey(), this);
+}
+
+void TfrmKaruRendeles_Lista::on_qData_AfterScroll(TDataSet*)
+{
+    if (qData->ControlsDisabled())
+        return;
+    qTetelek->Close();
+    qTetelek->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(SelectedKey());
+    qTetelek->Open();
+    RefreshButtons();
+}
+
+void TfrmKaruRendeles_Lista::on_qData_FilterRecord(TDataSet* d, bool& Accept)
+{
+    const int s = d->FieldByName(QStringLiteral("statusz"))->AsInteger();
+    // An empty delivery date counts as the earliest.
+    TField* szall = d->FieldByName(QStringLiteral("szallitas_datuma"));
+    const bool lejart = szall->IsNull() || DateTimeToQDateTime(szall->AsDateTime()).date() <= QDate::currentDate();
+    switch (FGyorsSzuro) {
+    case 0: Accept = s == 2; break;
+    case 1: Accept = s == 5; break;
+    case 2: Accept = s == 8; break;
+    case 3: Accept = s < 30; break;
+    case 4: Accept = lejart && s == 5; break;
+    case 5: Accept = lejart && s > 5 && s < 30; break;
+    default: Accept = true; break;
+    }
 }
 
 TfrmKaruRendeles_Lista::~TfrmKaruRendeles_Lista() = default;

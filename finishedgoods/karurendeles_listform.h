@@ -104,4 +104,16 @@ private:
     void Ujranyitas(int aKod);
     TAfterModifyKaruRendelesEvent _afterModifyEvent;
     int FGyorsSzuro = -1;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnSzallitolevelek_clicked();
+    void on_qData_AfterScroll(TDataSet*);
+    void on_qData_FilterRecord(TDataSet* d, bool& Accept);
+
+    // The constructor's steps.
+    void FejRacs();
+    void IdoszakMenu();
+    void TetelekRacs();
+    void SzuroMezokEsJogok();
+    void GombokBekotese();
 };

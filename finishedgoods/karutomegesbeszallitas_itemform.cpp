@@ -115,6 +115,26 @@ QVariant Ures(TField* f) { return f->IsNull() ? QVariant() : f->AsVariant(); }
 
 TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    AdatkeszletLetrehozasa();
+    ListakLetrehozasa();
+
+    setupUi(this);
+    SetCaption(L("Tömeges beszállítás"));
+    dtBizonylatDatum->setDateTime(QDateTime::currentDateTime());
+    cbBizonylatNyomtatas->setChecked(TNyomdaProfil::Aktualis().Csalad5012());
+    RacsLetrehozasa();
+
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { btnMasolClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
+    connect(btnCikk, &QPushButton::clicked, this, [this] { btnCikkClick(); });
+    connect(btnMegrendelesek, &QPushButton::clicked, this, [this] { btnMegrendelesekClick(); });
+    GombokBeallitasa();
+}
+
+void TfrmKaruTomegesBeszallitas_Item::AdatkeszletLetrehozasa()
+{
     qData = new TClientDataSet(this);
     qData->setObjectName(QStringLiteral("qData"));
     for (const TMezo& m : Mezok)
@@ -126,27 +146,24 @@ TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner
     for (const TMezo& m : Mezok)
         if (*m.Felirat)
             qData->FieldByName(QString::fromLatin1(m.Nev))->SetDisplayLabel(L(m.Felirat));
-    qData->FieldByName(QStringLiteral("csomagszam"))->OnGetText = [](TField* f, QString& text, bool) {
-        text = f->AsString().isEmpty() ? L("<Automatikus>") : f->AsString();
-    };
-    qData->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("csomagdatum"))->SetAsDateTime(QDateToDateTime(dtBizonylatDatum->date()));
-    };
+    qData->FieldByName(QStringLiteral("csomagszam"))->OnGetText =
+        std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_csomagszam_GetText, this);
+    qData->OnNewRecord = std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_qData_NewRecord, this);
     qData->BeforePost.AddListener([this](TDataSet*) { SorEllenorzes(); });
     qData->AfterPost.AddListener([this](TDataSet*) { GombokBeallitasa(); });
     qData->AfterScroll.AddListener([this](TDataSet*) { GombokBeallitasa(); });
     for (const char* n : {"cikk", "rakhely", "beszarhuf", "listaarhuf", "mennyiseg", "deviza"})
         qData->FieldByName(QString::fromLatin1(n))->OnChange = [this](TField* f) { Szamitas(f->FieldName()); };
     // A job-bag number that names no job bag is refused at the cell.
-    qData->FieldByName(QStringLiteral("taskaszam"))->OnValidate = [](TField* f) {
-        if (!f->IsNull() && !Ertek(L("select szam from taska where taskaszam = :t limit 1"), {{"t", f->AsString()}})
-                                 .isValid())
-            throw Exception(L("Ismeretlen táskaszám: \"") + f->AsString() + L("\""));
-    };
+    qData->FieldByName(QStringLiteral("taskaszam"))->OnValidate =
+        std::bind_front(&TfrmKaruTomegesBeszallitas_Item::on_taskaszam_Validate, this);
     dsData = new TDataSource(this);
     dsData->setObjectName(QStringLiteral("dsData"));
     dsData->SetDataSet(qData);
+}
 
+void TfrmKaruTomegesBeszallitas_Item::ListakLetrehozasa()
+{
     qCikk = CreateTervixQuery(this, L("select kod, cikkszam, cikkszam2, nev, partner, listaar, listaardb, listaardeviza,"
                                       " onkoltsegiar from karucikk where cikkstatusz<4"));
     qCikk->setObjectName(QStringLiteral("qCikk"));
@@ -171,11 +188,10 @@ TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner
     };
     qData->FieldByName(QStringLiteral("cikk"))->OnGetText = nev(qCikk, "kod", "cikkszam");
     qData->FieldByName(QStringLiteral("rakhely"))->OnGetText = nev(qRakhely, "rakhelykod", "megnevezes");
+}
 
-    setupUi(this);
-    SetCaption(L("Tömeges beszállítás"));
-    dtBizonylatDatum->setDateTime(QDateTime::currentDateTime());
-    cbBizonylatNyomtatas->setChecked(TNyomdaProfil::Aktualis().Csalad5012());
+void TfrmKaruTomegesBeszallitas_Item::RacsLetrehozasa()
+{
     const TGridColumns oszlopok = {
         {"kod", "kod", "colKod", 0, false},
         {"taskaszam", "Táskaszám", "colTaskaszam"},
@@ -222,14 +238,23 @@ TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner
     osszesen.Add(QStringLiteral("kod"), skCount, L(",0")).ColumnName = QStringLiteral("colTaskaszam");
     osszesen.Add(QStringLiteral("beszertekhuf"), skSum, L(",0"));
     osszesen.Add(QStringLiteral("listaertekhuf"), skSum, L(",0"));
+}
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
-    connect(btnMasol, &QPushButton::clicked, this, [this] { btnMasolClick(); });
-    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
-    connect(btnCikk, &QPushButton::clicked, this, [this] { btnCikkClick(); });
-    connect(btnMegrendelesek, &QPushButton::clicked, this, [this] { btnMegrendelesekClick(); });
-    GombokBeallitasa();
+void TfrmKaruTomegesBeszallitas_Item::on_csomagszam_GetText(TField* f, QString& text, bool)
+{
+    text = f->AsString().isEmpty() ? L("<Automatikus>") : f->AsString();
+}
+
+void TfrmKaruTomegesBeszallitas_Item::on_qData_NewRecord(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("csomagdatum"))->SetAsDateTime(QDateToDateTime(dtBizonylatDatum->date()));
+}
+
+void TfrmKaruTomegesBeszallitas_Item::on_taskaszam_Validate(TField* f)
+{
+    if (!f->IsNull() && !Ertek(L("select szam from taska where taskaszam = :t limit 1"), {{"t", f->AsString()}})
+                             .isValid())
+        throw Exception(L("Ismeretlen táskaszám: \"") + f->AsString() + L("\""));
 }
 
 TfrmKaruTomegesBeszallitas_Item::~TfrmKaruTomegesBeszallitas_Item() = default;

@@ -62,4 +62,14 @@ private:
     void SorEllenorzes();
     void Szamitas(const QString& aMezo);
     bool FSzamitas = false;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_csomagszam_GetText(TField* f, QString& text, bool);
+    void on_qData_NewRecord(TDataSet* d);
+    void on_taskaszam_Validate(TField* f);
+
+    // The constructor's steps.
+    void AdatkeszletLetrehozasa();
+    void ListakLetrehozasa();
+    void RacsLetrehozasa();
 };

@@ -71,6 +71,14 @@ void TetelNaplo(int aKod, int aBizFej, int aCikk, int aCsomag, int aRakhely, int
 TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(QStringLiteral("KeszaruData"));
+    Lekerdezesek();
+    BelsoListak();
+    Kodlistak();
+    DataModuleCreate();
+}
+
+void TKeszaruData::Lekerdezesek()
+{
     const auto q = [this](const char* nev, const QString& sql) {
         TTervixQuery* r = CreateTervixQuery(this, sql);
         r->setObjectName(QString::fromLatin1(nev));
@@ -93,6 +101,10 @@ TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
                       L("select kod, megnevezes || ' (' || coalesce(cast(szelesseg as varchar), '?') || 'x' ||"
                         " coalesce(cast(magassag as varchar), '?') || 'x' || coalesce(cast(hosszusag as varchar),"
                         " '?') || ')' nev from dobozok where aktiv"));
+}
+
+void TKeszaruData::BelsoListak()
+{
     smslBelsoListak = new TTervixMultiStringList(this);
     smslBelsoListak->setObjectName(QStringLiteral("smslBelsoListak"));
     // The named queries the routines of this module read (the XML keeps no
@@ -111,7 +123,10 @@ TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
            " where n.aktiv = 1 and rf.kod = :megrendeles order by n.x_ins_date, n.kod"
            "</kiutalasinaplo_megrendeles>"),
          L("</TervixMultiStringList>")});
+}
 
+void TKeszaruData::Kodlistak()
+{
     using S = std::tuple<int, QString, QString>;
     mdRendelesStatusz = Kodlista(QStringLiteral("mdRendelesStatusz"), keszarudatamodule::RendelesStatuszok());
     mdLeltarFejStatus = Kodlista(QStringLiteral("mdLeltarFejStatus"),
@@ -137,7 +152,6 @@ TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
     mdKaruCsomagolas = Kodlista(QStringLiteral("mdKaruCsomagolas"),
                                 {S{1, L("csomagolás nélkül"), QString()}, S{2, L("zsugorfólia"), QString()},
                                  S{3, L("nátronpapír"), QString()}, S{4, L("gyűjtődoboz"), QString()}});
-    DataModuleCreate();
 }
 
 TKeszaruData::~TKeszaruData() = default;

@@ -68,6 +68,11 @@ private:
     bool FLehetNegativRaktarKeszlet = false;
     int FAutomataRaktarKod = 0;
     int FAutomataRakhelyKod = 0;
+
+    // The constructor's steps.
+    void Lekerdezesek();
+    void BelsoListak();
+    void Kodlistak();
 };
 
 namespace keszarudatamodule {

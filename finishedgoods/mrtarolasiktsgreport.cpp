@@ -32,12 +32,24 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     Report->ReportTitle = L("Raktári költség részletező");
     const double w = Report->PrintAreaPx().width();
 
+    FejlecEpites(w);
+    const auto [osszegX, osszegW] = OszlopokEpites(aAdatok, w);
+    OsszegEpites(osszegX, osszegW);
+    LablecEpites(w);
+}
+
+void TfrmTarolasiKtsgReport::FejlecEpites(double w)
+{
     auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     fejlec->Height = 30;
     QrElemek::Felirat(fejlec, L("Raktári költség részletező"), QRectF(0, 0, w * 0.7, 24),
                       {.Pont = 14, .Felkover = true});
     QrElemek::Felirat(fejlec, L("Számlaszám"), QRectF(w * 0.7, 4, w * 0.3, 16), {})->Enabled = false;
+}
 
+// The columns' captions and fields; gives where the total's column stands and its width.
+std::pair<double, double> TfrmTarolasiKtsgReport::OszlopokEpites(TDataSet* aAdatok, double w)
+{
     struct TOszlop {
         const char* Mezo;
         const char* Cim;
@@ -109,7 +121,11 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
         }
         x += sz;
     }
+    return {osszegX, osszegW};
+}
 
+void TfrmTarolasiKtsgReport::OsszegEpites(double osszegX, double osszegW)
+{
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 20;
     QrElemek::Felirat(osszeg, L("Raktári költség összesen:"), QRectF(0, 2, osszegX - 4, 14),
@@ -122,16 +138,22 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     ossz->Font.Bold = true;
     ossz->Alignment = Qt::AlignRight;
     QrElemek::Illeszkedo(ossz);
+}
 
+void TfrmTarolasiKtsgReport::LablecEpites(double w)
+{
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;
     QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd"), Now()), QRectF(0, 0, 200, 14),
                       {.Pont = 7});
     auto* oldal = QrElemek::Felirat(lab, QString(), QRectF(w - 160, 0, 160, 14), {.Pont = 7});
     oldal->Alignment = Qt::AlignRight;
-    oldal->OnPrint = [this](TQRPrintable*, QString& v) {
-        v = L("Oldal: ") + Format(L("%d / %d oldal"), {Report->PageNumber(), FOldalak});
-    };
+    oldal->OnPrint = std::bind_front(&TfrmTarolasiKtsgReport::on_oldal_Print, this);
+}
+
+void TfrmTarolasiKtsgReport::on_oldal_Print(TQRPrintable*, QString& v)
+{
+    v = L("Oldal: ") + Format(L("%d / %d oldal"), {Report->PageNumber(), FOldalak});
 }
 
 TfrmTarolasiKtsgReport::~TfrmTarolasiKtsgReport() = default;

@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 class TDataSet;
+class TQRPrintable;
 class TQuickRep;
 
 class TfrmTarolasiKtsgReport : public QObject {
@@ -26,6 +29,15 @@ public:
 
 private:
     int FOldalak = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_oldal_Print(TQRPrintable*, QString& v);
+
+    // The constructor's steps, band by band.
+    void FejlecEpites(double w);
+    std::pair<double, double> OszlopokEpites(TDataSet* aAdatok, double w);
+    void OsszegEpites(double osszegX, double osszegW);
+    void LablecEpites(double w);
 };
 
 namespace mrTarolasiKtsgReport {

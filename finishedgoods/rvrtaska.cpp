@@ -63,11 +63,7 @@ TRVRtaskaForm::TRVRtaskaForm(QObject* AOwner) : QObject(AOwner)
     FTaskaSQL->setObjectName(L("FTaskaSQL"));
     Osszesen = CreateTervixQuery(this, L("select * from vrtetel where false"));
     Osszesen->setObjectName(L("Osszesen"));
-    Osszesen->AfterOpen.AddListener([](TDataSet* d) {
-        for (const char* n : {"sorszamtol", "sorszamig"})
-            if (TField* f = d->FindField(L(n)))
-                f->OnGetText = VirelVR::OnSorszamGetText;
-    });
+    Osszesen->AfterOpen.AddListener(std::bind_front(&TRVRtaskaForm::on_Osszesen_AfterOpen, this));
     TaskaDiszpo = CreateTervixQuery(this, L("select * from szallit where taskaszam=:tsz order by kod"));
     TaskaDiszpo->setObjectName(L("TaskaDiszpo"));
     ReportElonezet = [this] { Elonezet(); };
@@ -174,6 +170,13 @@ TRVRtaskaForm::TRVRtaskaForm(QObject* AOwner) : QObject(AOwner)
     Ertek(osszeg, 62, 14, 300, tm("usernev"));
     Ertek(osszeg, 418, 14, 300, [] { return L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); }, 9,
           false);
+}
+
+void TRVRtaskaForm::on_Osszesen_AfterOpen(TDataSet* d)
+{
+    for (const char* n : {"sorszamtol", "sorszamig"})
+        if (TField* f = d->FindField(L(n)))
+            f->OnGetText = VirelVR::OnSorszamGetText;
 }
 
 TRVRtaskaForm::~TRVRtaskaForm() = default;

@@ -26,6 +26,10 @@ public:
     TTervixQuery* TaskaDiszpo;
     TQuickRep* Report;
     TQRLabel* lblTervezett;
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_Osszesen_AfterOpen(TDataSet* d);
 };
 
 namespace VirelVR {

@@ -41,6 +41,24 @@ void TaskaSzallitokMegjelenitese(const QString& Taskaszam, std::function<void(TD
 
 TSzallitokForm::TSzallitokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+    Racsok();
+    connect(cbAktiv, &QCheckBox::toggled, this, [this] { Nyitas(); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
+    connect(btnSzamlara, &QPushButton::clicked, this, &TSzallitokForm::on_btnSzamlara_clicked);
+    TervixTaskaBtn1->onGetTaskaszam = std::bind_front(&TSzallitokForm::on_TervixTaskaBtn1_GetTaskaszam, this);
+    btnBezaras->SetModalResult(mrCancel);
+    ElemzoGrid1->InitFrame(gSzallitok, this, true);
+    btnVisszaerkezes->setEnabled(TervixJogok::VanJogosultsag(75));
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
+    connect(btnVisszaerkezes, &QPushButton::clicked, this, [this] { VisszaerkezesClick(); });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
+    connect(btnBeszallitas, &QPushButton::clicked, this, [this] { BeszallitasClick(); });
+}
+
+void TSzallitokForm::Adatkeszletek()
+{
     Szallitok = CreateTervixQuery(
         this, L("select szl.*, szlal.nev as tetelnev, szlal.kod as tetelkod, szlal.db, szlal.visszadb,"
                 " exists (select kod from fajlok where tipus = 'SZL' and kod = szl.szam) as vanfajl"
@@ -52,13 +70,7 @@ TSzallitokForm::TSzallitokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Szallitok->AddAllFields();
     Szallitok->AddCalcField(L("tipusnev"), DefaultFieldClass(ftString), 20);
     Szallitok->AddCalcField(L("allapotnev"), DefaultFieldClass(ftString), 50);
-    Szallitok->OnCalcFields = [](TDataSet* d) {
-        d->FieldByName(L("tipusnev"))->SetAsString(dmKonstansok::DiszpoTipusNev(d->FieldByName(L("tipus"))->AsInteger()));
-        TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
-        d->FieldByName(L("allapotnev"))
-            ->SetAsString(sz ? sz->GetSzotarErtek(L("szallitoallapot"), d->FieldByName(L("allapot"))->AsInteger())
-                             : L("N/A"));
-    };
+    Szallitok->OnCalcFields = std::bind_front(&TSzallitokForm::on_Szallitok_CalcFields, this);
     // alvrend.taska holds the job-bag number.
     Beszallitasok = CreateTervixQuery(
         this, L("select beszallital.kod as id, beszallito.torolt, beszallito.szam, alvrend.kod as rendeles,"
@@ -75,7 +87,10 @@ TSzallitokForm::TSzallitokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsSzallitok->SetDataSet(Szallitok);
     dsBeszallitasok = new TDataSource(this);
     dsBeszallitasok->SetDataSet(Beszallitasok);
-    setupUi(this);
+}
+
+void TSzallitokForm::Racsok()
+{
     const bool tobbCeg = TervixCommonTools::Nyomda.SzallitoTobbCeg;
     tvSzallitok = CreateGridView(gSzallitok, L("tvSzallitok"), dsSzallitok,
                                  {{tobbCeg ? "szallitoszam" : "szam", Ford("Szám")},
@@ -107,25 +122,29 @@ TSzallitokForm::TSzallitokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                       {"me1", Ford("M.e."), L("tvBeszallitasokMe1")},
                                       {"torolt", Ford("Törölt")}},
                                      {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = L("id")});
-    connect(cbAktiv, &QCheckBox::toggled, this, [this] { Nyitas(); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
-    connect(btnSzamlara, &QPushButton::clicked, this, [this] {
-        if (OnSzamlara && Szallitok->Active() && !Szallitok->IsEmpty())
-            OnSzamlara(Szallitok);
-    });
-    TervixTaskaBtn1->onGetTaskaszam = [this] {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select szam from taska where taskaszam = :t")));
-        q->ParamByName(L("t"))->SetValue(tsz);
-        q->Open();
-        return q->IsEmpty() ? -1 : q->Fields()[0]->AsInteger();
-    };
-    btnBezaras->SetModalResult(mrCancel);
-    ElemzoGrid1->InitFrame(gSzallitok, this, true);
-    btnVisszaerkezes->setEnabled(TervixJogok::VanJogosultsag(75));
-    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
-    connect(btnVisszaerkezes, &QPushButton::clicked, this, [this] { VisszaerkezesClick(); });
-    connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
-    connect(btnBeszallitas, &QPushButton::clicked, this, [this] { BeszallitasClick(); });
+}
+
+void TSzallitokForm::on_Szallitok_CalcFields(TDataSet* d)
+{
+    d->FieldByName(L("tipusnev"))->SetAsString(dmKonstansok::DiszpoTipusNev(d->FieldByName(L("tipus"))->AsInteger()));
+    TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
+    d->FieldByName(L("allapotnev"))
+        ->SetAsString(sz ? sz->GetSzotarErtek(L("szallitoallapot"), d->FieldByName(L("allapot"))->AsInteger())
+                         : L("N/A"));
+}
+
+void TSzallitokForm::on_btnSzamlara_clicked()
+{
+    if (OnSzamlara && Szallitok->Active() && !Szallitok->IsEmpty())
+        OnSzamlara(Szallitok);
+}
+
+int TSzallitokForm::on_TervixTaskaBtn1_GetTaskaszam()
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select szam from taska where taskaszam = :t")));
+    q->ParamByName(L("t"))->SetValue(tsz);
+    q->Open();
+    return q->IsEmpty() ? -1 : q->Fields()[0]->AsInteger();
 }
 
 TSzallitokForm::~TSzallitokForm() = default;

@@ -41,6 +41,15 @@ public:
 
 private:
     void Nyitas();
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_Szallitok_CalcFields(TDataSet* d);
+    void on_btnSzamlara_clicked();
+    int on_TervixTaskaBtn1_GetTaskaszam();
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok();
 };
 
 namespace Szallitok {

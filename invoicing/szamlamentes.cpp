@@ -743,6 +743,69 @@ void UtomunkakSorba(TPgConnection* c, const TFej& f, int Kod)
     PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
 }
 
+// The totals in forints and in the invoice currency.
+void Osszesenek(const TFej& f, const TBcd& nettoSum, const TBcd& afaSum, TMentett& m)
+{
+    m.Netto = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * nettoSum);
+    m.Afa = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * afaSum);
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    if (f.Arfolyam == TBcd(1) && !ny.Csalad379()) {
+        Lepes(m.Naplo, QStringLiteral("HUF ág."));
+        m.DNetto = m.Netto;
+        m.DAfa = m.Afa;
+    } else {
+        Lepes(m.Naplo, QStringLiteral("Dev. ág."));
+        m.DNetto = TervixSzamlaData::KerekitesFillerre(nettoSum);
+        m.DAfa = TervixSzamlaData::KerekitesFillerre(afaSum);
+    }
+}
+
+// The head's row: its fields and what the save works out for it.
+TPgRowValues FejSora(TPgConnection* c, const TFej& f, const TMentett& m, const TBcd (&tipusHuf)[3])
+{
+    const bool fizetve = f.Fizmod == 1 || f.Fizmod == 4;
+    TPgRowValues fej = MezoTabla::Sor(f, FejMezok());
+    for (TPgColumnValue& v : TPgRowValues{
+             {QStringLiteral("szamlaszam"), m.Szamlaszam},
+             {QStringLiteral("tipus"), f.Proforma ? 6 : f.Tipus},
+             {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
+             {QStringLiteral("netto"), Bcd(m.Netto)},
+             {QStringLiteral("afa"), Bcd(m.Afa)},
+             {QStringLiteral("dnetto"), Bcd(m.DNetto)},
+             {QStringLiteral("dafa"), Bcd(m.DAfa)},
+             {QStringLiteral("fizetett"), Bcd(fizetve ? m.Netto + m.Afa : TBcd())},
+             {QStringLiteral("dfizetett"), Bcd(fizetve ? m.DNetto + m.DAfa : TBcd())},
+             {QStringLiteral("normal"), Bcd(tipusHuf[0])},
+             {QStringLiteral("termekdij"), Bcd(tipusHuf[1])},
+             {QStringLiteral("eloleg"), Bcd(tipusHuf[2])},
+             {QStringLiteral("megjegyzes"),
+              QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
+             {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
+         })
+        fej.push_back(std::move(v));
+    if (fizetve)
+        fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
+    if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
+        fej.push_back({QStringLiteral("eszamla"), f.ESzamla});
+        fej.push_back({QStringLiteral("allapot"), f.ESzamlaAllapot});
+    }
+    return fej;
+}
+
+// The advances deducted from: their use recounted, none deducted beyond what is open.
+void ElolegekFelhasznalasa(TPgConnection* c, const QStringList& elolegek, int Cegkod)
+{
+    for (const QString& e : elolegek) {
+        TervixSzamlaData::ElolegFelhasznalasFrissites(e, Cegkod);
+        if (c->QueryValue(QStringLiteral("select count(*) from szamfo where szamlaszam = $1 and ($2 = 0 or cegkod = $2)"
+                                         " and felhasznalteloleg > eloleg"),
+                          {e, Cegkod})
+                .toInt()
+            > 0)
+            throw Exception(QStringLiteral("A(z) %1 előlegszámla nyitott előlegénél nagyobb a levonás!").arg(e));
+    }
+}
+
 }  // namespace
 
 TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
@@ -794,49 +857,13 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     }
 
     Lepes(m.Naplo, QStringLiteral("Számla összesenek."));
-    m.Netto = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * nettoSum);
-    m.Afa = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * afaSum);
-    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    if (f.Arfolyam == TBcd(1) && !ny.Csalad379()) {
-        Lepes(m.Naplo, QStringLiteral("HUF ág."));
-        m.DNetto = m.Netto;
-        m.DAfa = m.Afa;
-    } else {
-        Lepes(m.Naplo, QStringLiteral("Dev. ág."));
-        m.DNetto = TervixSzamlaData::KerekitesFillerre(nettoSum);
-        m.DAfa = TervixSzamlaData::KerekitesFillerre(afaSum);
-    }
-    const bool fizetve = f.Fizmod == 1 || f.Fizmod == 4;
+    Osszesenek(f, nettoSum, afaSum, m);
     TBcd tipusHuf[3];
     for (int i = 0; i < 3; ++i)
         tipusHuf[i] = TervixSzamlaData::KerekitesEgeszre(tipusSum[i] * f.Arfolyam);
 
     Lepes(m.Naplo, QStringLiteral("Számla mentése."));
-    TPgRowValues fej = MezoTabla::Sor(f, FejMezok());
-    for (TPgColumnValue& v : TPgRowValues{
-             {QStringLiteral("szamlaszam"), m.Szamlaszam},
-             {QStringLiteral("tipus"), f.Proforma ? 6 : f.Tipus},
-             {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
-             {QStringLiteral("netto"), Bcd(m.Netto)},
-             {QStringLiteral("afa"), Bcd(m.Afa)},
-             {QStringLiteral("dnetto"), Bcd(m.DNetto)},
-             {QStringLiteral("dafa"), Bcd(m.DAfa)},
-             {QStringLiteral("fizetett"), Bcd(fizetve ? m.Netto + m.Afa : TBcd())},
-             {QStringLiteral("dfizetett"), Bcd(fizetve ? m.DNetto + m.DAfa : TBcd())},
-             {QStringLiteral("normal"), Bcd(tipusHuf[0])},
-             {QStringLiteral("termekdij"), Bcd(tipusHuf[1])},
-             {QStringLiteral("eloleg"), Bcd(tipusHuf[2])},
-             {QStringLiteral("megjegyzes"),
-              QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
-             {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
-         })
-        fej.push_back(std::move(v));
-    if (fizetve)
-        fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
-    if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
-        fej.push_back({QStringLiteral("eszamla"), f.ESzamla});
-        fej.push_back({QStringLiteral("allapot"), f.ESzamlaAllapot});
-    }
+    TPgRowValues fej = FejSora(c, f, m, tipusHuf);
     m.Kod = PgInsertRow(c, prefix + QStringLiteral("szamfo"), fej).toInt();
     if (m.Kod < 1)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
@@ -868,15 +895,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     if (!f.Proforma)
         VarakozokLevetele(c, Sz, m.Naplo);
     if (!f.Proforma)
-        for (const QString& e : elolegek) {
-            TervixSzamlaData::ElolegFelhasznalasFrissites(e, f.Cegkod);
-            if (c->QueryValue(QStringLiteral("select count(*) from szamfo where szamlaszam = $1 and ($2 = 0 or cegkod = $2)"
-                                             " and felhasznalteloleg > eloleg"),
-                              {e, f.Cegkod})
-                    .toInt()
-                > 0)
-                throw Exception(QStringLiteral("A(z) %1 előlegszámla nyitott előlegénél nagyobb a levonás!").arg(e));
-        }
+        ElolegekFelhasznalasa(c, elolegek, f.Cegkod);
 
     if (!Sz.Csatolmanyok.empty())
         CsatolmanyokIrasa(c, Sz, m.Kod, m.Naplo);

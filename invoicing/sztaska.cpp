@@ -452,24 +452,11 @@ private:
     TKeresok* FElozo;
 };
 
-}  // namespace
-
-void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, const QString& Taskaszam,
-                           const QString& Leiras, double Mennyiseg)
-{
-    CsomagolasDijai(Fej, Tetelek, CsomagolasOlvasasa(Szam, nullptr, nullptr), Afa, Taskaszam, Leiras, Mennyiseg);
-}
-
-bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Mennyiseg, TDataSet* Varakozok)
+// The head takes the job bag's currency and marks; false where the clerk stops.
+bool TaskaFejElokeszitese(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska)
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-    const QString taskaszam = Szov(Taska, "taskaszam");
     const int szam = EgeszErtek(Taska, "szam");
-    // The lines' grid and the head's editors (the note grows with every fee
-    // text) follow once, after the whole job bag.
-    const TDisableControls tiltas(Tetelek), fejTiltas(Fej);
-
-    // The currency of the job bag becomes the invoice's.
     const QString dev = Szov(Taska, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Taska, "dev").trimmed();
     if (!DevizaEgyezik(Szov(Fej, "dev"), dev)) {
         frmTervixMsgDialog::TervixShowMessage(Ford(L("A számla devizaneme megváltozott.")));
@@ -490,6 +477,101 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     const QString memo = Szov(Taska, "szamlamemo").trimmed();
     if (!memo.isEmpty())
         frmTervixMsgDialog::TervixShowMessage(memo);
+    return true;
+}
+
+// The line's tariff number and its VAT rate; gives the rate.
+int TaskaTetelVtsz(TDataSet* Tetelek, const QString& vtszKod)
+{
+    IrMezobe(Tetelek, "VTSZ", vtszKod);
+    int v = 0;
+    const TVtsz vtsz = VtszKereses(vtszKod);
+    if (vtsz.Van) {
+        TervixNaplo::Naploz(L("ÁFA beírása."));
+        v = vtsz.Afa;
+        IrMezobe(Tetelek, "AFA", v);
+        TervixNaplo::Naploz(L("VTSZ kontír kiolvasása."));
+        TervixNaplo::Naploz(L("VTSZ kontírszám bemásolása."));
+        IrMezobe(Tetelek, "kontir", vtsz.Kontir);
+        TervixNaplo::Naploz(L(" - kész."));
+    } else {
+        frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod
+                                               + L("\" ") + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
+        MezoKeres(Tetelek, "AFA")->Clear();
+    }
+    return v;
+}
+
+// The line's name from the job bag as the installation writes it.
+QString TaskaTetelNeve(TDataSet* Taska, double w)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const QString taskaszam = Szov(Taska, "taskaszam");
+    const QString cim = Szov(Taska, "cim");
+    QString nev = ny.SzamlaTetelCsakCim() ? cim : taskaszam + L(" ") + cim;
+    if (ny.TetelGrafikaszam() && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
+        nev = Szov(Taska, "tas_grafikaszam") + L("/") + nev;
+    if (w > 0 && !ny.Csomagolo())
+        nev += L(" (") + TervixUtils::SzamFormazas(2, w) + L(" kg)");
+    const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
+    if (ny.SzamlaTetelRendszam()) {
+        nev = (nev + L(" [R.Sz.: ") + rend + L("]")).trimmed();
+        if (!cikk.isEmpty())
+            nev = (nev + L(" [Cikkszám: ") + cikk + L("]")).trimmed();
+    } else {
+        if (SzData::Rekord().cikkszamszamlara && !cikk.isEmpty())
+            nev = (nev + L(" C.sz.: ") + cikk).trimmed();
+        if (SzData::Rekord().rendszamszamlara && !rend.isEmpty())
+            nev = (nev + L(" R.sz.: ") + rend).trimmed();
+    }
+    if (!Szov(Taska, "isbn").trimmed().isEmpty())
+        nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
+    if (ny.SzamlaTetelNevTorzsbol() && EgeszErtek(Taska, "nev") > 0) {
+        auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), EgeszErtek(Taska, "nev")}});
+        if (!k->IsEmpty())
+            nev += L(" (") + Szov(k.get(), "nev") + L(")");
+    }
+    return nev;
+}
+
+// The waiting lines of the job bag after it; one of another currency is left out except at family 1.
+void VarakozokSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, TDataSet* Varakozok)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    if (Varakozok && Varakozok->Active())
+        for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {
+            if (!DevizaEgyezik(Szov(Varakozok, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Varakozok, "dev"),
+                               Szov(Fej, "dev"))) {
+                if (!ny.Csalad1()) {
+                    frmTervixMsgDialog::TervixShowMessage(
+                        Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik, ezért nem került rá a számlára!")));
+                    continue;
+                }
+                frmTervixMsgDialog::TervixShowMessage(Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik!")));
+            }
+            VarakozoTetel(Fej, Tetelek, Taska, Varakozok, true);
+        }
+}
+
+}  // namespace
+
+void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, const QString& Taskaszam,
+                           const QString& Leiras, double Mennyiseg)
+{
+    CsomagolasDijai(Fej, Tetelek, CsomagolasOlvasasa(Szam, nullptr, nullptr), Afa, Taskaszam, Leiras, Mennyiseg);
+}
+
+bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Mennyiseg, TDataSet* Varakozok)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const QString taskaszam = Szov(Taska, "taskaszam");
+    const int szam = EgeszErtek(Taska, "szam");
+    // The lines' grid and the head's editors (the note grows with every fee
+    // text) follow once, after the whole job bag.
+    const TDisableControls tiltas(Tetelek), fejTiltas(Fej);
+
+    if (!TaskaFejElokeszitese(Fej, Tetelek, Taska))
+        return false;
 
     const double szamlazni = Szam(Taska, "szamlazni");
     double q = Mennyiseg;
@@ -533,47 +615,10 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     IrMezobe(Tetelek, "taska", taskaszam);
     TervixNaplo::Naploz(L("VTSZ keresése."));
     const QString vtszKod = Szov(Taska, "vtsz").trimmed();
-    IrMezobe(Tetelek, "VTSZ", vtszKod);
-    int v = 0;
-    const TVtsz vtsz = VtszKereses(vtszKod);
-    if (vtsz.Van) {
-        TervixNaplo::Naploz(L("ÁFA beírása."));
-        v = vtsz.Afa;
-        IrMezobe(Tetelek, "AFA", v);
-        TervixNaplo::Naploz(L("VTSZ kontír kiolvasása."));
-        TervixNaplo::Naploz(L("VTSZ kontírszám bemásolása."));
-        IrMezobe(Tetelek, "kontir", vtsz.Kontir);
-        TervixNaplo::Naploz(L(" - kész."));
-    } else {
-        frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod + L("\" ")
-                                               + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
-        MezoKeres(Tetelek, "AFA")->Clear();
-    }
+    const int v = TaskaTetelVtsz(Tetelek, vtszKod);
 
     const QString cim = Szov(Taska, "cim");
-    QString nev = ny.SzamlaTetelCsakCim() ? cim : taskaszam + L(" ") + cim;
-    if (ny.TetelGrafikaszam() && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
-        nev = Szov(Taska, "tas_grafikaszam") + L("/") + nev;
-    if (w > 0 && !ny.Csomagolo())
-        nev += L(" (") + TervixUtils::SzamFormazas(2, w) + L(" kg)");
-    const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
-    if (ny.SzamlaTetelRendszam()) {
-        nev = (nev + L(" [R.Sz.: ") + rend + L("]")).trimmed();
-        if (!cikk.isEmpty())
-            nev = (nev + L(" [Cikkszám: ") + cikk + L("]")).trimmed();
-    } else {
-        if (SzData::Rekord().cikkszamszamlara && !cikk.isEmpty())
-            nev = (nev + L(" C.sz.: ") + cikk).trimmed();
-        if (SzData::Rekord().rendszamszamlara && !rend.isEmpty())
-            nev = (nev + L(" R.sz.: ") + rend).trimmed();
-    }
-    if (!Szov(Taska, "isbn").trimmed().isEmpty())
-        nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
-    if (ny.SzamlaTetelNevTorzsbol() && EgeszErtek(Taska, "nev") > 0) {
-        auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), EgeszErtek(Taska, "nev")}});
-        if (!k->IsEmpty())
-            nev += L(" (") + Szov(k.get(), "nev") + L(")");
-    }
+    const QString nev = TaskaTetelNeve(Taska, w);
     IrMezobe(Tetelek, "NEV", nev);
     MezoKeres(Tetelek, "NETTO")->SetAsBCD(TBcd::FromDouble(Szam(Taska, "ear")));
     IrMezobe(Tetelek, "ME", Szov(Taska, "tas_szamlame").trimmed().isEmpty() ? Szov(Taska, "me") : Szov(Taska, "tas_szamlame"));
@@ -607,19 +652,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
         TermekdijSorSzamlara(Fej, Tetelek, EgeszErtek(Taska, "termekdij"), 0, v, taskaszam, leiras, w);
     CsomagolasDijai(Fej, Tetelek, csomagolas, v, taskaszam, leiras, q);
 
-    if (Varakozok && Varakozok->Active())
-        for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {
-            if (!DevizaEgyezik(Szov(Varakozok, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Varakozok, "dev"),
-                               Szov(Fej, "dev"))) {
-                if (!ny.Csalad1()) {
-                    frmTervixMsgDialog::TervixShowMessage(
-                        Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik, ezért nem került rá a számlára!")));
-                    continue;
-                }
-                frmTervixMsgDialog::TervixShowMessage(Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik!")));
-            }
-            VarakozoTetel(Fej, Tetelek, Taska, Varakozok, true);
-        }
+    VarakozokSzamlara(Fej, Tetelek, Taska, Varakozok);
     return true;
 }
 

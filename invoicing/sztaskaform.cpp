@@ -49,9 +49,7 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     QVariantMap ertekek;
     Taskak = CreateTervixQuery(this, SzTaska::TaskaListaSQL(sz, ertekek));
     Taskak->setObjectName(L("Taskak"));
-    Taskak->OnCalcFields = [](TDataSet* d) {
-        d->FieldByName(L("utannev"))->SetAsString(dmKonstansok::TaskaUtanNev(d->FieldByName(L("utan"))->AsInteger()));
-    };
+    Taskak->OnCalcFields = std::bind_front(&TSzTaskaForm::on_Taskak_CalcFields, this);
     Varakozok = CreateTervixQuery(this, L("select * from szamla where taska = :szam order by kod"));
     Varakozok->setObjectName(L("Varakozok"));
     dsTaskak = new TDataSource(this);
@@ -83,10 +81,7 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnAlvallalkozo->setEnabled(false);
     lblTermekkat->setVisible(SzTaska::SaldoSoftFeladasAktiv());
     Termekkat->setVisible(SzTaska::SaldoSoftFeladasAktiv());
-    Taskak->AfterScroll = [this](TDataSet*) {
-        if (!Betoltes)
-            TaskaValtozas();
-    };
+    Taskak->AfterScroll = std::bind_front(&TSzTaskaForm::on_Taskak_AfterScroll, this);
     connect(btnKereses, &QPushButton::clicked, this, [this] { SetSQL(); });
     connect(btnKereses2, &QPushButton::clicked, this, [this] { SetSQL(); });
     connect(edTaskaszam, &QLineEdit::returnPressed, this, [this] { SetSQL(); });
@@ -94,31 +89,57 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(BitBtn3, &QPushButton::clicked, this, [this] { EgySorClick(); });
     connect(btnMindenSor, &QPushButton::clicked, this, [this] { MindenSorClick(); });
     connect(btnMemoSzamlara, &QPushButton::clicked, this, [this] { MemoSzamlaraClick(); });
-    connect(btnSzamlak, &QPushButton::clicked, this, [this] {
-        if (VanSor(Taskak) && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
-            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
-    });
-    connect(btnSzallitasok, &QPushButton::clicked, this, [this] {
-        if (VanSor(Taskak) && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
-            InvoicingHooks.TaskaSzallitokMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
-    });
-    connect(btnAlvallalkozo, &QPushButton::clicked, this, [this] {
-        if (VanSor(Taskak) && PurchasingHooks.AlvFoTaskahozProc)
-            PurchasingHooks.AlvFoTaskahozProc(Taskak->FieldByName(L("szam"))->AsInteger());
-    });
-    connect(btnProofok, &QPushButton::clicked, this, [this] {
-        SzTaska::ProofokProc(Partner(), VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : 0);
-        TaskaValtozas();
-    });
+    connect(btnSzamlak, &QPushButton::clicked, this, &TSzTaskaForm::on_btnSzamlak_clicked);
+    connect(btnSzallitasok, &QPushButton::clicked, this, &TSzTaskaForm::on_btnSzallitasok_clicked);
+    connect(btnAlvallalkozo, &QPushButton::clicked, this, &TSzTaskaForm::on_btnAlvallalkozo_clicked);
+    connect(btnProofok, &QPushButton::clicked, this, &TSzTaskaForm::on_btnProofok_clicked);
     TervixTaskaBtn1->onGetTaskaszam = [this] { return VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : -1; };
     btnBezaras->SetModalResult(mrCancel);
     OnShow = [this](QObject*) { FormShow(); };
-    OnCloseQuery = [this](QObject*, bool& CanClose) {
-        if (TNyomdaProfil::Aktualis().ProofKerdesZaraskor() && btnProofok->isVisible())
-            CanClose = frmTervixMsgDialog::TervixQuestion(
-                Ford("A megrendelőnek számlázandó grafikai tételei vannak. Valóban bezárja az ablakot?"));
-    };
+    OnCloseQuery = std::bind_front(&TSzTaskaForm::FormCloseQuery, this);
     OnClose = [this](QObject*, TCloseAction&) { Varakozok->Close(); };
+}
+
+void TSzTaskaForm::on_Taskak_CalcFields(TDataSet* d)
+{
+    d->FieldByName(L("utannev"))->SetAsString(dmKonstansok::TaskaUtanNev(d->FieldByName(L("utan"))->AsInteger()));
+}
+
+void TSzTaskaForm::on_Taskak_AfterScroll(TDataSet*)
+{
+    if (!Betoltes)
+        TaskaValtozas();
+}
+
+void TSzTaskaForm::on_btnSzamlak_clicked()
+{
+    if (VanSor(Taskak) && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
+}
+
+void TSzTaskaForm::on_btnSzallitasok_clicked()
+{
+    if (VanSor(Taskak) && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
+        InvoicingHooks.TaskaSzallitokMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
+}
+
+void TSzTaskaForm::on_btnAlvallalkozo_clicked()
+{
+    if (VanSor(Taskak) && PurchasingHooks.AlvFoTaskahozProc)
+        PurchasingHooks.AlvFoTaskahozProc(Taskak->FieldByName(L("szam"))->AsInteger());
+}
+
+void TSzTaskaForm::on_btnProofok_clicked()
+{
+    SzTaska::ProofokProc(Partner(), VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : 0);
+    TaskaValtozas();
+}
+
+void TSzTaskaForm::FormCloseQuery(QObject*, bool& CanClose)
+{
+    if (TNyomdaProfil::Aktualis().ProofKerdesZaraskor() && btnProofok->isVisible())
+        CanClose = frmTervixMsgDialog::TervixQuestion(
+            Ford("A megrendelőnek számlázandó grafikai tételei vannak. Valóban bezárja az ablakot?"));
 }
 
 TSzTaskaForm::~TSzTaskaForm() = default;

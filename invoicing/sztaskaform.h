@@ -41,6 +41,15 @@ public:
 private:
     void FormShow();
     int Partner() const;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_Taskak_CalcFields(TDataSet* d);
+    void on_Taskak_AfterScroll(TDataSet*);
+    void on_btnSzamlak_clicked();
+    void on_btnSzallitasok_clicked();
+    void on_btnAlvallalkozo_clicked();
+    void on_btnProofok_clicked();
+    void FormCloseQuery(QObject*, bool& CanClose);
 };
 
 namespace SzTaska {

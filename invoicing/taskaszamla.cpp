@@ -249,6 +249,24 @@ void Regisztracio()
 
 TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    AdatkeszletekLetrehozasa();
+    setupUi(this);
+    MezokBeallitasa();
+    connect(btnKiSzamlara, &QPushButton::clicked, this, [this] { KiSzamlaraClick(); });
+    // Leaving the lines' or the packaging lines' grid posts its pending change.
+    connect(qApp, &QApplication::focusChanged, this, &TTaskaszamlaForm::on_qApp_focusChanged);
+    ListakEsRacsok();
+    auto* menu = new QMenu(btnEgysegar);
+    btnEgysegar->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, &TTaskaszamlaForm::on_btnEgysegar_menuAboutToShow);
+    connect(cbTermekdij, &QComboBox::activated, this, &TTaskaszamlaForm::on_cbTermekdij_activated);
+    edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
+    GombokBekotese();
+    FeladasEsKiemeles();
+}
+
+void TTaskaszamlaForm::AdatkeszletekLetrehozasa()
+{
     TaskaCSK = CreateTervixQuery(
         this,
         L("select taskacsk.*, td.idoszakos, td.datumtol, td.datumig, td.kod as tdkod, td.tdny_cskjelleg,"
@@ -282,7 +300,10 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Kategoriak = CreateTervixQuery(this, L("select kod, nev from taskateg order by nev"));
     Kategoriak->setObjectName(L("Kategoriak"));
     dsKategoriak = forras("dsKategoriak", Kategoriak);
-    setupUi(this);
+}
+
+void TTaskaszamlaForm::MezokBeallitasa()
+{
     cbSzamlame->SetItems({L("db"), L("pld"), L("ív"), L("kg"), L("m")});
     cbFizmod->SetItems({L("átutalással (számla kelte után 8 nap)"), L("átutalással (számla kelte után 15 nap)"),
                         L("átutalással (számla kelte után 30 nap)"), L("átutalással (számla kelte után 60 nap)"),
@@ -297,20 +318,11 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     gbBontas->setVisible(ny.Csalad431());
     edTotal->SetReadOnly(true);
     edUjtotal->SetReadOnly(true);
-    connect(btnKiSzamlara, &QPushButton::clicked, this, [this] { KiSzamlaraClick(); });
-    // Leaving the lines' or the packaging lines' grid posts its pending change.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Regi, QWidget* Uj) {
-        const auto benne = [](QWidget* w, QWidget* g) { return w && (w == g || g->isAncestorOf(w)); };
-        for (const auto& [g, d] : {std::pair<QWidget*, TDataSet*>{gSzamla, FForm ? FForm->Szamla : nullptr},
-                                   std::pair<QWidget*, TDataSet*>{gCSK, TaskaCSK}})
-            if (d && benne(Regi, g) && !benne(Uj, g) && (d->State() == dsEdit || d->State() == dsInsert)) {
-                try {
-                    d->Post();
-                } catch (const Exception& e) {
-                    frmTervixMsgDialog::TervixShowMessage(e.Message());
-                }
-            }
-    });
+}
+
+void TTaskaszamlaForm::ListakEsRacsok()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     // The tariff numbers' list (325 lists the name first); a tariff number
     // brings its VAT rate.
     edVtsz->SetListSource(dsVtsz);
@@ -346,20 +358,11 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                             {"leiras", Ford(L("Leírás")), {}, 0, true, true},
                             {"nyilatkozatallapot", Ford(L("Nyilatkozat")), {}, 0, true, true}},
                            {.MultiSelect = true, .KeyFieldNames = L("tcsk_kod")});
-    auto* menu = new QMenu(btnEgysegar);
-    btnEgysegar->setMenu(menu);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        menu->clear();
-        if (!FForm || !VanSor(Kalk))
-            return;
-        TTervixOpcioTabla* o = GlobalOpcioTabla();
-        const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"), o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0,
-                                                 o ? DateTimeToQDate(o->ReadDate(L("adm.arfolyamd"), Date())) : QDate());
-        for (int i = 0; i < int(m.size()); ++i)
-            menu->addAction(m[i].Felirat, this, [this, i] { EgysegarValasztas(i); });
-    });
-    connect(cbTermekdij, &QComboBox::activated, this, &TTaskaszamlaForm::on_cbTermekdij_activated);
-    edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
+}
+
+void TTaskaszamlaForm::GombokBekotese()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     connect(btnUjTetel, &QPushButton::clicked, this, [this] { UjTetelClick(); });
     connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(); });
     connect(btnModosit, &QPushButton::clicked, this, [this] { ModositClick(); });
@@ -383,13 +386,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // Merging needs two lines at least.
     btnOsszevon->setEnabled(false);
     tvCSK->OnSelectionChanged = std::bind_front(&TTaskaszamlaForm::on_tvCSK_SelectionChanged, this);
-    const auto taskaszam = [this] {
-        return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
-    };
-    connect(btnSzamlak, &QPushButton::clicked, this, [taskaszam] {
-        if (!taskaszam().isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
-            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(taskaszam());
-    });
+    connect(btnSzamlak, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnSzamlak_clicked);
     connect(btnKintlevoseg, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnKintlevoseg_clicked);
     connect(btnTobblet, &QPushButton::clicked, this, [this] { TobbletClick(); });
     connect(btnMasikTaskabol, &QPushButton::clicked, this, [this] { MasikTaskabolClick(); });
@@ -397,12 +394,14 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSzamlaInfolap, &QPushButton::clicked, this, [this] { SzamlaInfolapClick(); });
     btnReszszamlak->setVisible(ny.Csalad372());
     connect(btnReszszamlak, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnReszszamlak_clicked);
-    connect(btnProformak, &QPushButton::clicked, this, [taskaszam] {
-        if (!taskaszam().isEmpty())
-            SzamlaLista::TaskaSzamlai(taskaszam(), true);
-    });
+    connect(btnProformak, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnProformak_clicked);
     connect(btnKapcsolodo, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnKapcsolodo_clicked);
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+}
+
+void TTaskaszamlaForm::FeladasEsKiemeles()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     // The 114 family posts the invoice to its business system; the family of
     // 1 fills the invoicing prices from the quote's calculation instead.
     btnSzamlaFeladas->setVisible(ny.Csalad114() || ny.Csalad1());
@@ -425,6 +424,52 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         }
     btnProofok->setVisible(false);
     connect(btnProofok, &QPushButton::clicked, this, &TTaskaszamlaForm::on_btnProofok_clicked);
+}
+
+void TTaskaszamlaForm::on_btnEgysegar_menuAboutToShow()
+{
+    QMenu* menu = btnEgysegar->menu();
+    menu->clear();
+    if (!FForm || !VanSor(Kalk))
+        return;
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"),
+                                             o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0,
+                                             o ? DateTimeToQDate(o->ReadDate(L("adm.arfolyamd"), Date())) : QDate());
+    for (int i = 0; i < int(m.size()); ++i)
+        menu->addAction(m[i].Felirat, this, [this, i] { EgysegarValasztas(i); });
+}
+
+// The job bag's number, empty without a job bag.
+QString TTaskaszamlaForm::AktTaskaszam() const
+{
+    return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
+}
+
+void TTaskaszamlaForm::on_btnSzamlak_clicked()
+{
+    if (!AktTaskaszam().isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(AktTaskaszam());
+}
+
+void TTaskaszamlaForm::on_btnProformak_clicked()
+{
+    if (!AktTaskaszam().isEmpty())
+        SzamlaLista::TaskaSzamlai(AktTaskaszam(), true);
+}
+
+void TTaskaszamlaForm::on_qApp_focusChanged(QWidget* Regi, QWidget* Uj)
+{
+    const auto benne = [](QWidget* w, QWidget* g) { return w && (w == g || g->isAncestorOf(w)); };
+    for (const auto& [g, d] : {std::pair<QWidget*, TDataSet*>{gSzamla, FForm ? FForm->Szamla : nullptr},
+                               std::pair<QWidget*, TDataSet*>{gCSK, TaskaCSK}})
+        if (d && benne(Regi, g) && !benne(Uj, g) && (d->State() == dsEdit || d->State() == dsInsert)) {
+            try {
+                d->Post();
+            } catch (const Exception& e) {
+                frmTervixMsgDialog::TervixShowMessage(e.Message());
+            }
+        }
 }
 
 void TTaskaszamlaForm::on_cbTermekdij_activated()

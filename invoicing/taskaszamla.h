@@ -166,6 +166,12 @@ private:
     void on_btnKapcsolodo_clicked();
     void on_btnStatisztika_clicked();
     void on_btnProofok_clicked();
+    void on_qApp_focusChanged(QWidget* Regi, QWidget* Uj);
+    void on_btnEgysegar_menuAboutToShow();
+    void on_btnSzamlak_clicked();
+    void on_btnProformak_clicked();
+    // The job bag's number, empty without a job bag.
+    QString AktTaskaszam() const;
     void CSKCalcFields(TDataSet* d);
     void SzamlaMegnyitas();
     // The line editor on the appended or edited waiting line: on OK the
@@ -178,6 +184,13 @@ private:
     int FSzam = -1;
     QVariant FKateg;  // the category when last left
     QPointer<TTaskaTobbletForm> FTobblet;
+
+    // The constructor's steps.
+    void AdatkeszletekLetrehozasa();
+    void MezokBeallitasa();
+    void ListakEsRacsok();
+    void GombokBekotese();
+    void FeladasEsKiemeles();
 };
 
 namespace Taskaszamla {

@@ -1760,44 +1760,13 @@ bool TUjSzamlaForm::BankDevEllenorzes()
 
 void TUjSzamlaForm::BitBtn1Click()
 {
-    if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
-        TKSzamal->Post();
-    if (TSzamfo->State() == dsEdit || TSzamfo->State() == dsInsert)
-        TSzamfo->Post();
-    if (ProformaSzamla && F(TSzamfo, "FIZMOD")->AsInteger() == 1
-        && !frmTervixMsgDialog::TervixQuestion(L("Készpénzes számla! Folytatja?")))
-        return;
-    if (!PartnerNevTisztitas(true) || !BankDevEllenorzes())
-        return;
-    if (TSzamfo->State() == dsEdit)
-        TSzamfo->Post();
-    if (!ProformaSzamla
-        && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
+    if (!MentesElottiKerdesek())
         return;
     int navFeladas = -1;
     QString navIndok;
     // Without lines the save ends silently after the checks of the head.
-    const bool vanTetel = TKSzamal->RecordCount() > 0;
-    if (FNAVCsoport && vanTetel) {
-        bool bekuldes = false, hiba = false;
-        QString figyelmeztetes;
-        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes, &navIndok);
-        navFeladas = bekuldes ? 1 : 0;
-        cxLabelFigyelem->setText(figyelmeztetes);
-        cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
-        if (hiba) {
-            frmTervixMsgDialog::TervixErrorMessage(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
-                                                     "lehetséges. Kérem, javítsa ezeket!"));
-            return;
-        }
-        if (bekuldes && Ez_HelyesbitoSzamla && InvoiceOutputHooks.NAVHelyesbitokBekuldveProc
-            && !InvoiceOutputHooks.NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
-            frmTervixMsgDialog::TervixErrorMessage(
-                L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
-                  "rendszerébe!\r\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"));
-            return;
-        }
-    }
+    if (!NAVEllenorzesMentes(navFeladas, navIndok))
+        return;
     // The steps from here on are the log shown with an error and kept in
     // the general log once the write has started.
     QStringList lepesek;
@@ -1813,93 +1782,11 @@ void TUjSzamlaForm::BitBtn1Click()
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
         sz.Fej.NavFeladas = navFeladas;
         sz.Fej.NavIndok = navIndok;
-        lepes(L("Számla melléklet fájlok ellenőrzése."));
-        TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
-        if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
-            lepes(L("Számlaszám előellenőrzése."));
-            if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
-                frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
-                return;
-            }
-        }
-        sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
-        const bool rendben = TervixSzamlaMentes::Ellenorzes(sz, naplo);
-        for (const QString& s : std::exchange(naplo, {}))
-            lepes(s);
-        if (!rendben || sz.Sorok.empty())
+        if (!SzamlaEllenorzesek(sz, naplo, lepes))
             return;
-        const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
-        if (ny.KonyveloiFeladasElellenorzes()) {
-            const bool tovabb = TervixSzamlaMentes::KonyveloiFeladasElellenorzes(sz, naplo);
-            for (const QString& s : std::exchange(naplo, {}))
-                lepes(s);
-            if (!tovabb)
-                return;
-        }
-        if (ny.Csalad325()) {
-            lepes(L("Számlatételek előellenőrzése."));
-            try {
-                TervixSzamlaMentes::TetelElellenorzes(sz);
-            } catch (const EAbort&) {
-                // "Ft" was replaced by "HUF" after its message: the head takes it.
-                TSzamfo->Edit();
-                F(TSzamfo, "dev")->SetAsString(sz.Fej.Dev);
-                TSzamfo->Post();
-                return;
-            }
-        }
-        if (!ProformaSzamla && !Proformabol) {
-            lepes(L("Kintlevőség ellenőrzés."));
-            if (SzData::Rekord().kp_kintlevo && TervixSzamlaMentes::KintlevosegEllenorzesKell(sz)
-                && KintlevosegTullepes(sz)
-                && frmTervixMsgDialog::TervixQuestion(
-                    L("Ezzel a számlával a partner kintlévősége meghaladná az engedélyezettet, ezért csak kp lehet!")
-                    + L("\r") + L("Így is lezárja a számlát?"))) {
-                lepes(L("Számla fizmód korrekció."));
-                TSzamfo->Edit();
-                F(TSzamfo, "FIZMOD")->SetAsInteger(1);
-                F(TSzamfo, "FIZETES")->SetAsDateTime(Date());
-                TSzamfo->Post();
-                sz.Fej.Fizmod = 1;
-                sz.Fej.Fizetes = Date();
-            }
-        }
-        if (sz.Fej.Dev.trimmed().isEmpty()) {
-            frmTervixMsgDialog::TervixErrorMessage(L("A devizanem üres vagy érvénytelen!"));
+        int valasz = mrOk;
+        if (!PeldanyszamValasztas(sz, valasz, lepes))
             return;
-        }
-        if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
-            return;
-        int valasz = mrOk, peldany = -1;
-        if (InvoiceOutputHooks.PeldanyszamKerdesProc) {
-            const TSzamlaParameterRekord& p = SzData::Rekord();
-            if (ProformaSzamla) {
-                peldany = p.PSzamlaPld;
-                lepes(L("Proforma: ") + QString::number(peldany));
-            } else if (sz.Fej.Fizmod == 1) {
-                peldany = p.KpSzamlaPld;
-                lepes(L("Készpénzes: ") + QString::number(peldany));
-            } else if (TipusCombo->currentIndex() == 1) {
-                peldany = p.ElolegPld;
-                lepes(L("Előleg: ") + QString::number(peldany));
-            } else {
-                peldany = p.SzamlaPld;
-                lepes(L("Alap számla példány: ") + QString::number(peldany));
-            }
-            if (!ProformaSzamla && sz.Fej.ESzamla) {
-                // The portal signs the one copy of an e-invoice.
-                peldany = 1;
-                lepes(L("E-számla: 1"));
-            } else {
-                lepes(L("Számla nyomtatás ablak."));
-                lepes(L("Nyomtatás dialógus meghívása a példányszámmal: ") + QString::number(peldany));
-                valasz = InvoiceOutputHooks.PeldanyszamKerdesProc(peldany, ProformaSzamla);
-                lepes(L("Választott példányszám: ") + QString::number(peldany));
-                if (valasz != mrOk && valasz != mrYes)
-                    return;
-            }
-            sz.Fej.NyomtatasPeldany = peldany;
-        }
         if (!ProformaSzamla)
             TaskaLezarasValasztas(sz.Taskak);
         BitBtn1->setEnabled(false);
@@ -1955,6 +1842,151 @@ void TUjSzamlaForm::BitBtn1Click()
             return;
     }
     SetModalResult(mrOk);
+}
+
+bool TUjSzamlaForm::MentesElottiKerdesek()
+{
+    if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
+        TKSzamal->Post();
+    if (TSzamfo->State() == dsEdit || TSzamfo->State() == dsInsert)
+        TSzamfo->Post();
+    if (ProformaSzamla && F(TSzamfo, "FIZMOD")->AsInteger() == 1
+        && !frmTervixMsgDialog::TervixQuestion(L("Készpénzes számla! Folytatja?")))
+        return false;
+    if (!PartnerNevTisztitas(true) || !BankDevEllenorzes())
+        return false;
+    if (TSzamfo->State() == dsEdit)
+        TSzamfo->Post();
+    if (!ProformaSzamla
+        && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
+        return false;
+    return true;
+}
+
+bool TUjSzamlaForm::NAVEllenorzesMentes(int& navFeladas, QString& navIndok)
+{
+    const bool vanTetel = TKSzamal->RecordCount() > 0;
+    if (FNAVCsoport && vanTetel) {
+        bool bekuldes = false, hiba = false;
+        QString figyelmeztetes;
+        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes, &navIndok);
+        navFeladas = bekuldes ? 1 : 0;
+        cxLabelFigyelem->setText(figyelmeztetes);
+        cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
+        if (hiba) {
+            frmTervixMsgDialog::TervixErrorMessage(
+                L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
+                  "lehetséges. Kérem, javítsa ezeket!"));
+            return false;
+        }
+        if (bekuldes && Ez_HelyesbitoSzamla && InvoiceOutputHooks.NAVHelyesbitokBekuldveProc
+            && !InvoiceOutputHooks.NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
+            frmTervixMsgDialog::TervixErrorMessage(
+                L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
+                  "rendszerébe!\r\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TUjSzamlaForm::SzamlaEllenorzesek(TervixSzamlaMentes::TSzamla& sz, QStringList& naplo,
+                                       const std::function<void(const QString&)>& lepes)
+{
+    lepes(L("Számla melléklet fájlok ellenőrzése."));
+    TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
+    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
+        lepes(L("Számlaszám előellenőrzése."));
+        if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
+            frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
+            return false;
+        }
+    }
+    sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
+    const bool rendben = TervixSzamlaMentes::Ellenorzes(sz, naplo);
+    for (const QString& s : std::exchange(naplo, {}))
+        lepes(s);
+    if (!rendben || sz.Sorok.empty())
+        return false;
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    if (ny.KonyveloiFeladasElellenorzes()) {
+        const bool tovabb = TervixSzamlaMentes::KonyveloiFeladasElellenorzes(sz, naplo);
+        for (const QString& s : std::exchange(naplo, {}))
+            lepes(s);
+        if (!tovabb)
+            return false;
+    }
+    if (ny.Csalad325()) {
+        lepes(L("Számlatételek előellenőrzése."));
+        try {
+            TervixSzamlaMentes::TetelElellenorzes(sz);
+        } catch (const EAbort&) {
+            // "Ft" was replaced by "HUF" after its message: the head takes it.
+            TSzamfo->Edit();
+            F(TSzamfo, "dev")->SetAsString(sz.Fej.Dev);
+            TSzamfo->Post();
+            return false;
+        }
+    }
+    if (!ProformaSzamla && !Proformabol) {
+        lepes(L("Kintlevőség ellenőrzés."));
+        if (SzData::Rekord().kp_kintlevo && TervixSzamlaMentes::KintlevosegEllenorzesKell(sz)
+            && KintlevosegTullepes(sz)
+            && frmTervixMsgDialog::TervixQuestion(
+                L("Ezzel a számlával a partner kintlévősége meghaladná az engedélyezettet, ezért csak kp lehet!")
+                + L("\r") + L("Így is lezárja a számlát?"))) {
+            lepes(L("Számla fizmód korrekció."));
+            TSzamfo->Edit();
+            F(TSzamfo, "FIZMOD")->SetAsInteger(1);
+            F(TSzamfo, "FIZETES")->SetAsDateTime(Date());
+            TSzamfo->Post();
+            sz.Fej.Fizmod = 1;
+            sz.Fej.Fizetes = Date();
+        }
+    }
+    if (sz.Fej.Dev.trimmed().isEmpty()) {
+        frmTervixMsgDialog::TervixErrorMessage(L("A devizanem üres vagy érvénytelen!"));
+        return false;
+    }
+    if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
+        return false;
+    return true;
+}
+
+bool TUjSzamlaForm::PeldanyszamValasztas(TervixSzamlaMentes::TSzamla& sz, int& valasz,
+                                         const std::function<void(const QString&)>& lepes)
+{
+    int peldany = -1;
+    if (InvoiceOutputHooks.PeldanyszamKerdesProc) {
+        const TSzamlaParameterRekord& p = SzData::Rekord();
+        if (ProformaSzamla) {
+            peldany = p.PSzamlaPld;
+            lepes(L("Proforma: ") + QString::number(peldany));
+        } else if (sz.Fej.Fizmod == 1) {
+            peldany = p.KpSzamlaPld;
+            lepes(L("Készpénzes: ") + QString::number(peldany));
+        } else if (TipusCombo->currentIndex() == 1) {
+            peldany = p.ElolegPld;
+            lepes(L("Előleg: ") + QString::number(peldany));
+        } else {
+            peldany = p.SzamlaPld;
+            lepes(L("Alap számla példány: ") + QString::number(peldany));
+        }
+        if (!ProformaSzamla && sz.Fej.ESzamla) {
+            // The portal signs the one copy of an e-invoice.
+            peldany = 1;
+            lepes(L("E-számla: 1"));
+        } else {
+            lepes(L("Számla nyomtatás ablak."));
+            lepes(L("Nyomtatás dialógus meghívása a példányszámmal: ") + QString::number(peldany));
+            valasz = InvoiceOutputHooks.PeldanyszamKerdesProc(peldany, ProformaSzamla);
+            lepes(L("Választott példányszám: ") + QString::number(peldany));
+            if (valasz != mrOk && valasz != mrYes)
+                return false;
+        }
+        sz.Fej.NyomtatasPeldany = peldany;
+    }
+    return true;
 }
 
 void TUjSzamlaForm::BitBtn2Click()

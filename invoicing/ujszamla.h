@@ -227,6 +227,14 @@ private:
     bool FNAVCsoport = false;
     bool FAktivalva = false;
     QHash<QString, TVtszMentes> FTartottVtsz;
+
+    // The steps of the longer functions.
+    bool MentesElottiKerdesek();
+    bool NAVEllenorzesMentes(int& navFeladas, QString& navIndok);
+    bool SzamlaEllenorzesek(TervixSzamlaMentes::TSzamla& sz, QStringList& naplo,
+                            const std::function<void(const QString&)>& lepes);
+    bool PeldanyszamValasztas(TervixSzamlaMentes::TSzamla& sz, int& valasz,
+                              const std::function<void(const QString&)>& lepes);
 };
 
 namespace UjSzamla {

@@ -71,16 +71,12 @@ TqwDiszpoForm::TqwDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     WebDiszpo->AddAllFields();
     WebDiszpo->AddCalcField(QStringLiteral("allapotnev"), DefaultFieldClass(ftString), 20);
-    WebDiszpo->OnCalcFields = [](TDataSet* d) {
-        F(d, "allapotnev")->SetAsString(frmQWDiszpo::AllapotNev(F(d, "allapot")->AsInteger()));
-    };
+    WebDiszpo->OnCalcFields = std::bind_front(&TqwDiszpoForm::on_WebDiszpo_CalcFields, this);
     TaskaDiszpo->AddAllFields();
     TaskaDiszpo->AddCalcField(QStringLiteral("tipusnev"), DefaultFieldClass(ftString), 30);
     TaskaDiszpo->AddCalcField(QStringLiteral("kapcsolat"), DefaultFieldClass(ftString), 10);
     // "kapcsolat" holds no value: its cell shows the link mark (below).
-    TaskaDiszpo->OnCalcFields = [](TDataSet* d) {
-        F(d, "tipusnev")->SetAsString(dmKonstansok::DiszpoTipusNev(F(d, "tipus")->AsInteger()));
-    };
+    TaskaDiszpo->OnCalcFields = std::bind_front(&TqwDiszpoForm::on_TaskaDiszpo_CalcFields, this);
     tvWeb = CreateGridView(gWeb, QStringLiteral("tvWeb"), dsWebDiszpo,
                            {{"idopont", Ford("Dátum")},
                             {"idopont_megjegyzes", Ford("Idő")},
@@ -107,34 +103,54 @@ TqwDiszpoForm::TqwDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (r.RecordIndex() >= 0 && Kapcsolt(v->DataController()->Values(r.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
             s = sarga;
     };
-    tvTervix->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info,
-                                        bool& Done) {
-        if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"kapcsolat" || Info.GridRecord.RecordIndex() < 0
-            || !Kapcsolt(v->DataController()->Values(Info.GridRecord.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
-            return;
-        C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
-        if (TSkinData* skin = dmSkin::GlobalSkinData())
-            skin->BtnImageList->Draw(*C.Painter, Info.Bounds.left() + (Info.Bounds.width() - 16) / 2,
-                                     Info.Bounds.top() + 1, KapcsolatKep);
-        Done = true;
-    };
-    WebDiszpo->AfterScroll.AddListener([this](TDataSet*) {
-        if (WebDiszpo->ControlsDisabled())
-            return;
-        Reszletek();
-        if (VanSor(TaskaDiszpo))
-            tvTervix->Invalidate();
-    });
-    TaskaDiszpo->AfterScroll.AddListener([this](TDataSet*) {
-        if (!TaskaDiszpo->ControlsDisabled())
-            Reszletek();
-    });
+    tvTervix->OnCustomDrawCell = std::bind_front(&TqwDiszpoForm::on_tvTervix_CustomDrawCell, this);
+    WebDiszpo->AfterScroll.AddListener(std::bind_front(&TqwDiszpoForm::on_WebDiszpo_AfterScroll, this));
+    TaskaDiszpo->AfterScroll.AddListener(std::bind_front(&TqwDiszpoForm::on_TaskaDiszpo_AfterScroll, this));
     connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
     connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
     connect(btnKapcsol, &QPushButton::clicked, this, [this] { btnKapcsolClick(); });
     connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);
+}
+
+void TqwDiszpoForm::on_WebDiszpo_CalcFields(TDataSet* d)
+{
+    F(d, "allapotnev")->SetAsString(frmQWDiszpo::AllapotNev(F(d, "allapot")->AsInteger()));
+}
+
+void TqwDiszpoForm::on_TaskaDiszpo_CalcFields(TDataSet* d)
+{
+    F(d, "tipusnev")->SetAsString(dmKonstansok::DiszpoTipusNev(F(d, "tipus")->AsInteger()));
+}
+
+void TqwDiszpoForm::on_tvTervix_CustomDrawCell(TcxGridDBTableView* v, TcxCanvas& C,
+                                               const TcxGridTableDataCellViewInfo& Info, bool& Done)
+{
+    if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"kapcsolat"
+        || Info.GridRecord.RecordIndex() < 0
+        || !Kapcsolt(v->DataController()->Values(Info.GridRecord.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
+        return;
+    C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+    if (TSkinData* skin = dmSkin::GlobalSkinData())
+        skin->BtnImageList->Draw(*C.Painter, Info.Bounds.left() + (Info.Bounds.width() - 16) / 2,
+                                 Info.Bounds.top() + 1, KapcsolatKep);
+    Done = true;
+}
+
+void TqwDiszpoForm::on_WebDiszpo_AfterScroll(TDataSet*)
+{
+    if (WebDiszpo->ControlsDisabled())
+        return;
+    Reszletek();
+    if (VanSor(TaskaDiszpo))
+        tvTervix->Invalidate();
+}
+
+void TqwDiszpoForm::on_TaskaDiszpo_AfterScroll(TDataSet*)
+{
+    if (!TaskaDiszpo->ControlsDisabled())
+        Reszletek();
 }
 
 TqwDiszpoForm::~TqwDiszpoForm() = default;

@@ -40,6 +40,14 @@ public:
 
 private:
     void Reszletek();
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_WebDiszpo_CalcFields(TDataSet* d);
+    void on_TaskaDiszpo_CalcFields(TDataSet* d);
+    void on_tvTervix_CustomDrawCell(TcxGridDBTableView* v, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info,
+                                    bool& Done);
+    void on_WebDiszpo_AfterScroll(TDataSet*);
+    void on_TaskaDiszpo_AfterScroll(TDataSet*);
 };
 
 namespace frmQWDiszpo {

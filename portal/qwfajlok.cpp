@@ -169,6 +169,47 @@ void QWFajlTaskahozCsatolasa(TDataSet* List, int ATaska)
 
 TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+
+    Racsok();
+
+    Partnerek->Open();
+    cbPartner->SetListSource(dsPartnerek);
+    cbPartner->SetKeyFieldNames(QStringLiteral("code"));
+    cbPartner->SetListFieldNames(QStringLiteral("company"));
+    cbSzures->setCurrentIndex(1);
+
+    SQL->AfterScroll.AddListener([this](TDataSet*) { SQLAfterScroll(); });
+    SP_uzenetek->AfterScroll.AddListener([this](TDataSet*) { SP_uzenetekAfterScroll(); });
+    connect(cbMegrendelo, &QCheckBox::toggled, this, [this] { SetSQL(); });
+    cbPartner->OnEditValueChanged = std::bind_front(&TQWFajlokForm::on_cbPartner_EditValueChanged, this);
+    connect(edKereses, &QLineEdit::textChanged, this,
+            [this](const QString& t) { tvFajlok->FindPanel().SetSearchText(t); });
+    edKereses->installEventFilter(this);
+    connect(btnPartnerValaszto, &QPushButton::clicked, this, [this] { btnPartnerValasztoClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
+    connect(btnMentes, &QPushButton::clicked, this, [this] { btnMentesClick(); });
+    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { btnEllenorzesClick(); });
+    btnTaska->onGetTaskaszam = [this] { return TaskaGombSzam(); };
+    connect(btnCsatolas, &QPushButton::clicked, this, [this] { btnCsatolasClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
+    connect(lcbtnFajloklista, &QPushButton::clicked, this, [this] { btnFajloklistaClick(); });
+    connect(lcbtnFeltoltesLink, &QPushButton::clicked, this, [this] { btnFeltoltesLinkClick(); });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { btnFrissitesClick(); });
+    lcbtnKilepes->SetModalResult(mrCancel);
+    connect(pageFo, &QTabWidget::currentChanged, this, &TQWFajlokForm::on_pageFo_currentChanged);
+    connect(cbSzures, &QComboBox::currentIndexChanged, this, &TQWFajlokForm::on_cbSzures_currentIndexChanged);
+    btnUzTaska->onGetTaskaszam = std::bind_front(&TQWFajlokForm::on_btnUzTaska_GetTaskaszam, this);
+    connect(btnUzUjUzenet, &QPushButton::clicked, this, [this] { btnUzUjUzenetClick(); });
+    connect(btnUzFajlok, &QPushButton::clicked, this, [this] { btnUzFajlokClick(); });
+    connect(btnUzFrissites, &QPushButton::clicked, this, [this] { btnUzFrissitesClick(); });
+    lcbtnFeltoltesLink->setVisible(false);
+    pageFo->setCurrentIndex(0);
+}
+
+void TQWFajlokForm::Adatkeszletek()
+{
     SQL = CreateTervixQuery(this, ListaSQL(), true, QStringLiteral("kod"));
     SQL->setObjectName(QStringLiteral("SQL"));
     SQL->ParamByName(QStringLiteral("partner"))->SetAsInteger(-1);
@@ -192,14 +233,13 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsSP_uzenetek = forras(SP_uzenetek);
     dsSPKommentek = forras(SPKommentek);
     dsPartnerek = forras(Partnerek);
-    setupUi(this);
+}
 
+void TQWFajlokForm::Racsok()
+{
     SQL->AddAllFields();
     SQL->AddCalcField(QStringLiteral("allapotnev"), DefaultFieldClass(ftString), 25);
-    SQL->OnCalcFields = [](TDataSet* d) {
-        d->FieldByName(QStringLiteral("allapotnev"))
-            ->SetAsString(QWFajlok::AllapotNev(Egesz(d, "megrendeles_kod"), Egesz(d, "allapot")));
-    };
+    SQL->OnCalcFields = std::bind_front(&TQWFajlokForm::on_SQL_CalcFields, this);
     tvFajlok = CreateGridView(gFajlok, QStringLiteral("tvFajlok"), dsSQL,
                               {{"lokalisfajl", Ford("Fájl név")},
                                {"leiras", Ford("Megjegyzés")},
@@ -227,51 +267,37 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvSPKommentek = QWKomment::KommentLista(gSPKommentek, QStringLiteral("tvSPKommentek"), dsSPKommentek, nullptr);
     ElemzoGrid1->InitFrame(gFajlok, this, false);
     ElemzoGrid2->InitFrame(gUzenetek, this, false);
+}
 
-    Partnerek->Open();
-    cbPartner->SetListSource(dsPartnerek);
-    cbPartner->SetKeyFieldNames(QStringLiteral("code"));
-    cbPartner->SetListFieldNames(QStringLiteral("company"));
-    cbSzures->setCurrentIndex(1);
+void TQWFajlokForm::on_SQL_CalcFields(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("allapotnev"))
+        ->SetAsString(QWFajlok::AllapotNev(Egesz(d, "megrendeles_kod"), Egesz(d, "allapot")));
+}
 
-    SQL->AfterScroll.AddListener([this](TDataSet*) { SQLAfterScroll(); });
-    SP_uzenetek->AfterScroll.AddListener([this](TDataSet*) { SP_uzenetekAfterScroll(); });
-    connect(cbMegrendelo, &QCheckBox::toggled, this, [this] { SetSQL(); });
-    cbPartner->OnEditValueChanged = [this](QObject*) {
-        if (cbMegrendelo->isChecked())
-            SetSQL();
-    };
-    connect(edKereses, &QLineEdit::textChanged, this, [this](const QString& t) { tvFajlok->FindPanel().SetSearchText(t); });
-    edKereses->installEventFilter(this);
-    connect(btnPartnerValaszto, &QPushButton::clicked, this, [this] { btnPartnerValasztoClick(); });
-    connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
-    connect(btnMentes, &QPushButton::clicked, this, [this] { btnMentesClick(); });
-    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { btnEllenorzesClick(); });
-    btnTaska->onGetTaskaszam = [this] { return TaskaGombSzam(); };
-    connect(btnCsatolas, &QPushButton::clicked, this, [this] { btnCsatolasClick(); });
-    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
-    connect(lcbtnFajloklista, &QPushButton::clicked, this, [this] { btnFajloklistaClick(); });
-    connect(lcbtnFeltoltesLink, &QPushButton::clicked, this, [this] { btnFeltoltesLinkClick(); });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] { btnFrissitesClick(); });
-    lcbtnKilepes->SetModalResult(mrCancel);
-    connect(pageFo, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == 1 && !SP_uzenetek->Active())
-            UzenetekMegnyitas();
-    });
-    connect(cbSzures, &QComboBox::currentIndexChanged, this, [this] {
-        if (SP_uzenetek->Active())
-            UzenetekMegnyitas();
-    });
-    btnUzTaska->onGetTaskaszam = [this] {
-        return VanSor(SP_uzenetek) && !Sz(SP_uzenetek, "taskaszam").isEmpty()
-                   ? TervixCommonTools::TaskaszambolSzam(Sz(SP_uzenetek, "taskaszam"))
-                   : 0;
-    };
-    connect(btnUzUjUzenet, &QPushButton::clicked, this, [this] { btnUzUjUzenetClick(); });
-    connect(btnUzFajlok, &QPushButton::clicked, this, [this] { btnUzFajlokClick(); });
-    connect(btnUzFrissites, &QPushButton::clicked, this, [this] { btnUzFrissitesClick(); });
-    lcbtnFeltoltesLink->setVisible(false);
-    pageFo->setCurrentIndex(0);
+void TQWFajlokForm::on_cbPartner_EditValueChanged(QObject*)
+{
+    if (cbMegrendelo->isChecked())
+        SetSQL();
+}
+
+void TQWFajlokForm::on_pageFo_currentChanged(int i)
+{
+    if (i == 1 && !SP_uzenetek->Active())
+        UzenetekMegnyitas();
+}
+
+void TQWFajlokForm::on_cbSzures_currentIndexChanged()
+{
+    if (SP_uzenetek->Active())
+        UzenetekMegnyitas();
+}
+
+int TQWFajlokForm::on_btnUzTaska_GetTaskaszam()
+{
+    return VanSor(SP_uzenetek) && !Sz(SP_uzenetek, "taskaszam").isEmpty()
+               ? TervixCommonTools::TaskaszambolSzam(Sz(SP_uzenetek, "taskaszam"))
+               : 0;
 }
 
 TQWFajlokForm::~TQWFajlokForm() = default;

@@ -61,6 +61,17 @@ protected:
 private:
     void KommentekBetoltes();
     void ReszletNyitas(TTervixQuery* Q, const QString& Kulcs);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_SQL_CalcFields(TDataSet* d);
+    void on_cbPartner_EditValueChanged(QObject*);
+    void on_pageFo_currentChanged(int i);
+    void on_cbSzures_currentIndexChanged();
+    int on_btnUzTaska_GetTaskaszam();
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok();
 };
 
 namespace QWFajlok {

@@ -246,6 +246,32 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsWebDiszpo = forras(WebDiszpo);
     dsKommentek = forras(Kommentek);
     setupUi(this);
+    Racsok();
+    WebDiszpo->AfterScroll.AddListener(std::bind_front(&TqwrendelesForm::on_WebDiszpo_AfterScroll, this));
+    connect(btnFelado, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Felado, lblFelado->text()); });
+    connect(btnGepindulashoz, &QPushButton::clicked, this,
+            [this] { KontaktGomb(Adatok.Ert, lblGepindulashoz->text()); });
+    connect(btnKapcsolat, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Anyagle, lblKapcsolat->text()); });
+    connect(btnJovahagyo, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Imp, lblJovahagyo->text()); });
+    connect(btnAjanlat, &QPushButton::clicked, this, &TqwrendelesForm::on_btnAjanlat_clicked);
+    connect(btnNyomtatas, &QPushButton::clicked, this, &TqwrendelesForm::on_btnNyomtatas_clicked);
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { QWFajlok::FajlMegnezes(webfile, this); });
+    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { QWFajlok::FajlEllenorzes(webfile); });
+    connect(btnFrissites, &QPushButton::clicked, this,
+            [this] { TervixUtils::FrissitesKulcsPozicioval(webfile, QStringLiteral("kod")); });
+    btnTaska->onGetTaskaszam = [this] {
+        return lblTaskaszam->text().isEmpty() ? 0 : TervixCommonTools::TaskaszambolSzam(lblTaskaszam->text());
+    };
+    btnBezaras->SetModalResult(mrCancel);
+    connect(btnUjTaska, &QPushButton::clicked, this, [this] { UjTaskaClick(1); });
+    connect(btnUjUtannyomas, &QPushButton::clicked, this, [this] { UjTaskaClick(10); });
+    connect(btnMeglevoTaska, &QPushButton::clicked, this, [this] { MeglevoTaskaClick(); });
+    connect(btnVisszautasitas, &QPushButton::clicked, this, [this] { VisszautasitasClick(); });
+}
+
+void TqwrendelesForm::Racsok()
+{
     tvWebfile = CreateGridView(gWebfile, QStringLiteral("tvWebfile"), dsWebfile,
                                {{"lokalisfajl", Ford("Fájlnév")},
                                 {"leiras", Ford("Leírás")},
@@ -264,36 +290,25 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                   {"kontaktnev", Ford("Kontakt")}},
                                  {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
     tvKommentek = QWKomment::KommentLista(gKommentek, QStringLiteral("tvKommentek"), dsKommentek, memoKomment);
-    WebDiszpo->AfterScroll.AddListener([this](TDataSet* d) {
-        memoDiszpo->setPlainText(d->IsEmpty() ? QString() : d->FieldByName(QStringLiteral("megjegyzes"))->AsString());
-    });
-    connect(btnFelado, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Felado, lblFelado->text()); });
-    connect(btnGepindulashoz, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Ert, lblGepindulashoz->text()); });
-    connect(btnKapcsolat, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Anyagle, lblKapcsolat->text()); });
-    connect(btnJovahagyo, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Imp, lblJovahagyo->text()); });
-    connect(btnAjanlat, &QPushButton::clicked, this, [this] {
-        if (aj->Active() && !aj->IsEmpty())
-            AjanlatHivasok::AjanlatSzerkesztoMegnyitas(aj->FieldByName(QStringLiteral("ajanlat"))->AsInteger(),
-                                                      aj->FieldByName(QStringLiteral("verzio"))->AsInteger());
-    });
-    connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
-        QPrinter p;
-        if (dialogs::PrintDialog(p, this))
-            WebBrowser1->print(&p);
-    });
-    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
-    connect(btnMegnez, &QPushButton::clicked, this, [this] { QWFajlok::FajlMegnezes(webfile, this); });
-    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { QWFajlok::FajlEllenorzes(webfile); });
-    connect(btnFrissites, &QPushButton::clicked, this,
-            [this] { TervixUtils::FrissitesKulcsPozicioval(webfile, QStringLiteral("kod")); });
-    btnTaska->onGetTaskaszam = [this] {
-        return lblTaskaszam->text().isEmpty() ? 0 : TervixCommonTools::TaskaszambolSzam(lblTaskaszam->text());
-    };
-    btnBezaras->SetModalResult(mrCancel);
-    connect(btnUjTaska, &QPushButton::clicked, this, [this] { UjTaskaClick(1); });
-    connect(btnUjUtannyomas, &QPushButton::clicked, this, [this] { UjTaskaClick(10); });
-    connect(btnMeglevoTaska, &QPushButton::clicked, this, [this] { MeglevoTaskaClick(); });
-    connect(btnVisszautasitas, &QPushButton::clicked, this, [this] { VisszautasitasClick(); });
+}
+
+void TqwrendelesForm::on_WebDiszpo_AfterScroll(TDataSet* d)
+{
+    memoDiszpo->setPlainText(d->IsEmpty() ? QString() : d->FieldByName(QStringLiteral("megjegyzes"))->AsString());
+}
+
+void TqwrendelesForm::on_btnAjanlat_clicked()
+{
+    if (aj->Active() && !aj->IsEmpty())
+        AjanlatHivasok::AjanlatSzerkesztoMegnyitas(aj->FieldByName(QStringLiteral("ajanlat"))->AsInteger(),
+                                                  aj->FieldByName(QStringLiteral("verzio"))->AsInteger());
+}
+
+void TqwrendelesForm::on_btnNyomtatas_clicked()
+{
+    QPrinter p;
+    if (dialogs::PrintDialog(p, this))
+        WebBrowser1->print(&p);
 }
 
 TqwrendelesForm::~TqwrendelesForm() = default;

@@ -75,6 +75,14 @@ private:
     void ElozoTaskaKerdes(QWRendelesFeldolgozas::TFeladat& F);
     void Vegrehajtas(const QWRendelesFeldolgozas::TFeladat& F);
 
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_WebDiszpo_AfterScroll(TDataSet* d);
+    void on_btnAjanlat_clicked();
+    void on_btnNyomtatas_clicked();
+
+    // The constructor's steps.
+    void Racsok();
 };
 
 namespace qwrendeles {

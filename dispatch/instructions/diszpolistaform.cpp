@@ -60,6 +60,49 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     dsPalettak = new TDataSource(this);
     dsPalettak->SetDataSet(Palettak);
     setupUi(this);
+    DiszpoRacs();
+    PalettakRacsa();
+    FZold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    FSzurke = UjRaklapcimke::SkinStilus(this, "styleSzurke", QColor(212, 212, 212));
+    FKi = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 230, 230));
+    FBe = UjRaklapcimke::SkinStilus(this, "styleKek", QColor(200, 220, 255));
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
+    // The page's colours: a done row grey, a deliverable one green; the
+    // direction compared with the translated "KI".
+    tvDiszpo->OnGetContentStyle = std::bind_front(&TDiszpolistaForm::on_tvDiszpo_GetContentStyle, this);
+    tvPalettak->OnGetContentStyle = std::bind_front(&TDiszpolistaForm::on_tvPalettak_GetContentStyle, this);
+    tvDiszpo->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { PalettakNyitas(); };
+    connect(pcLapok, &QTabWidget::currentChanged, this, [this] { PalettakNyitas(); });
+
+    connect(btnMind, &QPushButton::clicked, this, [this] { IranySzures(QString()); });
+    connect(btnKi, &QPushButton::clicked, this, [this] { IranySzures(QStringLiteral("KI")); });
+    connect(btnBe, &QPushButton::clicked, this, [this] { IranySzures(QStringLiteral("BE")); });
+    btnValtas->setVisible(false);
+    lblJavito->setVisible(false);
+    connect(btnValtas, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnValtas_clicked);
+
+    JogokBeallitasa();
+    DiszpoMuveletGombok();
+    connect(btnTortenet, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnTortenet_clicked);
+    connect(btnMasolas, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnMasolas_clicked);
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { RDispo::DiszpoNyomtatas(FSzam, false); });
+    connect(btnAktualizalas, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnAktualizalas_clicked);
+    connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitasiListaValtas(); });
+
+    connect(btnMegnez, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnMegnez_clicked);
+    auto tortenet = [this](int Tipus) {
+        if (Palettak->Active() && !Palettak->Eof())
+            Autolog::AutologMegjelenitese(Tipus, Palettak->FieldByName(QStringLiteral("kod"))->AsInteger());
+    };
+    connect(btnPalettaTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaAllapot); });
+    connect(btnZarasTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaStatusz); });
+    connect(btnEgyszeru, &QPushButton::clicked, this, &TDiszpolistaForm::on_btnEgyszeru_clicked);
+    connect(btnPalettaZarolas, &QPushButton::clicked, this, [this] { PalettaZarolas(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TDiszpolistaForm::DiszpoRacs()
+{
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
         e->SetReadOnly(true);
     tvDiszpo =
@@ -89,6 +132,10 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
                         .MultiSelect = true,
                         .KeyFieldNames = QStringLiteral("kod"),
                         .ColumnPrefix = QStringLiteral("tvDiszpo")});
+}
+
+void TDiszpolistaForm::PalettakRacsa()
+{
     tvPalettak = CreateGridView(cxGrid2, QStringLiteral("tvPalettak"), dsPalettak,
                                 {{QStringLiteral("kod"), L("#")},
                                  {QStringLiteral("letrehozta"), L("Létrehozta")},
@@ -117,52 +164,10 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
                                                                      QStringLiteral("# ### db"));
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("raklaponDB"), skSum,
                                                                      QStringLiteral("# ### ###"));
-    FZold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
-    FSzurke = UjRaklapcimke::SkinStilus(this, "styleSzurke", QColor(212, 212, 212));
-    FKi = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 230, 230));
-    FBe = UjRaklapcimke::SkinStilus(this, "styleKek", QColor(200, 220, 255));
-    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
-    // The page's colours: a done row grey, a deliverable one green; the
-    // direction compared with the translated "KI".
-    tvDiszpo->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
-                                         TcxStyle*& S) {
-        if (!R.IsData())
-            return;
-        auto ertek = [&](const char* m) {
-            return tvDiszpo->DataController()->Values(R.RecordIndex(), QString::fromLatin1(m));
-        };
-        switch (TaskaDiszpo::DiszpoSorSzin(true, ertek("szallithato").toBool(), ertek("ok").toBool())) {
-        case TaskaDiszpo::szZold:
-            S = FZold;
-            break;
-        case TaskaDiszpo::szSzurke:
-            S = FSzurke;
-            break;
-        default:
-            break;
-        }
-        if (Oszlop && Oszlop->DataBinding.FieldName == QStringLiteral("ki"))
-            S = DiszpoFrissites::KimenoIrany(ertek("ki").toString()) ? FKi : FBe;
-    };
-    tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
-                                           TcxStyle*& S) {
-        if (R.IsData()
-            && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)
-            S = FZarolt;
-    };
-    tvDiszpo->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { PalettakNyitas(); };
-    connect(pcLapok, &QTabWidget::currentChanged, this, [this] { PalettakNyitas(); });
+}
 
-    connect(btnMind, &QPushButton::clicked, this, [this] { IranySzures(QString()); });
-    connect(btnKi, &QPushButton::clicked, this, [this] { IranySzures(QStringLiteral("KI")); });
-    connect(btnBe, &QPushButton::clicked, this, [this] { IranySzures(QStringLiteral("BE")); });
-    btnValtas->setVisible(false);
-    lblJavito->setVisible(false);
-    connect(btnValtas, &QPushButton::clicked, this, [this] {
-        if (FEredeti != 0)
-            Diszpolista::DiszpolistaMegnyitas(FEredeti);
-    });
-
+void TDiszpolistaForm::JogokBeallitasa()
+{
     const bool modosithat = TervixJogok::VanJogosultsag(73);
     btnModositas->setEnabled(modosithat);
     btnAktualizalas->setEnabled(modosithat);
@@ -174,7 +179,10 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     btnPalettaZarolas->setEnabled(TervixJogok::VanJogosultsag(2434));
     btnEgyszeru->setEnabled(TervixJogok::VanJogosultsag(1722));
     btnMegnez->setVisible(static_cast<bool>(UjRaklapcimke::RaklapCimkeNyomtatasProc));
+}
 
+void TDiszpolistaForm::DiszpoMuveletGombok()
+{
     auto egy = [this](QPushButton* B, std::function<bool(int)> F) {
         connect(B, &QPushButton::clicked, this, [this, F] {
             if (AktDiszpo() != 0 && F(AktDiszpo()))
@@ -194,42 +202,77 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     egy(btnSzallito, [](int Kod) { return UjSzallit::UjSzallitoDiszpobol(Kod, false); });
     egy(btnSzallithato, [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); });
     egy(btnUjraSzallit, [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); });
-    connect(btnTortenet, &QPushButton::clicked, this, [this] {
-        if (AktDiszpo() != 0)
-            Autolog::AutologMegjelenitese(SzallitAutolog::Diszpo, AktDiszpo());
-    });
-    connect(btnMasolas, &QPushButton::clicked, this, [this] {
-        if (AktDiszpo() != 0)
-            guitools::SetClipboardText(DiszpoFrissites::MasolasSor(AktDiszpo()));
-    });
-    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { RDispo::DiszpoNyomtatas(FSzam, false); });
-    connect(btnAktualizalas, &QPushButton::clicked, this, [this] {
-        if (AktDiszpo() == 0)
-            return;
-        QList<int> kijelolt;
-        for (int i : tvDiszpo->Controller()->SelectedRecordIndexes())
-            kijelolt << tvDiszpo->DataController()->Values(i, QStringLiteral("kod")).toInt();
-        Diszpofrissites::DiszpoAktualizalas(Taska, SQL, false, kijelolt);
-        Frissites();
-    });
-    connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitasiListaValtas(); });
+}
 
-    connect(btnMegnez, &QPushButton::clicked, this, [this] {
-        if (Palettak->Active() && !Palettak->Eof())
-            UjRaklapcimke::RaklapCimkeNyomtatasProc(Palettak->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
-    });
-    auto tortenet = [this](int Tipus) {
-        if (Palettak->Active() && !Palettak->Eof())
-            Autolog::AutologMegjelenitese(Tipus, Palettak->FieldByName(QStringLiteral("kod"))->AsInteger());
+void TDiszpolistaForm::on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                   TcxGridDBColumn* Oszlop, TcxStyle*& S)
+{
+    if (!R.IsData())
+        return;
+    auto ertek = [&](const char* m) {
+        return tvDiszpo->DataController()->Values(R.RecordIndex(), QString::fromLatin1(m));
     };
-    connect(btnPalettaTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaAllapot); });
-    connect(btnZarasTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaStatusz); });
-    connect(btnEgyszeru, &QPushButton::clicked, this, [this] {
-        if (AktDiszpo() != 0 && EgyszeruRaklap::EgyszeruRaklapMegnyitas(AktDiszpo()))
-            PalettakNyitas();
-    });
-    connect(btnPalettaZarolas, &QPushButton::clicked, this, [this] { PalettaZarolas(); });
-    connect(btnBezaras, &QPushButton::clicked, this, [this] { close(); });
+    switch (TaskaDiszpo::DiszpoSorSzin(true, ertek("szallithato").toBool(), ertek("ok").toBool())) {
+    case TaskaDiszpo::szZold:
+        S = FZold;
+        break;
+    case TaskaDiszpo::szSzurke:
+        S = FSzurke;
+        break;
+    default:
+        break;
+    }
+    if (Oszlop && Oszlop->DataBinding.FieldName == QStringLiteral("ki"))
+        S = DiszpoFrissites::KimenoIrany(ertek("ki").toString()) ? FKi : FBe;
+}
+
+void TDiszpolistaForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn*, TcxStyle*& S)
+{
+    if (R.IsData()
+        && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)
+        S = FZarolt;
+}
+
+void TDiszpolistaForm::on_btnValtas_clicked()
+{
+    if (FEredeti != 0)
+        Diszpolista::DiszpolistaMegnyitas(FEredeti);
+}
+
+void TDiszpolistaForm::on_btnTortenet_clicked()
+{
+    if (AktDiszpo() != 0)
+        Autolog::AutologMegjelenitese(SzallitAutolog::Diszpo, AktDiszpo());
+}
+
+void TDiszpolistaForm::on_btnMasolas_clicked()
+{
+    if (AktDiszpo() != 0)
+        guitools::SetClipboardText(DiszpoFrissites::MasolasSor(AktDiszpo()));
+}
+
+void TDiszpolistaForm::on_btnAktualizalas_clicked()
+{
+    if (AktDiszpo() == 0)
+        return;
+    QList<int> kijelolt;
+    for (int i : tvDiszpo->Controller()->SelectedRecordIndexes())
+        kijelolt << tvDiszpo->DataController()->Values(i, QStringLiteral("kod")).toInt();
+    Diszpofrissites::DiszpoAktualizalas(Taska, SQL, false, kijelolt);
+    Frissites();
+}
+
+void TDiszpolistaForm::on_btnMegnez_clicked()
+{
+    if (Palettak->Active() && !Palettak->Eof())
+        UjRaklapcimke::RaklapCimkeNyomtatasProc(Palettak->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
+}
+
+void TDiszpolistaForm::on_btnEgyszeru_clicked()
+{
+    if (AktDiszpo() != 0 && EgyszeruRaklap::EgyszeruRaklapMegnyitas(AktDiszpo()))
+        PalettakNyitas();
 }
 
 TDiszpolistaForm::~TDiszpolistaForm()

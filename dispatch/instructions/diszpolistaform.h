@@ -49,6 +49,24 @@ private:
     TcxStyle *FZold = nullptr, *FSzurke = nullptr, *FKi = nullptr, *FBe = nullptr, *FZarolt = nullptr;
     int FSzam = 0;
     int FEredeti = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvDiszpo_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                     TcxStyle*& S);
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
+                                       TcxStyle*& S);
+    void on_btnValtas_clicked();
+    void on_btnTortenet_clicked();
+    void on_btnMasolas_clicked();
+    void on_btnAktualizalas_clicked();
+    void on_btnMegnez_clicked();
+    void on_btnEgyszeru_clicked();
+
+    // The constructor's steps.
+    void DiszpoRacs();
+    void PalettakRacsa();
+    void JogokBeallitasa();
+    void DiszpoMuveletGombok();
 };
 
 namespace Diszpolista {

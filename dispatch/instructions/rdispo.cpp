@@ -89,29 +89,7 @@ void TRDispoForm::Init(int Taska)
     const double w = Report->PrintAreaPx().width();
     Report->SetDataSet(Diszpo);
 
-    auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
-    cim->Height = 96;
-    QrElemek::Felirat(cim, L("Táskaszám"), QRectF(0, 0, 120, 14), {.Pont = 7});
-    QrElemek::Felirat(cim, Mezo(fej, "taskaszam"), QRectF(0, 14, 120, 20), {.Pont = 12, .Felkover = true})->Alignment =
-        Qt::AlignRight;  // a 12-point line
-    QrElemek::Felirat(cim, L("Megrendelő"), QRectF(130, 0, 260, 14), {.Pont = 7});
-    QrElemek::Felirat(cim, Mezo(fej, "PartnerNev"), QRectF(130, 14, 260, 18), {.Pont = 11, .Felkover = true});
-    auto* fo = QrElemek::Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), QRectF(400, 0, w - 560, 21),
-                                 {.Pont = 13, .Felkover = true});
-    fo->Font.Italic = true;
-    fo->Alignment = Qt::AlignHCenter;
-    QrElemek::Felirat(cim, L("Termék neve"), QRectF(400, 22, 80, 14), {.Pont = 7});
-    QrElemek::Felirat(cim, Mezo(fej, "cim"), QRectF(480, 22, w - 640, 18), {.Pont = 10, .Felkover = true});
-    QrElemek::Felirat(cim, L("Verzió"), QRectF(w - 150, 0, 150, 14), {.Pont = 7});
-    const QString verzio = Mezo(fej, "diszpoverzio") + L(" - ") +
-                           (fej->FieldByName(L("lezartdiszpo"))->AsBoolean() ? Tr("Lezárt") : Tr("Nyitott"));
-    QrElemek::Felirat(cim, verzio, QRectF(w - 150, 14, 150, 18), {.Pont = 10, .Felkover = true});
-    const double oszlopok[] = {0, 90, 330, 400, 480, 580, 800};
-    const char* fejlecek[] = {"Dátum", "Szállítási cím", "Mennyiség", "Szállító", "Raklapjelölés", "Leírás:", "Belső info"};
-    for (int i = 0; i < 7; ++i)
-        QrElemek::Felirat(cim, L(fejlecek[i]),
-                          QRectF(oszlopok[i], 76, (i < 6 ? oszlopok[i + 1] : w) - oszlopok[i] - 4, 16),
-                          {.Pont = 8, .Felkover = true});
+    CimEpites(fej, w);
 
     auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
     sor->Height = 64;
@@ -179,38 +157,77 @@ void TRDispoForm::Init(int Taska)
                         },
                         QRectF(400, 46, 180, 14), {.Pont = 8});
     if (inzertek) {
-        // The inserts of each instruction under it.
-        sor->BeforePrint = [this, d](TQRBand*, bool&) {
-            DiszpoInzert->Close();
-            DiszpoInzert->ParamByName(L("kod"))->SetAsInteger(d->FieldByName(L("kod"))->AsInteger());
-            DiszpoInzert->Open();
-        };
-        TQRSubDetail* inz = Report->CreateSubDetail(L("InzertBand"));
-        inz->SetDataSet(DiszpoInzert);
-        inz->Height = 16;
-        TDataSet* di = DiszpoInzert;
-        auto m = [di](const char* n) { return [di, n] { return Mezo(di, n); }; };
-        QrElemek::Szamitott(inz, m("nev"), QRectF(90, 0, 150, 14), {.Pont = 8});
-        QrElemek::Szamitott(inz, m("muveletnev"), QRectF(240, 0, 120, 14), {.Pont = 8});
-        QrElemek::Szamitott(inz, m("cikkszam"), QRectF(360, 0, 80, 14), {.Pont = 8});
-        QrElemek::Szamitott(inz, m("cikknev"), QRectF(440, 0, 140, 14), {.Pont = 8});
-        QrElemek::Szamitott(inz, [di] { return Mezo(di, "suly") + L(" g/pld"); }, QRectF(580, 0, 70, 14),
-                            {.Pont = 8, .Igazitas = Qt::AlignRight});
-        QrElemek::Szamitott(
-            inz,
-            [di] {
-                return di->FieldByName(L("fix"))->AsBoolean()
-                           ? TervixUtils::EzresTagoltEgesz(di->FieldByName(L("fixmennyiseg"))->AsFloat()) + L(" pld")
-                           : L("Teljes mennyiség");
-            },
-            QRectF(650, 0, 110, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
-        QrElemek::Szamitott(inz, m("leiras"), QRectF(764, 0, w - 764, 14), {.Pont = 8});
+        InzertekEpites(sor, d, w);
     }
     sor->AfterPrint = [this, d](TQRBand*, bool) {
         if (!d->FieldByName(L("ok"))->AsBoolean())
             megkell += d->FieldByName(L("pld"))->AsFloat();
     };
 
+    OsszesenEpites(fej, osszes);
+    Report->ClearPrepared();
+}
+
+void TRDispoForm::CimEpites(TDataSet* fej, double w)
+{
+    auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
+    cim->Height = 96;
+    QrElemek::Felirat(cim, L("Táskaszám"), QRectF(0, 0, 120, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "taskaszam"), QRectF(0, 14, 120, 20), {.Pont = 12, .Felkover = true})->Alignment =
+        Qt::AlignRight;  // a 12-point line
+    QrElemek::Felirat(cim, L("Megrendelő"), QRectF(130, 0, 260, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "PartnerNev"), QRectF(130, 14, 260, 18), {.Pont = 11, .Felkover = true});
+    auto* fo = QrElemek::Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), QRectF(400, 0, w - 560, 21),
+                                 {.Pont = 13, .Felkover = true});
+    fo->Font.Italic = true;
+    fo->Alignment = Qt::AlignHCenter;
+    QrElemek::Felirat(cim, L("Termék neve"), QRectF(400, 22, 80, 14), {.Pont = 7});
+    QrElemek::Felirat(cim, Mezo(fej, "cim"), QRectF(480, 22, w - 640, 18), {.Pont = 10, .Felkover = true});
+    QrElemek::Felirat(cim, L("Verzió"), QRectF(w - 150, 0, 150, 14), {.Pont = 7});
+    const QString verzio = Mezo(fej, "diszpoverzio") + L(" - ") +
+                           (fej->FieldByName(L("lezartdiszpo"))->AsBoolean() ? Tr("Lezárt") : Tr("Nyitott"));
+    QrElemek::Felirat(cim, verzio, QRectF(w - 150, 14, 150, 18), {.Pont = 10, .Felkover = true});
+    const double oszlopok[] = {0, 90, 330, 400, 480, 580, 800};
+    const char* fejlecek[] = {"Dátum",         "Szállítási cím", "Mennyiség", "Szállító",
+                              "Raklapjelölés", "Leírás:",        "Belső info"};
+    for (int i = 0; i < 7; ++i)
+        QrElemek::Felirat(cim, L(fejlecek[i]),
+                          QRectF(oszlopok[i], 76, (i < 6 ? oszlopok[i + 1] : w) - oszlopok[i] - 4, 16),
+                          {.Pont = 8, .Felkover = true});
+}
+
+void TRDispoForm::InzertekEpites(TQRBand* sor, TDataSet* d, double w)
+{
+    // The inserts of each instruction under it.
+    sor->BeforePrint = [this, d](TQRBand*, bool&) {
+        DiszpoInzert->Close();
+        DiszpoInzert->ParamByName(L("kod"))->SetAsInteger(d->FieldByName(L("kod"))->AsInteger());
+        DiszpoInzert->Open();
+    };
+    TQRSubDetail* inz = Report->CreateSubDetail(L("InzertBand"));
+    inz->SetDataSet(DiszpoInzert);
+    inz->Height = 16;
+    TDataSet* di = DiszpoInzert;
+    auto m = [di](const char* n) { return [di, n] { return Mezo(di, n); }; };
+    QrElemek::Szamitott(inz, m("nev"), QRectF(90, 0, 150, 14), {.Pont = 8});
+    QrElemek::Szamitott(inz, m("muveletnev"), QRectF(240, 0, 120, 14), {.Pont = 8});
+    QrElemek::Szamitott(inz, m("cikkszam"), QRectF(360, 0, 80, 14), {.Pont = 8});
+    QrElemek::Szamitott(inz, m("cikknev"), QRectF(440, 0, 140, 14), {.Pont = 8});
+    QrElemek::Szamitott(inz, [di] { return Mezo(di, "suly") + L(" g/pld"); }, QRectF(580, 0, 70, 14),
+                        {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(
+        inz,
+        [di] {
+            return di->FieldByName(L("fix"))->AsBoolean()
+                       ? TervixUtils::EzresTagoltEgesz(di->FieldByName(L("fixmennyiseg"))->AsFloat()) + L(" pld")
+                       : L("Teljes mennyiség");
+        },
+        QRectF(650, 0, 110, 14), {.Pont = 8, .Igazitas = Qt::AlignRight});
+    QrElemek::Szamitott(inz, m("leiras"), QRectF(764, 0, w - 764, 14), {.Pont = 8});
+}
+
+void TRDispoForm::OsszesenEpites(TDataSet* fej, double osszes)
+{
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 50;
     QrElemek::Felirat(osszeg, L("Összesen:"), QRectF(200, 2, 120, 14), {.Felkover = true});
@@ -228,7 +245,6 @@ void TRDispoForm::Init(int Taska)
     lab->Height = 16;
     QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), QRectF(0, 0, 260, 14),
                       {.Pont = 7});
-    Report->ClearPrepared();
 }
 
 namespace RDispo {

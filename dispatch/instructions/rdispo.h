@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class TDataSet;
+class TQRBand;
 class TQuickRep;
 class TTervixQuery;
 
@@ -24,6 +26,12 @@ public:
     TTervixQuery* DiszpoInzert = nullptr;
     // The quantity of the printed instructions still open.
     double megkell = 0;
+
+private:
+    // The steps of the longer functions.
+    void CimEpites(TDataSet* fej, double w);
+    void InzertekEpites(TQRBand* sor, TDataSet* d, double w);
+    void OsszesenEpites(TDataSet* fej, double osszes);
 };
 
 namespace RDispo {

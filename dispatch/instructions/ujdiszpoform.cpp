@@ -89,6 +89,48 @@ QPointer<TUjDiszpoForm> GPeldany;
 TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
+    Adatkeszletek();
+    setupUi(this);
+    ListakEsMezok();
+    MezokLathatosaga();
+    connect(btnCimke, &QPushButton::clicked, this, [this] { CimkeGombClick(false); });
+    connect(btnGyujtocimke, &QPushButton::clicked, this, [this] { CimkeGombClick(true); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { PartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] { CimekClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { UjUzenetClick(); });
+    connect(btnRaklapSablon, &QPushButton::clicked, this, [this] { RaklapSablonClick(); });
+    auto* termekek = new QMenu(btnTermekek);
+    termekek->addAction(L("Mind"), this, [this] { LeirasMindClick(); });
+    btnTermekek->setMenu(termekek);
+    btnTermekek->setPopupMode(QToolButton::InstantPopup);
+
+    btnOk->SetModalResult(mrNone);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnPlusNap, &QPushButton::clicked, this, [this] { DatumNoveles(1); });
+    connect(btnPlusHet, &QPushButton::clicked, this, [this] { DatumNoveles(7); });
+    connect(btnHataridore, &QPushButton::clicked, this, [this] { HataridoreClick(); });
+    connect(btnCikkTorles, &QPushButton::clicked, this, [this] { CikkTorlesClick(); });
+    connect(btnAlvallalkozonak, &QPushButton::clicked, this, [this] { AlvallalkozonakClick(); });
+    connect(btnMentesAlap, &QPushButton::clicked, this, [this] { MentesAlapClick(); });
+    cbRaklapfo->OnExit = [this](QObject*) { MentesAlapLathatosag(); };
+    connect(btnMegrendelo, &QPushButton::clicked, this, [this] { MegrendeloClick(); });
+    connect(btnElozoAlapjan, &QPushButton::clicked, this, [this] { ElozoAlapjanClick(); });
+    connect(btnKalkAlapjan, &QPushButton::clicked, this, [this] { KalkAlapjanClick(); });
+    connect(btnHozottAnyag, &QPushButton::clicked, this, [this] { Mezo("megjegyzes", QVariant()); });
+    connect(btnLeirasTorles, &QPushButton::clicked, this, [this] { Mezo("memo", QVariant()); });
+    connect(btnCimkeTorles, &QPushButton::clicked, this, &TUjDiszpoForm::on_btnCimkeTorles_clicked);
+    connect(btnGyujtocimkeTorles, &QPushButton::clicked, this, &TUjDiszpoForm::on_btnGyujtocimkeTorles_clicked);
+    connect(btnDiszpoInzert, &QPushButton::clicked, this, &TUjDiszpoForm::on_btnDiszpoInzert_clicked);
+    cbTipus->OnEditValueChanged = [this](QObject*) { TipusKenyszerites(); };
+    cbCikk->OnClick = [this](QObject*) { CikkValasztas(); };
+    edVtsz->OnEditValueChanged = [this](QObject*) { VtszSzin(); };
+    edDatum->OnExit = [this](QObject*) { HataridoElhagyas(); };
+    edIsz->OnExit = std::bind_front(&TUjDiszpoForm::on_edIsz_Exit, this);
+}
+
+void TUjDiszpoForm::Adatkeszletek()
+{
     udDiszpo = CreateTervixQuery(this, QStringLiteral("select * from szallit where kod = :kod"), true,
                                  QStringLiteral("kod"));
     dsDiszpo = new TDataSource(this);
@@ -112,13 +154,15 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Cikkek = CreateTervixQuery(this, L("select * from taskacikkek where taska = :taska order by kod"));
     RaklapCimkek = CreateTervixQuery(this, L("select kod, nev || case when alap then ' (alapértelmezett)' else '' end as"
                                              " nev from etikettraklapfo where x_aktiv order by nev"));
+}
+
+void TUjDiszpoForm::ListakEsMezok()
+{
     auto forras = [this](TDataSet* d) {
         auto* s = new TDataSource(this);
         s->SetDataSet(d);
         return s;
     };
-
-    setupUi(this);
     auto lista = [](TcxLookupComboBox* c, TDataSource* s, const QList<TcxLookupListColumn>& Oszlopok) {
         c->SetListSource(s);
         c->SetKeyFieldNames(QStringLiteral("kod"));
@@ -153,7 +197,10 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edFelpakolas->SetDisplayFormat(QStringLiteral("yy.mm.dd. ddd hh:nn"));
     edCimke->SetReadOnly(true);
     edGyujtocimke->SetReadOnly(true);
+}
 
+void TUjDiszpoForm::MezokLathatosaga()
+{
     // What the installation shows.
     const bool felpakolas = TervixCommonTools::Nyomda.Felpakolas;
     for (QWidget* w : std::initializer_list<QWidget*>{lblFelpakolas, edFelpakolas, btnHataridore})
@@ -175,51 +222,29 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnKalkAlapjan->setVisible(false);
     lblGln->setVisible(PartCimek::EDIHasznalatban());
     edGln->setVisible(PartCimek::EDIHasznalatban());
-    connect(btnCimke, &QPushButton::clicked, this, [this] { CimkeGombClick(false); });
-    connect(btnGyujtocimke, &QPushButton::clicked, this, [this] { CimkeGombClick(true); });
-    connect(btnPartner, &QPushButton::clicked, this, [this] { PartnerClick(); });
-    connect(btnCimek, &QPushButton::clicked, this, [this] { CimekClick(); });
-    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { UjUzenetClick(); });
-    connect(btnRaklapSablon, &QPushButton::clicked, this, [this] { RaklapSablonClick(); });
-    auto* termekek = new QMenu(btnTermekek);
-    termekek->addAction(L("Mind"), this, [this] { LeirasMindClick(); });
-    btnTermekek->setMenu(termekek);
-    btnTermekek->setPopupMode(QToolButton::InstantPopup);
+}
 
-    btnOk->SetModalResult(mrNone);
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
-    connect(btnPlusNap, &QPushButton::clicked, this, [this] { DatumNoveles(1); });
-    connect(btnPlusHet, &QPushButton::clicked, this, [this] { DatumNoveles(7); });
-    connect(btnHataridore, &QPushButton::clicked, this, [this] { HataridoreClick(); });
-    connect(btnCikkTorles, &QPushButton::clicked, this, [this] { CikkTorlesClick(); });
-    connect(btnAlvallalkozonak, &QPushButton::clicked, this, [this] { AlvallalkozonakClick(); });
-    connect(btnMentesAlap, &QPushButton::clicked, this, [this] { MentesAlapClick(); });
-    cbRaklapfo->OnExit = [this](QObject*) { MentesAlapLathatosag(); };
-    connect(btnMegrendelo, &QPushButton::clicked, this, [this] { MegrendeloClick(); });
-    connect(btnElozoAlapjan, &QPushButton::clicked, this, [this] { ElozoAlapjanClick(); });
-    connect(btnKalkAlapjan, &QPushButton::clicked, this, [this] { KalkAlapjanClick(); });
-    connect(btnHozottAnyag, &QPushButton::clicked, this, [this] { Mezo("megjegyzes", QVariant()); });
-    connect(btnLeirasTorles, &QPushButton::clicked, this, [this] { Mezo("memo", QVariant()); });
-    connect(btnCimkeTorles, &QPushButton::clicked, this, [this] {
-        Mezo("cimke", -1);
-        CimkeSzovegek();
-    });
-    connect(btnGyujtocimkeTorles, &QPushButton::clicked, this, [this] {
-        Mezo("gyujtocimke", -1);
-        CimkeSzovegek();
-    });
-    connect(btnDiszpoInzert, &QPushButton::clicked, this, [this] {
-        DiszpoInzert::DiszpoInzertMegnyitas(Taska(), udDiszpo->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
-    });
-    cbTipus->OnEditValueChanged = [this](QObject*) { TipusKenyszerites(); };
-    cbCikk->OnClick = [this](QObject*) { CikkValasztas(); };
-    edVtsz->OnEditValueChanged = [this](QObject*) { VtszSzin(); };
-    edDatum->OnExit = [this](QObject*) { HataridoElhagyas(); };
-    edIsz->OnExit = [this](QObject*) {
-        if (udDiszpo->Active() && udDiszpo->State() != dsBrowse)
-            Mezo("varos", TPartnerForm::GetCityName(udDiszpo->FieldByName(QStringLiteral("isz"))->AsString()));
-    };
+void TUjDiszpoForm::on_btnCimkeTorles_clicked()
+{
+    Mezo("cimke", -1);
+    CimkeSzovegek();
+}
+
+void TUjDiszpoForm::on_btnGyujtocimkeTorles_clicked()
+{
+    Mezo("gyujtocimke", -1);
+    CimkeSzovegek();
+}
+
+void TUjDiszpoForm::on_btnDiszpoInzert_clicked()
+{
+    DiszpoInzert::DiszpoInzertMegnyitas(Taska(), udDiszpo->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
+}
+
+void TUjDiszpoForm::on_edIsz_Exit(QObject*)
+{
+    if (udDiszpo->Active() && udDiszpo->State() != dsBrowse)
+        Mezo("varos", TPartnerForm::GetCityName(udDiszpo->FieldByName(QStringLiteral("isz"))->AsString()));
 }
 
 TUjDiszpoForm::~TUjDiszpoForm()

@@ -87,6 +87,17 @@ private:
     int Taska() const;
     void MentesAlapCimkek(bool& Cimke, bool& Raklap) const;
     void Mezo(const char* Nev, const QVariant& Ertek);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnCimkeTorles_clicked();
+    void on_btnGyujtocimkeTorles_clicked();
+    void on_btnDiszpoInzert_clicked();
+    void on_edIsz_Exit(QObject*);
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void ListakEsMezok();
+    void MezokLathatosaga();
 };
 
 namespace UjDiszpo {

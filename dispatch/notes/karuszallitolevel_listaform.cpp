@@ -466,6 +466,33 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
     dsTetelek->SetDataSet(qTetelek);
     setupUi(this);
 
+    Racsok();
+    Szinezes();
+    tvData->OnFocusedRecordChanged =
+        std::bind_front(&TfrmKaruSzallitoLevel_Lista::on_tvData_FocusedRecordChanged, this);
+
+    SzurokKezdoErteke();
+
+    connect(btnSzures, &QPushButton::clicked, this, [this] { btnSzuresClick(); });
+    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this,
+            &TfrmKaruSzallitoLevel_Lista::on_btnSzuroBeallitasok_clicked);
+    for (QLineEdit* e : {edSzallitolevelszam, edMegrendelesszam, edCikkszam, edTaskaszam})
+        connect(e, &QLineEdit::returnPressed, this, [this] { btnSzuresClick(); });
+    connect(btnVisszaerkeztetes, &QPushButton::clicked, this, [this] { btnVisszaerkeztetesClick(); });
+    connect(btnVisszaru, &QPushButton::clicked, this, [this] { btnVisszaruClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
+    connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
+    connect(btnKapcsolodoBizonylatok, &QPushButton::clicked, this, [this] { btnKapcsolodoBizonylatokClick(); });
+    connect(btnCMR, &QPushButton::clicked, this, [this] { btnCMRClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+    qData->AfterOpen.AddListener(std::bind_front(&TfrmKaruSzallitoLevel_Lista::on_qData_AfterOpen, this));
+}
+
+void TfrmKaruSzallitoLevel_Lista::Racsok()
+{
     const TGridColumns fejOszlopok = {
         {"cegkod", "#Cég", "colCegkod"},
         {"szallitolevelszama", "Szállítólevél száma", "colSzallitolevelszama"},
@@ -511,7 +538,10 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
                                {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
     tvTetelek->OptionsView().SetFooter(true);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
+}
 
+void TfrmKaruSzallitoLevel_Lista::Szinezes()
+{
     // A deleted note in the error style, an invoiced one in green.
     auto* styleHiba = new TcxStyle(this);
     styleHiba->Color = QColor(0xff, 0xc0, 0xc0);
@@ -529,11 +559,10 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
         else if (ertek("szamlazott") >= 1)
             style = styleZold;
     };
-    tvData->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) {
-        GombokBeallitasa();
-        TetelekBetoltese();
-    };
+}
 
+void TfrmKaruSzallitoLevel_Lista::SzurokKezdoErteke()
+{
     cbPartner->addItem(QString(), 0);
     {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
@@ -549,28 +578,24 @@ TfrmKaruSzallitoLevel_Lista::TfrmKaruSzallitoLevel_Lista(QObject* AOwner)
     const QDate ma = QDate::currentDate();
     filterMettol->SetDate(QDate(ma.year(), ma.month(), 1));
     filterMeddig->SetDate(QDate(ma.year(), ma.month(), 1).addMonths(1).addDays(-1));
+}
 
-    connect(btnSzures, &QPushButton::clicked, this, [this] { btnSzuresClick(); });
-    connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
-    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
-                                                                              {grpSzures});
-    });
-    for (QLineEdit* e : {edSzallitolevelszam, edMegrendelesszam, edCikkszam, edTaskaszam})
-        connect(e, &QLineEdit::returnPressed, this, [this] { btnSzuresClick(); });
-    connect(btnVisszaerkeztetes, &QPushButton::clicked, this, [this] { btnVisszaerkeztetesClick(); });
-    connect(btnVisszaru, &QPushButton::clicked, this, [this] { btnVisszaruClick(); });
-    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
-    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
-    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
-    connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
-    connect(btnKapcsolodoBizonylatok, &QPushButton::clicked, this, [this] { btnKapcsolodoBizonylatokClick(); });
-    connect(btnCMR, &QPushButton::clicked, this, [this] { btnCMRClick(); });
-    btnBezaras->SetModalResult(mrCancel);
-    qData->AfterOpen.AddListener([this](TDataSet*) {
-        GombokBeallitasa();
-        TetelekBetoltese();
-    });
+void TfrmKaruSzallitoLevel_Lista::on_tvData_FocusedRecordChanged(TcxGridDBTableView*, int, int)
+{
+    GombokBeallitasa();
+    TetelekBetoltese();
+}
+
+void TfrmKaruSzallitoLevel_Lista::on_btnSzuroBeallitasok_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                          {grpSzures});
+}
+
+void TfrmKaruSzallitoLevel_Lista::on_qData_AfterOpen(TDataSet*)
+{
+    GombokBeallitasa();
+    TetelekBetoltese();
 }
 
 TfrmKaruSzallitoLevel_Lista::~TfrmKaruSzallitoLevel_Lista() = default;

@@ -113,4 +113,14 @@ private:
     // The pallet dialog and its "KÁKI" booking at installation 1 after a
     // return to finance; false when the dialog was cancelled.
     bool RaklapFoglalas(int aSzallFej);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvData_FocusedRecordChanged(TcxGridDBTableView*, int, int);
+    void on_btnSzuroBeallitasok_clicked();
+    void on_qData_AfterOpen(TDataSet*);
+
+    // The constructor's steps.
+    void Racsok();
+    void Szinezes();
+    void SzurokKezdoErteke();
 };

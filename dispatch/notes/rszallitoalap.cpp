@@ -761,23 +761,38 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
     Report->Page.Columns = 1;
     Report->Page.TopMargin = Report->Page.BottomMargin = Report->Page.LeftMargin = Report->Page.RightMargin = 10;
     SzallitoBeallitasa();
-    TQuickRep* R = Report;
-    const double w = R->PrintAreaPx().width();
-    auto mezo = [this](TDataSet* d, const char* n) {
-        TField* f = AlapMezoje(d, n);
-        return f == nullptr || f->IsNull() ? QString() : f->AsString();
-    };
+    const double w = Report->PrintAreaPx().width();
     // One band per copy holds the whole head; every copy starts a page.
-    TQRBand* fej = R->CreateBand(rbDetail, L("QRBand1"));
+    FejEpites(w);
+    SorokEpites(w);
+    // The signature boxes on every page; at 114 the identifier QR code.
+    LablecEpites(w);
+
+    Report->BeforePrint = std::bind_front(&TRSzallitoQuendraForm::on_Report_BeforePrint, this);
+    Report->OnNeedData = std::bind_front(&TRSzallitoQuendraForm::on_Report_NeedData, this);
+    Report->AfterPrint = std::bind_front(&TRSzallitoQuendraForm::on_Report_AfterPrint, this);
+}
+
+// A field of the note's data sets as text, empty where it has none.
+QString TRSzallitoQuendraForm::QuendraMezo(TDataSet* d, const char* n)
+{
+    TField* f = AlapMezoje(d, n);
+    return f == nullptr || f->IsNull() ? QString() : f->AsString();
+}
+
+// The head: title, number, date, issuer, customer and delivery address, the lines' captions.
+void TRSzallitoQuendraForm::FejEpites(double w)
+{
+    TQRBand* fej = Report->CreateBand(rbDetail, L("QRBand1"));
     fej->Height = 200;
     AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true)
         ->Height = 24;   // as tall as a 14-point line
-    AlapSzoveg(fej, w * 0.5, 0, w * 0.5, [this, mezo] {
-        const QString t = mezo(Fo, "tipus");
+    AlapSzoveg(fej, w * 0.5, 0, w * 0.5, [this] {
+        const QString t = QuendraMezo(Fo, "tipus");
         return t.isEmpty() ? QString() : TervixDiszpoData::DiszpoTipusNev(t.toInt());
     })->Alignment = Qt::AlignRight;
-    AlapSzoveg(fej, 0, 26, w * 0.6, [this, mezo] {
-        QString n = mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapSzam(Fo, "karuszallfejkod") == 0
+    AlapSzoveg(fej, 0, 26, w * 0.6, [this] {
+        QString n = QuendraMezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapSzam(Fo, "karuszallfejkod") == 0
                                  ? "szallitoszam"
                                  : "szam") +
                     L(" / ") + QString::number(FPld) + L(". ") + PeldanyNev(FPld);
@@ -816,14 +831,14 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
                << AlapSzoveg(fej, d, 96, d - 4, [this] { return FPartner.value(L("street")); });
     AlapSzoveg(fej, 2 * d, 48, d - 4, [] { return L("Szállítási cím:"); }, 8, true);
     AlapAdat(fej, 1, "ceg", 2 * d, 64, d - 4);
-    AlapSzoveg(fej, 2 * d, 80, d - 4, [this, mezo] {
-        const QString z = mezo(Fo, "isz");
-        return z.isEmpty() ? mezo(Fo, "varos") : z + L(", ") + mezo(Fo, "varos");
+    AlapSzoveg(fej, 2 * d, 80, d - 4, [this] {
+        const QString z = QuendraMezo(Fo, "isz");
+        return z.isEmpty() ? QuendraMezo(Fo, "varos") : z + L(", ") + QuendraMezo(Fo, "varos");
     });
     AlapAdat(fej, 1, "utca", 2 * d, 96, d - 4);
     // 114 prints no tax number.
-    AlapSzoveg(fej, 2 * d, 112, d - 4, [this, mezo] {
-        return FMorvak || mezo(Fo, "adoszam").isEmpty() ? QString() : L("Adószám: ") + mezo(Fo, "adoszam");
+    AlapSzoveg(fej, 2 * d, 112, d - 4, [this] {
+        return FMorvak || QuendraMezo(Fo, "adoszam").isEmpty() ? QString() : L("Adószám: ") + QuendraMezo(Fo, "adoszam");
     });
     AlapSzoveg(fej, 0, 140, 80, [] { return L("Megjegyzés:"); }, 8, true);
     AlapAdat(fej, 1, "megjegyzes", 82, 140, w - 82);
@@ -832,13 +847,18 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
     AlapSzoveg(fej, wNev, 180, wDb, [] { return L("Mennyiség"); }, 8, true)->Alignment = Qt::AlignRight;
     AlapSzoveg(fej, wNev + wDb + 8, 180, w - wNev - wDb - 8, [] { return L("Csomagok"); }, 8, true);
     fej->BeforePrint = [this](TQRBand* B, bool&) { B->ForceNewPage = FPld > 1; };
+}
 
-    FSorok = R->CreateSubDetail(L("QRSubDetail1"));
+// The lines and the text under each.
+void TRSzallitoQuendraForm::SorokEpites(double w)
+{
+    const double wNev = w * 0.55, wDb = w * 0.2;
+    FSorok = Report->CreateSubDetail(L("QRSubDetail1"));
     FSorok->Height = 16;
     auto* nev = AlapAdat(FSorok, 2, "nev", 0, 0, wNev);
     nev->WordWrap = true;
     nev->AutoStretch = true;
-    AlapSzoveg(FSorok, wNev, 0, wDb, [this, mezo] { return mezo(Al, "db") + L(" ") + mezo(Al, "me"); })->Alignment =
+    AlapSzoveg(FSorok, wNev, 0, wDb, [this] { return QuendraMezo(Al, "db") + L(" ") + QuendraMezo(Al, "me"); })->Alignment =
         Qt::AlignRight;
     AlapSzoveg(FSorok, wNev + wDb + 8, 0, w - wNev - wDb - 8, [this] {
         const double db = AlapSzam(Al, "db");
@@ -850,7 +870,7 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
             c += L("+1x") + QString::number(qint64(db) % k);
         return c;
     });
-    TQRSubDetail* memo = AlapHurok(R, "ChildBand1", 15, FSorok);
+    TQRSubDetail* memo = AlapHurok(Report, "ChildBand1", 15, FSorok);
     auto* mt = AlapAdat(memo, 2, "memo", 10, 0, w - 10, 7);
     mt->WordWrap = true;
     mt->AutoStretch = true;
@@ -858,9 +878,11 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
         TField* f = AlapMezoje(Al, "memo");
         P = f != nullptr && !f->IsNull();
     };
+}
 
-    // The signature boxes on every page; at 114 the identifier QR code.
-    TQRBand* lab = R->CreateBand(rbPageFooter, L("PageFooterBand1"));
+void TRSzallitoQuendraForm::LablecEpites(double w)
+{
+    TQRBand* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 120;
     const double h = w / 2;
     AlapSzoveg(lab, 0, 0, h, [this] { return L("Kiállító: ") + FFelhasznalo; });
@@ -868,12 +890,12 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
     AlapSzoveg(lab, 0, 32, h, [] { return L("Kelt:"); });
     AlapSzoveg(lab, 0, 56, h, [] { return L("P.H."); });
     AlapSzoveg(lab, h, 0, h, [] { return L("Átvevő:"); });
-    AlapSzoveg(lab, h, 16, h, [this, mezo] { return L("Név: ") + mezo(Fo, "atvette"); });
+    AlapSzoveg(lab, h, 16, h, [this] { return L("Név: ") + QuendraMezo(Fo, "atvette"); });
     AlapSzoveg(lab, h, 32, h, [] { return L("Kelt:"); });
     AlapSzoveg(lab, h, 56, h, [] { return L("P.H."); });
     AlapSzoveg(lab, 0, 76, w, [] { return L("Átvételi megjegyzések:"); });
-    AlapSzoveg(lab, 0, 96, w / 3, [this, mezo] { return L("Kiadott raklap (EUR): ") + mezo(Fo, "raklap"); });
-    AlapSzoveg(lab, w / 3, 96, w / 3, [this, mezo] { return L("Kiadott raklap (Egyutas):") + L(" ") + mezo(Fo, "raklap2"); });
+    AlapSzoveg(lab, 0, 96, w / 3, [this] { return L("Kiadott raklap (EUR): ") + QuendraMezo(Fo, "raklap"); });
+    AlapSzoveg(lab, w / 3, 96, w / 3, [this] { return L("Kiadott raklap (Egyutas):") + L(" ") + QuendraMezo(Fo, "raklap2"); });
     AlapSzoveg(lab, 2 * w / 3, 96, w / 3, [] { return L("Csere raklapok (EUR):"); });
     if (FMorvak) {
         FQR = lab->Add<TQRBarcode>();
@@ -881,50 +903,55 @@ TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRS
         FQR->ShowText = false;
         FQR->SetBounds(w - 70, 4, 66, 66);
     }
+}
 
-    R->BeforePrint = [this, mezo](TQuickRep*, bool&) {
-        if (SajatAdat()) {
-            TervixUtils::DataSetFrissites(SQL);
-            TervixUtils::DataSetFrissites(SQLAl);
-        }
-        const int tipus = mezo(Fo, "tipus").toInt();
-        for (TQRPrintable* c : Megrendelo)
-            c->Enabled = FMorvak ? tipus != 3 : tipus != 3 && tipus != 5;
-        Kotes();
-        FSorok->SetDataSet(Al);
-        Kell = DefaPld;
-        if (!FMorvak && TervixCommonTools::Nyomda.SzallitoPldreRakerdez) {
-            int pld = DefaPld;
-            SzNyom::PeldanyszamKerdes(pld);
-            Kell = pld;
-        }
-        if (FQR) {
-            FQR->Text = RSzallito::Azonosito(1, mezo(Fo, "szam").toInt());
-            FQR->Enabled = !FQR->Text.isEmpty();
-        }
-        FPartner.clear();
-        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
-        p->ParamByName(L("p"))->SetAsInteger(mezo(Fo, "partner").toInt());
-        p->Open();
-        if (!p->Eof())
-            for (const char* n : {"company", "zip", "city", "street"})
-                FPartner[L(n)] = mezo(p.get(), n);
-        std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
-        u->ParamByName(L("k"))->SetAsInteger(mezo(Fo, "userkod").toInt());
-        u->Open();
-        FFelhasznalo = u->Eof() ? L("-") : mezo(u.get(), "nev");
-        FPld = 1;
-    };
-    R->OnNeedData = [this](QObject*, bool& Tobb) {
-        Tobb = Kell > 0;
-        if (Tobb)
-            --Kell;
-    };
-    R->AfterPrint = [this](TQuickRep*) {
-        if (SajatAdat())
-            for (TTervixQuery* q : {SQL, SQLAl})
-                q->Close();
-    };
+void TRSzallitoQuendraForm::on_Report_BeforePrint(TQuickRep*, bool&)
+{
+    if (SajatAdat()) {
+        TervixUtils::DataSetFrissites(SQL);
+        TervixUtils::DataSetFrissites(SQLAl);
+    }
+    const int tipus = QuendraMezo(Fo, "tipus").toInt();
+    for (TQRPrintable* c : Megrendelo)
+        c->Enabled = FMorvak ? tipus != 3 : tipus != 3 && tipus != 5;
+    Kotes();
+    FSorok->SetDataSet(Al);
+    Kell = DefaPld;
+    if (!FMorvak && TervixCommonTools::Nyomda.SzallitoPldreRakerdez) {
+        int pld = DefaPld;
+        SzNyom::PeldanyszamKerdes(pld);
+        Kell = pld;
+    }
+    if (FQR) {
+        FQR->Text = RSzallito::Azonosito(1, QuendraMezo(Fo, "szam").toInt());
+        FQR->Enabled = !FQR->Text.isEmpty();
+    }
+    FPartner.clear();
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
+    p->ParamByName(L("p"))->SetAsInteger(QuendraMezo(Fo, "partner").toInt());
+    p->Open();
+    if (!p->Eof())
+        for (const char* n : {"company", "zip", "city", "street"})
+            FPartner[L(n)] = QuendraMezo(p.get(), n);
+    std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
+    u->ParamByName(L("k"))->SetAsInteger(QuendraMezo(Fo, "userkod").toInt());
+    u->Open();
+    FFelhasznalo = u->Eof() ? L("-") : QuendraMezo(u.get(), "nev");
+    FPld = 1;
+}
+
+void TRSzallitoQuendraForm::on_Report_NeedData(QObject*, bool& Tobb)
+{
+    Tobb = Kell > 0;
+    if (Tobb)
+        --Kell;
+}
+
+void TRSzallitoQuendraForm::on_Report_AfterPrint(TQuickRep*)
+{
+    if (SajatAdat())
+        for (TTervixQuery* q : {SQL, SQLAl})
+            q->Close();
 }
 
 TRSzallitoQuendraForm::~TRSzallitoQuendraForm() = default;

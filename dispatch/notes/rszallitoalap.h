@@ -151,6 +151,15 @@ private:
     QList<TQRPrintable*> Megrendelo;
     TQRSubDetail* FSorok = nullptr;
     TQRBarcode* FQR = nullptr;
+
+    // The constructor's steps and the report's handlers.
+    QString QuendraMezo(TDataSet* d, const char* n);
+    void FejEpites(double w);
+    void SorokEpites(double w);
+    void LablecEpites(double w);
+    void on_Report_BeforePrint(TQuickRep*, bool&);
+    void on_Report_NeedData(QObject*, bool& Tobb);
+    void on_Report_AfterPrint(TQuickRep*);
 };
 
 // The narrow A5 layout of installations 1, 111 and 1111: a page header on

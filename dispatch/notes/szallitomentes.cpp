@@ -339,19 +339,16 @@ void Zarolas(const TSzallito& Sz)
             throw Exception(L("Ismeretlen paletta! (") + QString::number(p) + L(")"));
 }
 
-TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
+// An event of the autolog, told for the line that caused it.
+struct TEsemeny {
+    int Tipus, Kod, Allapot;
+};
+using TSorEsemenyek = std::vector<std::vector<TEsemeny>>;
+
+// Who delivers without permission and which lines come from a web shop.
+void EngedelyEsWebshop(const TSzallito& Sz, bool& engedelyNelkul, bool& webshop)
 {
-    TPgTransaction tr(Tr, TPgNesting::Join);
-    TPgConnection* c = tr.Connection();
-    const auto& ny = TervixCommonTools::Nyomda;
-    const TFej& f = Sz.Fej;
-    Ellenorzes(Sz);
-    Zarolas(Sz);
-    const int tipus = f.Tipus;
-    const int partner = f.Partner;
-    // Who delivers without permission and which lines come from a web shop,
-    // read before the writes.
-    bool engedelyNelkul = false, webshop = false;
+    const int tipus = Sz.Fej.Tipus;
     QSet<int> taskak;   // each job bag asked once
     for (const TTetel& t : Sz.Tetelek) {
         if (t.Taskakod <= 0 || taskak.contains(t.Taskakod))
@@ -365,6 +362,201 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
                       (d->FindField(QStringLiteral("tirvalesk")) && d->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
         }
     }
+}
+
+// The instructions' counts with one relative statement over the lines
+// (the instructions are locked above), their subcontract orders' with
+// another; each "done" event is told for the line whose pieces complete
+// its row, as line by line.
+void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& esemenyek)
+{
+    const int tipus = Sz.Fej.Tipus;
+    std::vector<int> diszpo;
+    std::vector<QByteArray> db;
+    for (const TTetel& t : Sz.Tetelek) {
+        diszpo.push_back(t.Diszpo);
+        db.push_back(t.Db.ToString().toLatin1());
+    }
+    const QString sorok = L(
+        "with l as (select u.i, u.d, u.db, sum(u.db) over (partition by u.d order by u.i) cum from unnest($1,"
+        " cast($2 as numeric[])) with ordinality u(d, db, i) where u.d > 0), s as (select d, sum(db) db from l"
+        " group by d), v as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod in"
+        " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
+        " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
+    // Per line: the instruction done by it, its subcontract order.
+    const QString kesz =
+        c->QueryValue(
+             sorok
+                 + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
+                     " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, "
+                     "coalesce(bool_or(k.teljes)"
+                     " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
+                     " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
+                     " and not w.elobb), ',' order by w.i), '') from w"),
+             {PgIntArray(diszpo), PgTextArray(db)})
+            .toString();
+    std::vector<int> rendSor, rend;
+    std::vector<qint64> rendDb;
+    for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList f = r.split(u' ');
+        const size_t i = size_t(f[0].toLongLong() - 1);
+        if (f[3] == QLatin1String("true"))
+            esemenyek[i].push_back({SzallitAutolog::Diszpo, f[1].toInt(), SzallitAutolog::DiszpoTeljesitve});
+        if (tipus == 3 && f[2].toInt() > 0) {
+            rendSor.push_back(int(i));
+            rend.push_back(f[2].toInt());
+            rendDb.push_back(static_cast<qint64>(std::trunc(Sz.Tetelek[i].Db.ToDouble())));
+        }
+    }
+    if (!rend.empty()) {
+        std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
+        std::vector<QByteArray> darab;
+        for (qint64 d : rendDb)
+            darab.push_back(QByteArray::number(d));
+        c->ExecSQL(QStringLiteral("select kod from alvrend where kod = any($1) order by kod for update"),
+                   {PgIntArray(rend)});
+        const QString lett = c->QueryValue(
+            QStringLiteral(
+                "with l as (select u.i, u.r, u.db, sum(u.db) over (partition by u.r order by u.i) cum from"
+                " unnest($1, cast($2 as numeric[])) with ordinality u(r, db, i)), s as (select r, sum(db) db from l"
+                " group by r), v as (select a.kod, a.allapot, a.tenyatadott, a.atadott from alvrend a where a.kod"
+                " in (select r from s)), u as (update alvrend a set tenyatadott = a.tenyatadott + s.db, allapot ="
+                " case when a.allapot < 20 and a.tenyatadott + s.db >= a.atadott then 20 else a.allapot end from s"
+                " where a.kod = s.r returning a.kod), k as (select l.i, l.r, v.allapot < 20 and v.tenyatadott +"
+                " l.cum >= v.atadott as most from l join v on v.kod = l.r), w as (select k.*,"
+                " coalesce(bool_or(k.most) over (partition by k.r order by k.i rows between unbounded preceding and"
+                " 1 preceding), false) elobb from k) select coalesce(string_agg(w.i::text, ',' order by w.i), '')"
+                " from w where w.most and not w.elobb"),
+            {PgIntArray(rend), PgTextArray(darab)}).toString();
+        for (const QString& i : lett.split(u',', Qt::SkipEmptyParts)) {
+            const size_t j = size_t(i.toLongLong() - 1);
+            esemenyek[size_t(sorSzam[j])].push_back({SzallitAutolog::AlvrendAllapot, rend[j], 20});
+        }
+    }
+}
+
+// The pallets of the lines' instructions get the delivered state with
+// one statement, an event for each of a line's pallets.
+void PalettakSzallitva(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& esemenyek)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    std::vector<int> palettak;
+    for (size_t i = 0; i < Sz.Tetelek.size(); ++i)
+        for (const TPaletta& p : Sz.Palettak)
+            if (p.Diszpo == Sz.Tetelek[i].Diszpo) {
+                if (std::find(palettak.begin(), palettak.end(), p.Kod) == palettak.end())
+                    palettak.push_back(p.Kod);
+                esemenyek[i].push_back({SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva});
+            }
+    if (!palettak.empty())
+        c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = any($1)"),
+                   {PgIntArray(palettak), ny.PalettaElSzallitva});
+}
+
+// The events in the lines' order.
+void EsemenyekIrasa(TPgConnection* c, const TSorEsemenyek& esemenyek)
+{
+    std::vector<int> et, ek, ea;
+    for (const auto& sor : esemenyek)
+        for (const TEsemeny& e : sor) {
+            et.push_back(e.Tipus);
+            ek.push_back(e.Kod);
+            ea.push_back(e.Allapot);
+        }
+    if (!et.empty())
+        c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
+                                  " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
+                   {TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)});
+}
+
+// The job bags move once their last open customer delivery closed,
+// checked after every line of this note is counted.
+void TaskakAllapota(TPgConnection* c, const TSzallito& Sz, TMentett& r)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    QList<int> allapotTaskak = Sz.AllapotTaskak;
+    std::sort(allapotTaskak.begin(), allapotTaskak.end());
+    for (int taska : allapotTaskak) {
+        if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
+                                         " taskaszam = $1)"),
+                          {taska})
+                .toBool())
+            continue;
+        const QVariant regi = c->QueryValue(
+            QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
+        if (regi.toInt() >= ny.SzallitoAllapot)
+            continue;
+        c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
+        if (!GuiAdatmodul.isNull())
+            GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
+        r.AllapotTaskak << taska;
+    }
+}
+
+// The returnable pallets of the note into the pallet stock.
+void RaklapKeszletIras(TPgTransaction& tr, const TSzallito& Sz, const TMentett& r)
+{
+    const int partner = Sz.Fej.Partner;
+    TClientDataSet k;
+    k.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    k.FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+    k.FieldDefs().Add(QStringLiteral("oda"), ftInteger);
+    k.FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
+    k.FieldDefs().Add(QStringLiteral("cikk"), ftInteger);
+    k.CreateDataSet();
+    for (const TRaklapTipus& t : Sz.Raklapok) {
+        k.Append();
+        k.FieldByName(QStringLiteral("kod"))->SetAsInteger(t.Kod);
+        k.FieldByName(QStringLiteral("nev"))->SetAsString(t.Nev);
+        k.FieldByName(QStringLiteral("oda"))->SetAsInteger(static_cast<int>(t.Oda));
+        k.FieldByName(QStringLiteral("vissza"))->SetAsInteger(static_cast<int>(t.Vissza));
+        k.FieldByName(QStringLiteral("cikk"))->SetAsInteger(t.Cikk);
+        k.Post();
+    }
+    RaklapKeszlet::RaklapKeszletModositas(tr, &k, QStringLiteral("SZL"), QString::number(r.Szallitoszam), false,
+                                          partner, r.Szam);
+}
+
+// The automatic messages of a closed note.
+void AutoUzenetek(const TSzallito& Sz, const QString& m, bool webshop, bool engedelyNelkul)
+{
+    const int tipus = Sz.Fej.Tipus;
+    const int partner = Sz.Fej.Partner;
+    TervixCommonTools::TAutoUzenetRekord u;
+    u.Esemeny = 401;
+    u.GyekesKod = -1;
+    u.Partner = partner;
+    u.Feltetel = 0;
+    u.Relacio = QStringLiteral("=");
+    u.Uzenetszoveg = m;
+    u.Cegkod = TervixCommonTools::AktCegKod;
+    if (tipus < 3)
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    if (webshop) {
+        u.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
+        u.Esemeny = 1121;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+    if (engedelyNelkul) {
+        u.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
+        u.Esemeny = 1004;
+        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
+    }
+}
+
+TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    const auto& ny = TervixCommonTools::Nyomda;
+    const TFej& f = Sz.Fej;
+    Ellenorzes(Sz);
+    Zarolas(Sz);
+    const int partner = f.Partner;
+    // Who delivers without permission and which lines come from a web shop,
+    // read before the writes.
+    bool engedelyNelkul = false, webshop = false;
+    EngedelyEsWebshop(Sz, engedelyNelkul, webshop);
     QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") + f.Ceg + CR +
                 f.Isz + L(" ") + f.Varos + CR + f.Utca + CR + CR + Ford("Tételek") + L(": ");
 
@@ -388,170 +580,25 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
         sorok.Texts(QStringLiteral("memo"), memo);
     }
     sorok.Insert(c, QStringLiteral("szallital"));
-    // The instructions' counts with one relative statement over the lines
-    // (the instructions are locked above), their subcontract orders' with
-    // another; each "done" event is told for the line whose pieces complete
-    // its row, as line by line. The events are written in the lines' order.
-    struct TEsemeny {
-        int Tipus, Kod, Allapot;
-    };
-    std::vector<std::vector<TEsemeny>> esemenyek(Sz.Tetelek.size());
-    {
-        std::vector<int> diszpo;
-        std::vector<QByteArray> db;
-        for (const TTetel& t : Sz.Tetelek) {
-            diszpo.push_back(t.Diszpo);
-            db.push_back(t.Db.ToString().toLatin1());
-        }
-        const QString sorok = L(
-            "with l as (select u.i, u.d, u.db, sum(u.db) over (partition by u.d order by u.i) cum from unnest($1,"
-            " cast($2 as numeric[])) with ordinality u(d, db, i) where u.d > 0), s as (select d, sum(db) db from l"
-            " group by d), v as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod in"
-            " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
-            " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
-        // Per line: the instruction done by it, its subcontract order.
-        const QString kesz = c->QueryValue(
-            sorok + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
-                      " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, coalesce(bool_or(k.teljes)"
-                      " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
-                      " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
-                      " and not w.elobb), ',' order by w.i), '') from w"),
-            {PgIntArray(diszpo), PgTextArray(db)}).toString();
-        std::vector<int> rendSor, rend;
-        std::vector<qint64> rendDb;
-        for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {
-            const QStringList f = r.split(u' ');
-            const size_t i = size_t(f[0].toLongLong() - 1);
-            if (f[3] == QLatin1String("true"))
-                esemenyek[i].push_back({SzallitAutolog::Diszpo, f[1].toInt(), SzallitAutolog::DiszpoTeljesitve});
-            if (tipus == 3 && f[2].toInt() > 0) {
-                rendSor.push_back(int(i));
-                rend.push_back(f[2].toInt());
-                rendDb.push_back(static_cast<qint64>(std::trunc(Sz.Tetelek[i].Db.ToDouble())));
-            }
-        }
-        if (!rend.empty()) {
-            std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
-            std::vector<QByteArray> darab;
-            for (qint64 d : rendDb)
-                darab.push_back(QByteArray::number(d));
-            c->ExecSQL(QStringLiteral("select kod from alvrend where kod = any($1) order by kod for update"),
-                       {PgIntArray(rend)});
-            const QString lett = c->QueryValue(
-                QStringLiteral(
-                    "with l as (select u.i, u.r, u.db, sum(u.db) over (partition by u.r order by u.i) cum from"
-                    " unnest($1, cast($2 as numeric[])) with ordinality u(r, db, i)), s as (select r, sum(db) db from l"
-                    " group by r), v as (select a.kod, a.allapot, a.tenyatadott, a.atadott from alvrend a where a.kod"
-                    " in (select r from s)), u as (update alvrend a set tenyatadott = a.tenyatadott + s.db, allapot ="
-                    " case when a.allapot < 20 and a.tenyatadott + s.db >= a.atadott then 20 else a.allapot end from s"
-                    " where a.kod = s.r returning a.kod), k as (select l.i, l.r, v.allapot < 20 and v.tenyatadott +"
-                    " l.cum >= v.atadott as most from l join v on v.kod = l.r), w as (select k.*,"
-                    " coalesce(bool_or(k.most) over (partition by k.r order by k.i rows between unbounded preceding and"
-                    " 1 preceding), false) elobb from k) select coalesce(string_agg(w.i::text, ',' order by w.i), '')"
-                    " from w where w.most and not w.elobb"),
-                {PgIntArray(rend), PgTextArray(darab)}).toString();
-            for (const QString& i : lett.split(u',', Qt::SkipEmptyParts)) {
-                const size_t j = size_t(i.toLongLong() - 1);
-                esemenyek[size_t(sorSzam[j])].push_back({SzallitAutolog::AlvrendAllapot, rend[j], 20});
-            }
-        }
-    }
+    // The events are written in the lines' order.
+    TSorEsemenyek esemenyek(Sz.Tetelek.size());
+    DiszpokSzamlalasa(c, Sz, esemenyek);
     for (const TTetel& t : Sz.Tetelek)
         if (TervixCommonTools::IsKaruCsomagAktiv() && t.Taskacikk > 0)
             KeszaruBeszallitas(tr, Sz, t, r.Szam);
-    // The pallets of the lines' instructions get the delivered state with
-    // one statement, an event for each of a line's pallets.
-    if (ny.PalettaElSzallitva > 0) {
-        std::vector<int> palettak;
-        for (size_t i = 0; i < Sz.Tetelek.size(); ++i)
-            for (const TPaletta& p : Sz.Palettak)
-                if (p.Diszpo == Sz.Tetelek[i].Diszpo) {
-                    if (std::find(palettak.begin(), palettak.end(), p.Kod) == palettak.end())
-                        palettak.push_back(p.Kod);
-                    esemenyek[i].push_back({SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva});
-                }
-        if (!palettak.empty())
-            c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = any($1)"),
-                       {PgIntArray(palettak), ny.PalettaElSzallitva});
-    }
-    {
-        std::vector<int> et, ek, ea;
-        for (const auto& sor : esemenyek)
-            for (const TEsemeny& e : sor) {
-                et.push_back(e.Tipus);
-                ek.push_back(e.Kod);
-                ea.push_back(e.Allapot);
-            }
-        if (!et.empty())
-            c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
-                                      " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
-                       {TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)});
-    }
-    // The job bags move once their last open customer delivery closed,
-    // checked after every line of this note is counted.
-    QList<int> allapotTaskak = Sz.AllapotTaskak;
-    std::sort(allapotTaskak.begin(), allapotTaskak.end());
-    for (int taska : allapotTaskak) {
-        if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
-                                         " taskaszam = $1)"),
-                          {taska})
-                .toBool())
-            continue;
-        const QVariant regi = c->QueryValue(
-            QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
-        if (regi.toInt() >= ny.SzallitoAllapot)
-            continue;
-        c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
-        if (!GuiAdatmodul.isNull())
-            GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
-        r.AllapotTaskak << taska;
-    }
+    if (ny.PalettaElSzallitva > 0)
+        PalettakSzallitva(c, Sz, esemenyek);
+    EsemenyekIrasa(c, esemenyek);
+    TaskakAllapota(c, Sz, r);
     // The number last: the company's counter stays locked only for the
     // rest of the transaction.
     r.Szallitoszam = TSzallitData::SzallitoszamKiosztas(tr, r.Szam, f.Cegkod);
     c->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {r.Szam, r.Szallitoszam});
-    if (ny.Raklapnyilvantartas && !Sz.Raklapok.empty()) {
-        TClientDataSet k;
-        k.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
-        k.FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
-        k.FieldDefs().Add(QStringLiteral("oda"), ftInteger);
-        k.FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
-        k.FieldDefs().Add(QStringLiteral("cikk"), ftInteger);
-        k.CreateDataSet();
-        for (const TRaklapTipus& t : Sz.Raklapok) {
-            k.Append();
-            k.FieldByName(QStringLiteral("kod"))->SetAsInteger(t.Kod);
-            k.FieldByName(QStringLiteral("nev"))->SetAsString(t.Nev);
-            k.FieldByName(QStringLiteral("oda"))->SetAsInteger(static_cast<int>(t.Oda));
-            k.FieldByName(QStringLiteral("vissza"))->SetAsInteger(static_cast<int>(t.Vissza));
-            k.FieldByName(QStringLiteral("cikk"))->SetAsInteger(t.Cikk);
-            k.Post();
-        }
-        RaklapKeszlet::RaklapKeszletModositas(tr, &k, QStringLiteral("SZL"), QString::number(r.Szallitoszam), false,
-                                              partner, r.Szam);
-    }
+    if (ny.Raklapnyilvantartas && !Sz.Raklapok.empty())
+        RaklapKeszletIras(tr, Sz, r);
     TSzallitData::RaklapMozgasRogzites(tr, partner, static_cast<int>(f.Raklap), RaklapMozgasAtadva, r.Szam);
     TSzallitData::RaklapMozgasRogzites(tr, partner, -static_cast<int>(f.Visszaraklap), RaklapMozgasVisszavetel, r.Szam);
-    TervixCommonTools::TAutoUzenetRekord u;
-    u.Esemeny = 401;
-    u.GyekesKod = -1;
-    u.Partner = partner;
-    u.Feltetel = 0;
-    u.Relacio = QStringLiteral("=");
-    u.Uzenetszoveg = m;
-    u.Cegkod = TervixCommonTools::AktCegKod;
-    if (tipus < 3)
-        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
-    if (webshop) {
-        u.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
-        u.Esemeny = 1121;
-        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
-    }
-    if (engedelyNelkul) {
-        u.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
-        u.Esemeny = 1004;
-        KommunikacioSzolgaltatas::AutoUzenetKuldes(u);
-    }
+    AutoUzenetek(Sz, m, webshop, engedelyNelkul);
     return r;
 }
 

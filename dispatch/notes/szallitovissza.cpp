@@ -107,11 +107,7 @@ TSzallitoVisszaForm::TSzallitoVisszaForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { btnKovetkezoClick(); });
-    connect(btnFuvartipusok, &QPushButton::clicked, this, [this] {
-        FuvarTipusok::FuvarTipusokSzotar();
-        Fuvartipusok->Close();
-        Fuvartipusok->Open();
-    });
+    connect(btnFuvartipusok, &QPushButton::clicked, this, &TSzallitoVisszaForm::on_btnFuvartipusok_clicked);
     cbFuvartipus->OnChange = [this](QObject*) { FuvartipusValasztas(); };
     Elonezet = new TQRPreview(tsElonezet);
     Elonezet->setObjectName(QStringLiteral("Elonezet"));
@@ -119,6 +115,13 @@ TSzallitoVisszaForm::TSzallitoVisszaForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnTeljesLap, &QPushButton::clicked, this, [this] { Elonezet->ZoomToFit(); });
     connect(btnSzelesseg, &QPushButton::clicked, this, [this] { Elonezet->ZoomToWidth(); });
     connect(pcLapok, &QTabWidget::currentChanged, this, [this] { LapValtas(); });
+}
+
+void TSzallitoVisszaForm::on_btnFuvartipusok_clicked()
+{
+    FuvarTipusok::FuvarTipusokSzotar();
+    Fuvartipusok->Close();
+    Fuvartipusok->Open();
 }
 
 void TSzallitoVisszaForm::LapValtas()

@@ -56,6 +56,9 @@ private:
     // zoom buttons go with the preview tab.
     void LapValtas();
     int FSzam = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnFuvartipusok_clicked();
 };
 
 namespace Szallitovissza {

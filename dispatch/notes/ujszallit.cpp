@@ -150,6 +150,115 @@ void BelyegzoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, SzallitoMentes::TTete
     Fej.Postaktg = Fej.Postaktg + Fd(r.get(), "fuvarktg")->AsBCD();
 }
 
+// A text field of the job bag, empty where the installation has none.
+QString TaskaMezo(TTervixTaskaData* t, const char* n)
+{
+    TField* f = t->FindField(QString::fromLatin1(n));
+    return f ? f->AsString() : QString();
+}
+
+// The unit weight from the job bag's first job.
+double DiszpoEkaerSuly(TDataSet* D, TTervixTaskaData* t, int taskaKod, int Tipus)
+{
+    double munkaPld = 0, munkaSuly = 0;
+    {
+        auto m = Nyit(L("select pld, suly from munka where taska=:szam order by kod limit 1"),
+                      {{QStringLiteral("szam"), taskaKod}});
+        if (!m->Eof()) {
+            munkaPld = F(m.get(), "pld");
+            munkaSuly = F(m.get(), "suly");
+        }
+    }
+    const double tdsuly =
+        t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
+    double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
+    if (Csalad427() && Tipus == 3)
+        esuly = 0;
+    return esuly;
+}
+
+// The line's text from the instruction and the job bag.
+QString DiszpoMemo(TDataSet* D, TTervixTaskaData* t, int kod, const QStringList& Szotar)
+{
+    const auto angolul = [&Szotar](const QString& Felirat) { return SzallitoMentes::Angolul(Felirat, Szotar); };
+    QString memo;
+    if (!S(D, "kontakt").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Kontakt") + L(": ") + S(D, "kontakt"));
+    if (!S(D, "tel").isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Telefon") + L(": ") + S(D, "tel"));
+    memo = Hozzafuz(memo, CR, S(D, "memo"));
+    if (Csalad431())
+        memo = Hozzafuz(memo, CR, RaklapKeszlet::DiszpoInzertLista(kod));
+    if (!Csalad251())
+        memo = Hozzafuz(memo, CR, S(D, "megjegyzes"));
+    const QString rendszam = TaskaMezo(t, "rendszam");
+    if (!rendszam.isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("Rendelési szám")) + L(": ") + rendszam);
+    if (!TaskaMezo(t, "wbcikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Cikkszám") + L(": ") + TaskaMezo(t, "wbcikkszam"));
+    if (!TaskaMezo(t, "cikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("Cikkszám")) + L(": ") + TaskaMezo(t, "cikkszam"));
+    if (!TaskaMezo(t, "isbn").isEmpty())
+        memo = Hozzafuz(memo, CR, angolul(Ford("ISBN/ISSN")) + L(": ") + TaskaMezo(t, "isbn"));
+    if (!S(D, "raklapjel").trimmed().isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
+    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
+        memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
+    return memo;
+}
+
+// The order number and the serial numbers where the installation names the line by them.
+void RendszamEsSorszam(TDataSet* D, TTervixTaskaData* t, QString& nev, QString& memo)
+{
+    const QString rendszam = TaskaMezo(t, "rendszam");
+    if (TNyomdaProfil::Aktualis().SzallitoRendszam()) {
+        if (!rendszam.isEmpty())
+            nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
+        if (!TaskaMezo(t, "cikkszam").isEmpty())
+            nev += L(" KM.:") + TaskaMezo(t, "cikkszam");
+        if (t->FindField(QStringLiteral("sorozat")) && t->FieldByName(QStringLiteral("sorozat"))->AsInteger() > 0)
+            memo = Hozzafuz(memo, CR, L("Kiadás: ") + TaskaMezo(t, "sorozat"));
+    }
+    if (Csalad251()) {
+        nev = t->daCim();
+        memo = Hozzafuz(memo, CR, (L("Gyártási szám:  ") + t->daTaskaszam()).trimmed());
+        if (t->FindField(QStringLiteral("vr")) && t->FieldByName(QStringLiteral("vr"))->AsBoolean() &&
+            !S(D, "megjegyzes").isEmpty())
+            nev = S(D, "megjegyzes");
+        if (Fd(D, "sorszamtol")->AsLargeInt() > 0) {
+            const int h = std::max(I(D, "sorhossz"), 0);
+            QString maszk = QString(h % 3, QLatin1Char('0'));
+            for (int i = 0; i < h / 3; ++i)
+                maszk += QStringLiteral(",000");
+            if (maszk.isEmpty())
+                maszk = QStringLiteral("0");
+            if (maszk.startsWith(QLatin1Char(',')))
+                maszk.remove(0, 1);
+            memo = Hozzafuz(memo, CR,
+                            L("Sorszám: ") + TaskaMezo(t, "sorszamjel") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamtol")->AsLargeInt())) + L("-") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamig")->AsLargeInt())));
+        }
+    }
+}
+
+// The order and article numbers of the job bag's article line.
+void TaskacikkAdatai(TDataSet* D, TTervixTaskaData* t, const QStringList& Szotar, QString& nev, QString& memo)
+{
+    const auto angolul = [&Szotar](const QString& Felirat) { return SzallitoMentes::Angolul(Felirat, Szotar); };
+    const QString rendszam = TaskaMezo(t, "rendszam");
+    auto c = Nyit(L("select rendszam, cikkszam, nev from taskacikkek where kod = :kod"),
+                  {{QStringLiteral("kod"), I(D, "taskacikk")}});
+    if (!c->Eof()) {
+        if (!S(c.get(), "rendszam").isEmpty() && S(c.get(), "rendszam") != rendszam)
+            memo = Hozzafuz(memo, CR, angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
+        if (!S(c.get(), "cikkszam").isEmpty())
+            memo = Hozzafuz(memo, CR, angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
+        if (TNyomdaProfil::Aktualis().SzallitoTaskaszamNevben())
+            nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
+    }
+}
+
 }  // namespace
 
 namespace UjSzallit {
@@ -267,7 +376,6 @@ double RegiEgysegsuly(int Taska, double Db)
 bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szotar, SzallitoMentes::TTetel& T,
                  const TTetelOpciok& O)
 {
-    const auto angolul = [&Szotar](const QString& Felirat) { return SzallitoMentes::Angolul(Felirat, Szotar); };
     const int taskaKod = I(D, "taskaszam");
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taskaKod, true);
     if (!t->Letezik() || t->daSzam() == 0) {
@@ -323,20 +431,7 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
     T.Taska = t->daTaskaszam();
     T.Taskakod = taskaKod;
     T.Raklapos = palettabol;
-    // The unit weight from the job bag's first job.
-    double munkaPld = 0, munkaSuly = 0;
-    {
-        auto m = Nyit(L("select pld, suly from munka where taska=:szam order by kod limit 1"),
-                      {{QStringLiteral("szam"), taskaKod}});
-        if (!m->Eof()) {
-            munkaPld = F(m.get(), "pld");
-            munkaSuly = F(m.get(), "suly");
-        }
-    }
-    const double tdsuly = t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
-    double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
-    if (Csalad427() && Fej.Tipus == 3)
-        esuly = 0;
+    const double esuly = DiszpoEkaerSuly(D, t, taskaKod, Fej.Tipus);
     T.EkaerSuly = esuly;
     T.EkaerErtek = F(D, "ekaer_ertek");
     T.Vtsz = S(D, "vtsz");
@@ -346,80 +441,16 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
         T.Ear = TBcd::FromDouble(t->FieldByName(QStringLiteral("ear"))->AsFloat());
     T.Taskacikk = I(D, "taskacikk");
 
-    auto tf = [t](const char* n) {
-        TField* f = t->FindField(QString::fromLatin1(n));
-        return f ? f->AsString() : QString();
-    };
-    QString memo;
-    if (!S(D, "kontakt").isEmpty())
-        memo = Hozzafuz(memo, CR, Ford("Kontakt") + L(": ") + S(D, "kontakt"));
-    if (!S(D, "tel").isEmpty())
-        memo = Hozzafuz(memo, L(" "), Ford("Telefon") + L(": ") + S(D, "tel"));
-    memo = Hozzafuz(memo, CR, S(D, "memo"));
-    if (Csalad431())
-        memo = Hozzafuz(memo, CR, RaklapKeszlet::DiszpoInzertLista(kod));
-    if (!Csalad251())
-        memo = Hozzafuz(memo, CR, S(D, "megjegyzes"));
-    const QString rendszam = tf("rendszam");
-    if (!rendszam.isEmpty())
-        memo = Hozzafuz(memo, CR, angolul(Ford("Rendelési szám")) + L(": ") + rendszam);
-    if (!tf("wbcikkszam").isEmpty())
-        memo = Hozzafuz(memo, CR, Ford("Cikkszám") + L(": ") + tf("wbcikkszam"));
-    if (!tf("cikkszam").isEmpty())
-        memo = Hozzafuz(memo, CR, angolul(Ford("Cikkszám")) + L(": ") + tf("cikkszam"));
-    if (!tf("isbn").isEmpty())
-        memo = Hozzafuz(memo, CR, angolul(Ford("ISBN/ISSN")) + L(": ") + tf("isbn"));
-    if (!S(D, "raklapjel").trimmed().isEmpty())
-        memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
-    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
-        memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
-    if (TNyomdaProfil::Aktualis().SzallitoRendszam()) {
-        if (!rendszam.isEmpty())
-            nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
-        if (!tf("cikkszam").isEmpty())
-            nev += L(" KM.:") + tf("cikkszam");
-        if (t->FindField(QStringLiteral("sorozat")) && t->FieldByName(QStringLiteral("sorozat"))->AsInteger() > 0)
-            memo = Hozzafuz(memo, CR, L("Kiadás: ") + tf("sorozat"));
-    }
-    if (Csalad251()) {
-        nev = t->daCim();
-        memo = Hozzafuz(memo, CR, (L("Gyártási szám:  ") + t->daTaskaszam()).trimmed());
-        if (t->FindField(QStringLiteral("vr")) && t->FieldByName(QStringLiteral("vr"))->AsBoolean() &&
-            !S(D, "megjegyzes").isEmpty())
-            nev = S(D, "megjegyzes");
-        if (Fd(D, "sorszamtol")->AsLargeInt() > 0) {
-            const int h = std::max(I(D, "sorhossz"), 0);
-            QString maszk = QString(h % 3, QLatin1Char('0'));
-            for (int i = 0; i < h / 3; ++i)
-                maszk += QStringLiteral(",000");
-            if (maszk.isEmpty())
-                maszk = QStringLiteral("0");
-            if (maszk.startsWith(QLatin1Char(',')))
-                maszk.remove(0, 1);
-            memo = Hozzafuz(memo, CR,
-                            L("Sorszám: ") + tf("sorszamjel") +
-                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamtol")->AsLargeInt())) + L("-") +
-                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamig")->AsLargeInt())));
-        }
-    }
+    QString memo = DiszpoMemo(D, t, kod, Szotar);
+    RendszamEsSorszam(D, t, nev, memo);
     if (Csalad114())
         memo = Hozzafuz(memo, QString(), L(" Ügyintéző: ") + t->daGyekesNev());
-    if (I(D, "taskacikk") > 0) {
-        auto c = Nyit(L("select rendszam, cikkszam, nev from taskacikkek where kod = :kod"),
-                      {{QStringLiteral("kod"), I(D, "taskacikk")}});
-        if (!c->Eof()) {
-            if (!S(c.get(), "rendszam").isEmpty() && S(c.get(), "rendszam") != rendszam)
-                memo = Hozzafuz(memo, CR, angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
-            if (!S(c.get(), "cikkszam").isEmpty())
-                memo = Hozzafuz(memo, CR, angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
-            if (TNyomdaProfil::Aktualis().SzallitoTaskaszamNevben())
-                nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
-        }
-    }
+    if (I(D, "taskacikk") > 0)
+        TaskacikkAdatai(D, t, Szotar, nev, memo);
     if (TNyomdaProfil::Aktualis().PartnerBelyegzo())
         BelyegzoTetel(D, Fej, T, nev, memo);
     if (t->FindField(QStringLiteral("fsc")) && t->FieldByName(QStringLiteral("fsc"))->AsBoolean())
-        memo = Hozzafuz(memo, CR + CR, FscSzoveg(tf("fsctipus"), Fej.Cegkod));
+        memo = Hozzafuz(memo, CR + CR, FscSzoveg(TaskaMezo(t, "fsctipus"), Fej.Cegkod));
     T.Memo = memo;
     if (Csalad431())
         nev += L(" #") + S(D, "sor");
@@ -431,15 +462,62 @@ bool DiszpoTetel(TDataSet* D, SzallitoMentes::TFej& Fej, const QStringList& Szot
 
 }  // namespace UjSzallit
 
+TDataSource* TUjSzallitForm::Forras(TDataSet* d, const char* Nev)
+{
+    auto* s = new TDataSource(this);
+    s->setObjectName(QString::fromLatin1(Nev));
+    s->SetDataSet(d);
+    return s;
+}
+
 TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    auto forras = [this](TDataSet* d, const char* Nev) {
-        auto* s = new TDataSource(this);
-        s->setObjectName(QString::fromLatin1(Nev));
-        s->SetDataSet(d);
-        return s;
-    };
+    AdatkeszletekLetrehozasa();
+
+    setupUi(this);
+    RacsokBeallitasa();
+    connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
+    connect(btnMindet, &QPushButton::clicked, this, [this] { btnMindetClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
+    connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
+    btnTekercsek->setVisible(TNyomdaProfil::Aktualis().SzallitoTekercsek());
+    connect(btnSzamlazasiGln, &QPushButton::clicked, this, [this] { btnSzamlazasiGlnClick(); });
+    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
+    btnFuvarozo->setVisible(false);
+    cbTaska->OnClick = [this](QObject*) { TaskaValasztas(); };
+    // Closing drops the job-bag lists and, unless a closing succeeded, the head.
+    OnClose = std::bind_front(&TUjSzallitForm::FormClose, this);
+    ListakEsMenuk();
+    // The job bag's article lines offered as text of the line.
+    pmTetelSzoveg = new QMenu(this);
+    edTetelMemo->Memo()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this,
+            &TUjSzallitForm::on_edTetelMemo_customContextMenuRequested);
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return SQL->Active() && !SQL->IsEmpty() ? I(SQL, "szam") : 0; };
+    TervixTaskaBtn2->onGetTaskaszam = std::bind_front(&TUjSzallitForm::on_TervixTaskaBtn2_GetTaskaszam, this);
+    MezokLathatosaga();
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
+    connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
+    connect(btnMegnez, &QPushButton::clicked, this,
+            [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
+    connect(btnFrissites, &QPushButton::clicked, this, &TUjSzallitForm::on_btnFrissites_clicked);
+    const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
+    for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap),
+                       static_cast<QWidget*>(lblRaklap2), static_cast<QWidget*>(edRaklap2),
+                       static_cast<QWidget*>(lblVisszaraklap), static_cast<QWidget*>(edVisszaraklap)})
+        w->setVisible(raklapMezok);
+    // The templates of delivery notes; the default one first.
+    FSablon = UjSzallit::AlapSablon();
+    cbSablon->SetEditValue(FSablon);
+}
+
+void TUjSzallitForm::AdatkeszletekLetrehozasa()
+{
     Szallito = UjSzallit::SzallitoFej(this);
     T_Szallital = new TClientDataSet(this);
     T_Szallital->setObjectName(QStringLiteral("T_Szallital"));
@@ -480,12 +558,14 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SQL->setObjectName(QStringLiteral("SQL"));
     Diszpo2 = CreateTervixQuery(this, QString());
     Diszpo2->setObjectName(QStringLiteral("Diszpo2"));
-    dsSzallito = forras(Szallito, "dsSzallito");
-    dsTetel = forras(T_Szallital, "dsTetel");
-    dsDiszpo2 = forras(Diszpo2, "dsDiszpo2");
-    dsSQL = forras(SQL, "dsSQL");
+    dsSzallito = Forras(Szallito, "dsSzallito");
+    dsTetel = Forras(T_Szallital, "dsTetel");
+    dsDiszpo2 = Forras(Diszpo2, "dsDiszpo2");
+    dsSQL = Forras(SQL, "dsSQL");
+}
 
-    setupUi(this);
+void TUjSzallitForm::RacsokBeallitasa()
+{
     if (SzallitData != nullptr) {
         cbTipus->SetListSource(SzallitData->SzalltipusSource);
         cbTipus->SetKeyFieldNames(QStringLiteral("kod"));
@@ -520,56 +600,34 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         TStyle* st = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKozepKitty")) : nullptr;
         styleKozepKitty->Color = st && st->Color.isValid() ? st->Color : QColor(255, 202, 205);
     }
-    tvTetelek->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
-                                          TcxStyle*& St) {
-        if (C && R.IsData() && C->DataBinding.FieldName.compare(L("DB"), Qt::CaseInsensitive) == 0 &&
-            std::trunc(tvTetelek->DataController()->Values(R.RecordIndex(), L("DB")).toDouble()) == 0)
-            St = styleKozepKitty;
-    };
+    tvTetelek->OnGetContentStyle = std::bind_front(&TUjSzallitForm::on_tvTetelek_GetContentStyle, this);
     // "Mennyiség:" only for a line not made from pallets.
-    T_Szallital->AfterScroll.AddListener([this](TDataSet*) {
-        edDB->setEnabled(!FPalettakbol && !(!T_Szallital->IsEmpty() && B(T_Szallital, "raklapos")));
-    });
+    T_Szallital->AfterScroll.AddListener(std::bind_front(&TUjSzallitForm::on_T_Szallital_AfterScroll, this));
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("osszsuly"), skSum,
                                                                     QStringLiteral("# ### ##0.0 kg"));
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("DB"), skSum,
                                                                     QStringLiteral("# ### ##0"));
-    connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
-    connect(btnMindet, &QPushButton::clicked, this, [this] { btnMindetClick(); });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
-    connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
-    connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
-    connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
-    btnTekercsek->setVisible(TNyomdaProfil::Aktualis().SzallitoTekercsek());
-    connect(btnSzamlazasiGln, &QPushButton::clicked, this, [this] { btnSzamlazasiGlnClick(); });
-    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
-    btnFuvarozo->setVisible(false);
-    cbTaska->OnClick = [this](QObject*) { TaskaValasztas(); };
-    // Closing drops the job-bag lists and, unless a closing succeeded, the head.
-    OnClose = [this](QObject*, TCloseAction&) {
-        SQL->Close();
-        Diszpo2->Close();
-        if (ModalResult() != mrOk && Szallito->State() != dsBrowse)
-            Szallito->Cancel();
-    };
+}
+
+void TUjSzallitForm::ListakEsMenuk()
+{
     // The templates and the issuers of the combos.
     Sablonok = CreateTervixQuery(this, L("select id, nev, levend, szotar from levelsablon where tipus = 5 order by"
                                          " nev, id"));
     Sablonok->Open();
-    cbSablon->SetListSource(forras(Sablonok, "dsSablonok"));
+    cbSablon->SetListSource(Forras(Sablonok, "dsSablonok"));
     cbSablon->SetKeyFieldNames(QStringLiteral("id"));
     cbSablon->SetListColumns({{QStringLiteral("nev"), QString()}});
     cbSablon->SetShowHeader(false);
     cbSablon->OnClick = [this](QObject*) { SablonValasztas(cbSablon->EditValue().toInt()); };
     Felhasznalok = CreateTervixQuery(this, L("select kod, nev from felhasznalo order by nev, kod"));
     Felhasznalok->Open();
-    cbUserkod->SetListSource(forras(Felhasznalok, "dsFelhasznalok"));
+    cbUserkod->SetListSource(Forras(Felhasznalok, "dsFelhasznalok"));
     cbUserkod->SetKeyFieldNames(QStringLiteral("kod"));
     cbUserkod->SetListColumns({{QStringLiteral("nev"), QString()}});
     cbUserkod->SetShowHeader(false);
     if (SzallitData != nullptr) {
-        cbRaklapkod->SetListSource(forras(SzallitData->mdRaklapok, "dsRaklapTipusok"));
+        cbRaklapkod->SetListSource(Forras(SzallitData->mdRaklapok, "dsRaklapTipusok"));
         cbRaklapkod->SetKeyFieldNames(QStringLiteral("kod"));
         cbRaklapkod->SetListColumns({{QStringLiteral("nev"), QString()}});
         cbRaklapkod->SetShowHeader(false);
@@ -583,19 +641,10 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
     pmKelt->addAction(L("Mégsem"));
     connect(btnKelt, &QPushButton::clicked, this, [this] { pmKelt->popup(btnKelt->mapToGlobal(btnKelt->rect().bottomLeft())); });
-    // The job bag's article lines offered as text of the line.
-    pmTetelSzoveg = new QMenu(this);
-    edTetelMemo->Memo()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this, [this](const QPoint& Hely) {
-        if (T_Szallital->IsEmpty())
-            return;
-        FillPopup(TervixCommonTools::TaskaszambolSzam(S(T_Szallital, "taska")));
-        pmTetelSzoveg->popup(edTetelMemo->Memo()->mapToGlobal(Hely));
-    });
-    TervixTaskaBtn1->onGetTaskaszam = [this] { return SQL->Active() && !SQL->IsEmpty() ? I(SQL, "szam") : 0; };
-    TervixTaskaBtn2->onGetTaskaszam = [this] {
-        return !T_Szallital->IsEmpty() && I(T_Szallital, "taskakod") > 0 ? I(T_Szallital, "taskakod") : 0;
-    };
+}
+
+void TUjSzallitForm::MezokLathatosaga()
+{
     const bool edi = PartCimek::EDIHasznalatban();
     for (QWidget* w : std::initializer_list<QWidget*>{lblEdiGln, edEdiGln, btnSzamlazasiGln})
         w->setVisible(edi);
@@ -608,26 +657,49 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     chKruda->setVisible(Csalad431());
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edFizmod, memoDiszpoMegjegyzes, memoDiszpoBelso})
         e->SetReadOnly(true);
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
-    connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
-    connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
-    connect(btnMegnez, &QPushButton::clicked, this,
-            [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] {
-        const QVariant taska = cbTaska->EditValue();
-        SQL->Close();
-        SQL->Open();
-        SQL->Locate(QStringLiteral("taskaszam"), taska);
-        cbTaska->SetEditValue(taska);
-    });
-    const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
-    for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),
-                       static_cast<QWidget*>(edRaklap2), static_cast<QWidget*>(lblVisszaraklap),
-                       static_cast<QWidget*>(edVisszaraklap)})
-        w->setVisible(raklapMezok);
-    // The templates of delivery notes; the default one first.
-    FSablon = UjSzallit::AlapSablon();
-    cbSablon->SetEditValue(FSablon);
+}
+
+void TUjSzallitForm::on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                                  TcxStyle*& St)
+{
+    if (C && R.IsData() && C->DataBinding.FieldName.compare(L("DB"), Qt::CaseInsensitive) == 0 &&
+        std::trunc(tvTetelek->DataController()->Values(R.RecordIndex(), L("DB")).toDouble()) == 0)
+        St = styleKozepKitty;
+}
+
+void TUjSzallitForm::on_T_Szallital_AfterScroll(TDataSet*)
+{
+    edDB->setEnabled(!FPalettakbol && !(!T_Szallital->IsEmpty() && B(T_Szallital, "raklapos")));
+}
+
+void TUjSzallitForm::FormClose(QObject*, TCloseAction&)
+{
+    SQL->Close();
+    Diszpo2->Close();
+    if (ModalResult() != mrOk && Szallito->State() != dsBrowse)
+        Szallito->Cancel();
+}
+
+void TUjSzallitForm::on_edTetelMemo_customContextMenuRequested(const QPoint& Hely)
+{
+    if (T_Szallital->IsEmpty())
+        return;
+    FillPopup(TervixCommonTools::TaskaszambolSzam(S(T_Szallital, "taska")));
+    pmTetelSzoveg->popup(edTetelMemo->Memo()->mapToGlobal(Hely));
+}
+
+int TUjSzallitForm::on_TervixTaskaBtn2_GetTaskaszam()
+{
+    return !T_Szallital->IsEmpty() && I(T_Szallital, "taskakod") > 0 ? I(T_Szallital, "taskakod") : 0;
+}
+
+void TUjSzallitForm::on_btnFrissites_clicked()
+{
+    const QVariant taska = cbTaska->EditValue();
+    SQL->Close();
+    SQL->Open();
+    SQL->Locate(QStringLiteral("taskaszam"), taska);
+    cbTaska->SetEditValue(taska);
 }
 
 void TUjSzallitForm::TaskaValasztas()

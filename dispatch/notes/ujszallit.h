@@ -114,6 +114,22 @@ private:
     int FSablon = 0;
     int FBelyegzoPartner = 0;   // the stamp partner of a type-6 note at 107
     TcxStyle* styleKozepKitty = nullptr;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvTetelek_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                      TcxStyle*& St);
+    void on_T_Szallital_AfterScroll(TDataSet*);
+    void FormClose(QObject*, TCloseAction&);
+    void on_edTetelMemo_customContextMenuRequested(const QPoint& Hely);
+    int on_TervixTaskaBtn2_GetTaskaszam();
+    void on_btnFrissites_clicked();
+
+    // The constructor's steps.
+    TDataSource* Forras(TDataSet* d, const char* Nev);
+    void AdatkeszletekLetrehozasa();
+    void RacsokBeallitasa();
+    void ListakEsMenuk();
+    void MezokLathatosaga();
 };
 
 namespace UjSzallit {

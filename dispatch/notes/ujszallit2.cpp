@@ -49,6 +49,27 @@ void Beir(TDataSet* D, const char* Nev, const QVariant& V)
 TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
+    Adatkeszletek();
+    setupUi(this);
+    tvTetelek = CreateGridView(gridTetelek, QStringLiteral("tvTetelek"), dsTetel,
+                               {{QStringLiteral("NEV"), L("Megnevezés"), {}, 0, true, true},
+                                {QStringLiteral("DB"), L("Mennyiség"), {}, 0, true, true}},
+                               {.Appending = false, .Inserting = false, .ColumnPrefix = QStringLiteral("tvTetelek")});
+    cbME->SetItems({L("pld"), L("ív"), L("garn."), L("tömb"), L("csomag"), L("db"), L("doboz"), L("kg")});
+    MezokBeallitasa();
+    connect(btnUjSor, &QPushButton::clicked, this, &TUjSzallit2Form::on_btnUjSor_clicked);
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this,
+            [this] { RSzallito::SzallitoReportNyomtatas(TSzallital, Szallito, true, false, 0); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, &TUjSzallit2Form::on_btnCimek_clicked);
+    edTaska->OnExit = [this](QObject*) { TaskaszamElhagyas(); };
+}
+
+void TUjSzallit2Form::Adatkeszletek()
+{
     Szallito = new TClientDataSet(this);
     Szallito->setObjectName(QStringLiteral("Szallito"));
     {
@@ -85,12 +106,10 @@ TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTetel = new TDataSource(this);
     dsTetel->setObjectName(QStringLiteral("dsTetel"));
     dsTetel->SetDataSet(TSzallital);
-    setupUi(this);
-    tvTetelek = CreateGridView(gridTetelek, QStringLiteral("tvTetelek"), dsTetel,
-                               {{QStringLiteral("NEV"), L("Megnevezés"), {}, 0, true, true},
-                                {QStringLiteral("DB"), L("Mennyiség"), {}, 0, true, true}},
-                               {.Appending = false, .Inserting = false, .ColumnPrefix = QStringLiteral("tvTetelek")});
-    cbME->SetItems({L("pld"), L("ív"), L("garn."), L("tömb"), L("csomag"), L("db"), L("doboz"), L("kg")});
+}
+
+void TUjSzallit2Form::MezokBeallitasa()
+{
     const auto& ny = TervixCommonTools::Nyomda;
     lblRaklap->setVisible(!ny.Raklapnyilvantartas);
     edRaklap->setVisible(!ny.Raklapnyilvantartas);
@@ -106,22 +125,19 @@ TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
     lblVonalkod->setVisible(false);
     edVonalkod->setVisible(false);
-    connect(btnUjSor, &QPushButton::clicked, this, [this] {
-        UjSor();
-        edNev->setFocus();
-    });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnMegnez, &QPushButton::clicked, this,
-            [this] { RSzallito::SzallitoReportNyomtatas(TSzallital, Szallito, true, false, 0); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
-    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
-    connect(btnCimek, &QPushButton::clicked, this, [this] {
-        if (Szallito->State() == dsBrowse)
-            Szallito->Edit();
-        PartCimek::PartnerCimekMegnyitas(Fd(Szallito, "partner")->AsInteger(), Szallito, QString());
-    });
-    edTaska->OnExit = [this](QObject*) { TaskaszamElhagyas(); };
+}
+
+void TUjSzallit2Form::on_btnUjSor_clicked()
+{
+    UjSor();
+    edNev->setFocus();
+}
+
+void TUjSzallit2Form::on_btnCimek_clicked()
+{
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    PartCimek::PartnerCimekMegnyitas(Fd(Szallito, "partner")->AsInteger(), Szallito, QString());
 }
 
 TUjSzallit2Form::~TUjSzallit2Form()

@@ -39,6 +39,15 @@ public:
     TDataSource* dsTetel = nullptr;
     TcxGridDBTableView* tvTetelek = nullptr;
     int FLetrehozott_Szallito_Kodja = 0;
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnUjSor_clicked();
+    void on_btnCimek_clicked();
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void MezokBeallitasa();
 };
 
 namespace UjSzallit2 {

@@ -38,6 +38,28 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
     Hianyzo->SetMinValue(-999999999);
     Hianyzo->SetMaxValue(999999999);
     Kert->SetMaxValue(999999999);
+    Adatkeszletek();
+    Racsok();
+    Dobozok->AfterScroll.AddListener(std::bind_front(&TUjSzallitTekercsForm::on_Dobozok_AfterScroll, this));
+    tvDobozok->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnDobozFelveszClick(); };
+    tvTekercsek->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnTekercsFelveszClick(); };
+    tvOsszes->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnOsszesFelveszClick(); };
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnDobozFelvesz, &QPushButton::clicked, this, [this] { btnDobozFelveszClick(); });
+    connect(btnTekercsFelvesz, &QPushButton::clicked, this, [this] { btnTekercsFelveszClick(); });
+    connect(btnOsszesFelvesz, &QPushButton::clicked, this, [this] { btnOsszesFelveszClick(); });
+    // The list of all reels on offer is kept hidden, as its button.
+    gridOsszes->setVisible(false);
+    btnOsszesFelvesz->setVisible(false);
+    connect(btnKeresesFelvesz, &QPushButton::clicked, this, [this] { btnKeresesFelveszClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+    connect(btnOsszes, &QPushButton::clicked, this, [this] { Taskatekercsek::TaskaTekercseiMegjelenites(FTaska, 0); });
+}
+
+void TUjSzallitTekercsForm::Adatkeszletek()
+{
     Dobozok = CreateTervixQuery(
         this, L("with lista as (select taska.taskaszam, taska.cim, tdob_kod, tdob_szam, tdob_rogzito, tdob_x_ins_date,"
                 " (select count(*) from tekercsek where tek_dobozkod = tdob_kod and tek_allapot = 10 and tek_x_aktiv) as db,"
@@ -59,6 +81,10 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
     mdValasztott->FieldDefs().Add(QStringLiteral("tek_pld"), ftInteger);
     mdValasztott->FieldDefs().Add(QStringLiteral("tek_dobozkod"), ftInteger);
     mdValasztott->CreateDataSet();
+}
+
+void TUjSzallitTekercsForm::Racsok()
+{
     tvDobozok = CreateGridView(gridDobozok, QStringLiteral("tvDobozok"), Forras(this, Dobozok),
                                {{QStringLiteral("tdob_kod"), L("#")}, {QStringLiteral("tdob_szam"), L("Sorszám")},
                                 {QStringLiteral("db"), L("Tekercs")}, {QStringLiteral("pld"), L("Mennyiség")},
@@ -85,27 +111,14 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
     tvValasztott->OptionsView().SetFooter(true);
     tvValasztott->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("tek_kod"), skCount, L("# db"));
     tvValasztott->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("tek_pld"), skSum, L("# ### ###"));
-    Dobozok->AfterScroll.AddListener([this](TDataSet*) {
-        Tekercsek->Close();
-        Tekercsek->ParamByName(QStringLiteral("tdob_kod"))->SetAsInteger(
-            Dobozok->IsEmpty() ? 0 : Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger());
-        Tekercsek->Open();
-    });
-    tvDobozok->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnDobozFelveszClick(); };
-    tvTekercsek->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnTekercsFelveszClick(); };
-    tvOsszes->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnOsszesFelveszClick(); };
-    btnOK->SetModalResult(mrOk);
-    btnMegsem->SetModalResult(mrCancel);
-    connect(btnDobozFelvesz, &QPushButton::clicked, this, [this] { btnDobozFelveszClick(); });
-    connect(btnTekercsFelvesz, &QPushButton::clicked, this, [this] { btnTekercsFelveszClick(); });
-    connect(btnOsszesFelvesz, &QPushButton::clicked, this, [this] { btnOsszesFelveszClick(); });
-    // The list of all reels on offer is kept hidden, as its button.
-    gridOsszes->setVisible(false);
-    btnOsszesFelvesz->setVisible(false);
-    connect(btnKeresesFelvesz, &QPushButton::clicked, this, [this] { btnKeresesFelveszClick(); });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
-    connect(btnOsszes, &QPushButton::clicked, this, [this] { Taskatekercsek::TaskaTekercseiMegjelenites(FTaska, 0); });
+}
+
+void TUjSzallitTekercsForm::on_Dobozok_AfterScroll(TDataSet*)
+{
+    Tekercsek->Close();
+    Tekercsek->ParamByName(QStringLiteral("tdob_kod"))->SetAsInteger(
+        Dobozok->IsEmpty() ? 0 : Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger());
+    Tekercsek->Open();
 }
 
 TUjSzallitTekercsForm::~TUjSzallitTekercsForm()

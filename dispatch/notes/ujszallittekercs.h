@@ -53,6 +53,13 @@ public:
 private:
     void Frissites();
     std::unique_ptr<DiszpoTekercsek::TTekercsValasztas> FValasztas;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_Dobozok_AfterScroll(TDataSet*);
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok();
 };
 
 namespace UjSzallitTekercs {

@@ -137,17 +137,9 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                 {"db", L("Szállítóra"), {}, 0, true, false, L(",0.####")},
                                 {"maradek", L("Marad"), {}, 0, true, false, L(",0.####")}, {"ekaer_suly", L("g/db")}, {"dobozban", L("db/doboz")}},
                                {.ReadOnly = true, .KeyFieldNames = L("kod")});
-    connect(btnMind, &QPushButton::clicked, this, [this] {
-        if (!mdTetelek->IsEmpty())
-            SorMennyiseg(F(mdTetelek, "szallitando"));
-    });
+    connect(btnMind, &QPushButton::clicked, this, &TUjVRSzallitoForm::on_btnMind_clicked);
     connect(btnSemmi, &QPushButton::clicked, this, [this] { SorMennyiseg(0); });
-    edResz->OnExit = [this](QObject*) {
-        bool ok = false;
-        const double db = edResz->Text().replace(u',', u'.').toDouble(&ok);
-        if (ok)
-            SorMennyiseg(Kerek4(db));
-    };
+    edResz->OnExit = std::bind_front(&TUjVRSzallitoForm::on_edResz_Exit, this);
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SaveData(); });
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
@@ -157,6 +149,20 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnMegsem->SetModalResult(mrCancel);
     btnFuvarozo->setVisible(false);
     SetPosition(poScreenCenter);
+}
+
+void TUjVRSzallitoForm::on_btnMind_clicked()
+{
+    if (!mdTetelek->IsEmpty())
+        SorMennyiseg(F(mdTetelek, "szallitando"));
+}
+
+void TUjVRSzallitoForm::on_edResz_Exit(QObject*)
+{
+    bool ok = false;
+    const double db = edResz->Text().replace(u',', u'.').toDouble(&ok);
+    if (ok)
+        SorMennyiseg(Kerek4(db));
 }
 
 TUjVRSzallitoForm::~TUjVRSzallitoForm() = default;
@@ -511,29 +517,7 @@ void TUjVRSzallitoForm::Iras()
         // The job bag's instructions take what this note delivers, in their
         // order, each up to its quantity and the rest on the last one; all
         // are done once every article line is delivered in full.
-        const bool mind = !c->QueryValue(QStringLiteral("select exists (select 1 from taskacikkek where taska = $1"
-                                                        " and tcikk_szallitva < db)"),
-                                         {FTaska_Kod})
-                               .toBool();
-        auto diszpok = Nyit(L("select kod, coalesce(pld, 0) - coalesce(okdb, 0) as hatra from szallit"
-                              " where taskaszam = :tsz order by kod for update"),
-                            "tsz", FTaska_Kod);
-        double marad = osszesen;
-        std::vector<int> diszpoKodok;
-        std::vector<QByteArray> reszek;
-        for (diszpok->First(); !diszpok->Eof(); diszpok->Next()) {
-            double resz = std::min(marad, std::max(0.0, F(diszpok.get(), "hatra")));
-            if (diszpok->RecNo() == diszpok->RecordCount())
-                resz = marad;
-            marad -= resz;
-            diszpoKodok.push_back(I(diszpok.get(), "kod"));
-            reszek.push_back(SzamSzoveg(resz));
-        }
-        if (!diszpoKodok.empty())
-            c->ExecSQL(QStringLiteral("update szallit s set okdb = coalesce(s.okdb, 0) + u.resz, ok = s.ok or $3 or"
-                                      " coalesce(s.pld, 0) <= coalesce(s.okdb, 0) + u.resz from unnest($1, cast($2 as"
-                                      " numeric[])) u(kod, resz) where s.kod = u.kod"),
-                       {PgIntArray(diszpoKodok), PgTextArray(reszek), mind});
+        DiszpokTeljesitese(c, osszesen);
         const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
         Naploz(L("Új szállító szám: ") + QString::number(szallitoszam));
         Naploz(L("Készlet módosítások."));
@@ -542,67 +526,7 @@ void TUjVRSzallitoForm::Iras()
         if (TervixCommonTools::IsAlabontasosNyomda()) {
             CsomagosKiadas(tr, mozgas, mozgasPartner ? t->daPartnerKod() : 0, megj, szallitoszam);
         } else {
-            Naploz(L("Normál készlet ág."));
-            TervixKeszletRutinok::TBizfo_Record fej;
-            TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
-            fej.Mozgas = mozgas;
-            fej.datum = Date();
-            fej.taska = FTaska_Kod;
-            fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
-            fej.megj = megj;
-            bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
-            // The prices read once; an article booked on an earlier line is
-            // read again, as its booking may have changed its price.
-            const QHash<int, double> arak = UtolsoArak(Cikkek());
-            QSet<int> konyvelt;
-            for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
-                const double db = Kerek4(F(mdTetelek, "db"));
-                if (db <= 0)
-                    continue;
-                const int cikk = I(mdTetelek, "cikk");
-                const double ubear =
-                    konyvelt.contains(cikk)
-                        ? c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
-                                        {cikk})
-                              .toDouble()
-                        : arak.value(cikk, 0);
-                konyvelt.insert(cikk);
-                Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
-                       L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
-                       S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
-                TervixKeszletRutinok::TBizal_Record sor;
-                TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
-                sor.Mozgas = mozgas;
-                sor.Bizfo = bizfo;
-                sor.Cikk = I(mdTetelek, "cikk");
-                sor.Mennyiseg = db;
-                sor.Ar = ubear;
-                sor.Terhel_Kod = I(mdTetelek, "terhelkod");
-                if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
-                    throw Exception(L("Bizonylat tétel létrehozási hiba!"));
-                const int terhel = I(mdTetelek, "terhelkod");
-                if (terhel <= 0)
-                    continue;
-                // The paper state of the requisition's job part first (a
-                // requisition of no part has none), then the issued quantity:
-                // the requisition is done once it has been issued in full.
-                if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"),
-                                  {terhel})
-                        .toInt()
-                    > 0)
-                    TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
-                const QVariant kesz = c->QueryValue(
-                    QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
-                                   " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
-                                   " where kod = $1 returning allapot"),
-                    {terhel, db});
-                if (!kesz.isValid())
-                    Naploz(L("Nem található a terhelés!"));
-                else if (kesz.toInt() == 3)
-                    Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
-            }
-            TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
-            Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
+            NormalKeszletKiadas(c, mozgas, mozgasPartner ? t->daPartnerKod() : 0, megj);
         }
         Naploz(L("Készlet módosítások vége."));
         if (I(Szallito, "tipus") < 3) {
@@ -620,6 +544,99 @@ void TUjVRSzallitoForm::Iras()
         FSzallitoSzam = szam;
     }
     bezaras.dismiss();
+}
+
+void TUjVRSzallitoForm::DiszpokTeljesitese(TPgConnection* c, double osszesen)
+{
+    const bool mind = !c->QueryValue(QStringLiteral("select exists (select 1 from taskacikkek where taska = $1"
+                                                    " and tcikk_szallitva < db)"),
+                                     {FTaska_Kod})
+                           .toBool();
+    auto diszpok = Nyit(L("select kod, coalesce(pld, 0) - coalesce(okdb, 0) as hatra from szallit"
+                          " where taskaszam = :tsz order by kod for update"),
+                        "tsz", FTaska_Kod);
+    double marad = osszesen;
+    std::vector<int> diszpoKodok;
+    std::vector<QByteArray> reszek;
+    for (diszpok->First(); !diszpok->Eof(); diszpok->Next()) {
+        double resz = std::min(marad, std::max(0.0, F(diszpok.get(), "hatra")));
+        if (diszpok->RecNo() == diszpok->RecordCount())
+            resz = marad;
+        marad -= resz;
+        diszpoKodok.push_back(I(diszpok.get(), "kod"));
+        reszek.push_back(SzamSzoveg(resz));
+    }
+    if (!diszpoKodok.empty())
+        c->ExecSQL(QStringLiteral("update szallit s set okdb = coalesce(s.okdb, 0) + u.resz, ok = s.ok or $3 or"
+                                  " coalesce(s.pld, 0) <= coalesce(s.okdb, 0) + u.resz from unnest($1, cast($2 as"
+                                  " numeric[])) u(kod, resz) where s.kod = u.kod"),
+                   {PgIntArray(diszpoKodok), PgTextArray(reszek), mind});
+}
+
+void TUjVRSzallitoForm::NormalKeszletKiadas(TPgConnection* c, int mozgas, int KeszletPartner, const QString& megj)
+{
+    int& bizfo = FBizfo;
+    Naploz(L("Normál készlet ág."));
+    TervixKeszletRutinok::TBizfo_Record fej;
+    TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
+    fej.Mozgas = mozgas;
+    fej.datum = Date();
+    fej.taska = FTaska_Kod;
+    fej.partner = KeszletPartner;
+    fej.megj = megj;
+    bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
+    // The prices read once; an article booked on an earlier line is
+    // read again, as its booking may have changed its price.
+    const QHash<int, double> arak = UtolsoArak(Cikkek());
+    QSet<int> konyvelt;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+        const double db = Kerek4(F(mdTetelek, "db"));
+        if (db <= 0)
+            continue;
+        const int cikk = I(mdTetelek, "cikk");
+        const double ubear =
+            konyvelt.contains(cikk)
+                ? c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                                {cikk})
+                      .toDouble()
+                : arak.value(cikk, 0);
+        konyvelt.insert(cikk);
+        Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
+               L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
+               S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
+        TervixKeszletRutinok::TBizal_Record sor;
+        TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
+        sor.Mozgas = mozgas;
+        sor.Bizfo = bizfo;
+        sor.Cikk = I(mdTetelek, "cikk");
+        sor.Mennyiseg = db;
+        sor.Ar = ubear;
+        sor.Terhel_Kod = I(mdTetelek, "terhelkod");
+        if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
+            throw Exception(L("Bizonylat tétel létrehozási hiba!"));
+        const int terhel = I(mdTetelek, "terhelkod");
+        if (terhel <= 0)
+            continue;
+        // The paper state of the requisition's job part first (a
+        // requisition of no part has none), then the issued quantity:
+        // the requisition is done once it has been issued in full.
+        if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"),
+                          {terhel})
+                .toInt()
+            > 0)
+            TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
+        const QVariant kesz = c->QueryValue(
+            QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
+                           " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
+                           " where kod = $1 returning allapot"),
+            {terhel, db});
+        if (!kesz.isValid())
+            Naploz(L("Nem található a terhelés!"));
+        else if (kesz.toInt() == 3)
+            Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
+    }
+    TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
+    Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
 }
 
 QList<int> TUjVRSzallitoForm::Cikkek()

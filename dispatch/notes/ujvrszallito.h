@@ -72,6 +72,14 @@ private:
     QList<int> Cikkek();
     void CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj, int Szallitoszam);
     void Maradek();
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnMind_clicked();
+    void on_edResz_Exit(QObject*);
+
+    // The steps of the longer functions.
+    void DiszpokTeljesitese(TPgConnection* c, double osszesen);
+    void NormalKeszletKiadas(TPgConnection* c, int mozgas, int KeszletPartner, const QString& megj);
 };
 
 namespace UjVRSzallito {

@@ -53,6 +53,47 @@ void Lezaras(TDataSet* d)
 
 TfrmExportFuvar_Lista::TfrmExportFuvar_Lista(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    auto forras = [this](TDataSet* d, const char* Nev) {
+        auto* s = new TDataSource(this);
+        s->setObjectName(QString::fromLatin1(Nev));
+        s->SetDataSet(d);
+        return s;
+    };
+    dsFo = forras(qFo, "dsFo");
+    dsIsz = forras(qIsz, "dsIsz");
+    dsAl = forras(qAl, "dsAl");
+    TDataSource* dsOrszagok = forras(cdsOrszagok, "dsOrszagok");
+    setupUi(this);
+
+    Racsok(dsOrszagok);
+
+    qFo->OnNewRecord = std::bind_front(&TfrmExportFuvar_Lista::on_qFo_NewRecord, this);
+    qFo->BeforePost.AddListener(std::bind_front(&TfrmExportFuvar_Lista::on_qFo_BeforePost, this));
+    qFo->AfterScroll.AddListener([this](TDataSet*) { Altetelek(); });
+    qFo->AfterPost.AddListener([this](TDataSet*) { Altetelek(); });
+    // A range or a price belongs to the focused zone, which is stored first.
+    qIsz->OnNewRecord = std::bind_front(&TfrmExportFuvar_Lista::on_qIsz_NewRecord, this);
+    qAl->OnNewRecord = std::bind_front(&TfrmExportFuvar_Lista::on_qAl_NewRecord, this);
+    qIsz->BeforePost.AddListener(std::bind_front(&TfrmExportFuvar_Lista::on_qIsz_BeforePost, this));
+    qAl->AfterPost.AddListener([this](TDataSet* d) { lastDEV = d->FieldByName(QStringLiteral("dev"))->AsString(); });
+    for (TDataSet* d : {static_cast<TDataSet*>(qIsz), static_cast<TDataSet*>(qAl)}) {
+        d->AfterPost.AddListener([this](TDataSet*) { UjSorok(); });
+        d->AfterDelete.AddListener([this](TDataSet*) { UjSorok(); });
+    }
+    qFo->AfterDelete.AddListener([this](TDataSet*) { UjSorok(); });
+
+    connect(cbPartner, &QComboBox::currentIndexChanged, this, &TfrmExportFuvar_Lista::on_cbPartner_currentIndexChanged);
+    connect(chkRogzitett, &QCheckBox::toggled, this, [this] { PartnerLista(); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
+    connect(btnBeallitasok, &QToolButton::clicked, this, &TfrmExportFuvar_Lista::on_btnBeallitasok_clicked);
+    connect(btnBezar, &QPushButton::clicked, this, &TfrmExportFuvar_Lista::on_btnBezar_clicked);
+    btnTorol->setEnabled(false);
+}
+
+void TfrmExportFuvar_Lista::Adatkeszletek()
+{
     lastDEV = L("EUR");
     baseSQL = L("select * from exportfuvarfo");
     qFo = CreateTervixQuery(this, baseSQL + L(" order by orszag, zona, kod"), true, QStringLiteral("kod"));
@@ -76,18 +117,10 @@ TfrmExportFuvar_Lista::TfrmExportFuvar_Lista(QObject* AOwner) : TTervixDevExForm
     partnernev->SetDataSet(qFo);
     cdsOrszagok = new TClientDataSet(this);
     kxcountrytools::CopyCountryTable(cdsOrszagok, QStringLiteral("NEV"));
-    auto forras = [this](TDataSet* d, const char* Nev) {
-        auto* s = new TDataSource(this);
-        s->setObjectName(QString::fromLatin1(Nev));
-        s->SetDataSet(d);
-        return s;
-    };
-    dsFo = forras(qFo, "dsFo");
-    dsIsz = forras(qIsz, "dsIsz");
-    dsAl = forras(qAl, "dsAl");
-    TDataSource* dsOrszagok = forras(cdsOrszagok, "dsOrszagok");
-    setupUi(this);
+}
 
+void TfrmExportFuvar_Lista::Racsok(TDataSource* dsOrszagok)
+{
     tvFo = CreateGridView(gridZonak, QStringLiteral("tvFo"), dsFo,
                           {{QStringLiteral("orszagkod2"), L("Ország")},
                            {QStringLiteral("zona"), L("Zóna")},
@@ -116,63 +149,63 @@ TfrmExportFuvar_Lista::TfrmExportFuvar_Lista(QObject* AOwner) : TTervixDevExForm
                            {QStringLiteral("ar"), L("Ár")},
                            {QStringLiteral("dev"), L("Deviza")}},
                           {.Appending = true, .ColumnPrefix = QStringLiteral("tvAl")});
+}
 
-    qFo->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(QStringLiteral("partner"))->SetAsInteger(cbPartner->currentData().toInt());
-        d->FieldByName(QStringLiteral("terfogat_egyutthato"))->SetAsFloat(150);
-        d->FieldByName(QStringLiteral("ladameter_kg"))->SetAsFloat(1000);
-    };
-    qFo->BeforePost.AddListener([](TDataSet* d) {
-        Kotelezo(d, "orszagkod2", "Az Ország értéke kitöltendő!");
-        Nagybetus(d, "orszagkod2");
-        QString nev;
-        kxcountrytools::GetCountryName(d->FieldByName(QStringLiteral("orszagkod2"))->AsString(), nev);
-        d->FieldByName(QStringLiteral("orszag"))->SetAsString(nev);
-        Kotelezo(d, "zona", "A Zóna értéke kitöltendő!");
-        Kotelezo(d, "terfogat_egyutthato", "A Térfogat együttható értéke kitöltendő!");
-        Kotelezo(d, "ladameter_kg", "Az 1 Ládaméter (kg) értéke kitöltendő!");
-    });
-    qFo->AfterScroll.AddListener([this](TDataSet*) { Altetelek(); });
-    qFo->AfterPost.AddListener([this](TDataSet*) { Altetelek(); });
-    // A range or a price belongs to the focused zone, which is stored first.
-    const auto alTetel = [this](TDataSet* d) {
-        Lezaras(qFo);
-        d->FieldByName(QStringLiteral("fuvarfokod"))->SetAsInteger(SelectedFoKey());
-    };
-    qIsz->OnNewRecord = alTetel;
-    qAl->OnNewRecord = [this, alTetel](TDataSet* d) {
-        alTetel(d);
-        d->FieldByName(QStringLiteral("dev"))->SetAsString(lastDEV);
-    };
-    qIsz->BeforePost.AddListener([](TDataSet* d) {
-        Nagybetus(d, "isztol");
-        Nagybetus(d, "iszig");
-    });
-    qAl->AfterPost.AddListener([this](TDataSet* d) { lastDEV = d->FieldByName(QStringLiteral("dev"))->AsString(); });
-    for (TDataSet* d : {static_cast<TDataSet*>(qIsz), static_cast<TDataSet*>(qAl)}) {
-        d->AfterPost.AddListener([this](TDataSet*) { UjSorok(); });
-        d->AfterDelete.AddListener([this](TDataSet*) { UjSorok(); });
-    }
-    qFo->AfterDelete.AddListener([this](TDataSet*) { UjSorok(); });
+void TfrmExportFuvar_Lista::on_qFo_NewRecord(TDataSet* d)
+{
+    d->FieldByName(QStringLiteral("partner"))->SetAsInteger(cbPartner->currentData().toInt());
+    d->FieldByName(QStringLiteral("terfogat_egyutthato"))->SetAsFloat(150);
+    d->FieldByName(QStringLiteral("ladameter_kg"))->SetAsFloat(1000);
+}
 
-    connect(cbPartner, &QComboBox::currentIndexChanged, this, [this] {
-        qFo->Close();
-        qIsz->Close();
-        qAl->Close();
-        btnTorol->setEnabled(false);
-    });
-    connect(chkRogzitett, &QCheckBox::toggled, this, [this] { PartnerLista(); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
-    connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
-    connect(btnBeallitasok, &QToolButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
-                                                                               {gbSzures});
-    });
-    connect(btnBezar, &QPushButton::clicked, this, [this] {
-        Mentes();
-        SetModalResult(mrOk);
-    });
+void TfrmExportFuvar_Lista::on_qFo_BeforePost(TDataSet* d)
+{
+    Kotelezo(d, "orszagkod2", "Az Ország értéke kitöltendő!");
+    Nagybetus(d, "orszagkod2");
+    QString nev;
+    kxcountrytools::GetCountryName(d->FieldByName(QStringLiteral("orszagkod2"))->AsString(), nev);
+    d->FieldByName(QStringLiteral("orszag"))->SetAsString(nev);
+    Kotelezo(d, "zona", "A Zóna értéke kitöltendő!");
+    Kotelezo(d, "terfogat_egyutthato", "A Térfogat együttható értéke kitöltendő!");
+    Kotelezo(d, "ladameter_kg", "Az 1 Ládaméter (kg) értéke kitöltendő!");
+}
+
+void TfrmExportFuvar_Lista::on_qIsz_NewRecord(TDataSet* d)
+{
+    Lezaras(qFo);
+    d->FieldByName(QStringLiteral("fuvarfokod"))->SetAsInteger(SelectedFoKey());
+}
+
+void TfrmExportFuvar_Lista::on_qAl_NewRecord(TDataSet* d)
+{
+    on_qIsz_NewRecord(d);
+    d->FieldByName(QStringLiteral("dev"))->SetAsString(lastDEV);
+}
+
+void TfrmExportFuvar_Lista::on_qIsz_BeforePost(TDataSet* d)
+{
+    Nagybetus(d, "isztol");
+    Nagybetus(d, "iszig");
+}
+
+void TfrmExportFuvar_Lista::on_cbPartner_currentIndexChanged()
+{
+    qFo->Close();
+    qIsz->Close();
+    qAl->Close();
     btnTorol->setEnabled(false);
+}
+
+void TfrmExportFuvar_Lista::on_btnBeallitasok_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                           {gbSzures});
+}
+
+void TfrmExportFuvar_Lista::on_btnBezar_clicked()
+{
+    Mentes();
+    SetModalResult(mrOk);
 }
 
 TfrmExportFuvar_Lista::~TfrmExportFuvar_Lista() { BeforeDestruction(); }

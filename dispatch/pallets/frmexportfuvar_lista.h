@@ -46,6 +46,20 @@ public:
 private:
     void Altetelek();
     void UjSorok();
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qFo_NewRecord(TDataSet* d);
+    void on_qFo_BeforePost(TDataSet* d);
+    void on_qIsz_NewRecord(TDataSet* d);
+    void on_qAl_NewRecord(TDataSet* d);
+    void on_qIsz_BeforePost(TDataSet* d);
+    void on_cbPartner_currentIndexChanged();
+    void on_btnBeallitasok_clicked();
+    void on_btnBezar_clicked();
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok(TDataSource* dsOrszagok);
 };
 
 namespace ExportFuvarListForm {

@@ -34,6 +34,33 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
     dsPalettak = new TDataSource(this);
     dsPalettak->SetDataSet(Palettak);
     setupUi(this);
+    PalettakRacs();
+    // The serials of the current pallet's instruction in yellow, locked
+    // pallets in the locked style.
+    FSarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
+    tvPalettak->OnGetContentStyle = std::bind_front(&TPalettaInfoForm::on_tvPalettak_GetContentStyle, this);
+    tvPalettak->OnFocusedRecordChanged = std::bind_front(&TPalettaInfoForm::on_tvPalettak_FocusedRecordChanged, this);
+
+    AllapotokEsSzurok();
+
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnZarolas, &QPushButton::clicked, this, [this] { Zarolas(); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, &TPalettaInfoForm::on_btnNyomtatas_clicked);
+    connect(btnMegnez, &QPushButton::clicked, this, &TPalettaInfoForm::on_btnMegnez_clicked);
+    auto tortenet = [this](int Tipus) {
+        if (Palettak->Active() && !Palettak->Eof())
+            Autolog::AutologMegjelenitese(Tipus, Palettak->FieldByName(QStringLiteral("kod"))->AsInteger());
+    };
+    connect(btnAllapotTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaAllapot); });
+    connect(btnZarasTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaStatusz); });
+    connect(btnGyors, &QPushButton::clicked, this, [] { PalettaAllomas::PalettaAllitoMegnyitas(); });
+    connect(btnMintaCSV, &QPushButton::clicked, this, &TPalettaInfoForm::on_btnMintaCSV_clicked);
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TPalettaInfoForm::PalettakRacs()
+{
     const bool karu = TervixCommonTools::IsKaruCsomagAktiv();
     TGridColumns oszlopok = {{QStringLiteral("kod"), L("Azonosító")},
                              {QStringLiteral("taskaszam"), L("Táskaszám")},
@@ -68,29 +95,10 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
     tvPalettak->OptionsView().SetFooter(true);
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("kod"), skCount,
                                                                      QStringLiteral("# ### db"));
-    // The serials of the current pallet's instruction in yellow, locked
-    // pallets in the locked style.
-    FSarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
-    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
-    tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
-                                           TcxStyle*& S) {
-        if (!R.IsData())
-            return;
-        const int i = R.RecordIndex();
-        if (tvPalettak->DataController()->Values(i, QStringLiteral("statusz")).toInt() == 20)
-            S = FZarolt;
-        if (Oszlop && Oszlop->DataBinding.FieldName == QStringLiteral("sorszam") && FDiszpo != 0
-            && tvPalettak->DataController()->Values(i, QStringLiteral("diszpokod")).toInt() == FDiszpo)
-            S = FSarga;
-    };
-    tvPalettak->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int Uj) {
-        FDiszpo = Uj < 0 ? 0 : tvPalettak->DataController()->Values(Uj, QStringLiteral("diszpokod")).toInt();
-        mLeiras->setPlainText(
-            Uj < 0 ? QString()
-                   : tvPalettak->DataController()->Values(Uj, QStringLiteral("csomagkategleiras")).toString());
-        cxGrid1->update();
-    };
+}
 
+void TPalettaInfoForm::AllapotokEsSzurok()
+{
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, QStringLiteral("select kod, nev from tervixszotar where szuro = 'palettaallapot' and szotar_x_aktiv"
                                 " order by sorrend, kod")));
@@ -115,36 +123,53 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
     const bool nyomtathat = static_cast<bool>(UjRaklapcimke::RaklapCimkeNyomtatasProc);
     btnNyomtatas->setVisible(nyomtathat);
     btnMegnez->setVisible(nyomtathat);
+}
 
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
-    connect(btnZarolas, &QPushButton::clicked, this, [this] { Zarolas(); });
-    connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
-        for (int kod : Kijeloltek())
-            UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, true);
-    });
-    connect(btnMegnez, &QPushButton::clicked, this, [this] {
-        for (int kod : Kijeloltek())
-            UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, false);
-    });
-    auto tortenet = [this](int Tipus) {
-        if (Palettak->Active() && !Palettak->Eof())
-            Autolog::AutologMegjelenitese(Tipus, Palettak->FieldByName(QStringLiteral("kod"))->AsInteger());
-    };
-    connect(btnAllapotTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaAllapot); });
-    connect(btnZarasTortenet, &QPushButton::clicked, this, [tortenet] { tortenet(SzallitAutolog::PalettaStatusz); });
-    connect(btnGyors, &QPushButton::clicked, this, [] { PalettaAllomas::PalettaAllitoMegnyitas(); });
-    connect(btnMintaCSV, &QPushButton::clicked, this, [this] {
-        if (!Palettak->Active() || Palettak->RecordCount() == 0)
-            return;
-        TSaveDialog d;
-        d.FileName = PalettaFajl::FajlNev(Palettak->FieldByName(QStringLiteral("taskaszam"))->AsString(),
-                                          Palettak->FieldByName(QStringLiteral("cim"))->AsString())
-                     + QStringLiteral(".csv");
-        d.Filter = QStringLiteral("*.csv|*.csv|*.*|*.*");
-        if (d.Execute(this))
-            MintaCSV(d.FileName);
-    });
-    connect(btnBezaras, &QPushButton::clicked, this, [this] { close(); });
+void TPalettaInfoForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn* Oszlop, TcxStyle*& S)
+{
+    if (!R.IsData())
+        return;
+    const int i = R.RecordIndex();
+    if (tvPalettak->DataController()->Values(i, QStringLiteral("statusz")).toInt() == 20)
+        S = FZarolt;
+    if (Oszlop && Oszlop->DataBinding.FieldName == QStringLiteral("sorszam") && FDiszpo != 0
+        && tvPalettak->DataController()->Values(i, QStringLiteral("diszpokod")).toInt() == FDiszpo)
+        S = FSarga;
+}
+
+void TPalettaInfoForm::on_tvPalettak_FocusedRecordChanged(TcxGridDBTableView*, int, int Uj)
+{
+    FDiszpo = Uj < 0 ? 0 : tvPalettak->DataController()->Values(Uj, QStringLiteral("diszpokod")).toInt();
+    mLeiras->setPlainText(
+        Uj < 0 ? QString()
+               : tvPalettak->DataController()->Values(Uj, QStringLiteral("csomagkategleiras")).toString());
+    cxGrid1->update();
+}
+
+void TPalettaInfoForm::on_btnNyomtatas_clicked()
+{
+    for (int kod : Kijeloltek())
+        UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, true);
+}
+
+void TPalettaInfoForm::on_btnMegnez_clicked()
+{
+    for (int kod : Kijeloltek())
+        UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, false);
+}
+
+void TPalettaInfoForm::on_btnMintaCSV_clicked()
+{
+    if (!Palettak->Active() || Palettak->RecordCount() == 0)
+        return;
+    TSaveDialog d;
+    d.FileName = PalettaFajl::FajlNev(Palettak->FieldByName(QStringLiteral("taskaszam"))->AsString(),
+                                      Palettak->FieldByName(QStringLiteral("cim"))->AsString())
+                 + QStringLiteral(".csv");
+    d.Filter = QStringLiteral("*.csv|*.csv|*.*|*.*");
+    if (d.Execute(this))
+        MintaCSV(d.FileName);
 }
 
 TPalettaInfoForm::~TPalettaInfoForm()

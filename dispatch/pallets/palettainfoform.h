@@ -40,6 +40,18 @@ private:
     TcxStyle* FSarga = nullptr;
     TcxStyle* FZarolt = nullptr;
     int FDiszpo = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                       TcxStyle*& S);
+    void on_tvPalettak_FocusedRecordChanged(TcxGridDBTableView*, int, int Uj);
+    void on_btnNyomtatas_clicked();
+    void on_btnMegnez_clicked();
+    void on_btnMintaCSV_clicked();
+
+    // The constructor's steps.
+    void PalettakRacs();
+    void AllapotokEsSzurok();
 };
 
 namespace PalettaInfo {

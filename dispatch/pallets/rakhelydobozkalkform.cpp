@@ -82,6 +82,36 @@ QString Tomeg(double Kg) { return FormatFloat(QStringLiteral(",0.##"), Kg); }
 
 TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+    ListaEsMeretek();
+    const bool szotarak = GuiDatamodule::JogEllenorzes(2);
+    btnDobozok->setEnabled(szotarak);
+    btnRaklapok->setEnabled(szotarak);
+    connect(btnDobozok, &QPushButton::clicked, this, &TRakhelyDobozKalkForm::on_btnDobozok_clicked);
+    connect(btnRaklapok, &QPushButton::clicked, this, &TRakhelyDobozKalkForm::on_btnRaklapok_clicked);
+    // Boxes within the wanted layout in green; a box of 25 kg or more marked.
+    FZold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(192, 255, 192));
+    FKozepKitty = UjRaklapcimke::SkinStilus(this, "styleKozepKitty", QColor(255, 160, 160));
+    tvLista->OnGetContentStyle = std::bind_front(&TRakhelyDobozKalkForm::on_tvLista_GetContentStyle, this);
+    connect(btnLegjobbSzelesseg, &QPushButton::toggled, this,
+            [this](bool Be) { tvLista->OptionsView().SetColumnAutoWidth(Be); });
+
+    ExportBlokk();
+
+    btnVastagsag->setMenu(new QMenu(btnVastagsag));
+    connect(btnUjDoboz, &QPushButton::clicked, this, [this] { UjDoboz(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { Torles(); });
+    connect(btnImportalas, &QPushButton::clicked, this, [this] { Importalas(); });
+    connect(cbDoboz, &QComboBox::currentIndexChanged, this, &TRakhelyDobozKalkForm::on_cbDoboz_currentIndexChanged);
+    connect(btnKalkulacio, &QPushButton::clicked, this, [this] { Kalkulacio(); });
+    connect(btnKivalaszt, &QPushButton::clicked, this, [this] { Kivalaszt(); });
+    connect(btnRendben, &QPushButton::clicked, this, &TRakhelyDobozKalkForm::on_btnRendben_clicked);
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+void TRakhelyDobozKalkForm::Adatkeszletek()
+{
     Beallitas = CreateTervixQuery(this, L("select * from munka_dobozok where munka = :munka order by kod"), true,
                                   QStringLiteral("kod"));
     Beallitas->setObjectName(QStringLiteral("Beallitas"));
@@ -96,7 +126,10 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
             n->SetDisplayFormat(QString::fromLatin1(m.Format));
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(Lista);
-    setupUi(this);
+}
+
+void TRakhelyDobozKalkForm::ListaEsMeretek()
+{
     for (const char* r : {"Nincs", "1 pontos ( x3.6 )", "3 pontos ( x5 )", "Rigid"})
         cbRagasztas->addItem(L(r));
     RaklapokBetoltese();
@@ -113,34 +146,10 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
         connect(e, &QSpinBox::valueChanged, this, [this, e](int v) { Valtozas(e, v); });
     connect(cbRagasztas, &QComboBox::currentIndexChanged, this, [this] { Kalkulacio(); });
     connect(cbRaklap, &QComboBox::currentIndexChanged, this, [this] { Valtozas(cbRaklap, 1); });
-    const bool szotarak = GuiDatamodule::JogEllenorzes(2);
-    btnDobozok->setEnabled(szotarak);
-    btnRaklapok->setEnabled(szotarak);
-    connect(btnDobozok, &QPushButton::clicked, this, [this] {
-        frmDobozok::DobozSzotarMegnyitas();
-        Kalkulacio();
-    });
-    connect(btnRaklapok, &QPushButton::clicked, this, [this] {
-        frmRaklapok::RaklapSzotarMegnyitas();
-        RaklapokBetoltese();
-        Kalkulacio();
-    });
-    // Boxes within the wanted layout in green; a box of 25 kg or more marked.
-    FZold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(192, 255, 192));
-    FKozepKitty = UjRaklapcimke::SkinStilus(this, "styleKozepKitty", QColor(255, 160, 160));
-    tvLista->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
-                                        TcxStyle*& S) {
-        const int i = R.IsData() ? R.RecordIndex() : -1;
-        if (i < 0 || i >= FSorok.size())
-            return;
-        if (FSorok[i].Nehez && Oszlop && Oszlop->DataBinding.FieldName == QLatin1String("termekkg"))
-            S = FKozepKitty;
-        else if (FSorok[i].Illeszkedik)
-            S = FZold;
-    };
-    connect(btnLegjobbSzelesseg, &QPushButton::toggled, this,
-            [this](bool Be) { tvLista->OptionsView().SetColumnAutoWidth(Be); });
+}
 
+void TRakhelyDobozKalkForm::ExportBlokk()
+{
     // The export freight block.
     gbExport->setVisible(TNyomdaProfil::Aktualis().Csalad1());
     lblFuvarHiba->setVisible(false);
@@ -162,31 +171,55 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
         connect(e, &QDoubleSpinBox::valueChanged, this, [this] { ExportValtozas(); });
     connect(cbFuvarTipus, &QComboBox::currentIndexChanged, this, [this] { ExportValtozas(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { Cimek(); });
-    connect(btnOrszag, &QToolButton::clicked, this, [this] {
-        QString kod2 = edOrszagkod->text(), kod3, nev;
-        if (!frmGetCountry::SelectCountry(kod2, kod3, nev))
-            return;
-        edOrszagkod->setText(kod2.toUpper());
-        ExportValtozas();
-    });
+    connect(btnOrszag, &QToolButton::clicked, this, &TRakhelyDobozKalkForm::on_btnOrszag_clicked);
     connect(btnLegjobbFuvarok, &QPushButton::clicked, this, [this] { LegjobbFuvarok(true); });
     connect(btnFuvarok, &QPushButton::clicked, this, [this] { Fuvarok(); });
+}
 
-    btnVastagsag->setMenu(new QMenu(btnVastagsag));
-    connect(btnUjDoboz, &QPushButton::clicked, this, [this] { UjDoboz(); });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { Torles(); });
-    connect(btnImportalas, &QPushButton::clicked, this, [this] { Importalas(); });
-    connect(cbDoboz, &QComboBox::currentIndexChanged, this, [this] {
-        if (!FBetoltes)
-            Valasztas(cbDoboz->currentData().toInt());
-    });
-    connect(btnKalkulacio, &QPushButton::clicked, this, [this] { Kalkulacio(); });
-    connect(btnKivalaszt, &QPushButton::clicked, this, [this] { Kivalaszt(); });
-    connect(btnRendben, &QPushButton::clicked, this, [this] {
-        if (Rendben())
-            SetModalResult(mrOk);
-    });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+void TRakhelyDobozKalkForm::on_btnDobozok_clicked()
+{
+    frmDobozok::DobozSzotarMegnyitas();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::on_btnRaklapok_clicked()
+{
+    frmRaklapok::RaklapSzotarMegnyitas();
+    RaklapokBetoltese();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                       TcxGridDBColumn* Oszlop, TcxStyle*& S)
+{
+    const int i = R.IsData() ? R.RecordIndex() : -1;
+    if (i < 0 || i >= FSorok.size())
+        return;
+    if (FSorok[i].Nehez && Oszlop && Oszlop->DataBinding.FieldName == QLatin1String("termekkg"))
+        S = FKozepKitty;
+    else if (FSorok[i].Illeszkedik)
+        S = FZold;
+}
+
+void TRakhelyDobozKalkForm::on_btnOrszag_clicked()
+{
+    QString kod2 = edOrszagkod->text(), kod3, nev;
+    if (!frmGetCountry::SelectCountry(kod2, kod3, nev))
+        return;
+    edOrszagkod->setText(kod2.toUpper());
+    ExportValtozas();
+}
+
+void TRakhelyDobozKalkForm::on_cbDoboz_currentIndexChanged()
+{
+    if (!FBetoltes)
+        Valasztas(cbDoboz->currentData().toInt());
+}
+
+void TRakhelyDobozKalkForm::on_btnRendben_clicked()
+{
+    if (Rendben())
+        SetModalResult(mrOk);
 }
 
 TRakhelyDobozKalkForm::~TRakhelyDobozKalkForm() = default;

@@ -88,6 +88,20 @@ private:
     bool _expCalc = false;
     TcxStyle* FZold = nullptr;
     TcxStyle* FKozepKitty = nullptr;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnDobozok_clicked();
+    void on_btnRaklapok_clicked();
+    void on_tvLista_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                    TcxStyle*& S);
+    void on_btnOrszag_clicked();
+    void on_cbDoboz_currentIndexChanged();
+    void on_btnRendben_clicked();
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void ListaEsMeretek();
+    void ExportBlokk();
 };
 
 namespace RakhelyDobozKalk {

@@ -175,18 +175,24 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
         yk += k.H * Mm;
     }
     b->Height = std::max(y + 42 * Mm, yk);
-    Report->OnNeedData = [this](QObject*, bool& More) {
-        More = FOldal < formak;
-        if (More)
-            ++FOldal;
-    };
+    Report->OnNeedData = std::bind_front(&TRraklapazonositoForm::on_Report_NeedData, this);
     // a long name or kind prints smaller within its box
     QrElemek::Illeszkedok(Report);
-    Report->BeforePrint = [this](TQuickRep*, bool&) {
-        FOldal = 0;
-        kxquickreptools::FitQRLabelFontSize(qrlTaskaszam, 12, Taska->IsEmpty() ? QString()
-                                                                   : Taska->FieldByName(L("taskaszam"))->AsString());
-    };
+    Report->BeforePrint = std::bind_front(&TRraklapazonositoForm::on_Report_BeforePrint, this);
+}
+
+void TRraklapazonositoForm::on_Report_NeedData(QObject*, bool& More)
+{
+    More = FOldal < formak;
+    if (More)
+        ++FOldal;
+}
+
+void TRraklapazonositoForm::on_Report_BeforePrint(TQuickRep*, bool&)
+{
+    FOldal = 0;
+    kxquickreptools::FitQRLabelFontSize(qrlTaskaszam, 12, Taska->IsEmpty() ? QString()
+                                                               : Taska->FieldByName(L("taskaszam"))->AsString());
 }
 
 TRraklapazonositoForm::~TRraklapazonositoForm() = default;

@@ -36,6 +36,10 @@ public:
 
 private:
     int FOldal = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_Report_NeedData(QObject*, bool& More);
+    void on_Report_BeforePrint(TQuickRep*, bool&);
 };
 
 namespace RRaklapazonosito {

@@ -72,6 +72,44 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     sePalettaraDB->setLocale(editlocale::ProgramLocale());
     sePalettaraDB->setGroupSeparatorShown(true);
     cxDBTextEdit3->SetReadOnly(true);
+    ListakLetrehozasa();
+    PalettakRacs();
+    // Locked pallets in the locked style.
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
+    tvPalettak->OnGetContentStyle = std::bind_front(&TUjRaklapcimkeForm::on_tvPalettak_GetContentStyle, this);
+    mAllapot = new QMenu(cxButton1);
+    cxButton1->setMenu(mAllapot);
+    AllapotMenu();
+
+    for (TcxCustomEdit* e :
+         std::initializer_list<TcxCustomEdit*>{seAlapDB, seMaxSorDB, seCsomagdarabDB, seForgDB, cxDBCurrencyEdit1})
+        e->OnExit = [this](QObject*) { SetRaklap(); };
+    // "Összesen:" follows the whole count.
+    connect(seEgeszDB, &QSpinBox::valueChanged, this,
+            [this](int v) { ceEgeszraklapon->setText(Ezres(static_cast<qint64>(v) * Sema.Raklapon)); });
+    connect(cxButton6, &QPushButton::clicked, this, [this] { ElozoAlapjan(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { EgeszLetrehozas(false); });
+    connect(btnEgeszNyomtat, &QPushButton::clicked, this, [this] { EgeszLetrehozas(true); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { RestLetrehozas(false); });
+    connect(btnReszNyomtat, &QPushButton::clicked, this, [this] { RestLetrehozas(true); });
+    connect(cxButton9, &QPushButton::clicked, this, &TUjRaklapcimkeForm::on_cxButton9_clicked);
+    connect(cbCsakAktiv, &QCheckBox::toggled, this, [this] { PalettakNyitas(); });
+    connect(btbInaktiv, &QPushButton::clicked, this, [this] { Inaktivalas(); });
+    connect(cxButton13, &QPushButton::clicked, this, [this] { Zarolas(); });
+    connect(btNyomtatas, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(true); });
+    connect(cxButton5, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(false); });
+    connect(cxButton4, &QPushButton::clicked, this, [this] { CimkekPDFbe(); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TUjRaklapcimkeForm::on_BitBtn4_clicked);
+    const bool nyomtathat = static_cast<bool>(UjRaklapcimke::RaklapCimkeNyomtatasProc);
+    for (QWidget* w : std::initializer_list<QWidget*>{btNyomtatas, cxButton5, btnEgeszNyomtat, btnReszNyomtat})
+        w->setVisible(nyomtathat);
+    cxButton4->setVisible(static_cast<bool>(UjRaklapcimke::RaklapCimkekPDFProc));
+    connect(cxButton7, &QPushButton::clicked, this, [this] { UjRaklapcimke::ErintokepernyosRaklapcimke(this); });
+    cxButton13->setEnabled(TervixJogok::VanJogosultsag(2434));
+}
+
+void TUjRaklapcimkeForm::ListakLetrehozasa()
+{
     auto lista = [this](TcxDBLookupComboBox* C, TTervixQuery*& Q, const QString& Sql) {
         Q = CreateTervixQuery(this, Sql);
         auto* ds = new TDataSource(this);
@@ -89,6 +127,10 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
           QStringLiteral("select kod, megnevezes as nev from dobozok where aktiv order by megnevezes, kod"));
     lista(cxDBLookupComboBox1, Raklapok, QStringLiteral("select kod, megnevezes as nev from raklapok order by kod"));
     Listak();
+}
+
+void TUjRaklapcimkeForm::PalettakRacs()
+{
     tvPalettak = CreateGridView(cxGrid1, QStringLiteral("tvPalettak"), dsPalettak,
                                 {{QStringLiteral("kod"), L("#")},
                                  {QStringLiteral("letrehozta"), L("Létrehozta")},
@@ -117,55 +159,32 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     tvPalettak->OptionsView().SetFooter(true);
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("kod"), skCount,
                                                                      QStringLiteral("# ### db"));
-    // Locked pallets in the locked style.
-    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
-    tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
-                                           TcxStyle*& S) {
-        if (R.IsData()
-            && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)
-            S = FZarolt;
-    };
-    mAllapot = new QMenu(cxButton1);
-    cxButton1->setMenu(mAllapot);
-    AllapotMenu();
+}
 
-    for (TcxCustomEdit* e :
-         std::initializer_list<TcxCustomEdit*>{seAlapDB, seMaxSorDB, seCsomagdarabDB, seForgDB, cxDBCurrencyEdit1})
-        e->OnExit = [this](QObject*) { SetRaklap(); };
-    // "Összesen:" follows the whole count.
-    connect(seEgeszDB, &QSpinBox::valueChanged, this,
-            [this](int v) { ceEgeszraklapon->setText(Ezres(static_cast<qint64>(v) * Sema.Raklapon)); });
-    connect(cxButton6, &QPushButton::clicked, this, [this] { ElozoAlapjan(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { EgeszLetrehozas(false); });
-    connect(btnEgeszNyomtat, &QPushButton::clicked, this, [this] { EgeszLetrehozas(true); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { RestLetrehozas(false); });
-    connect(btnReszNyomtat, &QPushButton::clicked, this, [this] { RestLetrehozas(true); });
-    connect(cxButton9, &QPushButton::clicked, this, [this] {
-        if (udDiszpo->State() == dsEdit)
-            udDiszpo->Post();
-        if (!Mehet())
-            return;
-        const std::unique_ptr<TUjRaklapListabolForm> f(CreateForm<TUjRaklapListabolForm>(this));
-        f->FSzerkeszto = this;
-        f->ShowModal();
-    });
-    connect(cbCsakAktiv, &QCheckBox::toggled, this, [this] { PalettakNyitas(); });
-    connect(btbInaktiv, &QPushButton::clicked, this, [this] { Inaktivalas(); });
-    connect(cxButton13, &QPushButton::clicked, this, [this] { Zarolas(); });
-    connect(btNyomtatas, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(true); });
-    connect(cxButton5, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(false); });
-    connect(cxButton4, &QPushButton::clicked, this, [this] { CimkekPDFbe(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] {
-        if (udDiszpo->Active())
-            udDiszpo->CheckBrowseMode();
-        close();
-    });
-    const bool nyomtathat = static_cast<bool>(UjRaklapcimke::RaklapCimkeNyomtatasProc);
-    for (QWidget* w : std::initializer_list<QWidget*>{btNyomtatas, cxButton5, btnEgeszNyomtat, btnReszNyomtat})
-        w->setVisible(nyomtathat);
-    cxButton4->setVisible(static_cast<bool>(UjRaklapcimke::RaklapCimkekPDFProc));
-    connect(cxButton7, &QPushButton::clicked, this, [this] { UjRaklapcimke::ErintokepernyosRaklapcimke(this); });
-    cxButton13->setEnabled(TervixJogok::VanJogosultsag(2434));
+void TUjRaklapcimkeForm::on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                       TcxGridDBColumn*, TcxStyle*& S)
+{
+    if (R.IsData()
+        && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)
+        S = FZarolt;
+}
+
+void TUjRaklapcimkeForm::on_cxButton9_clicked()
+{
+    if (udDiszpo->State() == dsEdit)
+        udDiszpo->Post();
+    if (!Mehet())
+        return;
+    const std::unique_ptr<TUjRaklapListabolForm> f(CreateForm<TUjRaklapListabolForm>(this));
+    f->FSzerkeszto = this;
+    f->ShowModal();
+}
+
+void TUjRaklapcimkeForm::on_BitBtn4_clicked()
+{
+    if (udDiszpo->Active())
+        udDiszpo->CheckBrowseMode();
+    close();
 }
 
 TUjRaklapcimkeForm::~TUjRaklapcimkeForm()

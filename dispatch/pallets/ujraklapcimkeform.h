@@ -92,6 +92,16 @@ private:
     int FDiszpo = 0;
     int FRest = 0;
     bool FCsakLista = false;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvPalettak_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
+                                       TcxStyle*& S);
+    void on_cxButton9_clicked();
+    void on_BitBtn4_clicked();
+
+    // The constructor's steps.
+    void ListakLetrehozasa();
+    void PalettakRacs();
 };
 
 namespace UjRaklapcimke {

@@ -304,20 +304,73 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
         aNaplo << QStringLiteral("Táska cikkszám: ") + taskaCikkszam;
         aNaplo << QStringLiteral("Táska rendszám: ") + taskaRendszam;
     }
-    Bizonylat_Inicializalas(tetelek->RecordCount());
+    TetelekElokeszitese(tetelek.get(), beszerzes, taskaCikkszam, aNaplo);
+    if (!FejElokeszitese(fej.get(), irany, beszerzes, taskaRendszam, oHibaUzenet, aNaplo))
+        return;
+    aNaplo << QStringLiteral("Bizonylat feladási interfész hívása.");
+    // The record first: another workstation's posting of the same voucher
+    // loses here, and a lost answer keeps the voucher from being sent again.
+    if (FeladasConn()->ExecSQL(
+            QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, cel, allapot) values ($1, 'DODEZ', "
+                           "'kuldes') on conflict do nothing"),
+            {aTervixBizFo_Kod})
+        == 0) {
+        oHibaUzenet = QStringLiteral("A bizonylat feladása egy másik munkahelyen már folyamatban van!");
+        aNaplo << oHibaUzenet;
+        return;
+    }
+    QStringList kodokValasz, hibak;
+    try {
+        FDodez_Kapcsolat->KeszletKapcs()->KeszletBizonylat_Feladasa(FBizonylatA, kodokValasz, hibak);
+    } catch (const std::exception& e) {
+        // An answer that says no frees the voucher; without an answer
+        // Dodez may have booked it, so the record stays.
+        const auto* soap = dynamic_cast<const ESoapError*>(&e);
+        const bool valaszolt = dynamic_cast<const ESoapFault*>(&e) || !soap;
+        if (valaszolt)
+            FeladasConn()->ExecSQL(
+                QStringLiteral("delete from dodez_bizonylat_feladas where bizfo_kod = $1 and cel = 'DODEZ' "
+                               "and allapot = 'kuldes'"),
+                {aTervixBizFo_Kod});
+        else
+            FeladasConn()->ExecSQL(
+                QStringLiteral("update dodez_bizonylat_feladas set valasz = $2 where bizfo_kod = $1 and "
+                               "cel = 'DODEZ'"),
+                {aTervixBizFo_Kod, FeladasUzenet(e)});
+        throw;
+    }
+    oHibaUzenet = hibak.value(0);
+    const QString id = kodokValasz.value(0);
+    bool ok = false;
+    const int dodezId = id.trimmed().toInt(&ok);
+    FeladasConn()->ExecSQL(
+        QStringLiteral("update dodez_bizonylat_feladas set allapot = 'feladva', valasz_ido = "
+                       "current_timestamp, dodez_biz_id = $2, valasz = $3 where bizfo_kod = $1 and cel = 'DODEZ'"),
+        {aTervixBizFo_Kod, ok ? QVariant(dodezId) : QVariant(),
+         QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet});
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(id));
+    oDodezBiz_ID = dodezId;
+    aNaplo << QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet;
+}
+
+void TDodez_KV_BizonylatFeladas_Kezelo::TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes,
+                                                            const QString& taskaCikkszam, QStringList& aNaplo)
+{
+    Bizonylat_Inicializalas(Tetelek->RecordCount());
     DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
     aNaplo << QStringLiteral("Tételek előkészítése.");
     int n = 0;
-    for (tetelek->First(); !tetelek->Eof(); tetelek->Next(), ++n) {
+    for (Tetelek->First(); !Tetelek->Eof(); Tetelek->Next(), ++n) {
         aNaplo << QStringLiteral("Sorszám: ") + QString::number(n + 1);
         QString cikkId, meId, naplo;
         {
             TRestoreGuard jelentes([&] { aNaplo << naplo; });
-            TervixCikk_2_DodezCikkEx(Fs(tetelek.get(), "cikkszam"), cikkId, meId, naplo);
+            TervixCikk_2_DodezCikkEx(Fs(Tetelek, "cikkszam"), cikkId, meId, naplo);
         }
         DodezProxyk::TKeszletBizonylatTetelRemotable& t = b.Tetelek[n];
-        const double mennyiseg = tetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
-        const double ertek = tetelek->FieldByName(QStringLiteral("ertek"))->AsFloat();
+        const double mennyiseg = Tetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
+        const double ertek = Tetelek->FieldByName(QStringLiteral("ertek"))->AsFloat();
         t.KTFJ_ID = cikkId.toUpper();
         t.Mert_ID = meId;
         t.Db = TervixTaskaBtn::FloatToTextComma(mennyiseg);
@@ -334,19 +387,27 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
         TervixNaplo::Naploz(QStringLiteral("Kód1: ") + t.Kod1);
     }
     aNaplo << QStringLiteral(" - tételek előkészítve.");
+}
+
+bool TDodez_KV_BizonylatFeladas_Kezelo::FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes,
+                                                        const QString& taskaRendszam, QString& oHibaUzenet,
+                                                        QStringList& aNaplo)
+{
+    const TDodez_Kapcsolodasi_Info& info = *FDodez_Kapcsolat->Kapcsolat_Info();
+    DodezProxyk::TKeszletBizonylatRemotable& b = *BizonylatO();
     aNaplo << QStringLiteral("Fej előkészítése.");
     if (beszerzes) {
-        b.Hivszam = Fs(fej.get(), "szallito").left(40).trimmed();
+        b.Hivszam = Fs(Fej, "szallito").left(40).trimmed();
         if (b.Hivszam.isEmpty())
             throw Exception(QStringLiteral("A bizonylat szállító száma kitöltetlen!"));
     } else {
-        b.Hivszam = Dodez_KV_Feladasok::FeladasiKodNormalizalas(Fs(fej.get(), "taskaszam").left(40));
+        b.Hivszam = Dodez_KV_Feladasok::FeladasiKodNormalizalas(Fs(Fej, "taskaszam").left(40));
     }
     const TDodez_Mozgasok kind = beszerzes ? tlm_Bevet : irany == -1 ? tlm_Fogyas : tlm_Megtakaritas;
     const TDodez_Mozgas_Adat& kodok = info.Mozgasok[size_t(kind)];
     aNaplo << QStringLiteral("Dodez raktár kód: ") + kodok.Raktar_Kod;
     FDodez_Kapcsolat->KeszletKapcs()->Raktar_ID_Kodbol(kodok.Raktar_Kod, b.Ktrk_ID);
-    b.Konyvdat = TervixTaskaBtn::DatumToYYYYMMDD(fej->FieldByName(QStringLiteral("datum"))->AsDateTime());
+    b.Konyvdat = TervixTaskaBtn::DatumToYYYYMMDD(Fej->FieldByName(QStringLiteral("datum"))->AsDateTime());
     aNaplo << QStringLiteral("Hiv. szám: ") + b.Hivszam + QStringLiteral(" - Raktár ID: ") + b.Ktrk_ID
                   + QStringLiteral(" - Könyvelési dátum: ") + b.Konyvdat;
     b.MTip = irany == -1 ? QStringLiteral("2") : QStringLiteral("1");
@@ -355,69 +416,29 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
     aNaplo << QStringLiteral("MTip: ") + b.MTip + QStringLiteral(" - MNem: ") + b.MNem + QStringLiteral(" - Ikt: ")
                   + b.Ikt_T_Kod;
     b.Mtftlen = QStringLiteral("I");
-    b.Szoveg = (beszerzes ? Fs(fej.get(), "megjegyzes") : taskaRendszam).left(22);
+    b.Szoveg = (beszerzes ? Fs(Fej, "megjegyzes") : taskaRendszam).left(22);
     aNaplo << QStringLiteral("Szöveg: ") + b.Szoveg;
     b.K_Flag = QStringLiteral("I");
     if (beszerzes) {
         const QString kod =
             FeladasConn()
                 ->QueryValue(QStringLiteral("select coalesce((select dodez_ugyfel_kod from partner where code = $1), '')"),
-                             {fej->FieldByName(QStringLiteral("partner"))->AsInteger()})
+                             {Fej->FieldByName(QStringLiteral("partner"))->AsInteger()})
                 .toString()
                 .trimmed();
         aNaplo << QStringLiteral("Partner Dodez ügyfél kód: ") + kod;
         if (kod.isEmpty()) {
             oHibaUzenet = QStringLiteral("A Dodez ügyfél kód nincs kitöltve!");
-            return;
+            return false;
         }
         QString ugyfel;
         FDodez_Kapcsolat->UgyfelKapcs()->Ugyfel_ID_Dodez_Kodbol(kod.toUpper(), ugyfel);
         if (ugyfel.isEmpty()) {
             oHibaUzenet = QStringLiteral("A Dodez ügyfél nem található a megadott kód alapján!");
-            return;
+            return false;
         }
         b.Ugyf_ID = ugyfel;
         aNaplo << QStringLiteral("Dodez ügyfél ID: ") + ugyfel;
     }
-    aNaplo << QStringLiteral("Bizonylat feladási interfész hívása.");
-    // The record first: another workstation's posting of the same voucher
-    // loses here, and a lost answer keeps the voucher from being sent again.
-    if (FeladasConn()->ExecSQL(QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, cel, allapot) values ($1, 'DODEZ', "
-                                       "'kuldes') on conflict do nothing"),
-                        {aTervixBizFo_Kod})
-        == 0) {
-        oHibaUzenet = QStringLiteral("A bizonylat feladása egy másik munkahelyen már folyamatban van!");
-        aNaplo << oHibaUzenet;
-        return;
-    }
-    QStringList kodokValasz, hibak;
-    try {
-        FDodez_Kapcsolat->KeszletKapcs()->KeszletBizonylat_Feladasa(FBizonylatA, kodokValasz, hibak);
-    } catch (const std::exception& e) {
-        // An answer that says no frees the voucher; without an answer
-        // Dodez may have booked it, so the record stays.
-        const auto* soap = dynamic_cast<const ESoapError*>(&e);
-        const bool valaszolt = dynamic_cast<const ESoapFault*>(&e) || !soap;
-        if (valaszolt)
-            FeladasConn()->ExecSQL(QStringLiteral("delete from dodez_bizonylat_feladas where bizfo_kod = $1 and cel = 'DODEZ' "
-                                           "and allapot = 'kuldes'"),
-                            {aTervixBizFo_Kod});
-        else
-            FeladasConn()->ExecSQL(QStringLiteral("update dodez_bizonylat_feladas set valasz = $2 where bizfo_kod = $1 and "
-                                           "cel = 'DODEZ'"),
-                            {aTervixBizFo_Kod, FeladasUzenet(e)});
-        throw;
-    }
-    oHibaUzenet = hibak.value(0);
-    const QString id = kodokValasz.value(0);
-    bool ok = false;
-    const int dodezId = id.trimmed().toInt(&ok);
-    FeladasConn()->ExecSQL(QStringLiteral("update dodez_bizonylat_feladas set allapot = 'feladva', valasz_ido = "
-                                   "current_timestamp, dodez_biz_id = $2, valasz = $3 where bizfo_kod = $1 and cel = 'DODEZ'"),
-                    {aTervixBizFo_Kod, ok ? QVariant(dodezId) : QVariant(), QStringLiteral("Kód: ") + id
-                                                                               + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet});
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(id));
-    oDodezBiz_ID = dodezId;
-    aNaplo << QStringLiteral("Kód: ") + id + QStringLiteral(" - Hibaüzenet: ") + oHibaUzenet;
+    return true;
 }

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class TTervixQuery;
 class QWidget;
 
 namespace Dodez_KV_Feladasok {
@@ -59,4 +60,9 @@ public:
 private:
     QList<DodezProxyk::TKeszletBizonylatRemotable> FBizonylatA;
     std::unique_ptr<TDodez_Kapcsolat> FDodez_Kapcsolat;
+
+    // The steps of the longer functions.
+    void TetelekElokeszitese(TTervixQuery* Tetelek, bool beszerzes, const QString& taskaCikkszam, QStringList& aNaplo);
+    bool FejElokeszitese(TTervixQuery* Fej, int irany, bool beszerzes, const QString& taskaRendszam,
+                         QString& oHibaUzenet, QStringList& aNaplo);
 };

@@ -71,6 +71,31 @@ TfrmKZW_Cikk_Lista::TfrmKZW_Cikk_Lista(QObject* AOwner)
     dsCsoportok = new TDataSource(this);
     dsCsoportok->SetDataSet(qCsoportok);
 
+    Racsok();
+    CsoportokEsMezok();
+
+    dsCIKK->OnDataChange = [this](TDataSource*, TField*) { UpdateButtons(); };
+    dsCIKK->OnStateChange = [this](TDataSource*) { UpdateButtons(); };
+    for (TcxTextEdit* e : {edCikkszam, edNev})
+        e->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { SzuroBillentyu(Key, Shift); };
+    connect(cbModositva, &QCheckBox::toggled, this, [this] { ModositvaClick(); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    connect(btnMaxAr, &QPushButton::clicked, this, [this] { MaxArClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnCsoport, &QPushButton::clicked, this, &TfrmKZW_Cikk_Lista::on_btnCsoport_clicked);
+
+    qCsoportok->Close();
+    qCsoportok->Open();
+    tlCsoportok->FullRefresh();
+    UpdateButtons();
+}
+
+void TfrmKZW_Cikk_Lista::Racsok()
+{
     tvCikk = CreateGridView(gridCikk, QStringLiteral("tvCikk"), dsCIKK, {},
                             {.ReadOnly = true, .KeyFieldNames = QString::fromLatin1(KZWCikkKulcsMezo)});
     tvCikk->OptionsView().SetGroupByBox(false);
@@ -89,7 +114,10 @@ TfrmKZW_Cikk_Lista::TfrmKZW_Cikk_Lista(QObject* AOwner)
         };
     }
     ElemzoGrid1->InitFrame(gridCikk, this, true);
+}
 
+void TfrmKZW_Cikk_Lista::CsoportokEsMezok()
+{
     tlCsoportok->KeyField = QStringLiteral("jel");
     tlCsoportok->ParentField = QStringLiteral("parent");
     tlCsoportok->CreateColumn()->DataBinding.FieldName = QStringLiteral("jelnev");
@@ -106,28 +134,12 @@ TfrmKZW_Cikk_Lista::TfrmKZW_Cikk_Lista(QObject* AOwner)
     deModositva->setEnabled(false);
     btnMaxAr->setVisible(true);
     btnBezaras->setVisible(false);
+}
 
-    dsCIKK->OnDataChange = [this](TDataSource*, TField*) { UpdateButtons(); };
-    dsCIKK->OnStateChange = [this](TDataSource*) { UpdateButtons(); };
-    for (TcxTextEdit* e : {edCikkszam, edNev})
-        e->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { SzuroBillentyu(Key, Shift); };
-    connect(cbModositva, &QCheckBox::toggled, this, [this] { ModositvaClick(); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
-    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
-    connect(btnMaxAr, &QPushButton::clicked, this, [this] { MaxArClick(); });
-    btnMegsem->SetModalResult(mrCancel);
-    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    connect(btnCsoport, &QPushButton::clicked, this, [this] {
-        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, objectName(),
-                                                                             {grpSzures});
-    });
-
-    qCsoportok->Close();
-    qCsoportok->Open();
-    tlCsoportok->FullRefresh();
-    UpdateButtons();
+void TfrmKZW_Cikk_Lista::on_btnCsoport_clicked()
+{
+    Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, objectName(),
+                                                                         {grpSzures});
 }
 
 TfrmKZW_Cikk_Lista::~TfrmKZW_Cikk_Lista()

@@ -62,6 +62,13 @@ protected:
 
 private:
     void SzuroBillentyu(int& Key, Qt::KeyboardModifiers Shift);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnCsoport_clicked();
+
+    // The constructor's steps.
+    void Racsok();
+    void CsoportokEsMezok();
 };
 
 namespace KZW_Cikk_Lista {

@@ -47,6 +47,27 @@ QVariant KZWAzonosito(int Partner)
 
 TVQNXCikkszamFeladasForm::TVQNXCikkszamFeladasForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+
+    setupUi(this);
+    KategoriakEsMezok();
+    TermeklapEsRacsok();
+
+    Feladas.OnNaplo = std::bind_front(&TVQNXCikkszamFeladasForm::on_Feladas_Naplo, this);
+    connect(cbTeszt, &QCheckBox::toggled, this, [this](bool b) { Feladas.Teszt = b; });
+    connect(cbBizonylatTipus, &QComboBox::activated, this, &TVQNXCikkszamFeladasForm::on_cbBizonylatTipus_activated);
+    connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
+    connect(btnMeglevo, &QPushButton::clicked, this, [this] { MeglevoClick(); });
+    connect(btnStart, &QPushButton::clicked, this, [this] { PrepareLista(); });
+    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { DoCikkszamEllenorzesEsFeladas(false); });
+    connect(btnFeladas, &QPushButton::clicked, this, [this] { DoCikkszamEllenorzesEsFeladas(true); });
+    connect(btnDokuk, &QPushButton::clicked, this, [this] { DokukFeladasa(); });
+    connect(btnMegrendeles, &QPushButton::clicked, this, [this] { MegrendelesFeladasa(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+void TVQNXCikkszamFeladasForm::Adatkeszletek()
+{
     qKategoriak = CreateTervixQuery(this, L("select * from vqnxkateg where vqnxk_tipus=0 order by vqnxk_kod"));
     qKategoriak->setObjectName(L("qKategoriak"));
     dsKategoriak = new TDataSource(this);
@@ -78,8 +99,10 @@ TVQNXCikkszamFeladasForm::TVQNXCikkszamFeladasForm(QObject* AOwner) : TTervixDev
     dsVQNXCikkszamok = new TDataSource(this);
     dsVQNXCikkszamok->setObjectName(L("dsVQNXCikkszamok"));
     dsVQNXCikkszamok->SetDataSet(VQNXData::Global()->mdVQNXCikkszamok);
+}
 
-    setupUi(this);
+void TVQNXCikkszamFeladasForm::KategoriakEsMezok()
+{
     qKategoriak->Open();
     lcbKategoria->SetListSource(dsKategoriak);
     lcbKategoria->SetKeyFieldNames(L("vqnxk_kod"));
@@ -87,16 +110,17 @@ TVQNXCikkszamFeladasForm::TVQNXCikkszamFeladasForm(QObject* AOwner) : TTervixDev
     lcbKategoria->SetColumnCaption(0, L("Jel"));
     lcbKategoria->SetColumnCaption(1, L("Megnevezés"));
     lcbKategoria->SetShowHeader(true);
-    lcbKategoria->OnEditValueChanged = [this](QObject*) {
-        if (!lcbKategoria->EditValue().isNull())
-            qKategoriak->Locate(L("vqnxk_kod"), lcbKategoria->EditValue());
-    };
+    lcbKategoria->OnEditValueChanged =
+        std::bind_front(&TVQNXCikkszamFeladasForm::on_lcbKategoria_EditValueChanged, this);
     if (!qKategoriak->IsEmpty())
         lcbKategoria->SetEditValue(qKategoriak->FieldByName(L("vqnxk_kod"))->AsInteger());
     edJel->SetReadOnly(true);
     edCikkNevbe->SetText(L("Termék"));
     mmNaplo->SetReadOnly(true);
+}
 
+void TVQNXCikkszamFeladasForm::TermeklapEsRacsok()
+{
     Termeklap = new TVQNXTermeklapForm(this);
     Termeklap->setWindowFlags(Qt::Widget);
     Termeklap->btnBezaras->hide();
@@ -127,27 +151,27 @@ TVQNXCikkszamFeladasForm::TVQNXCikkszamFeladasForm(QObject* AOwner) : TTervixDev
     tvSeged = CreateGridView(cxGridSeged, L("tvSeged"), dsVQNXCikkszamok, seged, {.ReadOnly = true});
     ElemzoGrid1->InitFrame(cxGridSeged, this, false);
     pcLapok->setTabVisible(pcLapok->indexOf(tabSeged), false);
+}
 
-    Feladas.OnNaplo = [this](const QString& Sor) {
-        mmNaplo->Memo()->appendPlainText(QString(Sor).replace(u'\r', u'\n'));
-    };
-    connect(cbTeszt, &QCheckBox::toggled, this, [this](bool b) { Feladas.Teszt = b; });
-    connect(cbBizonylatTipus, &QComboBox::activated, this, [this](int i) {
-        if (!Taska || !Taska->Active())
-            return;
-        if (Taska->State() == dsBrowse)
-            Taska->Edit();
-        Ir(Taska, "tas_vqnxbiztip", i + 1);
-        Taska->Post();
-    });
-    connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
-    connect(btnMeglevo, &QPushButton::clicked, this, [this] { MeglevoClick(); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { PrepareLista(); });
-    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { DoCikkszamEllenorzesEsFeladas(false); });
-    connect(btnFeladas, &QPushButton::clicked, this, [this] { DoCikkszamEllenorzesEsFeladas(true); });
-    connect(btnDokuk, &QPushButton::clicked, this, [this] { DokukFeladasa(); });
-    connect(btnMegrendeles, &QPushButton::clicked, this, [this] { MegrendelesFeladasa(); });
-    btnBezaras->SetModalResult(mrCancel);
+void TVQNXCikkszamFeladasForm::on_lcbKategoria_EditValueChanged(QObject*)
+{
+    if (!lcbKategoria->EditValue().isNull())
+        qKategoriak->Locate(L("vqnxk_kod"), lcbKategoria->EditValue());
+}
+
+void TVQNXCikkszamFeladasForm::on_Feladas_Naplo(const QString& Sor)
+{
+    mmNaplo->Memo()->appendPlainText(QString(Sor).replace(u'\r', u'\n'));
+}
+
+void TVQNXCikkszamFeladasForm::on_cbBizonylatTipus_activated(int i)
+{
+    if (!Taska || !Taska->Active())
+        return;
+    if (Taska->State() == dsBrowse)
+        Taska->Edit();
+    Ir(Taska, "tas_vqnxbiztip", i + 1);
+    Taska->Post();
 }
 
 TVQNXCikkszamFeladasForm::~TVQNXCikkszamFeladasForm() = default;

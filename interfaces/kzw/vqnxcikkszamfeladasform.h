@@ -58,6 +58,16 @@ private:
     void NaploUrites();
     void CikkszamBeiras(const QString& Szam);
     void Hiba(const QString& Szoveg);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_lcbKategoria_EditValueChanged(QObject*);
+    void on_Feladas_Naplo(const QString& Sor);
+    void on_cbBizonylatTipus_activated(int i);
+
+    // The constructor's steps.
+    void Adatkeszletek();
+    void KategoriakEsMezok();
+    void TermeklapEsRacsok();
 };
 
 namespace VQNXCikkszamFeladasForm {

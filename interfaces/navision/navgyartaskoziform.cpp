@@ -72,6 +72,36 @@ public:
 TfrmNavGyartaskoziFelhasznalas::TfrmNavGyartaskoziFelhasznalas(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     setupUi(this);
+    AdatkeszletekEsRacs();
+    FZold = new TcxStyle(this);
+    FZold->Color = QColor(201, 251, 196);
+    FPiros = new TcxStyle(this);
+    FPiros->Color = QColor(253, 225, 225);
+    // Sent rows green, unsent red; remnants and brought material white.
+    tvKorabbi->OnGetContentStyle = std::bind_front(&TfrmNavGyartaskoziFelhasznalas::on_tvKorabbi_GetContentStyle, this);
+
+    ListakEsMunkatabla();
+
+    for (QDoubleSpinBox* e : {ceMeretL, ceMeretM, ceMeretS})
+        e->setEnabled(false);
+    cxTablaBontas->setEnabled(false);
+    connect(cxTablaBontas, &QCheckBox::toggled, this, &TfrmNavGyartaskoziFelhasznalas::on_cxTablaBontas_toggled);
+    connect(eVonalkod, &QLineEdit::textChanged, this, &TfrmNavGyartaskoziFelhasznalas::on_eVonalkod_textChanged);
+    connect(cxButton3, &QPushButton::clicked, this, [this] { VonalkodKiertekeles(); });
+    connect(eMertekegyseg, &QLineEdit::textChanged, this,
+            &TfrmNavGyartaskoziFelhasznalas::on_eMertekegyseg_textChanged);
+    for (QDoubleSpinBox* e : {ceHasznos, ceLeeses, ceSelejt})
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this] { KeszletEllenorzes(); });
+    connect(cxButton1, &QPushButton::clicked, this, &TfrmNavGyartaskoziFelhasznalas::on_cxButton1_clicked);
+    connect(cxButton2, &QPushButton::clicked, this, &TfrmNavGyartaskoziFelhasznalas::on_cxButton2_clicked);
+    connect(cxButton4, &QPushButton::clicked, this,
+            [this] { tvKorabbi->FilterRow().SetVisible(!tvKorabbi->FilterRow().Visible()); });
+    connect(b_MentesFeladas, &QPushButton::clicked, this, [this] { RendbenClick(); });
+    b_Cancel->SetModalResult(mrCancel);
+}
+
+void TfrmNavGyartaskoziFelhasznalas::AdatkeszletekEsRacs()
+{
     qNavCikkLookup = CreateTervixQuery(this, QStringLiteral("select No, No2, Description, BaseUnitofMeasure, UnitCost, "
                                                             "ItemTrackingCode from navcikk where x_active='Y'"));
     qNavGyartaskozi = CreateTervixQuery(
@@ -104,22 +134,10 @@ TfrmNavGyartaskoziFelhasznalas::TfrmNavGyartaskoziFelhasznalas(QObject* AOwner) 
     };
     tvKorabbi = CreateGridView(gridKorabbi, QStringLiteral("tvKorabbi"), dsNavGyartaskozi, oszlopok,
                                {.ReadOnly = true, .CellSelect = false});
-    FZold = new TcxStyle(this);
-    FZold->Color = QColor(201, 251, 196);
-    FPiros = new TcxStyle(this);
-    FPiros->Color = QColor(253, 225, 225);
-    // Sent rows green, unsent red; remnants and brought material white.
-    tvKorabbi->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
-                                          TcxStyle*& AStyle) {
-        if (!r.IsData())
-            return;
-        const QString jogcim = r.Values(v->GetColumnByFieldName(QStringLiteral("jogcim"))->Index()).toString();
-        if (jogcim == QLatin1String("4") || jogcim == QLatin1String("5"))
-            return;
-        const QVariant feladva = r.Values(v->GetColumnByFieldName(QStringLiteral("x_if_date"))->Index());
-        AStyle = feladva.isValid() && !feladva.isNull() ? FZold : FPiros;
-    };
+}
 
+void TfrmNavGyartaskoziFelhasznalas::ListakEsMunkatabla()
+{
     qNavCikkLookup->Open();
     qKoltseghely->Open();
     Naploz(QStringLiteral("TfrmNavGyartaskoziFelhasznalas.FormCreate"));
@@ -139,45 +157,56 @@ TfrmNavGyartaskoziFelhasznalas::TfrmNavGyartaskoziFelhasznalas(QObject* AOwner) 
     Conn()->ExecSQL(QStringLiteral("create temporary table ") + Tabla(tempGyartaskozi)
                     + QStringLiteral(" as select * from navgyartaskozi where kod = 0 with data"));
     minLen_No = Conn()->QueryValue(QStringLiteral("select coalesce(min(length(no)), 0) as l_no from navcikk")).toInt();
+}
 
+void TfrmNavGyartaskoziFelhasznalas::on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                                  TcxGridDBColumn*, TcxStyle*& AStyle)
+{
+    if (!r.IsData())
+        return;
+    const QString jogcim = r.Values(v->GetColumnByFieldName(QStringLiteral("jogcim"))->Index()).toString();
+    if (jogcim == QLatin1String("4") || jogcim == QLatin1String("5"))
+        return;
+    const QVariant feladva = r.Values(v->GetColumnByFieldName(QStringLiteral("x_if_date"))->Index());
+    AStyle = feladva.isValid() && !feladva.isNull() ? FZold : FPiros;
+}
+
+void TfrmNavGyartaskoziFelhasznalas::on_cxTablaBontas_toggled(bool Be)
+{
     for (QDoubleSpinBox* e : {ceMeretL, ceMeretM, ceMeretS})
-        e->setEnabled(false);
-    cxTablaBontas->setEnabled(false);
-    connect(cxTablaBontas, &QCheckBox::toggled, this, [this](bool Be) {
-        for (QDoubleSpinBox* e : {ceMeretL, ceMeretM, ceMeretS})
-            e->setEnabled(Be);
-    });
-    connect(eVonalkod, &QLineEdit::textChanged, this, [this](const QString& s) {
-        if (s != s.toUpper()) {
-            const int p = eVonalkod->cursorPosition();
-            eVonalkod->setText(s.toUpper());
-            eVonalkod->setCursorPosition(p);
-            return;
-        }
-        VonalkodKiertekeles();
-    });
-    connect(cxButton3, &QPushButton::clicked, this, [this] { VonalkodKiertekeles(); });
-    connect(eMertekegyseg, &QLineEdit::textChanged, this, [this](const QString& Me) {
-        const bool tabla = Me.toUpper() == QLatin1String("T");
-        if (!tabla)
-            cxTablaBontas->setChecked(false);
-        cxTablaBontas->setEnabled(tabla);
-    });
-    for (QDoubleSpinBox* e : {ceHasznos, ceLeeses, ceSelejt})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this] { KeszletEllenorzes(); });
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
-        if (qNavGyartaskozi->Active() && !qNavGyartaskozi->IsEmpty())
-            NavGyartaskozi::CimkeNyomtatas(qNavGyartaskozi->FieldByName(QStringLiteral("kod"))->AsInteger(),
-                                           cxElonezettel->isChecked());
-    });
-    connect(cxButton2, &QPushButton::clicked, this, [] {
-        if (NavCimke::CimkeNyomtatoBeallitas())
-            TervixShowMessage(L("Cimkenyomtató sikeresen beállítva!"));
-    });
-    connect(cxButton4, &QPushButton::clicked, this,
-            [this] { tvKorabbi->FilterRow().SetVisible(!tvKorabbi->FilterRow().Visible()); });
-    connect(b_MentesFeladas, &QPushButton::clicked, this, [this] { RendbenClick(); });
-    b_Cancel->SetModalResult(mrCancel);
+        e->setEnabled(Be);
+}
+
+void TfrmNavGyartaskoziFelhasznalas::on_eVonalkod_textChanged(const QString& s)
+{
+    if (s != s.toUpper()) {
+        const int p = eVonalkod->cursorPosition();
+        eVonalkod->setText(s.toUpper());
+        eVonalkod->setCursorPosition(p);
+        return;
+    }
+    VonalkodKiertekeles();
+}
+
+void TfrmNavGyartaskoziFelhasznalas::on_eMertekegyseg_textChanged(const QString& Me)
+{
+    const bool tabla = Me.toUpper() == QLatin1String("T");
+    if (!tabla)
+        cxTablaBontas->setChecked(false);
+    cxTablaBontas->setEnabled(tabla);
+}
+
+void TfrmNavGyartaskoziFelhasznalas::on_cxButton1_clicked()
+{
+    if (qNavGyartaskozi->Active() && !qNavGyartaskozi->IsEmpty())
+        NavGyartaskozi::CimkeNyomtatas(qNavGyartaskozi->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                       cxElonezettel->isChecked());
+}
+
+void TfrmNavGyartaskoziFelhasznalas::on_cxButton2_clicked()
+{
+    if (NavCimke::CimkeNyomtatoBeallitas())
+        TervixShowMessage(L("Cimkenyomtató sikeresen beállítva!"));
 }
 
 TfrmNavGyartaskoziFelhasznalas::~TfrmNavGyartaskoziFelhasznalas()

@@ -59,6 +59,19 @@ private:
     TcxStyle* FZold;
     TcxStyle* FPiros;
     double FKeszlet = 0;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvKorabbi_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                      TcxStyle*& AStyle);
+    void on_cxTablaBontas_toggled(bool Be);
+    void on_eVonalkod_textChanged(const QString& s);
+    void on_eMertekegyseg_textChanged(const QString& Me);
+    void on_cxButton1_clicked();
+    void on_cxButton2_clicked();
+
+    // The constructor's steps.
+    void AdatkeszletekEsRacs();
+    void ListakEsMunkatabla();
 };
 
 namespace NAV_JobMovementForm {

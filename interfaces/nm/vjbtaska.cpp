@@ -439,46 +439,58 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
     };
     kapcs(btnElfogadas, [this] { btnElfogadasClick(); });
     kapcs(btnFrissites, [this] { ValtozasokMegnyitasa(); });
-    const auto kezzel = [this](bool Vissza) {
-        TDataSet* t = DataSource1->DataSet();
-        if (!q_valtozas->Active() || q_valtozas->IsEmpty() || !t)
-            return;
-        const int id = q_valtozas->FieldByName(L("id"))->AsInteger();
-        VJBTaska::KezziJeloles(id, t->FieldByName(L("taskaszam"))->AsString(), Vissza);
-        ValtozasokMegnyitasa();
-        q_valtozas->Locate(L("id"), id, {});
-    };
-    kapcs(btnFeldolgozott, [kezzel] { kezzel(false); });
-    kapcs(btnFeldolgozatlan, [kezzel] { kezzel(true); });
+    kapcs(btnFeldolgozott, [this] { Kezzel(false); });
+    kapcs(btnFeldolgozatlan, [this] { Kezzel(true); });
     kapcs(btnElutasitas, [] { TervixErrorMessage(L("EZ A FUNKCIÓ MÉG NINCSEN KÉSZ!")); });
     kapcs(btnSablon, [this] { btnSablonClick(); });
     kapcs(btnWST, [this] { btnWSTClick(); });
     kapcs(btnCodeCim, [this] { btnCodeCimClick(); });
     kapcs(btnBorito, [this] { e_borito->setEnabled(!e_borito->ReadOnly()); });
-    kapcs(btnSpecifikacio, [this] {
-        TDataSet* t = DataSource1->DataSet();
-        if (t && t->Active() && !t->IsEmpty())
-            LSSpec::LSSpecMegjelenites(t->FieldByName(L("szam"))->AsInteger());
-    });
-    kapcs(btnStatus, [this] {
-        TDataSet* t = DataSource1->DataSet();
-        if (t && t->Active() && !t->IsEmpty())
-            Statuslog::StatusLogMegjelenites(t->FieldByName(L("taskaszam"))->AsString());
-    });
+    kapcs(btnSpecifikacio, [this] { on_btnSpecifikacio_clicked(); });
+    kapcs(btnStatus, [this] { on_btnStatus_clicked(); });
     kapcs(btnEgyszerusitett, [this] { btnEgyszerusitettClick(); });
     kapcs(btnRaklap, [this] { btnRaklapClick(); });
-    const auto munkara = [this](void (*Megnyitas)(const QString&)) {
-        TDataSet* t = DataSource1->DataSet();
-        if (t && t->Active() && !t->IsEmpty())
-            Megnyitas(t->FieldByName(L("taskaszam"))->AsString());
-    };
-    kapcs(btnIvenkenti, [munkara] { munkara(&TagStat::TagStatMegnyitas); });
-    kapcs(btnAnyagkovetes, [munkara] { munkara(&PalettaLista::PalettaListaMegnyitas); });
-    kapcs(btnKeszre, [munkara] { munkara(&Lezaraslog::LezarasLogMegnyitas); });
+    kapcs(btnIvenkenti, [this] { Munkara(&TagStat::TagStatMegnyitas); });
+    kapcs(btnAnyagkovetes, [this] { Munkara(&PalettaLista::PalettaListaMegnyitas); });
+    kapcs(btnKeszre, [this] { Munkara(&Lezaraslog::LezarasLogMegnyitas); });
     kapcs(btnCimke, [this] { btnCimkeClick(); });
     kapcs(btnKotegcimke, [this] { btnKotegcimkeClick(); });
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));
+}
+
+// The change marked processed (or back) by hand.
+void TVJBTaskaForm::Kezzel(bool Vissza)
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!q_valtozas->Active() || q_valtozas->IsEmpty() || !t)
+        return;
+    const int id = q_valtozas->FieldByName(L("id"))->AsInteger();
+    VJBTaska::KezziJeloles(id, t->FieldByName(L("taskaszam"))->AsString(), Vissza);
+    ValtozasokMegnyitasa();
+    q_valtozas->Locate(L("id"), id, {});
+}
+
+void TVJBTaskaForm::on_btnSpecifikacio_clicked()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (t && t->Active() && !t->IsEmpty())
+        LSSpec::LSSpecMegjelenites(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::on_btnStatus_clicked()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (t && t->Active() && !t->IsEmpty())
+        Statuslog::StatusLogMegjelenites(t->FieldByName(L("taskaszam"))->AsString());
+}
+
+// A window of the current job bag's number.
+void TVJBTaskaForm::Munkara(void (*Megnyitas)(const QString&))
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (t && t->Active() && !t->IsEmpty())
+        Megnyitas(t->FieldByName(L("taskaszam"))->AsString());
 }
 
 TVJBTaskaForm::~TVJBTaskaForm() = default;

@@ -139,6 +139,13 @@ private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     TDataSet* FMunka = nullptr;
     TTaskaForm* FTaskaForm = nullptr;
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_btnSpecifikacio_clicked();
+    void on_btnStatus_clicked();
+    void Kezzel(bool Vissza);
+    void Munkara(void (*Megnyitas)(const QString&));
 };
 
 namespace VJBTaska {

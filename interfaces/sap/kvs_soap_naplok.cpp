@@ -102,6 +102,37 @@ Tfrm_KVS_SOAP_Naplok::Tfrm_KVS_SOAP_Naplok(QObject* AOwner)
     ds_nszur->SetDataSet(q_nszur);
     ds_szur = new TDataSource(this);
     ds_szur->SetDataSet(q_szur);
+    Racsok();
+    // The general page is kept out of sight; its query is still filled.
+    pcLapok->setTabVisible(1, false);
+    for (TcxTextEdit* e : {edURL, edInfo, edFeldolgozatlan, edHiba})
+        e->setEnabled(false);
+    ds_nszur->OnDataChange = std::bind_front(&Tfrm_KVS_SOAP_Naplok::on_ds_nszur_DataChange, this);
+    deTol->SetDate(QDate::currentDate());
+    deIg->SetDate(QDate::currentDate().addDays(1));
+    edUtolsoCim->SetText(QString());
+    pcLapok->setCurrentIndex(0);
+    edJelentesMappa->SetText(KVS_SOAP_Naplok::JelentesMappa());
+    // Mail goes only to the developers' configured addresses.
+    cbEmailben->setEnabled(VanFejlesztoiCim());
+    for (QWidget* w : std::initializer_list<QWidget*>{gridAltalanos, lblNaploReszlet, edNaploReszlet, lblEgyebInfo,
+                                                      edEgyebInfo, btnTeljesNaplo, btnAltalanosJelentes, lblUtolsoCim,
+                                                      edUtolsoCim})
+        w->setVisible(false);
+    for (TcxTextEdit* e : {edNaploReszlet, edEgyebInfo})
+        e->setEnabled(false);
+    ds_szur->OnDataChange = std::bind_front(&Tfrm_KVS_SOAP_Naplok::on_ds_szur_DataChange, this);
+    connect(btnTeljesNaplo, &QPushButton::clicked, this, [this] { TeljesNaploClick(); });
+    connect(btnAltalanosJelentes, &QPushButton::clicked, this, [this] { AltalanosJelentesClick(); });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { NaplokFrissitese(); });
+    connect(btnMappa, &QPushButton::clicked, this, [this] { MappaClick(); });
+    connect(btnJelentes, &QPushButton::clicked, this, [this] { JelentesClick(); });
+    connect(btnCim, &QPushButton::clicked, this, [this] { CimClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+void Tfrm_KVS_SOAP_Naplok::Racsok()
+{
     tvNaplo = CreateGridView(gridNaplo, QStringLiteral("tvNaplo"), ds_nszur,
                              {{"kod", "Azo"},
                               {"idopont", "Időpont"},
@@ -128,48 +159,28 @@ Tfrm_KVS_SOAP_Naplok::Tfrm_KVS_SOAP_Naplok(QObject* AOwner)
                                   {"felh_nev", "Felhasználó"},
                                   {"kategoria", "Kategória", {}, 0, false}},
                                  {.ReadOnly = true});
-    // The general page is kept out of sight; its query is still filled.
-    pcLapok->setTabVisible(1, false);
-    for (TcxTextEdit* e : {edURL, edInfo, edFeldolgozatlan, edHiba})
-        e->setEnabled(false);
-    ds_nszur->OnDataChange = [this](TDataSource*, TField*) {
-        auto v = [this](const char* n) {
-            return q_nszur->Active() && !q_nszur->IsEmpty() ? q_nszur->FieldByName(QString::fromLatin1(n))->AsString()
-                                                            : QString();
-        };
-        edURL->SetText(v("soap_url"));
-        edInfo->SetText(v("info"));
-        edFeldolgozatlan->SetText(v("feldolgozatlan"));
-        edHiba->SetText(v("hibauzenet"));
+}
+
+void Tfrm_KVS_SOAP_Naplok::on_ds_nszur_DataChange(TDataSource*, TField*)
+{
+    auto v = [this](const char* n) {
+        return q_nszur->Active() && !q_nszur->IsEmpty() ? q_nszur->FieldByName(QString::fromLatin1(n))->AsString()
+                                                        : QString();
     };
-    deTol->SetDate(QDate::currentDate());
-    deIg->SetDate(QDate::currentDate().addDays(1));
-    edUtolsoCim->SetText(QString());
-    pcLapok->setCurrentIndex(0);
-    edJelentesMappa->SetText(KVS_SOAP_Naplok::JelentesMappa());
-    // Mail goes only to the developers' configured addresses.
-    cbEmailben->setEnabled(VanFejlesztoiCim());
-    for (QWidget* w : std::initializer_list<QWidget*>{gridAltalanos, lblNaploReszlet, edNaploReszlet, lblEgyebInfo,
-                                                      edEgyebInfo, btnTeljesNaplo, btnAltalanosJelentes, lblUtolsoCim,
-                                                      edUtolsoCim})
-        w->setVisible(false);
-    for (TcxTextEdit* e : {edNaploReszlet, edEgyebInfo})
-        e->setEnabled(false);
-    ds_szur->OnDataChange = [this](TDataSource*, TField*) {
-        auto v = [this](const char* n) {
-            return q_szur->Active() && !q_szur->IsEmpty() ? q_szur->FieldByName(QString::fromLatin1(n))->AsString()
-                                                          : QString();
-        };
-        edNaploReszlet->SetText(v("naplo"));
-        edEgyebInfo->SetText(v("egyeb_info"));
+    edURL->SetText(v("soap_url"));
+    edInfo->SetText(v("info"));
+    edFeldolgozatlan->SetText(v("feldolgozatlan"));
+    edHiba->SetText(v("hibauzenet"));
+}
+
+void Tfrm_KVS_SOAP_Naplok::on_ds_szur_DataChange(TDataSource*, TField*)
+{
+    auto v = [this](const char* n) {
+        return q_szur->Active() && !q_szur->IsEmpty() ? q_szur->FieldByName(QString::fromLatin1(n))->AsString()
+                                                      : QString();
     };
-    connect(btnTeljesNaplo, &QPushButton::clicked, this, [this] { TeljesNaploClick(); });
-    connect(btnAltalanosJelentes, &QPushButton::clicked, this, [this] { AltalanosJelentesClick(); });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] { NaplokFrissitese(); });
-    connect(btnMappa, &QPushButton::clicked, this, [this] { MappaClick(); });
-    connect(btnJelentes, &QPushButton::clicked, this, [this] { JelentesClick(); });
-    connect(btnCim, &QPushButton::clicked, this, [this] { CimClick(); });
-    btnBezaras->SetModalResult(mrCancel);
+    edNaploReszlet->SetText(v("naplo"));
+    edEgyebInfo->SetText(v("egyeb_info"));
 }
 
 Tfrm_KVS_SOAP_Naplok::~Tfrm_KVS_SOAP_Naplok() = default;

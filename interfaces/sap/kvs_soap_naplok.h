@@ -33,6 +33,14 @@ public:
     // the report of every item of its call into a folder the user picks.
     void TeljesNaploClick();
     QString AltalanosJelentesClick();
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_ds_nszur_DataChange(TDataSource*, TField*);
+    void on_ds_szur_DataChange(TDataSource*, TField*);
+
+    // The constructor's steps.
+    void Racsok();
 };
 
 namespace KVS_SOAP_Naplok {

@@ -141,7 +141,8 @@ const QString& Fizetett()
 }
 
 // The filter's conditions, parameters and title words.
-void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QString& tetelEx)
+// The company, the partner, the periods and the number ranges.
+void AlapFeltetelek(TEpito& e, const TSzuro& Sz, bool bejovo)
 {
     e.P("ma", Sz.Ma);
     e.F(QStringLiteral("szamfo.cegkod = :cegkod"));
@@ -180,24 +181,11 @@ void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QSt
             e.P("ikttol", Sz.IktatoTol);
         }
     }
-    const QString brutto = Brutto(), fizetett = Fizetett();
-    static const char* const kiegyNevek[] = {"Kiegyenlített", "Kiegyenlítetlen", "Lejárt", "Túlfizetés", "Tartozás"};
-    if (Sz.Kiegyenlites >= 0 && Sz.Kiegyenlites < 5) {
-        switch (Sz.Kiegyenlites) {
-        case 0: e.F(fizetett + QStringLiteral(" = ") + brutto); break;
-        case 1: e.F(fizetett + QStringLiteral(" <> ") + brutto); break;
-        case 2:
-            e.F(fizetett + QStringLiteral(" <> ") + brutto + QStringLiteral(" and szamfo.fizetes < cast(:ma as date)"));
-            break;
-        case 3: e.F(fizetett + QStringLiteral(" > ") + brutto); break;
-        default: e.F(fizetett + QStringLiteral(" < ") + brutto); break;
-        }
-        e.Cim += L(" kiegyenlítés: ") + Ford(kiegyNevek[Sz.Kiegyenlites]);
-    }
-    if (Sz.Allapot == 1)
-        e.F(QStringLiteral("not szamfo.storno and not szamfo.stornozott"));
-    else if (Sz.Allapot == 2)
-        e.F(QStringLiteral("szamfo.storno"));
+}
+
+// What the lines hold: text, product serial, currency, payment, job bag, e-invoice, FSC, manager.
+void TetelFeltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QString& tetelEx)
+{
     if (Sz.SzovegBe) {
         e.F(tetelEx + QStringLiteral("lower(sx.nev) like lower(cast(:szoveg as text)) escape '\\')"));
         e.P("szoveg", Tartalmazza(Sz.Szoveg));
@@ -233,6 +221,11 @@ void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QSt
         e.P("gyekes", Sz.Gyekes.Kod);
         e.Cim += QStringLiteral(" Gyekes: ") + Sz.Gyekes.Nev;
     }
+}
+
+// The partner's contact, the note, the partner's kinds and the invoice type.
+void PartnerFeltetelek(TEpito& e, const TSzuro& Sz, bool bejovo)
+{
     if (Sz.Kapcsolattarto.Be) {
         e.F(QStringLiteral("partner.ugyintezo = :kapcsolattarto"));
         e.P("kapcsolattarto", Sz.Kapcsolattarto.Kod);
@@ -266,6 +259,31 @@ void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QSt
         e.P("cimke", Sz.Cimke.Kod);
         e.Cim += L(" partner típus: ") + Sz.Cimke.Nev;
     }
+}
+
+void Feltetelek(TEpito& e, const TSzuro& Sz, bool bejovo, bool kimeno, const QString& tetelEx)
+{
+    AlapFeltetelek(e, Sz, bejovo);
+    const QString brutto = Brutto(), fizetett = Fizetett();
+    static const char* const kiegyNevek[] = {"Kiegyenlített", "Kiegyenlítetlen", "Lejárt", "Túlfizetés", "Tartozás"};
+    if (Sz.Kiegyenlites >= 0 && Sz.Kiegyenlites < 5) {
+        switch (Sz.Kiegyenlites) {
+        case 0: e.F(fizetett + QStringLiteral(" = ") + brutto); break;
+        case 1: e.F(fizetett + QStringLiteral(" <> ") + brutto); break;
+        case 2:
+            e.F(fizetett + QStringLiteral(" <> ") + brutto + QStringLiteral(" and szamfo.fizetes < cast(:ma as date)"));
+            break;
+        case 3: e.F(fizetett + QStringLiteral(" > ") + brutto); break;
+        default: e.F(fizetett + QStringLiteral(" < ") + brutto); break;
+        }
+        e.Cim += L(" kiegyenlítés: ") + Ford(kiegyNevek[Sz.Kiegyenlites]);
+    }
+    if (Sz.Allapot == 1)
+        e.F(QStringLiteral("not szamfo.storno and not szamfo.stornozott"));
+    else if (Sz.Allapot == 2)
+        e.F(QStringLiteral("szamfo.storno"));
+    TetelFeltetelek(e, Sz, bejovo, kimeno, tetelEx);
+    PartnerFeltetelek(e, Sz, bejovo);
     if (Sz.TolerenciaBe) {
         e.F(brutto + QStringLiteral(" > ") + fizetett + QStringLiteral(" and ") + brutto + QStringLiteral(" - ") + fizetett
             + QStringLiteral(" <= :tolerancia"));

@@ -139,7 +139,26 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Kiegyenlitesek->SetSQLText(QStringLiteral("select * from ") + Tabla(Jel, "fizetes")
                                + QStringLiteral(" where kod = :kod order by id"));
 
-    TQRBand* fej = R->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
+    FejlecEpites(w, c, bejovo);
+
+    Csoport = R->CreateGroup(QStringLiteral("QRGroup1"));
+    Csoport->Height = 0;
+
+    SorEpites(Fej, O, c, bejovo);
+
+    ReszletekEpites(O, c, bejovo);
+
+    OsszesenEpites(Fej, c);
+    Lablec(R, w);
+    Csoportositas(0);
+    // a long name or item prints smaller within its column
+    QrElemek::Illeszkedok(R);
+    TervixNaplo::Naploz(L("Inicializálás vége."));
+}
+
+void TRSzamListForm::FejlecEpites(double w, double c, bool bejovo)
+{
+    TQRBand* fej = Report->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
     fej->Height = 34;
     QRLabel1 = QrElemek::Felirat(fej, Ford("Listázás"), QRectF(0, 1, w, 14), {.Pont = 7.5, .Felkover = true});
     QRLabel1->Font.PointSize = 11;
@@ -166,11 +185,11 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
         if (QLatin1String(o.Fejlec) == QLatin1String("Ikt.szám"))
             l->Enabled = bejovo;
     }
+}
 
-    Csoport = R->CreateGroup(QStringLiteral("QRGroup1"));
-    Csoport->Height = 0;
-
-    TQRBand* sor = R->CreateBand(rbDetail, QStringLiteral("QRBand2"));
+void TRSzamListForm::SorEpites(TDataSet* Fej, const TSzamListOpciok& O, double c, bool bejovo)
+{
+    TQRBand* sor = Report->CreateBand(rbDetail, QStringLiteral("QRBand2"));
     sor->Height = 15;
     Adat(sor, Fej, "szamlaszam", 0, 10 * c);
     Adat(sor, Fej, "nev", 10 * c, 20 * c);
@@ -221,8 +240,11 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     megj->Height = 15;
     megj->Enabled = O.Megjegyzessel;
     Adat(megj, Fej, "megjegyzes", 10 * c, 80 * c);
+}
 
-    TQRSubDetail* kiegy = R->CreateSubDetail(QStringLiteral("QRSubDetail1"));
+void TRSzamListForm::ReszletekEpites(const TSzamListOpciok& O, double c, bool bejovo)
+{
+    TQRSubDetail* kiegy = Report->CreateSubDetail(QStringLiteral("QRSubDetail1"));
     kiegy->SetDataSet(Kiegyenlitesek);
     kiegy->Height = 15;
     kiegy->Enabled = O.Kiegyenlitessel;
@@ -230,7 +252,7 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Adat(kiegy, Kiegyenlitesek, bejovo ? "bankdatum" : "datum", 30 * c, 7 * c);
     Adat(kiegy, Kiegyenlitesek, "ertek", 74 * c, 8 * c, Forint);
 
-    TQRSubDetail* tetel = R->CreateSubDetail(QStringLiteral("QRSubDetail2"));
+    TQRSubDetail* tetel = Report->CreateSubDetail(QStringLiteral("QRSubDetail2"));
     tetel->SetDataSet(Tetelek);
     tetel->Height = 15;
     tetel->Enabled = O.Tetelekkel;
@@ -241,7 +263,7 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Adat(tetel, Tetelek, "taska", 67 * c, 7 * c);
     Adat(tetel, Tetelek, "khkod", 74 * c, 8 * c);
 
-    TQRSubDetail* esemeny = R->CreateSubDetail(QStringLiteral("QRSubDetail3"));
+    TQRSubDetail* esemeny = Report->CreateSubDetail(QStringLiteral("QRSubDetail3"));
     esemeny->SetDataSet(Esemenyek);
     esemeny->Height = 15;
     esemeny->Enabled = O.Esemenyekkel;
@@ -250,8 +272,11 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Adat(esemeny, Esemenyek, "company", 37 * c, 15 * c);
     Adat(esemeny, Esemenyek, "usernev", 52 * c, 10 * c);
     Adat(esemeny, Esemenyek, "memo", 62 * c, 38 * c);
+}
 
-    PartnerLab = R->CreateBand(rbGroupFooter, QStringLiteral("PartnerFooterBand"));
+void TRSzamListForm::OsszesenEpites(TDataSet* Fej, double c)
+{
+    PartnerLab = Report->CreateBand(rbGroupFooter, QStringLiteral("PartnerFooterBand"));
     PartnerLab->Height = 15;
     QrElemek::Felirat(PartnerLab, Ford("Rész összesen:"), QRectF(0, 1, 10 * c, 14), {.Pont = 7.5, .Felkover = true});
     Kifejezes(PartnerLab, QStringLiteral("COUNT"), 10 * c, 4 * c, "0", true);
@@ -265,14 +290,14 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     auto* bank = Adat(PartnerLab, Fej, "bankszamlaszam", 30 * c, 20 * c);
     bank->OnPrint = [](TQRPrintable*, QString& v) { v = QStringLiteral("Bank.: ") + v; };
 
-    DevizaLab = R->CreateBand(rbGroupFooter, QStringLiteral("DevizaFooterBand"));
+    DevizaLab = Report->CreateBand(rbGroupFooter, QStringLiteral("DevizaFooterBand"));
     DevizaLab->Height = 15;
     Adat(DevizaLab, Fej, "dev", 44 * c, 7 * c);
     for (auto [m, x, sz] : {std::tuple{"dnetto", 51.0, 8.0}, std::tuple{"dafa", 59.0, 7.0}, std::tuple{"dbrutto", 66.0, 8.0},
                             std::tuple{"dfizetett", 74.0, 8.0}, std::tuple{"dtartozik", 82.0, 8.0}})
         Kifejezes(DevizaLab, QStringLiteral("SUM(%1)").arg(QString::fromLatin1(m)), x * c, sz * c, "# ### ##0.00", true);
 
-    TQRBand* ossz = R->CreateBand(rbSummary, QStringLiteral("SummaryBand1"));
+    TQRBand* ossz = Report->CreateBand(rbSummary, QStringLiteral("SummaryBand1"));
     ossz->Height = 30;
     auto* db = Kifejezes(ossz, QStringLiteral("COUNT"), 0, 10 * c, "0", false);
     db->Alignment = Qt::AlignLeft;
@@ -288,11 +313,6 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
                                     {.Pont = 7.5, .Felkover = true, .Igazitas = Qt::AlignRight});
     t->Top = 15;
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 51 * c, 15 * c, Forint, false)->Top = 15;
-    Lablec(R, w);
-    Csoportositas(0);
-    // a long name or item prints smaller within its column
-    QrElemek::Illeszkedok(R);
-    TervixNaplo::Naploz(L("Inicializálás vége."));
 }
 
 void TRSzamListForm::Csoportositas(int Rendezes)

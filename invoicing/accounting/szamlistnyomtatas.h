@@ -63,6 +63,12 @@ public:
 
 private:
     QChar FJel = QLatin1Char(' ');
+
+    // The steps of the longer functions.
+    void FejlecEpites(double w, double c, bool bejovo);
+    void SorEpites(TDataSet* Fej, const TSzamListOpciok& O, double c, bool bejovo);
+    void ReszletekEpites(const TSzamListOpciok& O, double c, bool bejovo);
+    void OsszesenEpites(TDataSet* Fej, double c);
 };
 
 class TRSzamList2Form : public QObject {

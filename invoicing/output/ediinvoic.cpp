@@ -174,6 +174,89 @@ int UNHUNTSzegmensek(const QString& EDI)
 
 namespace {
 
+// The article of an EDINET line: its number from the line's name (asked for when the register has
+// none), its partner code and EAN; false when the clerk chooses none.
+bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int n, QString& cikkszam, QStringList& s,
+                          QStringList& hibak)
+{
+    if (!nev.isEmpty())
+        cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
+    if (cikkszam.isEmpty())
+        cikkszam = QStringLiteral("Nincs cikkszám megadva");
+    QVariant ck;
+    TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
+                             {cikkszam}, QString(), ck);
+    if (ck.isNull()) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
+                                              QStringLiteral(" Válasszon cikket!"));
+        auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
+        QStringList sorok;
+        for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
+            sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
+                         QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
+        QString valasz;
+        if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
+                           true) ||
+            valasz.isEmpty()) {
+            hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
+            return false;
+        }
+        const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
+        if (p < 0)
+            hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
+        else
+            ck = valasz.mid(p + 9).trimmed().toInt();
+        cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
+    }
+    QString idegen, ean;
+    if (!ck.isNull()) {
+        QVariant v;
+        TervixQuery::GetSQLValue(
+            QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
+            {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
+        idegen = v.toString().trimmed();
+        TervixQuery::GetSQLValue(
+            QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
+                           " limit 1"),
+            {QStringLiteral("c")}, {ck}, QString(), v);
+        ean = v.toString().trimmed();
+    }
+    if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
+        hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
+    if (idegen.isEmpty()) {
+        hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                     QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
+        idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
+    }
+    if (ean.isEmpty()) {
+        hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                     QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
+        ean = QStringLiteral("Nincs EAN kód megadva");
+    }
+    s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
+    s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    return true;
+}
+
+// The VAT exemption of a 0 % line: the line's, else its tariff number's, else AAM.
+QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz)
+{
+    QString adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
+    if (adomentes.isEmpty()) {
+        QVariant v;
+        TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
+                                 {QStringLiteral("k")}, {vtsz}, QString(), v);
+        adomentes = v.toString().trimmed();
+    }
+    if (adomentes.isEmpty()) {
+        TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
+               QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
+                              "adómentesként lesz feltüntetve!"));
+        adomentes = QStringLiteral("AAM");
+    }
+    return adomentes;
+}
+
 // The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
 // into vNetto and its amounts into the VAT summary by rate; cikkszamok keeps
 // the article number of each job bag read.
@@ -203,63 +286,8 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
         if (!vanCikkszam)
             hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
         s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
-    } else {
-        if (!nev.isEmpty())
-            cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
-        if (cikkszam.isEmpty())
-            cikkszam = QStringLiteral("Nincs cikkszám megadva");
-        QVariant ck;
-        TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
-                                 {cikkszam}, QString(), ck);
-        if (ck.isNull()) {
-            frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
-                                                  QStringLiteral(" Válasszon cikket!"));
-            auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
-            QStringList sorok;
-            for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
-                sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
-                             QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
-            QString valasz;
-            if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
-                               true) ||
-                valasz.isEmpty()) {
-                hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
-                return false;
-            }
-            const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
-            if (p < 0)
-                hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
-            else
-                ck = valasz.mid(p + 9).trimmed().toInt();
-            cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
-        }
-        QString idegen, ean;
-        if (!ck.isNull()) {
-            QVariant v;
-            TervixQuery::GetSQLValue(
-                QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
-                {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
-            idegen = v.toString().trimmed();
-            TervixQuery::GetSQLValue(
-                QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
-                               " limit 1"),
-                {QStringLiteral("c")}, {ck}, QString(), v);
-            ean = v.toString().trimmed();
-        }
-        if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
-            hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
-        if (idegen.isEmpty()) {
-            hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                         QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
-            idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
-        }
-        if (ean.isEmpty()) {
-            hibak << QStringLiteral("Hiba! A ") + cikkszam +
-                         QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
-            ean = QStringLiteral("Nincs EAN kód megadva");
-        }
-        s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
-        s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    } else if (!EdinetCikkSzegmensek(fej, nev, n, cikkszam, s, hibak)) {
+        return false;
     }
     s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
     const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
@@ -281,22 +309,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
         s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
     TField* afaMezo = tetelek->FieldByName(QStringLiteral("afa"));
     const TBcd afa = afaMezo->AsBCD();
-    QString adomentes;
-    if (afa.IsZero()) {
-        adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
-        if (adomentes.isEmpty()) {
-            QVariant v;
-            TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
-                                     {QStringLiteral("k")}, {vtsz}, QString(), v);
-            adomentes = v.toString().trimmed();
-        }
-        if (adomentes.isEmpty()) {
-            TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
-                   QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
-                                  "adómentesként lesz feltüntetve!"));
-            adomentes = QStringLiteral("AAM");
-        }
-    }
+    const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz) : QString();
     TFormatSettings fa = fs;
     s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
              AfaKategoria(afa, adomentes);
@@ -463,6 +476,67 @@ void Osszesitok(TTervixKimenoSzamlaData& fej, int n, const TBcd& sorokNetto,
     s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
 }
 
+// The interchange and message heads, the document, its dates, payment, note and reference.
+void FejSzegmensek(TTervixKimenoSzamlaData& fej, const TEdiKornyezet& K, const QString& sajatGLN, const QString& kod,
+                   const QString& Tipus, const QString& Szamlaszam, bool aTeszt, QStringList& s)
+{
+    const QDateTime most = QDateTime::currentDateTime();
+    s << QStringLiteral("UNA:+.? ");
+    s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(K.PartnerGLN + K.T) +
+             QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
+             most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
+    s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
+    QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
+    if (K.Helyesbito)
+        dokKod = QStringLiteral("384");
+    s << QStringLiteral("BGM+") + dokKod + QLatin1Char('+') +
+             Ertek(Szamlaszam.left(17).remove(QLatin1Char(':')).trimmed()) + QLatin1Char('+') +
+             (K.Storno ? QStringLiteral("1") : QStringLiteral("9"));
+    s << QStringLiteral("DTM+137:") + Datum(fej.daKelt()) + QStringLiteral(":102");
+    s << QStringLiteral("DTM+35:") + Datum(fej.daTeljesites()) + QStringLiteral(":102");
+    const int fizmod = fej.daFizmod();
+    const QString pai = fizmod == 1 ? QStringLiteral("10")
+                        : fizmod == 2 ? QStringLiteral("42")
+                        : (fizmod >= 3 && fizmod <= 8) ? QStringLiteral("31")
+                                                       : QString();
+    s << QStringLiteral("PAI+::") + pai;
+    const QString megjegyzes = Mezo(&fej, "megjegyzes");
+    s << QStringLiteral("FTX+PUR+++:") + Ertek(megjegyzes);
+    if (aTeszt)
+        s << QStringLiteral("FTX+TIN");
+    if (K.Storno || K.Helyesbito) {
+        const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
+        s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
+        auto k = Nyit(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
+                      {QStringLiteral("sz")}, {kapcsolt});
+        s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
+                 QStringLiteral(":102");
+    }
+}
+
+// The seller with its address and tax number, the currency and the payment date.
+void EladoSzegmensek(TTervixKimenoSzamlaData& fej, const TTervixESzamlaEladoParameterObj& elado,
+                     const QString& sajatGLN, const QString& apiRef, QStringList& s)
+{
+    QStringList utca;
+    for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
+                             &elado.Emelet, &elado.Ajto})
+        if (!r->trimmed().isEmpty())
+            utca << r->trimmed();
+    QString eladoOrszag;
+    elado.OrszagKod2(eladoOrszag);
+    s << QStringLiteral("NAD+SU+") + Ertek(sajatGLN) + QStringLiteral("::9++") + Ertek(elado.CegNev) + QLatin1Char('+')
+             + Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') + Ertek(elado.Varos) + QStringLiteral("++")
+             + Ertek(elado.Irsz) + QLatin1Char('+') + Ertek(eladoOrszag);
+    s << QStringLiteral("FII+RB+") + Ertek(Mezo(&fej, "bank"));
+    s << QStringLiteral("RFF+VA:") + Ertek(elado.Adoszam);
+    s << QStringLiteral("RFF+API:") + Ertek(apiRef.isEmpty() ? QString::number(fej.daPartner()) : apiRef);
+    const bool huf = TervixCommonTools::PenznemNormalizalas(fej.daDev(), true) == QLatin1String("HUF");
+    s << QStringLiteral("CUX+2:") + Ertek(huf ? QStringLiteral("HUF") : fej.daDev().trimmed()) + QStringLiteral(":4");
+    s << QStringLiteral("PAT+3");
+    s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
+}
+
 }  // namespace
 
 TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamlaKod, const QString& Szolgaltato)
@@ -502,38 +576,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         orszag = QStringLiteral("HU");
     const TEdiKornyezet K{editel, storno, helyesbito, T, orszag, partnerGLN};
     QStringList s;
-    const QDateTime most = QDateTime::currentDateTime();
-    s << QStringLiteral("UNA:+.? ");
-    s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(partnerGLN + T) +
-             QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
-             most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
-    s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
-    QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
-    if (helyesbito)
-        dokKod = QStringLiteral("384");
-    s << QStringLiteral("BGM+") + dokKod + QLatin1Char('+') +
-             Ertek(er.Szamlaszam.left(17).remove(QLatin1Char(':')).trimmed()) + QLatin1Char('+') +
-             (storno ? QStringLiteral("1") : QStringLiteral("9"));
-    s << QStringLiteral("DTM+137:") + Datum(fej.daKelt()) + QStringLiteral(":102");
-    s << QStringLiteral("DTM+35:") + Datum(fej.daTeljesites()) + QStringLiteral(":102");
-    const int fizmod = fej.daFizmod();
-    const QString pai = fizmod == 1 ? QStringLiteral("10")
-                        : fizmod == 2 ? QStringLiteral("42")
-                        : (fizmod >= 3 && fizmod <= 8) ? QStringLiteral("31")
-                                                       : QString();
-    s << QStringLiteral("PAI+::") + pai;
-    const QString megjegyzes = Mezo(&fej, "megjegyzes");
-    s << QStringLiteral("FTX+PUR+++:") + Ertek(megjegyzes);
-    if (aTeszt)
-        s << QStringLiteral("FTX+TIN");
-    if (storno || helyesbito) {
-        const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
-        s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
-        auto k = Nyit(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
-                      {QStringLiteral("sz")}, {kapcsolt});
-        s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
-                 QStringLiteral(":102");
-    }
+    FejSzegmensek(fej, K, sajatGLN, kod, Tipus, er.Szamlaszam, aTeszt, s);
     tetelek->First();
     QString rendszam;
     if (!tetelek->Eof()) {
@@ -555,7 +598,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     if (vanSzallito)
         s << QStringLiteral("RFF+DQ:") + Ertek(Mezo(szallito.get(), "szam"));
     else if (editel)
-        s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(megjegyzes, QStringLiteral("Szállítólevél:")));
+        s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(Mezo(&fej, "megjegyzes"), QStringLiteral("Szállítólevél:")));
 
     QString apiRef;
     if (!FelekSzegmensek(fej, partner.get(), szallito.get(), K, s, hibak, apiRef)) {
@@ -570,23 +613,7 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
         s << QStringLiteral("FII+PB+") + Ertek(bank) +
                  (banknev.isEmpty() ? QString() : QStringLiteral(":HUF+::::::") + Ertek(banknev));
     }
-    QStringList utca;
-    for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
-                             &elado.Emelet, &elado.Ajto})
-        if (!r->trimmed().isEmpty())
-            utca << r->trimmed();
-    QString eladoOrszag;
-    elado.OrszagKod2(eladoOrszag);
-    s << QStringLiteral("NAD+SU+") + Ertek(sajatGLN) + QStringLiteral("::9++") + Ertek(elado.CegNev) + QLatin1Char('+') +
-             Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') + Ertek(elado.Varos) + QStringLiteral("++") +
-             Ertek(elado.Irsz) + QLatin1Char('+') + Ertek(eladoOrszag);
-    s << QStringLiteral("FII+RB+") + Ertek(Mezo(&fej, "bank"));
-    s << QStringLiteral("RFF+VA:") + Ertek(elado.Adoszam);
-    s << QStringLiteral("RFF+API:") + Ertek(apiRef.isEmpty() ? QString::number(fej.daPartner()) : apiRef);
-    const bool huf = TervixCommonTools::PenznemNormalizalas(fej.daDev(), true) == QLatin1String("HUF");
-    s << QStringLiteral("CUX+2:") + Ertek(huf ? QStringLiteral("HUF") : fej.daDev().trimmed()) + QStringLiteral(":4");
-    s << QStringLiteral("PAT+3");
-    s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
+    EladoSzegmensek(fej, elado, sajatGLN, apiRef, s);
 
     int n = 0;
     QHash<QString, QString> cikkszamok;

@@ -123,16 +123,15 @@ QString XMLFormatSzam(const QString& Maszk, const TBcd& Ertek)
     return FormatBcd(Maszk, Ertek, fs);
 }
 
-std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tetelek, const QString& Nyelv)
+namespace {
+
+// The seller: the head's company with its address; what the schema cannot take is refused.
+void EladoAdatok(TDataSet* Fej, TTervixESzamlaEladoParameterObj& elado, QString& eladoOrszag)
 {
-    if (!Fej || !Tetelek || !Fej->Active() || Fej->IsEmpty())
-        throw Exception(QStringLiteral("Érvénytelen számla adathalmazok!"));
     const int cegIndex = Fej->FieldByName(QStringLiteral("cegkod"))->AsInteger();
     if (cegIndex < 1)
         throw Exception(Format(QStringLiteral("Érvénytelen nyomda alcég kód (%d)!"), {cegIndex}));
-    TTervixESzamlaEladoParameterObj elado;
     eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(cegIndex, elado);
-    QString eladoOrszag;
     elado.Orszag(eladoOrszag);
     static const QStringList magyar = {QStringLiteral("Magyarország"), QStringLiteral("Hungary"),
                                        QStringLiteral("HU"), QStringLiteral("HUN")};
@@ -140,39 +139,19 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
         throw Exception(QStringLiteral("Üres adószám!"));
     if (elado.CegNev.isEmpty() || eladoOrszag.isEmpty() || elado.Kozter.isEmpty())
         throw Exception(QStringLiteral("Hiányos vagy hibás cég adatok!"));
+}
 
-    std::unique_ptr<TTervixQuery> partner(
-        CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = :code")));
-    partner->ParamByName(QStringLiteral("code"))->SetAsInteger(Fej->FieldByName(QStringLiteral("partner"))->AsInteger());
-    partner->Open();
-    if (partner->IsEmpty())
-        throw Exception(QStringLiteral("A partner nem található!"));
-
-    auto doc = std::make_unique<pugi::xml_document>();
-    pugi::xml_node decl = doc->append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node szamla = doc->append_child("szamla");
-    szamla.append_attribute("xmlns") = SzamlaNevter;
-    szamla.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    pugi::xml_node fejlec = szamla.append_child("fejlec");
-    pugi::xml_node tetelekElem = szamla.append_child("tetelek");
-    pugi::xml_node osszesites = szamla.append_child("osszesites");
-
-    pugi::xml_node eladoElem = fejlec.append_child("elado");
-    Elem(eladoElem, "nev", elado.CegNev);
-    Elem(eladoElem, "adoszam", elado.Adoszam);
-    CimElem(eladoElem, eladoOrszag, elado.Varos, elado.Irsz, elado.Kozter, elado.KozterJelleg, elado.HazSzam,
-            elado.Epulet, elado.LepcsoHaz, elado.Emelet, elado.Ajto);
-
+// The buyer: the head's partner, its address split into its parts.
+void VevoElem(pugi::xml_node fejlec, TDataSet* Fej, TDataSet* partner)
+{
     pugi::xml_node vevo = fejlec.append_child("vevo");
     Elem(vevo, "kod", Szoveg(Fej, "partner"));
     Elem(vevo, "nev", Szoveg(Fej, "nev"));
     Elem(vevo, "adoszam", Szoveg(Fej, "adoszam"));
-    Elem(vevo, "kozadoszam", Szoveg(partner.get(), "adoszam"));
+    Elem(vevo, "kozadoszam", Szoveg(partner, "adoszam"));
     QString vevoOrszag = Szoveg(Fej, "vevo_orszag");
     if (vevoOrszag.isEmpty())
-        vevoOrszag = Szoveg(partner.get(), "orszag");
+        vevoOrszag = Szoveg(partner, "orszag");
     if (vevoOrszag.isEmpty())
         vevoOrszag = QStringLiteral("Magyarország");
     cimbontas::TCim cim;
@@ -183,7 +162,10 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
     cimbontas::Utca_Bontogatas(cim);
     CimElem(vevo, vevoOrszag, cim.Telepules, cim.IranyitoSzam, cim.Kozterulet_Nev, cim.Kozterulet_Jellege,
             cim.HazSzam, cim.Epulet, cim.Lepcsohaz, cim.Szint, cim.Ajto);
+}
 
+void SzamlaInfoElem(pugi::xml_node fejlec, TDataSet* Fej, const QString& Nyelv)
+{
     pugi::xml_node info = fejlec.append_child("szamlainfo");
     Elem(info, "sorszam", Szoveg(Fej, "szamlaszam"));
     Elem(info, "kialldatum", XMLDatum(Datum(Fej, "kelt")));
@@ -208,9 +190,12 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
     Elem(info, "nyelv", Nyelv);
     Elem(info, "megjegyzes", Szoveg(Fej, "megjegyzes").trimmed());
     Elem(info, "egyebinfo", Szoveg(Fej, "memo").trimmed());
+}
 
-    const TBcd arfolyam = Fej->FindField(QStringLiteral("arfolyam")) ? Szam(Fej, "arfolyam") : TBcd(1);
-    const int D = arfolyam == TBcd(1) ? 0 : 2;
+// The lines; gives their VAT rates' sums in the lines' order.
+std::vector<TAfaRovat> TetelekElemei(pugi::xml_node tetelekElem, TDataSet* Fej, TDataSet* Tetelek, const TBcd& arfolyam)
+{
+    const bool vanKonyvDatum = Fej->FindField(QStringLiteral("szamviteli_datum")) != nullptr;
     const bool vanNtotal = Tetelek->FindField(QStringLiteral("ntotal")) != nullptr;
     const QString afaAnalitika = XMLDatum(Datum(Fej, "szamviteli_datum")) != XMLDatum(Datum(Fej, "teljesites"))
                                      ? QStringLiteral("folyamatos")
@@ -263,8 +248,12 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
         it->Ertek = it->Ertek + (brutto - netto);
         Tetelek->Next();
     }
-    Tetelek->First();
+    return rovatok;
+}
 
+void OsszesitesElem(pugi::xml_node osszesites, TDataSet* Fej, TDataSet* partner, const std::vector<TAfaRovat>& rovatok,
+                    int D)
+{
     const int orszagtipus = partner->FieldByName(QStringLiteral("orszagtipus"))->AsInteger();
     QString afatartalom;
     switch (orszagtipus) {
@@ -288,6 +277,50 @@ std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tete
     Elem(vege, "nettoarossz", OsszegSzam(D, dnetto));
     Elem(vege, "afaertekossz", OsszegSzam(D, dafa));
     Elem(vege, "bruttoarossz", OsszegSzam(D, dnetto + dafa));
+}
+
+}  // namespace
+
+std::unique_ptr<pugi::xml_document> SajatSzamlaXML(TDataSet* Fej, TDataSet* Tetelek, const QString& Nyelv)
+{
+    if (!Fej || !Tetelek || !Fej->Active() || Fej->IsEmpty())
+        throw Exception(QStringLiteral("Érvénytelen számla adathalmazok!"));
+    TTervixESzamlaEladoParameterObj elado;
+    QString eladoOrszag;
+    EladoAdatok(Fej, elado, eladoOrszag);
+
+    std::unique_ptr<TTervixQuery> partner(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = :code")));
+    partner->ParamByName(QStringLiteral("code"))
+        ->SetAsInteger(Fej->FieldByName(QStringLiteral("partner"))->AsInteger());
+    partner->Open();
+    if (partner->IsEmpty())
+        throw Exception(QStringLiteral("A partner nem található!"));
+
+    auto doc = std::make_unique<pugi::xml_document>();
+    pugi::xml_node decl = doc->append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node szamla = doc->append_child("szamla");
+    szamla.append_attribute("xmlns") = SzamlaNevter;
+    szamla.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    pugi::xml_node fejlec = szamla.append_child("fejlec");
+    pugi::xml_node tetelekElem = szamla.append_child("tetelek");
+    pugi::xml_node osszesites = szamla.append_child("osszesites");
+
+    pugi::xml_node eladoElem = fejlec.append_child("elado");
+    Elem(eladoElem, "nev", elado.CegNev);
+    Elem(eladoElem, "adoszam", elado.Adoszam);
+    CimElem(eladoElem, eladoOrszag, elado.Varos, elado.Irsz, elado.Kozter, elado.KozterJelleg, elado.HazSzam,
+            elado.Epulet, elado.LepcsoHaz, elado.Emelet, elado.Ajto);
+    VevoElem(fejlec, Fej, partner.get());
+    SzamlaInfoElem(fejlec, Fej, Nyelv);
+
+    const TBcd arfolyam = Fej->FindField(QStringLiteral("arfolyam")) ? Szam(Fej, "arfolyam") : TBcd(1);
+    const int D = arfolyam == TBcd(1) ? 0 : 2;
+    const std::vector<TAfaRovat> rovatok = TetelekElemei(tetelekElem, Fej, Tetelek, arfolyam);
+    Tetelek->First();
+    OsszesitesElem(osszesites, Fej, partner.get(), rovatok, D);
     return doc;
 }
 

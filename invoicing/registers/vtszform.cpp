@@ -204,6 +204,30 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     ds_navid->SetDataSet(cds_navid);
     setupUi(this);
 
+    FoOszlopok();
+    TovabbiOszlopok();
+
+    // The record handlers: defaults, the exemption kind of a 0 % rate and
+    // the change log.
+    q_vtsz->AfterInsert.AddListener(std::bind_front(&TVTSzForm::on_q_vtsz_AfterInsert, this));
+    q_vtsz->BeforePost.AddListener(std::bind_front(&TVTSzForm::on_q_vtsz_BeforePost, this));
+    q_vtsz->AfterEdit.AddListener(std::bind_front(&TVTSzForm::on_q_vtsz_AfterEdit, this));
+    q_vtsz->AfterPost.AddListener(std::bind_front(&TVTSzForm::on_q_vtsz_AfterPost, this));
+    q_vtsz->BeforeDelete.AddListener(std::bind_front(&TVTSzForm::on_q_vtsz_BeforeDelete, this));
+    q_vtsz->AfterDelete.AddListener([this](TDataSet*) { _Log(); });
+
+    connect(b_torles, &QPushButton::clicked, this, [this] { b_torlesClick(); });
+    connect(b_export, &QPushButton::clicked, this, [this] { b_exportClick(); });
+    connect(b_kulcs_afadef, &QPushButton::clicked, this, [this] { b_kulcs_afadefClick(); });
+    connect(b_ntax_szerk, &QPushButton::clicked, this, &TVTSzForm::on_b_ntax_szerk_clicked);
+    connect(b_revo, &QPushButton::clicked, this, [] { RevoCikkekMegnyitas(); });
+    connect(b_kamsa, &QPushButton::clicked, this, &TVTSzForm::on_b_kamsa_clicked);
+    connect(b_bezaras, &QPushButton::clicked, this, [this] { Close(); });
+    OnCloseQuery = std::bind_front(&TVTSzForm::FormCloseQuery, this);
+}
+
+void TVTSzForm::FoOszlopok()
+{
     b_ntax_szerk->setVisible(false);
     const QStringList cegek = TervixCommonTools::Nyomda.CegNevekLista;
     const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
@@ -227,7 +251,10 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
         NTAXCegOszlopBeallitas(n, cegek);
     if (NTAXAktiv())
         resize(width() + 320, height());
+}
 
+void TVTSzForm::TovabbiOszlopok()
+{
     TGridColumns tovabbiak;
     const bool partnerOszlopok = PartnerKonyvelesiFeladasAktiv() && InterfacesHooks.PartnerKontirOszlopokProc;
     if (partnerOszlopok) {
@@ -277,56 +304,62 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     b_kulcs_afadef->setVisible(KulcsSoftFeladasAktiv() || MegaOraFeladasAktiv());
     if (MegaOraFeladasAktiv())
         b_kulcs_afadef->setText(L("MegaOra ÁFA definíciók"));
+}
 
-    // The record handlers: defaults, the exemption kind of a 0 % rate and
-    // the change log.
-    q_vtsz->AfterInsert.AddListener([this](TDataSet* d) {
-        d->FieldByName(L("afa"))->SetAsInteger(27);
-        FAllapot = L("Beszúrás");
-        FKulcs = L("<<<ÚJ REKORD>>>");
-    });
-    q_vtsz->BeforePost.AddListener([](TDataSet* d) {
-        TField* nav = d->FieldByName(L("nav_adomentes_id"));
-        if (d->FieldByName(L("afa"))->AsFloat() == 0) {
-            if (nav->AsString().isEmpty())
-                nav->SetAsString(L("AAM"));
-        } else {
-            nav->Clear();
-        }
-    });
-    q_vtsz->AfterEdit.AddListener([this](TDataSet* d) {
-        FAllapot = L("Módosítás");
-        FKulcs = d->FieldByName(L("kod"))->AsString();
-        FLeiras = _GetActRecInfo();
-    });
-    q_vtsz->AfterPost.AddListener([this](TDataSet*) {
-        FLeiras += L("\r\rÚj állapot:\r") + _GetActRecInfo();
-        _Log();
-    });
-    q_vtsz->BeforeDelete.AddListener([this](TDataSet* d) {
-        FAllapot = L("Törlés");
-        FKulcs = d->FieldByName(L("kod"))->AsString();
-        FLeiras = _GetActRecInfo();
-    });
-    q_vtsz->AfterDelete.AddListener([this](TDataSet*) { _Log(); });
+void TVTSzForm::on_q_vtsz_AfterInsert(TDataSet* d)
+{
+    d->FieldByName(L("afa"))->SetAsInteger(27);
+    FAllapot = L("Beszúrás");
+    FKulcs = L("<<<ÚJ REKORD>>>");
+}
 
-    connect(b_torles, &QPushButton::clicked, this, [this] { b_torlesClick(); });
-    connect(b_export, &QPushButton::clicked, this, [this] { b_exportClick(); });
-    connect(b_kulcs_afadef, &QPushButton::clicked, this, [this] { b_kulcs_afadefClick(); });
-    connect(b_ntax_szerk, &QPushButton::clicked, this, [this] {
-        if (q_vtsz->Active() && !q_vtsz->IsEmpty())
-            NTAXIranyDevSzerkesztes(q_vtsz);
-    });
-    connect(b_revo, &QPushButton::clicked, this, [] { RevoCikkekMegnyitas(); });
-    connect(b_kamsa, &QPushButton::clicked, this, [] {
-        if (InterfacesHooks.PartnerCikkszamokProc)
-            InterfacesHooks.PartnerCikkszamokProc();
-    });
-    connect(b_bezaras, &QPushButton::clicked, this, [this] { Close(); });
-    OnCloseQuery = [this](QObject*, bool& CanClose) {
-        FormClose();
-        CanClose = true;
-    };
+void TVTSzForm::on_q_vtsz_BeforePost(TDataSet* d)
+{
+    TField* nav = d->FieldByName(L("nav_adomentes_id"));
+    if (d->FieldByName(L("afa"))->AsFloat() == 0) {
+        if (nav->AsString().isEmpty())
+            nav->SetAsString(L("AAM"));
+    } else {
+        nav->Clear();
+    }
+}
+
+void TVTSzForm::on_q_vtsz_AfterEdit(TDataSet* d)
+{
+    FAllapot = L("Módosítás");
+    FKulcs = d->FieldByName(L("kod"))->AsString();
+    FLeiras = _GetActRecInfo();
+}
+
+void TVTSzForm::on_q_vtsz_AfterPost(TDataSet*)
+{
+    FLeiras += L("\r\rÚj állapot:\r") + _GetActRecInfo();
+    _Log();
+}
+
+void TVTSzForm::on_q_vtsz_BeforeDelete(TDataSet* d)
+{
+    FAllapot = L("Törlés");
+    FKulcs = d->FieldByName(L("kod"))->AsString();
+    FLeiras = _GetActRecInfo();
+}
+
+void TVTSzForm::on_b_ntax_szerk_clicked()
+{
+    if (q_vtsz->Active() && !q_vtsz->IsEmpty())
+        NTAXIranyDevSzerkesztes(q_vtsz);
+}
+
+void TVTSzForm::on_b_kamsa_clicked()
+{
+    if (InterfacesHooks.PartnerCikkszamokProc)
+        InterfacesHooks.PartnerCikkszamokProc();
+}
+
+void TVTSzForm::FormCloseQuery(QObject*, bool& CanClose)
+{
+    FormClose();
+    CanClose = true;
 }
 
 TVTSzForm::~TVTSzForm() = default;

@@ -88,6 +88,20 @@ public:
 
 private:
     void NTAXCegOszlopBeallitas(int n, const QStringList& cegek);
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_q_vtsz_AfterInsert(TDataSet* d);
+    void on_q_vtsz_BeforePost(TDataSet* d);
+    void on_q_vtsz_AfterEdit(TDataSet* d);
+    void on_q_vtsz_AfterPost(TDataSet*);
+    void on_q_vtsz_BeforeDelete(TDataSet* d);
+    void on_b_ntax_szerk_clicked();
+    void on_b_kamsa_clicked();
+    void FormCloseQuery(QObject*, bool& CanClose);
+
+    // The constructor's steps.
+    void FoOszlopok();
+    void TovabbiOszlopok();
 };
 
 class Tfrm_NTAX_IranyDev_Szerk : public TTervixDevExForm, public Ui::Tfrm_NTAX_IranyDev_Szerk {

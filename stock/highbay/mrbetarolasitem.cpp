@@ -343,12 +343,7 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
     cbRaklap->SetDropDownListStyle(lsFixedList);
     // The base must carry the package.
     cbRaklap->ValidationOptions = evoShowErrorIcon | evoAllowLoseFocus;
-    cbRaklap->OnValidate = [this](QObject*, QVariant&, QString& aHiba, bool& aHibas) {
-        const auto a = Adatok();
-        aHibas = a.Raklap.Van && !MRBetarolasItem::RaklapTeherbirasEleg(a.Raklap, FNettoTomeg);
-        if (aHibas)
-            aHiba = L("A kijelölt raklap teherbírása nem elegendő a csomaghoz!");
-    };
+    cbRaklap->OnValidate = std::bind_front(&TfrmMRBetarolas_Item::on_cbRaklap_Validate, this);
     lblRakhely->setVisible(false);
     cbRakhely->setVisible(false);
     auto vedett = [this](auto f) {
@@ -357,20 +352,10 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
                 (this->*f)();
         };
     };
-    cbRaktar->OnEditValueChanged = [this](QObject*) {
-        if (!FToltes)
-            SetRaktar(Raktar());
-    };
+    cbRaktar->OnEditValueChanged = std::bind_front(&TfrmMRBetarolas_Item::on_cbRaktar_EditValueChanged, this);
     cbRaklap->OnEditValueChanged = vedett(&TfrmMRBetarolas_Item::RaklapValtozott);
     cxRaklapbolSzamol->OnEditValueChanged = vedett(&TfrmMRBetarolas_Item::RaklapMeretSzamitas);
-    seOszlopok->OnEditValueChanged = [this](QObject*) {
-        OszlopSzinezes();
-        if (FToltes)
-            return;
-        CsomagKalkulacio();
-        RaklapMeretSzamitas();
-        Brutto_Szamitasa();
-    };
+    seOszlopok->OnEditValueChanged = std::bind_front(&TfrmMRBetarolas_Item::on_seOszlopok_EditValueChanged, this);
     auto gomb = [this](TButton* b, void (TfrmMRBetarolas_Item::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] {
             try {
@@ -385,6 +370,30 @@ TfrmMRBetarolas_Item::TfrmMRBetarolas_Item(QObject* AOwner)
     gomb(btnCikkAdatok, &TfrmMRBetarolas_Item::btnCikkAdatokClick);
 }
 
+void TfrmMRBetarolas_Item::on_cbRaklap_Validate(QObject*, QVariant&, QString& aHiba, bool& aHibas)
+{
+    const auto a = Adatok();
+    aHibas = a.Raklap.Van && !MRBetarolasItem::RaklapTeherbirasEleg(a.Raklap, FNettoTomeg);
+    if (aHibas)
+        aHiba = L("A kijelölt raklap teherbírása nem elegendő a csomaghoz!");
+}
+
+void TfrmMRBetarolas_Item::on_cbRaktar_EditValueChanged(QObject*)
+{
+    if (!FToltes)
+        SetRaktar(Raktar());
+}
+
+void TfrmMRBetarolas_Item::on_seOszlopok_EditValueChanged(QObject*)
+{
+    OszlopSzinezes();
+    if (FToltes)
+        return;
+    CsomagKalkulacio();
+    RaklapMeretSzamitas();
+    Brutto_Szamitasa();
+}
+
 TfrmMRBetarolas_Item::~TfrmMRBetarolas_Item() = default;
 
 bool TfrmMRBetarolas_Item::Init(int aTipus, int aCsomagKod, int aKulcs)
@@ -396,46 +405,13 @@ bool TfrmMRBetarolas_Item::Init(int aTipus, int aCsomagKod, int aKulcs)
     FKulcs = aKulcs;
     SelectedKey = 0;
     Hibaszoveg.clear();
-    // Pallet bases.
-    FRaklapok = {0};
-    FRaklapAdatok = {MRBetarolasItem::TRaklap{}};
-    QStringList nevek{QString()};
-    auto rl = Nyit(L("select kod, megnevezes, coalesce(szelesseg, 0), coalesce(hosszusag, 0), coalesce(magassag, 0),"
-                     " coalesce(tomeg_g, 0), coalesce(teherbiras_kg, 0) from raklapok order by megnevezes, kod"));
-    for (; !rl->Eof(); rl->Next()) {
-        FRaklapok << rl->Fields()[0]->AsInteger();
-        nevek << rl->Fields()[1]->AsString();
-        FRaklapAdatok << MRBetarolasItem::TRaklap{true,
-                                                  rl->Fields()[2]->AsInteger(),
-                                                  rl->Fields()[3]->AsInteger(),
-                                                  rl->Fields()[4]->AsInteger(),
-                                                  rl->Fields()[5]->AsFloat(),
-                                                  rl->Fields()[6]->AsFloat()};
-    }
-    cbRaklap->SetItems(nevek);
-    // Stores, scrap stores left out where the roll-label installations
-    // bind them; the codes are integers parsed from the option.
-    QStringList selejt;
-    if (TervixCommonTools::IsTekercsesNyomda() && TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak)
-        for (const QString& k : TervixBizonylatGenerator::Selejt_Raktarkodok())
-            if (bool jo = false; k.trimmed().toInt(&jo), jo)
-                selejt << QString::number(k.trimmed().toInt());
-    auto rk = Nyit(L("select kod, coalesce(nev, ''), raktartipus from mrraktar where x_del_date is null"
-                     " and not (coalesce(kod, 0) = any(cast(:selejt as integer[]))) order by nev, kod"),
-                   {{"selejt", L("{") + selejt.join(QLatin1Char(',')) + L("}")}});
-    FRaktarak.clear();
-    FRaktarTipusok.clear();
-    nevek.clear();
-    for (; !rk->Eof(); rk->Next()) {
-        FRaktarak << rk->Fields()[0]->AsInteger();
-        nevek << rk->Fields()[1]->AsString();
-        FRaktarTipusok << rk->Fields()[2]->AsInteger();
-    }
-    cbRaktar->SetItems(nevek);
+    RaklapokBetoltese();
+    RaktarakBetoltese();
     // The element; a raw-material article without one opens its register.
     FElem = MR::mrCsomagElemKod(aTipus, aCsomagKod);
     if (FElem == 0 && aTipus == MR::etAlapanyag) {
-        int cikk = magasraktarbelso::EgeszErtek(L("select cikk_kod from cikk_csomag where kod=:kod"), {{"kod", aCsomagKod}});
+        int cikk =
+            magasraktarbelso::EgeszErtek(L("select cikk_kod from cikk_csomag where kod=:kod"), {{"kod", aCsomagKod}});
         if (Cikkek::Cikk_Valasztas_Nyilvantartasbol(cikk, false))
             FElem = MR::mrCsomagElemKod(aTipus, aCsomagKod);
     }
@@ -460,6 +436,91 @@ bool TfrmMRBetarolas_Item::Init(int aTipus, int aCsomagKod, int aKulcs)
     FCikkX = FCikkY = 0;
     FNettoMagassag = FNettoTomeg = 0;
     QString cikkszam, csomagszam;
+    CsomagAdatai(aTipus, aCsomagKod, e.get(), cikkMagassag, oszlopok, cikkszam, csomagszam);
+    lCikkszam->setText(cikkszam);
+    lCsomagszam->setText(csomagszam);
+    for (TcxCustomEdit* s : {static_cast<TcxCustomEdit*>(seMeretX), static_cast<TcxCustomEdit*>(seMeretY),
+                             static_cast<TcxCustomEdit*>(seMagassag), static_cast<TcxCustomEdit*>(ceTomeg)})
+        s->SetEditValue(QVariant());
+    if (aKulcs > 0) {
+        auto t = Nyit(L("select mrraktar, raklap, oszlopok, meret_x, meret_y, magassag, tomeg from mrmozgasterv"
+                        " where kod=:kod"),
+                      {{"kod", aKulcs}});
+        if (t->Eof()) {
+            FToltes = false;
+            throw Exception(L("A keresett bejegyzés nem található!"));
+        }
+        raktar = t->Fields()[0]->AsInteger();
+        FRaklap = t->Fields()[1]->AsInteger();
+        oszlopok = std::max(1, t->Fields()[2]->AsInteger());
+        seMeretX->SetEditValue(t->Fields()[3]->AsVariant());
+        seMeretY->SetEditValue(t->Fields()[4]->AsVariant());
+        seMagassag->SetEditValue(t->Fields()[5]->AsVariant());
+        ceTomeg->SetEditValue(t->Fields()[6]->AsVariant());
+    }
+    seOszlopok->SetValue(oszlopok);
+    cbRaklap->SetItemIndex(std::max(0, int(FRaklapok.indexOf(FRaklap))));
+    cxRaklapbolSzamol->SetChecked(FRaklap > 0);
+    FToltes = false;
+    SetRaktar(raktar > 0 ? raktar : 0);
+    ceNettoMagassag->SetValue(FNettoMagassag);
+    ceNettoTomeg->SetValue(FNettoTomeg);
+    if (aKulcs == 0) {
+        RaklapMeretSzamitas();
+        CsomagKalkulacio();
+        Brutto_Szamitasa();
+    }
+    Naploz(L("Betarolas_Item.Init - Done"));
+    return true;
+}
+
+void TfrmMRBetarolas_Item::RaklapokBetoltese()
+{
+    // Pallet bases.
+    FRaklapok = {0};
+    FRaklapAdatok = {MRBetarolasItem::TRaklap{}};
+    QStringList nevek{QString()};
+    auto rl = Nyit(L("select kod, megnevezes, coalesce(szelesseg, 0), coalesce(hosszusag, 0), coalesce(magassag, 0),"
+                     " coalesce(tomeg_g, 0), coalesce(teherbiras_kg, 0) from raklapok order by megnevezes, kod"));
+    for (; !rl->Eof(); rl->Next()) {
+        FRaklapok << rl->Fields()[0]->AsInteger();
+        nevek << rl->Fields()[1]->AsString();
+        FRaklapAdatok << MRBetarolasItem::TRaklap{true,
+                                                  rl->Fields()[2]->AsInteger(),
+                                                  rl->Fields()[3]->AsInteger(),
+                                                  rl->Fields()[4]->AsInteger(),
+                                                  rl->Fields()[5]->AsFloat(),
+                                                  rl->Fields()[6]->AsFloat()};
+    }
+    cbRaklap->SetItems(nevek);
+}
+
+void TfrmMRBetarolas_Item::RaktarakBetoltese()
+{
+    // Stores, scrap stores left out where the roll-label installations
+    // bind them; the codes are integers parsed from the option.
+    QStringList selejt;
+    if (TervixCommonTools::IsTekercsesNyomda() && TervixCommonTools::KAdmParam.Tekercs_Selejt_Raktarak_Megkotessel_Hasznalhatoak)
+        for (const QString& k : TervixBizonylatGenerator::Selejt_Raktarkodok())
+            if (bool jo = false; k.trimmed().toInt(&jo), jo)
+                selejt << QString::number(k.trimmed().toInt());
+    auto rk = Nyit(L("select kod, coalesce(nev, ''), raktartipus from mrraktar where x_del_date is null"
+                     " and not (coalesce(kod, 0) = any(cast(:selejt as integer[]))) order by nev, kod"),
+                   {{"selejt", L("{") + selejt.join(QLatin1Char(',')) + L("}")}});
+    FRaktarak.clear();
+    FRaktarTipusok.clear();
+    QStringList nevek;
+    for (; !rk->Eof(); rk->Next()) {
+        FRaktarak << rk->Fields()[0]->AsInteger();
+        nevek << rk->Fields()[1]->AsString();
+        FRaktarTipusok << rk->Fields()[2]->AsInteger();
+    }
+    cbRaktar->SetItems(nevek);
+}
+
+void TfrmMRBetarolas_Item::CsomagAdatai(int aTipus, int aCsomagKod, TTervixQuery* e, double cikkMagassag, int& oszlopok,
+                                        QString& cikkszam, QString& csomagszam)
+{
     if (aTipus == MR::etAlapanyag) {
         auto q = Nyit(L("select c.cikkszam, cs.csomag_azonosito, coalesce(cs.mennyiseg, 0), coalesce(c.x, 0),"
                         " coalesce(c.y, 0), coalesce(c.suly, 0) from cikk_csomag cs join cikk c on c.kod=cs.cikk_kod"
@@ -500,41 +561,6 @@ bool TfrmMRBetarolas_Item::Init(int aTipus, int aCsomagKod, int aKulcs)
             }
         }
     }
-    lCikkszam->setText(cikkszam);
-    lCsomagszam->setText(csomagszam);
-    for (TcxCustomEdit* s : {static_cast<TcxCustomEdit*>(seMeretX), static_cast<TcxCustomEdit*>(seMeretY),
-                             static_cast<TcxCustomEdit*>(seMagassag), static_cast<TcxCustomEdit*>(ceTomeg)})
-        s->SetEditValue(QVariant());
-    if (aKulcs > 0) {
-        auto t = Nyit(L("select mrraktar, raklap, oszlopok, meret_x, meret_y, magassag, tomeg from mrmozgasterv"
-                        " where kod=:kod"),
-                      {{"kod", aKulcs}});
-        if (t->Eof()) {
-            FToltes = false;
-            throw Exception(L("A keresett bejegyzés nem található!"));
-        }
-        raktar = t->Fields()[0]->AsInteger();
-        FRaklap = t->Fields()[1]->AsInteger();
-        oszlopok = std::max(1, t->Fields()[2]->AsInteger());
-        seMeretX->SetEditValue(t->Fields()[3]->AsVariant());
-        seMeretY->SetEditValue(t->Fields()[4]->AsVariant());
-        seMagassag->SetEditValue(t->Fields()[5]->AsVariant());
-        ceTomeg->SetEditValue(t->Fields()[6]->AsVariant());
-    }
-    seOszlopok->SetValue(oszlopok);
-    cbRaklap->SetItemIndex(std::max(0, int(FRaklapok.indexOf(FRaklap))));
-    cxRaklapbolSzamol->SetChecked(FRaklap > 0);
-    FToltes = false;
-    SetRaktar(raktar > 0 ? raktar : 0);
-    ceNettoMagassag->SetValue(FNettoMagassag);
-    ceNettoTomeg->SetValue(FNettoTomeg);
-    if (aKulcs == 0) {
-        RaklapMeretSzamitas();
-        CsomagKalkulacio();
-        Brutto_Szamitasa();
-    }
-    Naploz(L("Betarolas_Item.Init - Done"));
-    return true;
 }
 
 MRBetarolasItem::TRaklapAdatok TfrmMRBetarolas_Item::Adatok() const

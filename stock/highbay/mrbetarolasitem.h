@@ -150,4 +150,15 @@ private:
     QList<int> FRaktarak, FRaktarTipusok, FRaklapok;
     QList<MRBetarolasItem::TRaklap> FRaklapAdatok;
     bool FToltes = false;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_cbRaklap_Validate(QObject*, QVariant&, QString& aHiba, bool& aHibas);
+    void on_cbRaktar_EditValueChanged(QObject*);
+    void on_seOszlopok_EditValueChanged(QObject*);
+
+    // The steps of the longer functions.
+    void RaklapokBetoltese();
+    void RaktarakBetoltese();
+    void CsomagAdatai(int aTipus, int aCsomagKod, TTervixQuery* e, double cikkMagassag, int& oszlopok,
+                      QString& cikkszam, QString& csomagszam);
 };

@@ -162,17 +162,38 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     cbAktiv->SetReadOnly(true);
     cbRaktar->SetReadOnly(true);
     cbRaktar->SetDropDownListStyle(lsFixedList);
-    {
-        QStringList raktarak;
-        auto q = Nyit(L("select kod, nev, raktartipus, x_del_date is not null from mrraktar order by nev, kod"));
-        for (; !q->Eof(); q->Next())
-            raktarak << q->Fields()[1]->AsString()
-                            + (q->Fields()[2]->AsInteger() == MagasRaktarDatamodule::KeziRaktar ? L(" (Kézi)")
-                                                                                                : L(" (Magas)"))
-                            + (q->Fields()[3]->AsBoolean() ? L(" [TÖRÖLT]") : QString());
-        cbRaktar->SetItems(raktarak);
-    }
+    RaktarakBetoltese();
+    SorokRacsa();
+    OszlopokRacsa();
+    TartalomRacsa();
 
+    bandedRakhely->OnRakhelyValtozas = [this](int r) { RakhelyCikkekFrissitese(r); };
+    bandedRakhely->OnRakhelyDuplaKattintas =
+        std::bind_front(&TfrmMagasRaktarBlokk_Item::on_bandedRakhely_RakhelyDuplaKattintas, this);
+    cbLebegoInfo->SetCaption(L("Lebegő infó"));
+    cbLebegoInfo->OnChange = [this](QObject*) { bandedRakhely->LebegoInfo = cbLebegoInfo->Checked(); };
+    lIkonInfo->setToolTip(JelmagyarazatSzoveg());
+
+    // The details start collapsed under their one-line summary.
+    gbReszletek->setVisible(false);
+    connect(btnReszletek, &QPushButton::clicked, this, &TfrmMagasRaktarBlokk_Item::on_btnReszletek_clicked);
+    GombokBekotese();
+}
+
+void TfrmMagasRaktarBlokk_Item::RaktarakBetoltese()
+{
+    QStringList raktarak;
+    auto q = Nyit(L("select kod, nev, raktartipus, x_del_date is not null from mrraktar order by nev, kod"));
+    for (; !q->Eof(); q->Next())
+        raktarak << q->Fields()[1]->AsString()
+                        + (q->Fields()[2]->AsInteger() == MagasRaktarDatamodule::KeziRaktar ? L(" (Kézi)")
+                                                                                            : L(" (Magas)"))
+                        + (q->Fields()[3]->AsBoolean() ? L(" [TÖRÖLT]") : QString());
+    cbRaktar->SetItems(raktarak);
+}
+
+void TfrmMagasRaktarBlokk_Item::SorokRacsa()
+{
     // Rows: the element type, category, speed and dedicated element from
     // lists; new rows as the rack usually stands.
     auto* qKateg = CreateTervixQuery(this, L("select kod, nev from mrkateg order by nev"));
@@ -224,17 +245,12 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
         o->Properties.KeyFieldNames = L("kod");
         o->Properties.ListFieldNames = L("nev");
     }
-    qSorok->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(L("mrblokk"))->SetAsInteger(SelectedKey);
-        d->FieldByName(L("nev"))->SetAsString(QString::number(
-            EgeszErtek(L("select count(1) from mrblokksor where mrblokk=:b"), {{"b", SelectedKey}}) + 1));
-        d->FieldByName(L("magassag"))->SetAsInteger(1000);
-        d->FieldByName(L("teherbiras"))->SetAsFloat(1000.0);
-        d->FieldByName(L("cikktipus"))->SetAsInteger(1);
-        d->FieldByName(L("prioritas"))->SetAsInteger(10);
-    };
+    qSorok->OnNewRecord = std::bind_front(&TfrmMagasRaktarBlokk_Item::on_qSorok_NewRecord, this);
     qSorok->AfterPost.AddListener([this](TDataSet*) { Szamlalo(true); });
+}
 
+void TfrmMagasRaktarBlokk_Item::OszlopokRacsa()
+{
     qOszlopok = CreateTervixQuery(
         this,
         L("select o.*, cast(left(upper(coalesce((select left(r.nev, 2) from mrblokk b join mrraktar r on"
@@ -251,22 +267,13 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
          {L("minszelesseg"), L("Minimum szélesség (mm)")},
          {.FieldName = L("oszlopazon"), .Caption = L("Oszlop azonosító (Vonalkód)"), .ReadOnly = true}},
         {.Appending = true, .Deleting = false, .KeyFieldNames = L("kod"), .ColumnPrefix = L("tvOszlopok")});
-    qOszlopok->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(L("mrblokk"))->SetAsInteger(SelectedKey);
-        d->FieldByName(L("nev"))->SetAsString(MRB::OszlopBetujel(
-            EgeszErtek(L("select count(1) from mrblokkoszlop where mrblokk=:b"), {{"b", SelectedKey}}) + 1));
-        d->FieldByName(L("szelesseg"))->SetAsInteger(2000);
-        d->FieldByName(L("minszelesseg"))->SetAsInteger(0);
-    };
-    qOszlopok->BeforePost.AddListener([](TDataSet* d) {
-        const int szel = d->FieldByName(L("szelesseg"))->AsInteger();
-        if (szel <= 0)
-            throw Exception(L("Nem adott meg szélességet!"));
-        if (szel < d->FieldByName(L("minszelesseg"))->AsInteger())
-            throw Exception(L("A minimum szélesség nem haladhatja meg a tényleges szélességet!"));
-    });
+    qOszlopok->OnNewRecord = std::bind_front(&TfrmMagasRaktarBlokk_Item::on_qOszlopok_NewRecord, this);
+    qOszlopok->BeforePost.AddListener(std::bind_front(&TfrmMagasRaktarBlokk_Item::on_qOszlopok_BeforePost, this));
     qOszlopok->AfterPost.AddListener([this](TDataSet*) { Szamlalo(false); });
+}
 
+void TfrmMagasRaktarBlokk_Item::TartalomRacsa()
+{
     // The contents of the focused location.
     qTartalom = CreateTervixQuery(this, MRRakhelyLista::mrRakhelyTartalomSQL());
     auto* dsTartalom = new TDataSource(this);
@@ -291,9 +298,7 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     qTartalom->ParamByName(L("rakhely"))->SetValue(0);
     qTartalom->Open();
     btnKitarolasiListara->setEnabled(false);
-    tvTartalom->OnSelectionChanged = [this](TcxGridDBTableView* v) {
-        btnKitarolasiListara->setEnabled(v->Controller()->SelectedRecordCount() > 0);
-    };
+    tvTartalom->OnSelectionChanged = std::bind_front(&TfrmMagasRaktarBlokk_Item::on_tvTartalom_SelectionChanged, this);
     {
         // The visible contents columns kept from the last OK.
         const QString oszlopok =
@@ -305,29 +310,10 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
                 tvTartalom->Columns(i)->SetVisible(l.contains(tvTartalom->Columns(i)->DataBinding.FieldName));
         }
     }
+}
 
-    bandedRakhely->OnRakhelyValtozas = [this](int r) { RakhelyCikkekFrissitese(r); };
-    bandedRakhely->OnRakhelyDuplaKattintas = [this](int r) {
-        try {
-            if (r == 0)
-                throw Exception(L("Ismeretlen rakhely!"));
-            if (MRBetarolas::mrRakhelySzerkesztes(r, this))
-                bandedRakhely->RakhelyRacsEpites(SelectedKey, true);
-        } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(L("bandedRakhelyCellDblClick: ") + QString::fromUtf8(e.what()));
-            frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(e.what()));
-        }
-    };
-    cbLebegoInfo->SetCaption(L("Lebegő infó"));
-    cbLebegoInfo->OnChange = [this](QObject*) { bandedRakhely->LebegoInfo = cbLebegoInfo->Checked(); };
-    lIkonInfo->setToolTip(JelmagyarazatSzoveg());
-
-    // The details start collapsed under their one-line summary.
-    gbReszletek->setVisible(false);
-    connect(btnReszletek, &QPushButton::clicked, this, [this] {
-        gbReszletek->setVisible(gbReszletek->isHidden());
-        ReszletFelirat();
-    });
+void TfrmMagasRaktarBlokk_Item::GombokBekotese()
+{
     auto gomb = [this](TButton* b, void (TfrmMagasRaktarBlokk_Item::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] {
             try {
@@ -346,6 +332,59 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     gomb(btnSorTorles, &TfrmMagasRaktarBlokk_Item::btnSorTorlesClick);
     gomb(btnOszlopTorles, &TfrmMagasRaktarBlokk_Item::btnOszlopTorlesClick);
     gomb(btnKitarolasiListara, &TfrmMagasRaktarBlokk_Item::btnKitarolasiListaraClick);
+}
+
+void TfrmMagasRaktarBlokk_Item::on_qSorok_NewRecord(TDataSet* d)
+{
+    d->FieldByName(L("mrblokk"))->SetAsInteger(SelectedKey);
+    d->FieldByName(L("nev"))->SetAsString(QString::number(
+        EgeszErtek(L("select count(1) from mrblokksor where mrblokk=:b"), {{"b", SelectedKey}}) + 1));
+    d->FieldByName(L("magassag"))->SetAsInteger(1000);
+    d->FieldByName(L("teherbiras"))->SetAsFloat(1000.0);
+    d->FieldByName(L("cikktipus"))->SetAsInteger(1);
+    d->FieldByName(L("prioritas"))->SetAsInteger(10);
+}
+
+void TfrmMagasRaktarBlokk_Item::on_qOszlopok_NewRecord(TDataSet* d)
+{
+    d->FieldByName(L("mrblokk"))->SetAsInteger(SelectedKey);
+    d->FieldByName(L("nev"))->SetAsString(MRB::OszlopBetujel(
+        EgeszErtek(L("select count(1) from mrblokkoszlop where mrblokk=:b"), {{"b", SelectedKey}}) + 1));
+    d->FieldByName(L("szelesseg"))->SetAsInteger(2000);
+    d->FieldByName(L("minszelesseg"))->SetAsInteger(0);
+}
+
+void TfrmMagasRaktarBlokk_Item::on_qOszlopok_BeforePost(TDataSet* d)
+{
+    const int szel = d->FieldByName(L("szelesseg"))->AsInteger();
+    if (szel <= 0)
+        throw Exception(L("Nem adott meg szélességet!"));
+    if (szel < d->FieldByName(L("minszelesseg"))->AsInteger())
+        throw Exception(L("A minimum szélesség nem haladhatja meg a tényleges szélességet!"));
+}
+
+void TfrmMagasRaktarBlokk_Item::on_tvTartalom_SelectionChanged(TcxGridDBTableView* v)
+{
+    btnKitarolasiListara->setEnabled(v->Controller()->SelectedRecordCount() > 0);
+}
+
+void TfrmMagasRaktarBlokk_Item::on_bandedRakhely_RakhelyDuplaKattintas(int r)
+{
+    try {
+        if (r == 0)
+            throw Exception(L("Ismeretlen rakhely!"));
+        if (MRBetarolas::mrRakhelySzerkesztes(r, this))
+            bandedRakhely->RakhelyRacsEpites(SelectedKey, true);
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("bandedRakhelyCellDblClick: ") + QString::fromUtf8(e.what()));
+        frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMagasRaktarBlokk_Item::on_btnReszletek_clicked()
+{
+    gbReszletek->setVisible(gbReszletek->isHidden());
+    ReszletFelirat();
 }
 
 TfrmMagasRaktarBlokk_Item::~TfrmMagasRaktarBlokk_Item()

@@ -70,6 +70,21 @@ private:
     QStringList Ertekek() const;
     QStringList _record;
     TDataSource* dsKateg = nullptr;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qSorok_NewRecord(TDataSet* d);
+    void on_qOszlopok_NewRecord(TDataSet* d);
+    void on_qOszlopok_BeforePost(TDataSet* d);
+    void on_tvTartalom_SelectionChanged(TcxGridDBTableView* v);
+    void on_bandedRakhely_RakhelyDuplaKattintas(int r);
+    void on_btnReszletek_clicked();
+
+    // The constructor's steps.
+    void RaktarakBetoltese();
+    void SorokRacsa();
+    void OszlopokRacsa();
+    void TartalomRacsa();
+    void GombokBekotese();
 };
 
 namespace mrRaktarBlokk_ItemForm {

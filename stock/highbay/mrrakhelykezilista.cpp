@@ -51,53 +51,68 @@ TfrmKeziRakhely_EditLista::TfrmKeziRakhely_EditLista(QObject* AOwner)
          {.FieldName = L("torolt"), .Caption = L("Törölt"), .ReadOnly = true, .Kind = epkCheckBox}},
         {.Appending = true, .Deleting = false, .KeyFieldNames = L("kod"), .ColumnPrefix = L("tvData")});
     // Rows of a deleted location stay in the list, locked.
-    qData->BeforeEdit.AddListener([](TDataSet* d) {
-        if (d->FieldByName(L("torolt"))->AsBoolean())
-            Abort();
-    });
-    qData->OnNewRecord = [this](TDataSet* d) {
-        d->FieldByName(L("mrraktar"))->SetAsInteger(_mrraktar);
-        for (const char* m : {"mrblokk", "cikktipus", "magassag", "szelesseg"})
-            d->FieldByName(QLatin1String(m))->SetAsInteger(0);
-        d->FieldByName(L("aktiv"))->SetAsBoolean(true);
-        d->FieldByName(L("tiltott"))->SetAsBoolean(false);
-        d->FieldByName(L("torolt"))->SetAsBoolean(false);
-        d->FieldByName(L("x_ins_user"))->SetAsInteger(magasraktarbelso::AktUser());
-        d->FieldByName(L("x_ins_date"))->SetAsDateTime(TervixQuery::GetServerTime());
-    };
-    qData->BeforePost.AddListener([this](TDataSet* d) {
-        mrRaktarLista::KeziRakhelyMentheto(_mrraktar, d->State() == dsInsert ? 0 : d->FieldByName(L("kod"))->AsInteger(),
-                                           d->FieldByName(L("nev"))->AsString());
-    });
+    qData->BeforeEdit.AddListener(std::bind_front(&TfrmKeziRakhely_EditLista::on_qData_BeforeEdit, this));
+    qData->OnNewRecord = std::bind_front(&TfrmKeziRakhely_EditLista::on_qData_NewRecord, this);
+    qData->BeforePost.AddListener(std::bind_front(&TfrmKeziRakhely_EditLista::on_qData_BeforePost, this));
     // A deleted row is greyed, a blocked one orange, the editable cells of
     // the others marked.
-    tvData->OnGetContentStyle = [](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o,
-                                   TcxStyle*& st) {
-        if (!r.IsData())
-            return;
-        const auto ertek = [&](const char* mezo) {
-            TcxGridDBColumn* o = v->GetColumnByFieldName(QLatin1String(mezo));
-            return o ? r.Values(o->Index()).toBool() : false;
-        };
-        const QString mezo = o ? o->DataBinding.FieldName.toLower() : QString();
-        const bool szerkesztheto = mezo == QLatin1String("nev") || mezo == QLatin1String("megjegyzes")
-                                   || mezo == QLatin1String("tiltott");
-        const QString nev = ertek("torolt")    ? L("styleKisKitty")
-                            : ertek("tiltott") ? L("styleNarancs")
-                            : szerkesztheto    ? L("styleFixadat")
-                                               : QString();
-        if (nev.isEmpty())
-            return;
-        st = MagasRaktarListak::SkinStilus(v, nev);
-    };
+    tvData->OnGetContentStyle = std::bind_front(&TfrmKeziRakhely_EditLista::on_tvData_GetContentStyle, this);
     btnBezaras->SetModalResult(mrOk);
-    connect(btnTorol, &QPushButton::clicked, this, [this] {
-        try {
-            btnTorolClick();
-        } catch (const Exception& e) {
-            frmTervixMsgDialog::TervixErrorMessage(e.Message());
-        }
-    });
+    connect(btnTorol, &QPushButton::clicked, this, &TfrmKeziRakhely_EditLista::on_btnTorol_clicked);
+}
+
+void TfrmKeziRakhely_EditLista::on_qData_BeforeEdit(TDataSet* d)
+{
+    if (d->FieldByName(L("torolt"))->AsBoolean())
+        Abort();
+}
+
+void TfrmKeziRakhely_EditLista::on_qData_NewRecord(TDataSet* d)
+{
+    d->FieldByName(L("mrraktar"))->SetAsInteger(_mrraktar);
+    for (const char* m : {"mrblokk", "cikktipus", "magassag", "szelesseg"})
+        d->FieldByName(QLatin1String(m))->SetAsInteger(0);
+    d->FieldByName(L("aktiv"))->SetAsBoolean(true);
+    d->FieldByName(L("tiltott"))->SetAsBoolean(false);
+    d->FieldByName(L("torolt"))->SetAsBoolean(false);
+    d->FieldByName(L("x_ins_user"))->SetAsInteger(magasraktarbelso::AktUser());
+    d->FieldByName(L("x_ins_date"))->SetAsDateTime(TervixQuery::GetServerTime());
+}
+
+void TfrmKeziRakhely_EditLista::on_qData_BeforePost(TDataSet* d)
+{
+    mrRaktarLista::KeziRakhelyMentheto(_mrraktar, d->State() == dsInsert ? 0 : d->FieldByName(L("kod"))->AsInteger(),
+                                       d->FieldByName(L("nev"))->AsString());
+}
+
+void TfrmKeziRakhely_EditLista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                          TcxGridDBColumn* o, TcxStyle*& st)
+{
+    if (!r.IsData())
+        return;
+    const auto ertek = [&](const char* mezo) {
+        TcxGridDBColumn* o = v->GetColumnByFieldName(QLatin1String(mezo));
+        return o ? r.Values(o->Index()).toBool() : false;
+    };
+    const QString mezo = o ? o->DataBinding.FieldName.toLower() : QString();
+    const bool szerkesztheto = mezo == QLatin1String("nev") || mezo == QLatin1String("megjegyzes")
+                               || mezo == QLatin1String("tiltott");
+    const QString nev = ertek("torolt")    ? L("styleKisKitty")
+                        : ertek("tiltott") ? L("styleNarancs")
+                        : szerkesztheto    ? L("styleFixadat")
+                                           : QString();
+    if (nev.isEmpty())
+        return;
+    st = MagasRaktarListak::SkinStilus(v, nev);
+}
+
+void TfrmKeziRakhely_EditLista::on_btnTorol_clicked()
+{
+    try {
+        btnTorolClick();
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    }
 }
 
 TfrmKeziRakhely_EditLista::~TfrmKeziRakhely_EditLista()

@@ -22,6 +22,15 @@ public:
     void Init();
     int SelectedKey() const;
     void btnTorolClick();
+
+private:
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_qData_BeforeEdit(TDataSet* d);
+    void on_qData_NewRecord(TDataSet* d);
+    void on_qData_BeforePost(TDataSet* d);
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* o,
+                                   TcxStyle*& st);
+    void on_btnTorol_clicked();
 };
 
 namespace mrRakhely_KeziListaForm {

@@ -50,44 +50,11 @@ TfrmMagasRaktar_Lista::TfrmMagasRaktar_Lista(QObject* AOwner)
     qData = CreateTervixQuery(this, QString(), true, L("kod"), L("mrraktar_kod_seq"));
     auto* ds = new TDataSource(this);
     ds->SetDataSet(qData);
-    const bool fifo = TNyomdaProfil::Aktualis().Csalad1();
-    TGridColumns oszlopok = {{.FieldName = L("tipusnev"), .Caption = L("Raktár típus"), .ReadOnly = true},
-                             {.FieldName = L("nev"), .Caption = L("Név"), .ReadOnly = true},
-                             {.FieldName = L("cimke"), .Caption = L("Cimke"), .ReadOnly = true},
-                             {.FieldName = L("megjegyzes"), .Caption = L("Megjegyzés"), .ReadOnly = true},
-                             {.FieldName = L("blokkok"), .Caption = L("Blokkok száma"), .ReadOnly = true},
-                             {.FieldName = L("rakhelyek"), .Caption = L("Rakhelyek száma"), .ReadOnly = true,
-                              .DisplayFormat = L(",0")}};
-    // The FIFO order is kept only at the installations that retrieve by it.
-    if (fifo)
-        oszlopok.push_back({.FieldName = L("fifo_sorrend"), .Caption = L("FIFO"), .ReadOnly = true});
-    tvData = CreateGridView(cxGrid1, L("tvData"), ds, oszlopok,
-                            {.ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("tvData")});
-    tvData->OnGetContentStyle = [fifo](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
-                                       TcxStyle*& st) {
-        if (!r.IsData())
-            return;
-        const auto ertek = [&](const char* mezo) {
-            TcxGridDBColumn* o = v->GetColumnByFieldName(QLatin1String(mezo));
-            return o ? r.Values(o->Index()) : QVariant();
-        };
-        const QString nev = fifo && !ertek("fifo_sorrend").toBool() ? L("styleSarga")
-                            : ertek("torolt").toBool()              ? L("styleKisKitty")
-                                                                    : QString();
-        if (nev.isEmpty())
-            return;
-        st = MagasRaktarListak::SkinStilus(v, nev);
-    };
+    FFifo = TNyomdaProfil::Aktualis().Csalad1();
+    Racs(ds);
+    tvData->OnGetContentStyle = std::bind_front(&TfrmMagasRaktar_Lista::on_tvData_GetContentStyle, this);
     // A new row asks, at the FIFO installations, whether the store keeps LIFO.
-    qData->BeforePost.AddListener([fifo](TDataSet* d) {
-        if (d->State() != dsInsert)
-            return;
-        d->FieldByName(L("x_ins_user"))->SetAsInteger(magasraktarbelso::AktUser());
-        d->FieldByName(L("x_ins_date"))->SetAsDateTime(TervixQuery::GetServerTime());
-        if (fifo)
-            d->FieldByName(L("fifo_sorrend"))
-                ->SetAsBoolean(!frmTervixMsgDialog::TervixQuestion(L("LIFO raktárként kívánja létrehozni?"), 1));
-    });
+    qData->BeforePost.AddListener(std::bind_front(&TfrmMagasRaktar_Lista::on_qData_BeforePost, this));
     qData->AfterScroll.AddListener([this](TDataSet*) { GombAllapot(); });
     btnOk->setVisible(false);
     btnMegsem->setVisible(false);
@@ -109,6 +76,50 @@ TfrmMagasRaktar_Lista::TfrmMagasRaktar_Lista(QObject* AOwner)
     gomb(btnTorol, &TfrmMagasRaktar_Lista::btnTorolClick);
     gomb(btnRakhelyek, &TfrmMagasRaktar_Lista::btnRakhelyekClick);
     gomb(btnBlokkok, &TfrmMagasRaktar_Lista::btnBlokkokClick);
+}
+
+void TfrmMagasRaktar_Lista::Racs(TDataSource* ds)
+{
+    TGridColumns oszlopok = {{.FieldName = L("tipusnev"), .Caption = L("Raktár típus"), .ReadOnly = true},
+                             {.FieldName = L("nev"), .Caption = L("Név"), .ReadOnly = true},
+                             {.FieldName = L("cimke"), .Caption = L("Cimke"), .ReadOnly = true},
+                             {.FieldName = L("megjegyzes"), .Caption = L("Megjegyzés"), .ReadOnly = true},
+                             {.FieldName = L("blokkok"), .Caption = L("Blokkok száma"), .ReadOnly = true},
+                             {.FieldName = L("rakhelyek"), .Caption = L("Rakhelyek száma"), .ReadOnly = true,
+                              .DisplayFormat = L(",0")}};
+    // The FIFO order is kept only at the installations that retrieve by it.
+    if (FFifo)
+        oszlopok.push_back({.FieldName = L("fifo_sorrend"), .Caption = L("FIFO"), .ReadOnly = true});
+    tvData = CreateGridView(cxGrid1, L("tvData"), ds, oszlopok,
+                            {.ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("tvData")});
+}
+
+void TfrmMagasRaktar_Lista::on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                      TcxGridDBColumn*, TcxStyle*& st)
+{
+    if (!r.IsData())
+        return;
+    const auto ertek = [&](const char* mezo) {
+        TcxGridDBColumn* o = v->GetColumnByFieldName(QLatin1String(mezo));
+        return o ? r.Values(o->Index()) : QVariant();
+    };
+    const QString nev = FFifo && !ertek("fifo_sorrend").toBool() ? L("styleSarga")
+                        : ertek("torolt").toBool()              ? L("styleKisKitty")
+                                                                : QString();
+    if (nev.isEmpty())
+        return;
+    st = MagasRaktarListak::SkinStilus(v, nev);
+}
+
+void TfrmMagasRaktar_Lista::on_qData_BeforePost(TDataSet* d)
+{
+    if (d->State() != dsInsert)
+        return;
+    d->FieldByName(L("x_ins_user"))->SetAsInteger(magasraktarbelso::AktUser());
+    d->FieldByName(L("x_ins_date"))->SetAsDateTime(TervixQuery::GetServerTime());
+    if (FFifo)
+        d->FieldByName(L("fifo_sorrend"))
+            ->SetAsBoolean(!frmTervixMsgDialog::TervixQuestion(L("LIFO raktárként kívánja létrehozni?"), 1));
 }
 
 TfrmMagasRaktar_Lista::~TfrmMagasRaktar_Lista()

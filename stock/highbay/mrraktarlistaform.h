@@ -34,6 +34,18 @@ public:
 
 private:
     void Frissites(int aKod);
+
+private:
+    // The FIFO order is kept at this installation.
+    bool FFifo = false;
+
+    // The handlers of the controls and data sets, on_<control>_<event>.
+    void on_tvData_GetContentStyle(TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                   TcxStyle*& st);
+    void on_qData_BeforePost(TDataSet* d);
+
+    // The constructor's steps.
+    void Racs(TDataSource* ds);
 };
 
 namespace mrRaktar_ListaForm {
