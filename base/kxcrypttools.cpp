@@ -9,6 +9,7 @@
 
 #include <array>
 #include <climits>
+#include <vector>
 
 namespace kxcrypttools {
 
@@ -158,43 +159,55 @@ QString Base64DecodeText(const QString& Text)
 
 QString ScrambleText(const QString& Text)
 {
-    const QString base64 = QString::fromLatin1(Text.toUtf8().toBase64());
+    const QByteArray base64 = Text.toUtf8().toBase64();
     if (base64.isEmpty())
         return QString();
     const QString& standard = StandardAlphabet();
     const QString alphabet = CurrentAlphabet();
     // A text of many kilobytes: its characters' places by a table, its
-    // fillers from one generator seeded once.
+    // fillers drawn together from one generator seeded once, the lines
+    // written straight into the result.
     std::array<int, 128> helyek;
     helyek.fill(-1);
     for (qsizetype i = 0; i < standard.size(); ++i)
         helyek[standard[i].unicode()] = int(i);
+    const qsizetype n = base64.size();
+    const qsizetype toltok = 3 + (n + 2) / 3 + 5;
+    std::vector<quint32> veletlenek(static_cast<size_t>(toltok));
     QRandomGenerator veletlen(QRandomGenerator::global()->generate());
-    const auto filler = [&] { return alphabet[int(veletlen.bounded(int(alphabet.size())))]; };
+    veletlen.fillRange(veletlenek.data(), qsizetype(veletlenek.size()));
+    const char16_t* abc = reinterpret_cast<const char16_t*>(alphabet.utf16());
+    const quint64 abcMeret = quint64(alphabet.size());
+    size_t k = 0;
+    // As QRandomGenerator::bounded takes a value below the alphabet's size.
+    const auto filler = [&] { return abc[(quint64(veletlenek[k++]) * abcMeret) >> 32]; };
 
-    QString body;
-    body.reserve(8 + base64.size() + base64.size() / 3 + 1);
+    const qsizetype torzs = n + toltok;
+    QString result(torzs + (torzs - 1) / 70 * 2, Qt::Uninitialized);
+    char16_t* ki = reinterpret_cast<char16_t*>(result.data());
+    qsizetype oszlop = 0;
+    const auto tesz = [&](char16_t c) {
+        if (oszlop == 70) {
+            *ki++ = u'\r';
+            *ki++ = u'\n';
+            oszlop = 0;
+        }
+        *ki++ = c;
+        ++oszlop;
+    };
     for (int i = 0; i < 3; ++i)
-        body.append(filler());
-    for (qsizetype i = 0; i < base64.size(); ++i) {
+        tesz(filler());
+    for (qsizetype i = 0; i < n; ++i) {
         if (i % 3 == 0)
-            body.append(filler());
-        const char16_t c = base64[i].unicode();
+            tesz(filler());
+        const unsigned char c = static_cast<unsigned char>(base64[i]);
         const int pos = c < helyek.size() ? helyek[c] : -1;
         if (pos < 0)
             RaiseUnexpectedChar();
-        body.append(alphabet[pos]);
+        tesz(abc[pos]);
     }
     for (int i = 0; i < 5; ++i)
-        body.append(filler());
-
-    QString result;
-    result.reserve(body.size() + (body.size() / 70 + 1) * 2);
-    for (qsizetype i = 0; i < body.size(); i += 70) {
-        if (i > 0)
-            result.append(QStringLiteral("\r\n"));
-        result.append(body.mid(i, 70));
-    }
+        tesz(filler());
     return result;
 }
 
@@ -224,8 +237,14 @@ QString UnscrambleText(const QString& Scrambled)
 
 QString MakeScrambledBlock(const QString& Text)
 {
-    return QString::fromUtf16(CScrambledBlockBegin) + ScrambleText(Text) + QStringLiteral("\r\n")
-           + QString::fromUtf16(CScrambledBlockEnd);
+    const QString begin = QString::fromUtf16(CScrambledBlockBegin), end = QString::fromUtf16(CScrambledBlockEnd);
+    QString block = ScrambleText(Text);
+    // The scrambled text is most of the block: the rest goes round it in place.
+    block.reserve(begin.size() + block.size() + 2 + end.size());
+    block.prepend(begin);
+    block.append(QStringLiteral("\r\n"));
+    block.append(end);
+    return block;
 }
 
 QString ScrambleTextBlock(const QString& Text)

@@ -247,9 +247,8 @@ bool WriteNewUtf8File(const QString& fileName, const QString& text)
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    QByteArray data("\xEF\xBB\xBF");
-    data += text.toUtf8();
-    return f.write(data) == data.size();
+    const QByteArray data = text.toUtf8();
+    return f.write("\xEF\xBB\xBF", 3) == 3 && f.write(data) == data.size();
 }
 
 QString OsErrorText()

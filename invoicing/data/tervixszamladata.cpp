@@ -679,7 +679,8 @@ void TetelErtekKeplet(double aDb, double aNetto, double aEng, double aFelar, dou
 void TetelErtekSzamitas(const TTervixSzamlaData* aFej, const TDataSet* aTetel, bool aHuf, TBcd& oNetto,
                         TBcd& oBrutto)
 {
-    const TBcd arfolyam = aFej && aFej->Letezik() ? aFej->daArfolyamBcd() : TBcd(1);
+    // The rate counts only for HUF values.
+    const TBcd arfolyam = aHuf && aFej && aFej->Letezik() ? aFej->daArfolyamBcd() : TBcd(1);
     TetelErtekKeplet(Pontos(aTetel, QStringLiteral("db")), Pontos(aTetel, QStringLiteral("netto")),
                      Pontos(aTetel, QStringLiteral("eng")), Pontos(aTetel, QStringLiteral("felar")),
                      Pontos(aTetel, QStringLiteral("afa")), arfolyam, aHuf, oNetto, oBrutto);

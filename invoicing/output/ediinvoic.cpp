@@ -47,11 +47,20 @@ QString Datum(TDateTime d)
     return DateTimeToQDate(d).toString(QStringLiteral("yyyyMMdd"));
 }
 
+// The Hungarian settings with a decimal point, made once.
+const TFormatSettings& Pont()
+{
+    static const TFormatSettings fs = [] {
+        TFormatSettings f = TFormatSettings::Hungarian();
+        f.DecimalSeparator = QLatin1Char('.');
+        return f;
+    }();
+    return fs;
+}
+
 QString Osszeg(const TBcd& v)
 {
-    TFormatSettings fs = TFormatSettings::Hungarian();
-    fs.DecimalSeparator = QLatin1Char('.');
-    return FormatBcd(QStringLiteral("0.00"), v, fs);
+    return FormatBcd(QStringLiteral("0.00"), v, Pont());
 }
 
 // A date text as "YYYYMMDD": points and spaces removed, cut to 8.
@@ -295,8 +304,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
         s << QStringLiteral("PIA+1+") + Ertek(vtsz) + QStringLiteral(":HS");
     s << QStringLiteral("IMD+F++:::") + Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed());
     const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
-    TFormatSettings fs = TFormatSettings::Hungarian();
-    fs.DecimalSeparator = QLatin1Char('.');
+    const TFormatSettings& fs = Pont();
     s << QStringLiteral("QTY+47:") + FormatBcd(QStringLiteral("0.####"), db, fs) + QLatin1Char(':') +
              EgysegKod(Mezo(tetelek, "me"), editel);
     const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
@@ -310,8 +318,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     TField* afaMezo = tetelek->FieldByName(QStringLiteral("afa"));
     const TBcd afa = afaMezo->AsBCD();
     const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz) : QString();
-    TFormatSettings fa = fs;
-    s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
+    s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fs) + QLatin1Char('+') +
              AfaKategoria(afa, adomentes);
     s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
     s << QStringLiteral("MOA+203:") + Osszeg(netto);
@@ -459,10 +466,8 @@ void Osszesitok(TTervixKimenoSzamlaData& fej, int n, const TBcd& sorokNetto,
     s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);
     // The rows are the exact sums of the items by rate, whatever the
     // currency, so they add up to what the lines say.
-    TFormatSettings pont = TFormatSettings::Hungarian();
-    pont.DecimalSeparator = QLatin1Char('.');
     for (const TervixSzamlaData::TAfaSor& r : sorok) {
-        const QString kulcs = FormatBcd(QStringLiteral("0.##"), r.Afa, pont);
+        const QString kulcs = FormatBcd(QStringLiteral("0.##"), r.Afa, Pont());
         s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
         s << QStringLiteral("MOA+125:") + Osszeg(r.Netto);
         s << QStringLiteral("MOA+124:") + Osszeg(r.Ertek);

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QTextLayout>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 bool TQRPageOp::operator==(const TQRPageOp& o) const
 {
@@ -106,6 +109,108 @@ static void SetPen(QPainter& p, const TQRPageOp& op)
     p.setPen(pen);
 }
 
+namespace {
+
+// A one-line text laid out as QPainter::drawText(rect, flags, text) lays it
+// out, kept per font for the texts a print repeats: drawing it again is
+// placing the same glyphs, not shaping them again.
+struct TLaidOutText {
+    QTextLayout Layout;
+    double Width = 0, Height = 0, Advance = 0;
+};
+
+struct TLaidOutKey {
+    const QFont* Font;
+    QString Text;
+    Qt::LayoutDirection Direction;
+    bool operator==(const TLaidOutKey&) const = default;
+};
+
+struct TLaidOutHash {
+    size_t operator()(const TLaidOutKey& k) const { return qHash(k.Text) ^ std::hash<const void*>()(k.Font); }
+};
+
+constexpr int cKeptLayouts = 8192;
+constexpr int cLayoutFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine;
+
+// The kept layout of Text in the painter's font (Font: a kept font of
+// qrfonts), or null where the box form does more than lay out one line:
+// other flags, mnemonics, tabs, breaks, length variants, decorations,
+// right-to-left texts or painters. Kept per painter direction of the font's
+// painter, as drawText takes it.
+const TLaidOutText* LaidOut(const QPainter& p, const QFont& Font, const QString& Text, int Flags)
+{
+    if ((Flags & ~cLayoutFlags) != 0 || (Flags & (Qt::AlignJustify | Qt::AlignAbsolute)) != 0 || Text.isEmpty()
+        || p.layoutDirection() == Qt::RightToLeft || Font.underline() || Font.strikeOut() || Font.overline())
+        return nullptr;
+    for (QChar c : Text)
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u'&' || c == QChar(0x9c) || c.isHighSurrogate()
+            || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return nullptr;
+    thread_local std::unordered_map<TLaidOutKey, std::unique_ptr<TLaidOutText>, TLaidOutHash> kept;
+    TLaidOutKey key{&Font, Text, p.layoutDirection()};
+    auto it = kept.find(key);
+    if (it != kept.end())
+        return it->second.get();
+    if (kept.size() >= size_t(cKeptLayouts))
+        kept.clear();
+    auto t = std::make_unique<TLaidOutText>();
+    t->Layout.setText(Text);
+    t->Layout.setFont(Font);
+    QTextOption o;
+    o.setTextDirection(p.layoutDirection());
+    o.setAlignment(Qt::AlignLeft);
+    t->Layout.setTextOption(o);
+    t->Layout.setCacheEnabled(true);
+    t->Layout.beginLayout();
+    QTextLine l = t->Layout.createLine();
+    if (!l.isValid()) {
+        t->Layout.endLayout();
+        return nullptr;
+    }
+    l.setLineWidth(0x01000000);
+    l.setPosition(QPointF(0, 0));
+    t->Height = l.ascent() + l.descent();
+    t->Width = l.naturalTextWidth();
+    const bool more = t->Layout.createLine().isValid();
+    t->Layout.endLayout();
+    if (more)
+        return nullptr;
+    t->Advance = t->Layout.lineAt(0).horizontalAdvance();
+    return kept.emplace(std::move(key), std::move(t)).first->second.get();
+}
+
+// Draws a kept layout where QPainter::drawText(Rect, Flags, text) would:
+// the same line at the same place, clipped to the box when it overflows.
+void DrawLaidOut(QPainter& p, const TLaidOutText& t, const QRectF& r, int Flags)
+{
+    double yoff = 0;
+    if (Flags & Qt::AlignBottom)
+        yoff = r.height() - t.Height;
+    else if (Flags & Qt::AlignVCenter)
+        yoff = (r.height() - t.Height) / 2;
+    double xoff = 0;
+    if (Flags & Qt::AlignRight)
+        xoff = r.width() - t.Width;
+    else if (Flags & Qt::AlignHCenter)
+        xoff = (r.width() - t.Width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, t.Width, t.Height));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    xoff = 0;
+    if (Flags & Qt::AlignRight)
+        xoff = r.width() - t.Advance;
+    else if (Flags & Qt::AlignHCenter)
+        xoff = (r.width() - t.Advance) / 2;
+    t.Layout.lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    if (clip)
+        p.restore();
+}
+
+}  // namespace
+
 void TQRPageImage::Paint(QPainter& p, const QRectF& target) const
 {
     if (FPaperSize.isEmpty())
@@ -116,16 +221,21 @@ void TQRPageImage::Paint(QPainter& p, const QRectF& target) const
     // The font and colour are set only when they change from one text to
     // the next: setting a font makes the painter find its engine again.
     const TQRFontSpec* lastFont = nullptr;
+    const QFont* font = nullptr;
     for (const TQRPageOp& op : FOps) {
         switch (op.Kind) {
         case TQRPageOp::opText:
             if (!lastFont || !(*lastFont == op.Font)) {
-                p.setFont(qrfonts::PaintFont(op.Font, p.device()));
+                font = &qrfonts::PaintFont(op.Font, p.device());
+                p.setFont(*font);
                 lastFont = &op.Font;
             }
             p.setPen(op.Font.Color);
             if (op.Angle == 0) {
-                p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
+                if (const TLaidOutText* t = LaidOut(p, *font, op.Text, op.Flags | Qt::TextSingleLine))
+                    DrawLaidOut(p, *t, op.Rect, op.Flags);
+                else
+                    p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
             } else {
                 // Laid out in the unturned box about the same centre.
                 const bool sideways = op.Angle == 90 || op.Angle == 270;

@@ -1,5 +1,6 @@
 // Band logic and controls of the engine without a database.
 
+#include "platform/report/internal/qrfonts.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -8,6 +9,7 @@
 #include "tests/support/printlayout.h"
 #include "tests/support/qtprinters.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -448,5 +450,59 @@ TEST(ReportBands, SubDetailPrintsOnceOnAnEmptyDataSetWhenMarked)
 }
 
 }  // namespace
+
+// A page's one-line texts drawn from their kept layouts give the very
+// pixels the box form of drawText gives: every alignment, texts that fit,
+// overflow (clipped) or have trailing spaces, repeated texts drawn from the
+// kept layout, and the forms it leaves to drawText (an ampersand, a tab, a
+// right-to-left text, an underlined font).
+TEST(ReportPages, KeptLayoutsDrawThePixelsOfTheBoxForm)
+{
+    TQRPageImage page(QSizeF(600, 400));
+    const QString texts[] = {QStringLiteral("Árvíztűrő tükörfúrógép"), QStringLiteral("12 345,67"),
+                             QStringLiteral("db  "), QStringLiteral("  x"),
+                             QStringLiteral("Egy igen hosszú szöveg, amely nem fér el a dobozban"),
+                             QStringLiteral("A & B"), QStringLiteral("a\tb"), QStringLiteral("שלום"), QStringLiteral("W")};
+    const int flags[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter,
+                         Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter};
+    TQRFontSpec normal, nagy, alahuzott;
+    nagy.PointSize = 14;
+    nagy.Bold = true;
+    alahuzott.Underline = true;
+    const TQRFontSpec* fonts[] = {&normal, &nagy, &alahuzott};
+    double y = 2;
+    int n = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const QString& t : texts)
+            for (int f : flags) {
+                const QRectF r(3.3 + (n % 4) * 148.7, y, 120.25 + (n % 3) * 7, 14.5 + (n % 2) * 6);
+                page.AddText(r, t, *fonts[n % 3], f);
+                if (++n % 4 == 0)
+                    y += 11.75;
+            }
+    auto kep = [&](auto Rajzol) {
+        QImage img(1200, 800, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        Rajzol(p);
+        return img;
+    };
+    const QRectF cel(0, 0, 1200, 800);
+    const QImage dobozzal = kep([&](QPainter& p) {
+        p.save();
+        p.scale(2, 2);
+        for (const TQRPageOp& op : page.Ops()) {
+            p.setFont(qrfonts::PaintFont(op.Font, p.device()));
+            p.setPen(op.Font.Color);
+            p.drawText(op.Rect, op.Flags | Qt::TextSingleLine, op.Text);
+        }
+        p.restore();
+    });
+    EXPECT_EQ(kep([&](QPainter& p) { page.Paint(p, cel); }), dobozzal);
+    // Again, every layout now kept.
+    EXPECT_EQ(kep([&](QPainter& p) { page.Paint(p, cel); }), dobozzal);
+}
 
 }  // namespace test_controls
