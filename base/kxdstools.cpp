@@ -1,4 +1,5 @@
 #include "base/kxdstools.h"
+#include "base/basehooks.h"
 #include "base/kxrovid.h"
 
 #include "base/kxcrypttools.h"
@@ -156,9 +157,9 @@ std::unique_ptr<TKXCustomDictObject> TKXDictDSGetIDFieldValueObject::CreateDicti
     return std::make_unique<TKXSimpleDictObject>(true);
 }
 
-namespace kxdstools {
+TBaseHooks BaseHooks;
 
-std::function<void(const QString& Text)> ShowMessageProc;
+namespace kxdstools {
 
 namespace {
 
@@ -1161,8 +1162,8 @@ bool RelocateByKeys(TDataSet* DataSet, const QString& KeyField, const QStringLis
     for (const QString& k : Keys)
         if (DataSet->Locate(KeyField, k))
             return true;
-    if (ShowMessage && ShowMessageProc)
-        ShowMessageProc(QStringLiteral(
+    if (ShowMessage && BaseHooks.ShowMessageProc)
+        BaseHooks.ShowMessageProc(QStringLiteral(
             "Nem található az aktuális (előző) tétel, így nem sikerült rá visszapozicionálni!"));
     return false;
 }

@@ -138,10 +138,6 @@ QString DefaultBooleanDisplay();   // "igen;nem"
 
 bool IsStringFieldType(TFieldType Type);
 
-// Shows a message to the user; set by the application (message dialogs),
-// unassigned: nothing is shown.
-extern std::function<void(const QString& Text)> ShowMessageProc;
-
 // --- State and opening -----------------------------------------------------
 void ReopenDataSet(TDataSet* DataSet);
 void CheckBrowseModeIfActive(TDataSet* DataSet);

@@ -114,7 +114,7 @@ int main(int argc, char** argv)
             });
             QElapsedTimer t;
             t.start();
-            if (!keszarudatamodule::KeszletUjraszamolasCikk(2, true))
+            if (!keszarudatamodule::KeszletUjraszamolasCikk(2))
                 throw Exception(QStringLiteral("the rebuild failed"));
             const double motor = Ms(t);
             t.start();

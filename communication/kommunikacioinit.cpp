@@ -15,7 +15,7 @@ namespace KommunikacioInit {
 
 void Initialization()
 {
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [](const TervixCommonTools::TAutoUzenetRekord& Record,
+    KommunikacioHooks.AutoUzenetKuldesProc = [](const TervixCommonTools::TAutoUzenetRekord& Record,
                                                         const QString& Body, bool IsHtml, const QString& Subject) {
         AutoUzenet::AutoUzenetKuldes(Record, Body, IsHtml, Subject);
     };

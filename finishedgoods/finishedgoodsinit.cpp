@@ -70,8 +70,9 @@ void Initialization()
     TaskaCikk::KeszaruProcok.CikkValasztas = [](int& Cikk, int Partner) {
         return DispatchHooks.KaruCikkValasztasProc && DispatchHooks.KaruCikkValasztasProc(Cikk, Partner);
     };
-    TaskaCikk::KeszaruProcok.CikkLetrehozas = [](int& Cikk, int Sor, bool Lehivasos, const QString& Cikkszam) {
-        return KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk(Cikk, Sor, Lehivasos, Cikkszam);
+    TaskaCikk::KeszaruProcok.CikkLetrehozas = [](TPgTransaction& Tr, int& Cikk, int Sor, bool Lehivasos,
+                                                 const QString& Cikkszam) {
+        return KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk(Tr, Cikk, Sor, Lehivasos, Cikkszam);
     };
     TaskaCikk::KeszaruProcok.CikkMegnyitas = [](int Cikk) { KaruCikk_ItemForm::KaruCikk_Megnyitas(Cikk, nullptr); };
     TaskaCikk::KeszaruProcok.Rendelesek = [](int Cikk) {

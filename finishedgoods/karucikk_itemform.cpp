@@ -177,7 +177,8 @@ QString CikkEllenorzes(int aKod, int aPartner, bool aGongyoleg, const QString& a
     return QString();
 }
 
-bool CreateKaruCikkFromTaskaCikk(int& vKod, int aTaskaCikk, bool aSzamlazando, const QString& aCikkszam)
+bool CreateKaruCikkFromTaskaCikk(TPgTransaction& aTr, int& vKod, int aTaskaCikk, bool aSzamlazando,
+                                  const QString& aCikkszam)
 {
     NaplozFmt(L("CreateKaruCikkFromTaskaCikk(%d, %s)"), {aTaskaCikk, QStringLiteral("'") + aCikkszam + QStringLiteral("'")});
     vKod = 0;
@@ -185,7 +186,7 @@ bool CreateKaruCikkFromTaskaCikk(int& vKod, int aTaskaCikk, bool aSzamlazando, c
         return false;
     if (!Ertek(L("select 1 from taskacikkek where kod=:kod"), {{"kod", aTaskaCikk}}).isValid())
         return false;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Join);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from karucikk where kod=0"), true,
                                                       QStringLiteral("kod")));
     q->Open();
@@ -214,6 +215,14 @@ bool CreateKaruCikkFromTaskaCikk(int& vKod, int aTaskaCikk, bool aSzamlazando, c
                {"raktar", keszarudatamodule::KeszaruData_Peldany()->_AlapertelmezettRaktar()}});
     tr.Commit();
     return vKod > 0;
+}
+
+bool CreateKaruCikkFromTaskaCikk(int& vKod, int aTaskaCikk, bool aSzamlazando, const QString& aCikkszam)
+{
+    TPgTransaction tr(Kapcsolat());
+    const bool r = CreateKaruCikkFromTaskaCikk(tr, vKod, aTaskaCikk, aSzamlazando, aCikkszam);
+    tr.Commit();
+    return r;
 }
 
 namespace {
@@ -704,7 +713,7 @@ void TfrmKaruCikk_Item::ArlistakMentese()
 bool TfrmKaruCikk_Item::SaveData()
 {
     try {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         const bool valtozott = Valtozott();
         if (qData->State() == dsEdit || qData->State() == dsInsert)
             CikkMentes(qData, !FGeneraltSzam.isEmpty() && qData->State() == dsInsert &&

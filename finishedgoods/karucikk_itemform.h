@@ -15,6 +15,7 @@
 
 class TClientDataSet;
 class TDataSet;
+class TPgTransaction;
 class TDataSource;
 class TTervixQuery;
 class TTvxRekordZarolo;
@@ -44,8 +45,11 @@ QString CikkEllenorzes(int aKod, int aPartner, bool aGongyoleg, const QString& a
                        const QString& aCikkszam2);
 // A new item from a job-bag article with its high-bay element, in one
 // transaction; vKod the new key. False for an article key below 1 or an
-// article that does not exist.
+// article that does not exist. Refused inside an open transaction.
 bool CreateKaruCikkFromTaskaCikk(int& vKod, int aTaskaCikk, bool aSzamlazando, const QString& aCikkszam);
+// The same in the caller's transaction.
+bool CreateKaruCikkFromTaskaCikk(TPgTransaction& aTr, int& vKod, int aTaskaCikk, bool aSzamlazando,
+                                  const QString& aCikkszam);
 
 bool KaruCikk_Uj(int& vKod, QObject* aOwner, int aPartner, int aTaskaCikk, int aTermekGazda);
 bool KaruCikk_Megnyitas(int aKod, QObject* aOwner, bool aElemBiztositas = false);

@@ -77,7 +77,7 @@ bool Vegrehajtas(const TAtmenet& A, int aKod, QWidget* aOwner)
         megjegyzes = megjegyzes.trimmed();
     } else if (A.Kerdes == TKerdes::IgenNem && !frmTervixMsgDialog::TervixQuestion(A.KerdesSzoveg, -1, aOwner))
         return false;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     // The state again under the row's lock: another workstation may have
     // moved the order while the question was open.
     hiba = A.Ellenorzes(Allapot(aKod, true));
@@ -101,7 +101,7 @@ bool Vegrehajtas(const TAtmenet& A, int aKod, QWidget* aOwner)
     if (A.SorStatusz > 0)
         Vegrehajt(L("update karurendeltet set statusz = :statusz where (statusz<:statusz) and (rendelfej=:kod)"),
                   {{"statusz", A.SorStatusz}, {"kod", aKod}});
-    keszarudatamodule::DiszpoSync(aKod, autokod);
+    keszarudatamodule::DiszpoSync(tr, aKod, autokod);
     tr.Commit();
     return true;
 }

@@ -341,17 +341,17 @@ bool TfrmKaruRendeles_Item::SaveData()
     const bool uj = qData->State() == dsInsert;
     try {
         if (Szerkesztes(qData)) {
-            TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction tr(Kapcsolat());
             qData->Post();
             SelectedKey = qData->FieldByName(QStringLiteral("kod"))->AsInteger();
             // A new order's number is drawn in its saving transaction.
             if (uj)
                 keszarudatamodule::KaruRendel_MegrendelesSzamMentes(
-                    SelectedKey, qData->FieldByName(QStringLiteral("partner"))->AsInteger());
+                    tr, SelectedKey, qData->FieldByName(QStringLiteral("partner"))->AsInteger());
             TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("karurendelfej"), QStringLiteral("kod"),
                                                       SelectedKey, TervixCommonTools::AktUserKod, false, 0);
             if (!uj)
-                keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
+                keszarudatamodule::DiszpoSync(tr, SelectedKey, ValasztottAuto());
             tr.Commit();
         }
     } catch (const Exception& E) {
@@ -485,7 +485,7 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
                                                       L("Kívánja átvenni a cikk listaárát?"),
                                                   -1, this);
     };
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     auto meglevo = Nyit(L("select kod, coalesce(egyedi_cikk_ar, 0) from karurendeltet where rendelfej=:fej and cikk=:cikk"
                           " order by kod limit 1 for update"),
                         {{"fej", SelectedKey}, {"cikk", cikk}});
@@ -515,7 +515,7 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
     }
     if (Szerkesztes(qData))
         qData->Post();
-    keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
+    keszarudatamodule::DiszpoSync(tr, SelectedKey, ValasztottAuto());
     tr.Commit();
     VoltValtozas = true;
     Ujratoltes();
@@ -523,11 +523,11 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
 
 void TfrmKaruRendeles_Item::TetelMuvelet(const QString& Sql, int Sor)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     // Sql checks again under the line's lock: another workstation may have allocated meanwhile.
     if (Vegrehajt(Sql, {{"kod", Sor}}) == 0)
         throw Exception(L("Előbb szüntesse meg az aktuális kiutalást!"));
-    keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
+    keszarudatamodule::DiszpoSync(tr, SelectedKey, ValasztottAuto());
     tr.Commit();
     VoltValtozas = true;
 }

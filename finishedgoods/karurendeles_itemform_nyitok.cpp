@@ -96,13 +96,13 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
         if (cikk->Eof())
             throw Exception(L("A keresett cikk nem található!"));
     }
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     const int kod = Ertek(L("insert into karurendelfej (kelt, kulsomegrszam) values (:kelt, :po) returning kod"),
                           {{"kelt", aKelt}, {"po", aPartnerPO}})
                         .toInt();
     if (PartnerLetezik(aPartner)) {
         PartnerAdatokIras(kod, aPartner, false);
-        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(kod, aPartner);
+        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, kod, aPartner);
     }
     if (cikk) {
         const bool egyediAr = TNyomdaProfil::Aktualis().KaruTetelEgyediAr();
@@ -120,7 +120,7 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
                    {"tol", sorszam ? QVariant(aSorszamTol) : QVariant()},
                    {"ig", sorszam ? QVariant(aSorszamIg) : QVariant()}});
     }
-    keszarudatamodule::DiszpoSync(kod, KaruRendeles_DiszpoAuto(kod));
+    keszarudatamodule::DiszpoSync(tr, kod, KaruRendeles_DiszpoAuto(kod));
     tr.Commit();
     vKod = kod;
     return vKod > 0;
@@ -151,7 +151,7 @@ int KaruRendeles_Masolas(int aForras)
         if (!sajat.contains(o))
             tovabbi << TPgConnection::QuoteIdent(o);
     const QString lista = tovabbi.join(QStringLiteral(", "));
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     // The lead time in whole days from now; the original delivery date is the new one.
     const int kod =
         Ertek(QStringLiteral("insert into karurendelfej (statusz, kelt, szallitas_datuma, eredeti_szallitas_datuma,"
@@ -163,13 +163,13 @@ int KaruRendeles_Masolas(int aForras)
                                  " as szallitas) d where kod=:kod returning kod"),
               {{"user", TervixCommonTools::AktUserKod}, {"kod", aForras}})
             .toInt();
-    keszarudatamodule::KaruRendel_MegrendelesSzamMentes(kod, partner);
+    keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, kod, partner);
     Naplo(kod);
     Vegrehajt(L("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz)"
                 " select :uj, cikk, cikknev, cikkszam, mennyiseg, 5 from karurendeltet where rendelfej=:forras"
                 " order by kod"),
               {{"uj", kod}, {"forras", aForras}});
-    keszarudatamodule::DiszpoSync(kod, 0);
+    keszarudatamodule::DiszpoSync(tr, kod, 0);
     tr.Commit();
     return kod;
 }
@@ -183,7 +183,7 @@ bool KaruRendeles_ItemCopy(int& vKod, int aForras, QWidget*)
 void KaruRendeles_Elvetes(int aKod)
 {
     NaplozFmt(L("KaruRendeles_Elvetes(%d)"), {aKod});
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     Ertek(L("select kod from karurendelfej where kod=:kod for update"), {{"kod", aKod}});
     std::vector<int> naplok;
     for (auto q = Nyit(L("select n.kod from karukiutalasnaplo n join karurendeltet t on t.kod=n.rendeltet"
@@ -195,7 +195,7 @@ void KaruRendeles_Elvetes(int aKod)
         karucsomag_listaform::KiutalasFelszabaditas(n);
     Vegrehajt(L("update karurendelfej set statusz=40 where kod=:kod"), {{"kod", aKod}});
     Vegrehajt(L("update karurendeltet set statusz=40 where rendelfej=:kod"), {{"kod", aKod}});
-    keszarudatamodule::DiszpoSync(aKod, KaruRendeles_DiszpoAuto(aKod));
+    keszarudatamodule::DiszpoSync(tr, aKod, KaruRendeles_DiszpoAuto(aKod));
     tr.Commit();
 }
 
@@ -220,7 +220,7 @@ bool KaruRendeles_Taskabol(int& vKod, int aTaskaSzam, QWidget* aOwner)
         const QString taskaszam = taska->FieldByName(L("taskaszam"))->AsString();
         int kod = 0;
         {
-            TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction tr(Kapcsolat());
             kod = Ertek(L("insert into karurendelfej (x_ins_user, x_ins_date, kelt, megjegyzes, taska, taskaszam,"
                           " szallitas_datuma, eredeti_szallitas_datuma) values (:user, localtimestamp, current_date,"
                           " :megj, :taska, :taskaszam, :szall, :szall) returning kod"),
@@ -231,7 +231,7 @@ bool KaruRendeles_Taskabol(int& vKod, int aTaskaSzam, QWidget* aOwner)
                          {"szall", taska->FieldByName(L("szallitas"))->AsVariant()}})
                       .toInt();
             PartnerAdatokIras(kod, partner, true);
-            keszarudatamodule::KaruRendel_MegrendelesSzamMentes(kod, partner);
+            keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, kod, partner);
             Naplo(kod);
             const bool masodik = Cikkszam2Csoport();
             for (; !cikkek->Eof(); cikkek->Next())
@@ -243,7 +243,7 @@ bool KaruRendeles_Taskabol(int& vKod, int aTaskaSzam, QWidget* aOwner)
                            {"cikkszam", cikkek->FieldByName(masodik ? L("cikkszam2") : L("cikkszam"))->AsVariant()},
                            {"db", cikkek->FieldByName(L("db"))->AsFloat()},
                            {"ar", cikkek->FieldByName(L("listaar"))->AsVariant()}});
-            keszarudatamodule::DiszpoSync(kod, KaruRendeles_DiszpoAuto(kod));
+            keszarudatamodule::DiszpoSync(tr, kod, KaruRendeles_DiszpoAuto(kod));
             tr.Commit();
         }
         vKod = kod;

@@ -158,7 +158,7 @@ void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)
 
 void Torles(int aKod, const QString& aOk)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     const QVariant statusz = Ertek(L("select statusz from karurendelfej where kod=:kod for update"), {{"kod", aKod}});
     if (!statusz.isValid())
         throw Exception(L("A keresett bejegyzés nem található!"));
@@ -173,7 +173,7 @@ void Torles(int aKod, const QString& aOk)
                 " where kod=:kod"),
               {{"user", TervixCommonTools::AktUserKod}, {"comm", aOk.trimmed()}, {"kod", aKod}});
     Vegrehajt(L("update karurendeltet set statusz=40 where rendelfej=:kod"), {{"kod", aKod}});
-    keszarudatamodule::DiszpoSync(aKod, karurendeles_itemform::KaruRendeles_DiszpoAuto(aKod));
+    keszarudatamodule::DiszpoSync(tr, aKod, karurendeles_itemform::KaruRendeles_DiszpoAuto(aKod));
     tr.Commit();
 }
 

@@ -19,12 +19,12 @@ using keszarubelso::Vegrehajt;
 
 namespace karurendeles_itemform {
 
-bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint64 aSorszamTol,
+bool KaruRendeles_Uj(TPgTransaction& aTr, int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint64 aSorszamTol,
                      const QString& aSorszamElotag, const QString& aPartnerPO, const QDate& aDatum, double aMennyiseg)
 {
     TervixNaplo::NaplozFmt(L("KaruRendeles_Uj (PO: %s)"), {aPartnerPO});
     vKod = 0;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(aTr, TPgNesting::Join);
     std::unique_ptr<TTervixQuery> cikk;
     if (aCikk > 0) {
         cikk = Nyit(L("select cikkszam, nev, listaar from karucikk where kod = :kod"), {{"kod", aCikk}});
@@ -45,7 +45,7 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
                     " nev where nev.partner = p.code and not nev.torolt order by nev.alapertelmezett desc, nev.kod"
                     " limit 1) n on true where p.code = :partner and f.kod = :kod"),
                   {{"tobbceg", TervixCommonTools::Nyomda.TobbCeg}, {"partner", aPartner}, {"kod", vKod}});
-        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(vKod, aPartner);
+        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, vKod, aPartner);
     }
     if (cikk && vKod > 0) {
         const bool ar = TNyomdaProfil::Aktualis().KaruTetelEgyediAr();
@@ -64,9 +64,19 @@ bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint
                    {"ig", sorszam ? QVariant(aSorszamIg) : QVariant()}});
     }
     if (vKod > 0)
-        keszarudatamodule::DiszpoSync(vKod, KaruRendeles_DiszpoAuto(vKod));
+        keszarudatamodule::DiszpoSync(tr, vKod, KaruRendeles_DiszpoAuto(vKod));
     tr.Commit();
     return vKod > 0;
+}
+
+bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint64 aSorszamTol,
+                     const QString& aSorszamElotag, const QString& aPartnerPO, const QDate& aDatum, double aMennyiseg)
+{
+    TPgTransaction tr(Kapcsolat());
+    const bool r =
+        KaruRendeles_Uj(tr, vKod, aPartner, aCikk, aSorszamIg, aSorszamTol, aSorszamElotag, aPartnerPO, aDatum, aMennyiseg);
+    tr.Commit();
+    return r;
 }
 
 }  // namespace karurendeles_itemform

@@ -385,7 +385,7 @@ bool TfrmKaruTomegesBeszallitas_Item::SaveData(bool aBizonylatNyomtatas)
     ujBizonylatok.clear();
     const TDateTime datum = QDateTimeToDateTime(dtBizonylatDatum->dateTime());
     const QDate ma = QDate::currentDate();
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Kapcsolat());
     try {
         QString elozo;
         int fej = 0;
@@ -439,7 +439,7 @@ bool TfrmKaruTomegesBeszallitas_Item::SaveData(bool aBizonylatNyomtatas)
                 DateTimeToQDate(m("rendelesdatuma")->AsDateTime()) >= ma) {
                 Naploz(L(" ..új megrendelés"));
                 int rendeles = 0;
-                karurendeles_itemform::KaruRendeles_Uj(rendeles, m("partner")->AsInteger(), m("cikk")->AsInteger(),
+                karurendeles_itemform::KaruRendeles_Uj(tr, rendeles, m("partner")->AsInteger(), m("cikk")->AsInteger(),
                                                        m("sorszamig")->AsLargeInt(), m("sorszamtol")->AsLargeInt(),
                                                        m("sorszamelotag")->AsString(), m("partnerpo")->AsString(),
                                                        DateTimeToQDate(m("rendelesdatuma")->AsDateTime()),

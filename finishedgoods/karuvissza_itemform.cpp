@@ -62,7 +62,7 @@ int KaruVissza_Letrehozas(int aRendelesKod)
     // The order's contact when it is one of the partner's contacts.
     auto kontakt = Nyit(L("select kod, nev, email from nev where partner=:p and nev=:n and not torolt order by kod limit 1"),
                         {{"p", r->FieldByName(L("partner"))->AsInteger()}, {"n", r->FieldByName(L("kontakt"))->AsString()}});
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     const int kod =
         Ertek(L("insert into karuvisszafej (karurendelfej, kelt, partner, ceg, megrendelesszam, kulsomegrszam, isz,"
                 " varos, utca, szallitas_datuma, megjegyzes, megszolit, alanev, alabeoszt, kezdoszoveg, zaroszoveg,"
@@ -95,7 +95,7 @@ int KaruVissza_Letrehozas(int aRendelesKod)
 
 void KaruVissza_Elvetes(int aKod)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     Vegrehajt(L("delete from karuvisszatet where visszafej=:kod"), {{"kod", aKod}});
     Vegrehajt(L("delete from karuvisszafej where kod=:kod and x_cls_date is null"), {{"kod", aKod}});
     tr.Commit();

@@ -151,9 +151,14 @@ void TKeszaruData::DataModuleCreate()
 {
     Naploz(L("Készáru adatmodul létrehozása."));
     try {
-        TPgTransaction sp(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        // The module is made when first asked for, maybe inside a caller's
+        // transaction: there the insert is nested, so its failure spoils nothing.
+        std::unique_ptr<TPgSavepoint> sp;
+        if (Kapcsolat()->InTransaction())
+            sp = std::make_unique<TPgSavepoint>(Kapcsolat());
         Vegrehajt(L("insert into karumozgastipus (kod, nev) values (7, 'Átárazás') on conflict (kod) do nothing"));
-        sp.Commit();
+        if (sp)
+            sp->Commit();
     } catch (const Exception& E) {
         // The list then lacks type 7; the creation goes on.
         NaplozDebug(E.Message());
@@ -461,10 +466,9 @@ bool KeszletUjraszamolas(TPgTransaction& aTr, int aCikk)
     }
 }
 
-bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio)
+bool KeszletUjraszamolasCikk(int aCikk)
 {
-    // Its own transaction, or nested in the one open on the connection.
-    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     const bool r = KeszletUjraszamolas(tr, aCikk);
     tr.Commit();
     return r;
@@ -475,7 +479,7 @@ bool _TELJESBIZONYLATTORLES(int aBizFej)
     NaplozFmt(L("_TELJESBIZONYLATTORLES(%d)"), {aBizFej});
     if (aBizFej <= 0)
         return true;
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     try {
         Vegrehajt(L("delete from karubiztet where bizfejkod=:kod"), {{"kod", aBizFej}});
         Vegrehajt(L("delete from karubizfej where kod=:kod"), {{"kod", aBizFej}});

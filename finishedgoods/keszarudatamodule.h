@@ -123,10 +123,10 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
 // False after a logged error (its work undone, the caller's transaction
 // still usable).
 bool KeszletUjraszamolas(TPgTransaction& aTr, int aCikk);
-// The same in a transaction of its own (aSajatTranzakcio) or nested in the
-// one open on the connection.
-bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
-// Deletes a voucher's lines and head; false after a logged error.
+// The same in a transaction of its own (refused inside an open one).
+bool KeszletUjraszamolasCikk(int aCikk);
+// Deletes a voucher's lines and head in a transaction of its own (refused
+// inside an open one); false after a logged error.
 bool _TELJESBIZONYLATTORLES(int aBizFej);
 
 bool Keszaru_Raktar_Zarolt();
@@ -263,11 +263,16 @@ void RaktarkoziSzallitoNyomtatasProc(int aSzallFej);
 // The number of a new order by option "def_karu_rendelfej_szam_mod"; Ma is
 // today (the server date when 0).
 QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, double aMa = 0);
-// Saves the order's number inside the running transaction: format 0 draws
+// Saves the order's number inside the caller's transaction: format 0 draws
 // the next free number under the partner's lock and the unique key.
+QString KaruRendel_MegrendelesSzamMentes(TPgTransaction& aTr, int aKod, int aPartner);
+// The same in a transaction of its own (refused inside an open one).
 QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner);
-// Recounts the order's state from its lines and keeps its dispatch row, in
-// the caller's transaction (raises on failure) or its own (failure shown).
+// Recounts the order's state from its lines and keeps its dispatch row in the
+// caller's transaction; raises on failure.
+void DiszpoSync(TPgTransaction& aTr, int aKod, int aAutoKod);
+// The same in a transaction of its own (refused inside an open one): a
+// failure is shown, nothing is written and the answer is false.
 bool DiszpoSync(int aKod, int aAutoKod);
 QString KodlistaCaseKifejezes(const QString& aKifejezes, TDataSet* aLista, const QString& aKodMezo,
                               const QString& aAlias, const QString& aNevMezo);
@@ -293,6 +298,8 @@ int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg);
 // number, lines, the stock voucher, each allocation delivered (its package
 // lowered by the delivered pieces and closed at 0, the order line moved on)
 // and the order's dispatch row. The head key; raises with nothing written.
+int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
+// The same in a transaction of its own (refused inside an open one).
 int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
 // Asks the note's data and makes it (the preview prints it from temporary
 // tables and writes nothing; it returns false).
@@ -307,6 +314,8 @@ std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej);
 // The inter-store note of a move voucher in one transaction: head, number,
 // the lines of aTetelek and the voucher's link to the note; the head key.
 // Raises with nothing written, also when the voucher has a note already.
+int RaktarkoziSzallitoKeszites(TPgTransaction& aTr, int aBizFej, TDataSet* aTetelek);
+// The same in a transaction of its own (refused inside an open one).
 int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek);
 // Shows the voucher's lines for confirmation and makes the note; true
 // when the user confirmed and the note was made.

@@ -25,9 +25,14 @@ namespace keszarudatamodule {
 bool KaruArlista_Letezik()
 {
     try {
-        TPgTransaction sp(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        // Asked from inside other work too: there the read is nested, so its
+        // failure spoils nothing.
+        std::unique_ptr<TPgSavepoint> sp;
+        if (Kapcsolat()->InTransaction())
+            sp = std::make_unique<TPgSavepoint>(Kapcsolat());
         const bool r = Ertek(L("SELECT to_regclass('karuarlista') is not null")).toBool();
-        sp.Commit();
+        if (sp)
+            sp->Commit();
         return r;
     } catch (const Exception& E) {
         NaplozDebug(E.Message());

@@ -444,12 +444,12 @@ int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg)
     return kod.toInt();
 }
 
-int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
+int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzallitoAdatok& adatok)
 {
     const bool c2 = Cikkszam2();
     try {
         NaplozFmt(L("UjKeszaruSzallitoEhhez(%d) BEGIN Tran"), {aRendelfej});
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(aTr, TPgNesting::Join);
         // The lock order of every finished-goods booking: the order's head
         // first. Its row lock keeps a second workstation out until this
         // note is made; it then finds the allocations closed.
@@ -512,7 +512,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), rogzitve, QString());
         Vegrehajt(L("update karubizfej set szallfej=:szallfej where kod=:kod"), {{"szallfej", szallfej}, {"kod", biz}});
         KiutalasokSzallitasa(biz, kiut.get());
-        DiszpoSync(aRendelfej, 0);
+        DiszpoSync(tr, aRendelfej, 0);
         NaplozFmt(L("UjKeszaruSzallitoEhhez COMMIT Tran"), {});
         tr.Commit();
         return szallfej;
@@ -525,6 +525,14 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         NaplozFmt(L("UjKeszaruSzallitoEhhez ROLLBACK Tran: %s"), {E.Message()}, true);
         throw;
     }
+}
+
+int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok)
+{
+    TPgTransaction tr(Kapcsolat());
+    const int szallfej = KeszaruSzallitoKeszites(tr, aRendelfej, aAdatok);
+    tr.Commit();
+    return szallfej;
 }
 
 bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok, bool aRaklapok)
@@ -633,7 +641,7 @@ std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej)
                 {{"bizfej", aBizFej}});
 }
 
-int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
+int RaktarkoziSzallitoKeszites(TPgTransaction& aTr, int aBizFej, TDataSet* aTetelek)
 {
     try {
         const QString cel = Ertek(L("select nev from karuraktar where kod=(select raktar from karubiztet where"
@@ -641,7 +649,7 @@ int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
                                   {{"bizfej", aBizFej}})
                                 .toString();
         NaplozFmt(L("UjRaktarkoziSzallito(%d) BEGIN Tran"), {aBizFej});
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(aTr, TPgNesting::Join);
         // The voucher's row lock keeps a second workstation out until this
         // note is linked; it then finds the link and stops.
         if (Ertek(L("select coalesce(szallfej, 0) from karubizfej where kod=:kod for update"), {{"kod", aBizFej}})
@@ -681,6 +689,14 @@ int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
         NaplozFmt(L("UjRaktarkoziSzallito ROLLBACK Tran: %s"), {E.Message()}, true);
         throw;
     }
+}
+
+int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
+{
+    TPgTransaction tr(Kapcsolat());
+    const int szallfej = RaktarkoziSzallitoKeszites(tr, aBizFej, aTetelek);
+    tr.Commit();
+    return szallfej;
 }
 
 bool UjRaktarkoziSzallito(int aBizFej, int& vSzallFej, QObject* aOwner)

@@ -144,7 +144,7 @@ int SzallitoraKeszites(int aRendelfej, const TSzallitoraTerv& aTerv, int aAutoKo
             throw Exception(QStringLiteral("A(z) %1 csomag nem törölhető a(z) %2 listáról!")
                                 .arg(CsomagSzamSzoveg(QString(), aCsomag), aLista));
     };
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     // The order's head first, before the picking locks packages and stock
     // rows: the lock order of every finished-goods booking.
     Nyit(L("select kod from karurendelfej where kod = :kod for update"), {{"kod", aRendelfej}});
@@ -159,15 +159,15 @@ int SzallitoraKeszites(int aRendelfej, const TSzallitoraTerv& aTerv, int aAutoKo
                 continue;
             QStringList uj;
             QString hiba;
-            if (!KeszaruKomissio::KomissioEsCsomagCimke(k, true, uj, hiba))
+            if (!KeszaruKomissio::KomissioEsCsomagCimke(tr, k, true, uj, hiba))
                 throw Exception(L("Az automatikus komissió során hiba lépett fel:\r") + hiba);
         }
-    const int szallfej = KeszaruSzallitoKeszites(aRendelfej, aAdatok);
+    const int szallfej = KeszaruSzallitoKeszites(tr, aRendelfej, aAdatok);
     Vegrehajt(L("update karurendeltet set statusz=30 where (rendelfej=:kod)   and (coalesce(mennyiseg,0)>0)   and"
                 " (coalesce(mennyiseg,0) =          (coalesce(leszallitott,0) + coalesce(nem_kell_szallitani,0))"
                 "        )"),
               {{"kod", aRendelfej}});
-    DiszpoSync(aRendelfej, aAutoKod);
+    DiszpoSync(tr, aRendelfej, aAutoKod);
     tr.Commit();
     Naploz(QStringLiteral("Szállítóra (%1): %2").arg(aRendelfej).arg(szallfej));
     return szallfej;

@@ -48,11 +48,12 @@ struct TKiutalas {
 
 }  // namespace
 
-bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba)
+namespace {
+
+// The picking in tr: committed on success; on failure rolled back (its work
+// alone when tr is nested) and the error given in vHiba.
+bool Komissio(TPgTransaction& tr, int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba)
 {
-    NaplozFmt(L("KomissioEsCsomagCimke(%d)"), {aCsomag});
-    vHiba.clear();
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
     try {
         // The orders' heads first (their dispatch rows follow the picking),
         // then the package under its lock: the lock order of every
@@ -149,7 +150,7 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
                   {{"lista", keszarudatamodule::IntTomb(ujKodok)}});
         Naploz(L(" Diszpók frissítése..."));
         for (int r : rendelesek)
-            keszarudatamodule::DiszpoSync(r, 0);
+            keszarudatamodule::DiszpoSync(tr, r, 0);
         tr.Commit();
         vCsomagok << uj << QStringLiteral("%1=%2").arg(aCsomag).arg(maradek);
         return true;
@@ -160,6 +161,24 @@ bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok,
         vHiba = E.Message();
         return false;
     }
+}
+
+}  // namespace
+
+bool KomissioEsCsomagCimke(TPgTransaction& aTr, int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba)
+{
+    NaplozFmt(L("KomissioEsCsomagCimke(%d)"), {aCsomag});
+    vHiba.clear();
+    TPgTransaction tr(aTr, TPgNesting::Savepoint);
+    return Komissio(tr, aCsomag, aBizonylat, vCsomagok, vHiba);
+}
+
+bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba)
+{
+    NaplozFmt(L("KomissioEsCsomagCimke(%d)"), {aCsomag});
+    vHiba.clear();
+    TPgTransaction tr(Kapcsolat());
+    return Komissio(tr, aCsomag, aBizonylat, vCsomagok, vHiba);
 }
 
 bool KeszaruKomissio_Szetbontas(int aCsomag, QString& vHiba)

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class TPgTransaction;
+
 class QTimer;
 
 namespace KeszaruKomissio {
@@ -22,6 +24,9 @@ namespace KeszaruKomissio {
 // gets "key=quantity" per new package, then the parent's rest. False with
 // the error in vHiba and nothing written.
 bool KomissioEsCsomagCimke(int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba);
+// The same nested in the caller's transaction: false with its own work
+// undone and the caller's transaction still usable.
+bool KomissioEsCsomagCimke(TPgTransaction& aTr, int aCsomag, bool aBizonylat, QStringList& vCsomagok, QString& vHiba);
 // The split without the station, with a voucher; false when the package
 // has no allocation or the split failed (vHiba).
 bool KeszaruKomissio_Szetbontas(int aCsomag, QString& vHiba);

@@ -254,7 +254,7 @@ int RendelesekLetrehozasa(int Taskacikk, int Cegkod, TDataSet* Sorok)
              M(s, "city")->AsString(), M(s, "street")->AsString(), L("Táskaszám:") + M(s, "taskaszam")->AsString(),
              M(s, "ugyintezo")->Value(), tarolas ? M(Sorok, "tarolas_kezdete")->Value() : QVariant(),
              tarolas ? datum : QVariant(), tarolas && M(Sorok, "szamlazando")->AsBoolean()});
-        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(fej.toInt(), M(s, "partner")->AsInteger());
+        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, fej.toInt(), M(s, "partner")->AsInteger());
         c->ExecSQL(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz,"
                                   " megjegyzes) values ($1, $2, $3, $4, $5, 5, $6)"),
                    {fej, cikk, M(s, "nev")->AsString(), M(s, "cikkszam")->AsString(),

@@ -73,7 +73,7 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
     const QString cikkszam = Nyit(L("select cikkszam from karucikk where kod=:kod"), {{"kod", aKaruCikk}})
                                  ->FieldByName(L("cikkszam"))
                                  ->AsString();
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     try {
         const int elem = MR::mrCikkToMRCIKK(MR::etKeszaru, cikkszam, MR::rmNemRakodhato, 0, true);
         NaplozFmt(L("  félkész > készáru: %d (%s) mrcikk: %d"), {aKaruCikk, cikkszam, elem});

@@ -47,11 +47,12 @@ QString KeszletSql()
 
 int Tipus(const QString& Nev) { return Nev == L("Bevételezés") ? 1 : -1; }
 
-int BizonylatMentes(int Partner, const QString& Nev, const QString& Megjegyzes, const QList<TBizonylatSor>& Sorok)
+int BizonylatMentes(TPgTransaction& aTr, int Partner, const QString& Nev, const QString& Megjegyzes,
+                    const QList<TBizonylatSor>& Sorok)
 {
-    TPgConnection* c = GlobalPgConnection;
+    TPgConnection* c = aTr.Connection();
     const int tipus = Tipus(Nev);
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Join);
     const int kod = c->QueryValue(L("insert into stampbizfo (partner, datum, userkod, nev, megjegyzes, tipus) values"
                                     " ($1, current_date, $2, $3, $4, $5) returning kod"),
                                   {Partner, TervixCommonTools::AktUserKod, Nev, Megjegyzes, tipus})
@@ -61,6 +62,14 @@ int BizonylatMentes(int Partner, const QString& Nev, const QString& Megjegyzes, 
                    {kod, s.CikkKod, s.Cikk, tipus * s.Db});
         c->ExecSQL(L("update belyegzokeszlet set db = db + $1 where kod = $2"), {tipus * s.Db, s.CikkKod});
     }
+    tr.Commit();
+    return kod;
+}
+
+int BizonylatMentes(int Partner, const QString& Nev, const QString& Megjegyzes, const QList<TBizonylatSor>& Sorok)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const int kod = BizonylatMentes(tr, Partner, Nev, Megjegyzes, Sorok);
     tr.Commit();
     return kod;
 }

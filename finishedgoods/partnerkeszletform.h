@@ -9,6 +9,7 @@
 #include <QString>
 
 class TDataSet;
+class TPgTransaction;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -49,7 +50,11 @@ int Tipus(const QString& Nev);
 // The voucher written in one transaction: the head (its key from the
 // sequence), its lines with the signed quantity and the stock rows changed
 // by it; the head's key. A failing statement raises and writes nothing.
+// Refused inside an open transaction.
 int BizonylatMentes(int Partner, const QString& Nev, const QString& Megjegyzes, const QList<TBizonylatSor>& Sorok);
+// The same in the caller's transaction.
+int BizonylatMentes(TPgTransaction& aTr, int Partner, const QString& Nev, const QString& Megjegyzes,
+                    const QList<TBizonylatSor>& Sorok);
 
 void Partner_Keszlet(int Partner);
 // A stock row edited (Kod > 0) or made for the partner; true and its key on OK.

@@ -164,7 +164,7 @@ bool Stamp_Egyedi_Ar(TDataSet* ParCikk)
 void CsoportArakModositasa(int Csoport, double Arany)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     c->ExecSQL(L("update parcikk set ar = round((ar * $1::numeric) / 100, 2) where partner = $2"), {Arany, Csoport});
     c->ExecSQL(L("update parcikksav set ar = round((ar * $1::numeric) / 100, 2) where kod in (select kod from parcikk"
                  " where partner = $2 and savos)"),
@@ -175,7 +175,7 @@ void CsoportArakModositasa(int Csoport, double Arany)
 int CsoportMasolas(int Csoport)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const int uj = c->QueryValue(L("insert into tervixszotar (szuro, nev, sorrend, leiras, megjegyzes, kategoria)"
                                    " select szuro, nev || '*', sorrend, leiras, megjegyzes, kategoria from tervixszotar"
                                    " where kod = $1 returning kod"),

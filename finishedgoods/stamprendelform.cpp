@@ -70,10 +70,10 @@ QDateTime Hatarido(bool Surgos, const QDateTime& At, const QTime& Normal, int Na
     return QDateTime(At.date().addDays(Nap + tobb), QTime(0, 0));
 }
 
-void DiszpoSor(int Kod, int Gyujtotaska)
+void DiszpoSor(TPgTransaction& aTr, int Kod, int Gyujtotaska)
 {
-    TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgConnection* c = aTr.Connection();
+    TPgTransaction tr(aTr, TPgNesting::Join);
     // The order's row lock keeps a second confirmation from adding a second row.
     c->ExecSQL(L("select 1 from rendeles where kod=$1 for update"), {Kod});
     c->ExecSQL(
@@ -102,12 +102,19 @@ void DiszpoSor(int Kod, int Gyujtotaska)
     tr.Commit();
 }
 
+void DiszpoSor(int Kod, int Gyujtotaska)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    DiszpoSor(tr, Kod, Gyujtotaska);
+    tr.Commit();
+}
+
 void Mentes(TTervixQuery* Rendeles)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     if (Szerkesztheto(Rendeles))
         Rendeles->Post();
-    DiszpoSor(Rendeles->FBN(L("kod"))->AsInteger(), BelyegzoCikkek::StampData.gyujtotaska);
+    DiszpoSor(tr, Rendeles->FBN(L("kod"))->AsInteger(), BelyegzoCikkek::StampData.gyujtotaska);
     tr.Commit();
 }
 

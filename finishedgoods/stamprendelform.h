@@ -11,6 +11,7 @@
 #include <QTime>
 
 class TDataSource;
+class TPgTransaction;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -65,7 +66,9 @@ double Egysegar(double Ar, double Eng, bool Teljesar);
 // midnight; urgent: At itself.
 QDateTime Hatarido(bool Surgos, const QDateTime& At, const QTime& Normal, int Nap);
 // The order's dispatch row of the collecting job bag, updated when it
-// exists, else added (the caller's transaction, a savepoint inside).
+// exists, else added, in the caller's transaction.
+void DiszpoSor(TPgTransaction& aTr, int Kod, int Gyujtotaska);
+// The same in a transaction of its own (refused inside an open one).
 void DiszpoSor(int Kod, int Gyujtotaska);
 // The edited order posted and its dispatch row written in one transaction.
 void Mentes(TTervixQuery* Rendeles);

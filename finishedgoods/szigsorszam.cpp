@@ -50,7 +50,11 @@ bool HasznaltCsoport(int Csoport)
         .toBool();
 }
 
-TEredmeny Megerosites(TDataSet* Taska, const TBeallitas& B)
+namespace {
+
+// The confirmation in tr, which it commits when anything changed; a refusal
+// leaves tr to roll back.
+TEredmeny Iras(TPgTransaction& tr, TDataSet* Taska, const TBeallitas& B)
 {
     TEredmeny e;
     TPgConnection* c = GlobalPgConnection;
@@ -61,7 +65,6 @@ TEredmeny Megerosites(TDataSet* Taska, const TBeallitas& B)
     QVariant hossz, jel;
     bool csoportValtozott = false;
 
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
     if (szigoru != B.Szigoru) {
         szigoru = B.Szigoru;
         e.Valtozasok << (szigoru ? L("Szigorú sorszámozás bekapcsolva") : L("Szigorú sorszámozás kikapcsolva"));
@@ -137,6 +140,20 @@ TEredmeny Megerosites(TDataSet* Taska, const TBeallitas& B)
         Mezo(Taska, "sorszamjel")->SetAsVariant(jel);
     }
     return e;
+}
+
+}  // namespace
+
+TEredmeny Megerosites(TDataSet* Taska, const TBeallitas& B)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    return Iras(tr, Taska, B);
+}
+
+TEredmeny Megerosites(TPgTransaction& aTr, TDataSet* Taska, const TBeallitas& B)
+{
+    TPgTransaction tr(aTr, TPgNesting::Savepoint);
+    return Iras(tr, Taska, B);
 }
 
 }  // namespace SzigSorsz

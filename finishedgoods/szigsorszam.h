@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class TDataSet;
+class TPgTransaction;
 
 namespace SzigSorsz {
 
@@ -49,7 +50,11 @@ bool HasznaltCsoport(int Csoport);
 // the group and its other strict job bags as committed; the job bag's
 // strict columns, one history row and one job-bag log entry are written
 // when anything changed. The record takes the new values after the commit.
-// A failing statement raises and writes nothing.
+// A failing statement raises and writes nothing. Refused inside an open
+// transaction.
 TEredmeny Megerosites(TDataSet* Taska, const TBeallitas& Beallitas);
+// The same nested in the caller's transaction: a refusal or a failure
+// undoes this work alone.
+TEredmeny Megerosites(TPgTransaction& aTr, TDataSet* Taska, const TBeallitas& Beallitas);
 
 }  // namespace SzigSorsz

@@ -30,7 +30,7 @@ namespace VirelCsekk {
 int SzamtartomanyFoglalas(int Kod, int Pld)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     c->ExecSQL(L("lock table csekk in share row exclusive mode"));
     const int m = c->QueryValue(L("select coalesce(max(szamig), 0) from csekk where not kod=$1"), {Kod}).toInt();
     c->ExecSQL(L("update csekk set pld=$2, szamtol=$3, szamig=$4 where kod=$1"), {Kod, Pld, m + 1, m + Pld});

@@ -195,7 +195,7 @@ void Tvirel_epapirform::btnDiszpoClick()
     const int szam = Taska()->FieldByName(L("szam"))->AsInteger();
     // Every security's row or none.
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     for (e->First(); !e->Eof(); e->Next()) {
         const auto v = [e](const char* m) { return e->FieldByName(L(m))->AsVariant(); };
         c->ExecSQL(L("insert into szallit (taskaszam, ceg, varos, utca, isz, pld, sorszamtol, sorszamig, sorhossz,"

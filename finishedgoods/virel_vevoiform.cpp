@@ -94,7 +94,7 @@ QStringList LekotottCsomagok()
 int CsomagokKotese(int Szam, int Cikk, const QStringList& Csomagok)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     int db = 0;
     for (const QString& kod : Csomagok) {
         const int k = kod.toInt();
@@ -293,7 +293,7 @@ void TVirel_vevoiForm::btnDiszporaClick()
     // The dispatch list is a read-only view: the rows are written in one
     // transaction and the list read again.
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     for (osszesen->First(); !osszesen->Eof(); osszesen->Next()) {
         const auto o = [&osszesen](const char* m) { return osszesen->FieldByName(L(m)); };
         const QString nev = o("cikknev")->AsString();

@@ -3,14 +3,11 @@
 
 namespace KommunikacioSzolgaltatas {
 
-std::function<void(const TervixCommonTools::TAutoUzenetRekord&, const QString&, bool, const QString&)>
-    AutoUzenetKuldesProc;
-
 void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body, bool IsHtml,
                       const QString& Subject)
 {
-    if (AutoUzenetKuldesProc)
-        AutoUzenetKuldesProc(Record, Body, IsHtml, Subject);
+    if (KommunikacioHooks.AutoUzenetKuldesProc)
+        KommunikacioHooks.AutoUzenetKuldesProc(Record, Body, IsHtml, Subject);
 }
 
 bool AlkonyvtarLetrehozasa(const QString& Jel, const QVariant& Kod)

@@ -16,10 +16,8 @@
 namespace KommunikacioSzolgaltatas {
 
 // Queues an automatic event message (client-side queues or the database's
-// F_AutoUzenet, as the installation asks). Body is HTML when IsHtml.
-extern std::function<void(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body,
-                          bool IsHtml, const QString& Subject)>
-    AutoUzenetKuldesProc;
+// F_AutoUzenet, as the installation asks) through KommunikacioHooks. Body is
+// HTML when IsHtml.
 void AutoUzenetKuldes(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body = QString(),
                       bool IsHtml = false, const QString& Subject = QString());
 

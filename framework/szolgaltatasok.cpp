@@ -30,25 +30,23 @@ void TaskaInfoMegnyitas(const QString& Taskaszam)
 }  // namespace TaskaSzolgaltatas
 
 namespace BeszerzesSzolgaltatas {
-std::function<QString(const QString&)> TvxConTokenDigestProc;
-std::function<bool(int, int, int, QString&)> TvxConKuldesProc;
-std::function<bool(int, int, QString&)> TvxConUzenetKuldesProc;
-
 QString TvxConTokenDigest(const QString& Text)
 {
-    return TvxConTokenDigestProc ? TvxConTokenDigestProc(Text) : QString();
+    return PurchasingHooks.TvxConTokenDigestProc ? PurchasingHooks.TvxConTokenDigestProc(Text) : QString();
 }
 
 bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)
 {
     ErrorText = QStringLiteral("N/A");
-    return TvxConKuldesProc ? TvxConKuldesProc(NyomdaKod, TvxConKod, Muvelet, ErrorText) : false;
+    return PurchasingHooks.TvxConKuldesProc ? PurchasingHooks.TvxConKuldesProc(NyomdaKod, TvxConKod, Muvelet, ErrorText)
+                                            : false;
 }
 
 bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText)
 {
     ErrorText = QStringLiteral("N/A");
-    return TvxConUzenetKuldesProc ? TvxConUzenetKuldesProc(NyomdaKod, TvxConKod, ErrorText) : false;
+    return PurchasingHooks.TvxConUzenetKuldesProc ? PurchasingHooks.TvxConUzenetKuldesProc(NyomdaKod, TvxConKod, ErrorText)
+                                                  : false;
 }
 
 void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url)
@@ -123,8 +121,8 @@ bool Post(const TTvxConAlapBeallitas& b, const QString& Path, QString& ErrorText
 
 void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas)
 {
-    TvxConTokenDigestProc = [b = Beallitas](const QString& Text) { return Digest(b.Salt, Text); };
-    TvxConKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText) {
+    PurchasingHooks.TvxConTokenDigestProc = [b = Beallitas](const QString& Text) { return Digest(b.Salt, Text); };
+    PurchasingHooks.TvxConKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText) {
         TervixNaplo::NaplozFmt(QStringLiteral("qconn_Feladas(%d, %d, %d).Begin"), {NyomdaKod, TvxConKod, Muvelet});
         const QString token = Token(b, {NyomdaKod, TvxConKod, Muvelet});
         return Post(b,
@@ -136,7 +134,7 @@ void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas)
                         .arg(token),
                     ErrorText);
     };
-    TvxConUzenetKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, QString& ErrorText) {
+    PurchasingHooks.TvxConUzenetKuldesProc = [b = Beallitas](int NyomdaKod, int TvxConKod, QString& ErrorText) {
         const QString token = Token(b, {NyomdaKod, TvxConKod});
         return Post(b,
                     QStringLiteral("/connection/%1/chat/felad/%2/%3/%4")

@@ -23,14 +23,11 @@ void TaskaInfoMegnyitas(const QString& Taskaszam);
 }  // namespace TaskaSzolgaltatas
 
 namespace BeszerzesSzolgaltatas {
-// The network link's token digest of Text. Unassigned: empty.
-extern std::function<QString(const QString& Text)> TvxConTokenDigestProc;
+// The network link's token digest of Text (PurchasingHooks). Unassigned: empty.
 QString TvxConTokenDigest(const QString& Text);
 // Sends an outbox row or a chat message to the portal's connection service;
 // true on success. Unassigned: false with ErrorText "N/A".
-extern std::function<bool(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)> TvxConKuldesProc;
 bool TvxConKuldes(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText);
-extern std::function<bool(int NyomdaKod, int TvxConKod, QString& ErrorText)> TvxConUzenetKuldesProc;
 bool TvxConUzenetKuldes(int NyomdaKod, int TvxConKod, QString& ErrorText);
 
 void SendTvxConUzenet(const QString& Uzenet, const QString& Token, const QString& Url);
@@ -48,7 +45,7 @@ struct TTvxConAlapBeallitas {
 };
 // From the options TVXCON_URL, TVXCON_API_VERZIO, TVXCON_TOKEN_SALT and TVXCON_CA_FILE.
 TTvxConAlapBeallitas TvxConAlapBeallitasOpciokbol();
-// Assigns the three procedure variables to the plain link with these settings.
+// Assigns the link's three purchasing hooks to the plain link with these settings.
 void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas);
 }  // namespace BeszerzesSzolgaltatas
 

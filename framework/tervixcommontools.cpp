@@ -1,6 +1,8 @@
 #include "framework/tervixcommontools.h"
 #include "hooks/kalkulaciohooks.h"
 
+#include "base/basehooks.h"
+#include "hooks/uihooks.h"
 #include "base/kxmsapptools.h"
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
@@ -73,7 +75,6 @@ int PapirKereskedoPartnerKod = 0;
 QStringList HTMLStilusLista;
 QString MunkaMappa;
 int AllapotigAlap = 0, AktivTerulet = 0, UjRendelesAllapot = 0;
-std::function<bool()> IsDeveloperMachineProc;
 
 namespace {
 
@@ -248,7 +249,7 @@ void Inicializacio()
     GetScreenCursorProc = ScreenCursorLekeres;
     SetScreenCursorProc = ScreenCursorBeallitas;
     QueryBeforeOpenProc = SQLDebugNaplo;
-    kxdstools::ShowMessageProc = [](const QString& Text) { frmTervixMsgDialog::TervixShowMessage(Text); };
+    BaseHooks.ShowMessageProc = [](const QString& Text) { frmTervixMsgDialog::TervixShowMessage(Text); };
     // An exception that reaches the event loop is logged and shown.
     g_elozoKivetelKezelo = guiapplication::SetExceptionHandler(&frmTervixMsgDialog::TervixExceptionHandler);
     g_kilepesAlatt = false;
@@ -268,7 +269,7 @@ void Finalizacio()
         return;
     GetScreenCursorProc = nullptr;
     SetScreenCursorProc = nullptr;
-    kxdstools::ShowMessageProc = nullptr;
+    BaseHooks.ShowMessageProc = nullptr;
     kxsystools::LogCallback = nullptr;
     guiapplication::SetExceptionHandler(std::move(g_elozoKivetelKezelo));
     Headers = THeaders();
@@ -380,7 +381,7 @@ bool IsWyskAktiv()
 {
     if (Kod({325, 485, 426}))
         return true;
-    return IsNyomda(999) && IsDeveloperMachineProc && IsDeveloperMachineProc()
+    return IsNyomda(999) && UiHooks.IsDeveloperMachineProc && UiHooks.IsDeveloperMachineProc()
            && kxmsapptools::HasCmdLineParam(QStringLiteral("\\wysk_teszt"));
 }
 

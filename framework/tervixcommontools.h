@@ -179,10 +179,6 @@ extern QStringList HTMLStilusLista;
 extern QString MunkaMappa;
 extern int AllapotigAlap, AktivTerulet, UjRendelesAllapot;
 
-// The developer-machine test of the developer tools, assigned by their
-// start-up (kxdevextools::Initialization); unassigned: false.
-extern std::function<bool()> IsDeveloperMachineProc;
-
 // Wires the log callback and the query component's cursor hooks and sets
 // the current user's initial values; once per process. Finalizacio undoes it.
 void Inicializacio();

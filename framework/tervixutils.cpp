@@ -1,4 +1,6 @@
 #include "framework/tervixutils.h"
+#include "hooks/installerhooks.h"
+#include "hooks/uihooks.h"
 
 #include "base/kxdstools.h"
 #include "base/kxhtmltools.h"
@@ -684,12 +686,10 @@ void DataSetFrissitesPozicioval(TDataSet* Query, const QString& KeyField, const 
     }
 }
 
-std::function<void(TDataSet* Query, TcxGridDBTableView* GridView)> FrissitesGridPoziciovalProc;
-
 void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView)
 {
-    if (FrissitesGridPoziciovalProc)
-        FrissitesGridPoziciovalProc(Query, GridView);
+    if (UiHooks.FrissitesGridPoziciovalProc)
+        UiHooks.FrissitesGridPoziciovalProc(Query, GridView);
     else
         DataSetFrissites(Query);
 }
@@ -908,8 +908,6 @@ bool KontrollListabanE(const QWidget* Control, const QList<QWidget*>& Combos, bo
 
 // --- Files ------------------------------------------------------------------------
 
-std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;
-
 // Kinds that start a program when "opened" rather than show a document.
 bool IsFuttathatoFajl(const QString& LocalPath)
 {
@@ -976,7 +974,7 @@ QString EgyediFajlnev(const QString& FileName)
 
 bool FajlMasolas(const QString& Source, const QString& Target)
 {
-    return FajlMasolasAblakkalProc && FajlMasolasAblakkalProc(Source, Target);
+    return InstallerHooks.FajlMasolasAblakkalProc && InstallerHooks.FajlMasolasAblakkalProc(Source, Target);
 }
 
 // --- Mail hand-off ------------------------------------------------------------------

@@ -103,10 +103,9 @@ void DataSetFrissites(TDataSet* DataSet);
 void DataSetFrissitesPozicioval(TDataSet* Query, const QString& KeyField, const QVariant& KeyValue);
 void FrissitesKulcsPozicioval(TDataSet* DataSet, const QString& KeyField);
 // Refreshes the query and returns the grid view to its place. The place
-// keeping belongs to the grid helpers, which register it below; unassigned,
-// the query is only refreshed.
+// keeping belongs to the grid helpers (UiHooks); unassigned, the query is
+// only refreshed.
 void FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* GridView);
-extern std::function<void(TDataSet* Query, TcxGridDBTableView* GridView)> FrissitesGridPoziciovalProc;
 bool MezokMasolasa(const TDataSet* Source, TDataSet* Target, const QString& ExceptFields, bool Quiet);
 // The names of the fields whose value could not be set; they are logged.
 QStringList RekordDuplikalas(TDataSet* DataSet, bool SkipAutoInc);
@@ -139,8 +138,7 @@ void FajlMegnyitas(QWidget* Window, const QString& Path);
 // A program, script, launcher or shortcut that opening would start.
 bool IsFuttathatoFajl(const QString& LocalPath);
 QString EgyediFajlnev(const QString& FileName);
-// The copy window of the installer, registered by it; unassigned: false.
-extern std::function<bool(const QString& Source, const QString& Target)> FajlMasolasAblakkalProc;
+// Through the copy window of the installer (InstallerHooks); unassigned: false.
 bool FajlMasolas(const QString& Source, const QString& Target);
 
 // --- Mail hand-off ------------------------------------------------------------------

@@ -21,6 +21,10 @@
 #include "hooks/portalhooks.h"
 #include "hooks/interfaceshooks.h"
 #include "hooks/editionshooks.h"
+#include "hooks/installerhooks.h"
+#include "hooks/uihooks.h"
+
+#include "base/basehooks.h"
 
 TKommunikacioHooks KommunikacioHooks;
 TEgyediMezoHooks EgyediMezoHooks;
@@ -43,13 +47,15 @@ THighBayHooks HighBayHooks;
 TPortalHooks PortalHooks;
 TInterfacesHooks InterfacesHooks;
 TEditionsHooks EditionsHooks;
+TUiHooks UiHooks;
+TInstallerHooks InstallerHooks;
 
 namespace HookLista {
 
 namespace {
 // A member added to a struct must be listed below as well.
 constexpr std::size_t Hook = sizeof(std::function<void()>);
-static_assert(sizeof(TKommunikacioHooks) == 4 * Hook);
+static_assert(sizeof(TKommunikacioHooks) == 5 * Hook);
 static_assert(sizeof(TEgyediMezoHooks) == 1 * Hook);
 static_assert(sizeof(TKalkulacioHooks) == 5 * Hook);
 static_assert(sizeof(TKalkSzerkesztoHooks) == 5 * Hook);
@@ -61,24 +67,34 @@ static_assert(sizeof(TJobSheetsHooks) == 11 * Hook);
 static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 3 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 19 * Hook);
-static_assert(sizeof(TPurchasingHooks) == 29 * Hook);
+static_assert(sizeof(TPurchasingHooks) == 32 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 12 * Hook);
 static_assert(sizeof(TDispatchHooks) == 60 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 16 * Hook);
-static_assert(sizeof(TInvoiceOutputHooks) == 15 * Hook);
+static_assert(sizeof(TInvoiceOutputHooks) == 17 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
-static_assert(sizeof(TPortalHooks) == 10 * Hook);
+static_assert(sizeof(TPortalHooks) == 12 * Hook);
 static_assert(sizeof(TInterfacesHooks) == 55 * Hook);
 static_assert(sizeof(TEditionsHooks) == 5 * Hook);
+static_assert(sizeof(TBaseHooks) == 1 * Hook);
+static_assert(sizeof(TUiHooks) == 2 * Hook);
+static_assert(sizeof(TInstallerHooks) == 1 * Hook);
 }  // namespace
 
 QList<THook> Hookok()
 {
     return {
+        // The layers below the business subsystems (0): the framework fills
+        // the base layer's, the shared windows and the installer the framework's.
+        {0, QStringLiteral("BaseHooks"), QStringLiteral("ShowMessageProc"), bool(BaseHooks.ShowMessageProc)},
+        {0, QStringLiteral("UiHooks"), QStringLiteral("FrissitesGridPoziciovalProc"), bool(UiHooks.FrissitesGridPoziciovalProc)},
+        {0, QStringLiteral("UiHooks"), QStringLiteral("IsDeveloperMachineProc"), bool(UiHooks.IsDeveloperMachineProc)},
+        {0, QStringLiteral("InstallerHooks"), QStringLiteral("FajlMasolasAblakkalProc"), bool(InstallerHooks.FajlMasolasAblakkalProc)},
         {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("AlkonyvtarLetrehozasaProc"), bool(KommunikacioHooks.AlkonyvtarLetrehozasaProc)},
         {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("KimenoEmailekHivas"), bool(KommunikacioHooks.KimenoEmailekHivas)},
         {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("UjUzenetMegnyitasProc"), bool(KommunikacioHooks.UjUzenetMegnyitasProc)},
         {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("EmailSzerkesztoMegnyitasaProc"), bool(KommunikacioHooks.EmailSzerkesztoMegnyitasaProc)},
+        {5, QStringLiteral("KommunikacioHooks"), QStringLiteral("AutoUzenetKuldesProc"), bool(KommunikacioHooks.AutoUzenetKuldesProc)},
         {6, QStringLiteral("EgyediMezoHooks"), QStringLiteral("EgyeniMezoGyujtoGyarto"), bool(EgyediMezoHooks.EgyeniMezoGyujtoGyarto)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TaskaMappaBeallitasokProc"), bool(KalkulacioHooks.TaskaMappaBeallitasokProc)},
         {7, QStringLiteral("KalkulacioHooks"), QStringLiteral("TaskaKonyvtarakLetrehozasaProc"), bool(KalkulacioHooks.TaskaKonyvtarakLetrehozasaProc)},
@@ -211,6 +227,9 @@ QList<THook> Hookok()
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Rendeles_Level_MegnyitasProc"), bool(PurchasingHooks.Rendeles_Level_MegnyitasProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("SendTvxConUzenetProc"), bool(PurchasingHooks.SendTvxConUzenetProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConUzenetSzalProc"), bool(PurchasingHooks.TvxConUzenetSzalProc)},
+        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConTokenDigestProc"), bool(PurchasingHooks.TvxConTokenDigestProc)},
+        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConKuldesProc"), bool(PurchasingHooks.TvxConKuldesProc)},
+        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("TvxConUzenetKuldesProc"), bool(PurchasingHooks.TvxConUzenetKuldesProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("BelyegzoArlistakProc"), bool(FinishedGoodsHooks.BelyegzoArlistakProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("PartnerKeszletProc"), bool(FinishedGoodsHooks.PartnerKeszletProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("AktivRendelesekProc"), bool(FinishedGoodsHooks.AktivRendelesekProc)},
@@ -314,6 +333,8 @@ QList<THook> Hookok()
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("ProformaKimenetProc"), bool(InvoiceOutputHooks.ProformaKimenetProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("UjSzamlaElonezetProc"), bool(InvoiceOutputHooks.UjSzamlaElonezetProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVRogzitesProc"), bool(InvoiceOutputHooks.NAVRogzitesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("SzamlaMegtekintesProc"), bool(InvoiceOutputHooks.SzamlaMegtekintesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("SzovegTisztitasProc"), bool(InvoiceOutputHooks.SzovegTisztitasProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalKapcsolatProc"), bool(PortalHooks.PortalKapcsolatProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWXmlSzolgaltatasCimProc"), bool(PortalHooks.QWXmlSzolgaltatasCimProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalLevelTorlesProc"), bool(PortalHooks.PortalLevelTorlesProc)},
@@ -324,6 +345,8 @@ QList<THook> Hookok()
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWMegrendelesProc"), bool(PortalHooks.QWMegrendelesProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("WebesDiszpoMegnyitas"), bool(PortalHooks.WebesDiszpoMegnyitas)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("ESzamlaTipusBeallitasProc"), bool(PortalHooks.ESzamlaTipusBeallitasProc)},
+        {23, QStringLiteral("PortalHooks"), QStringLiteral("ESzamlaIsmeteltFeladasProc"), bool(PortalHooks.ESzamlaIsmeteltFeladasProc)},
+        {23, QStringLiteral("PortalHooks"), QStringLiteral("ESzamlaLetoltesiInfokProc"), bool(PortalHooks.ESzamlaLetoltesiInfokProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VqkarUjIvesTagProc"), bool(InterfacesHooks.VqkarUjIvesTagProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VqkarNyomottTagModositasProc"), bool(InterfacesHooks.VqkarNyomottTagModositasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("KZWArakFrissiteseProc"), bool(InterfacesHooks.KZWArakFrissiteseProc)},

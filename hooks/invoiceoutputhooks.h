@@ -55,6 +55,12 @@ struct TInvoiceOutputHooks {
     // subsystem's); unassigned nothing is recorded. A failed write raises and
     // fails the save.
     std::function<void(TPgTransaction& tr, int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+    // The invoice list of a job bag's "Megtekint": the saved invoice (key,
+    // proforma) in its layout; unassigned the button does nothing.
+    std::function<void(int SzamlaKod, bool Proforma)> SzamlaMegtekintesProc;
+    // The text cleaning of the tax authority's report for the invoice
+    // editor's names (the reporting's); unassigned, names are kept as typed.
+    std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 };
 
 extern TInvoiceOutputHooks InvoiceOutputHooks;

@@ -9,6 +9,9 @@
 namespace KommunikacioSzolgaltatas {
 struct TUjUzenetParameterek;
 }
+namespace TervixCommonTools {
+struct TAutoUzenetRekord;
+}
 
 struct TKommunikacioHooks {
     // Creates the attachment sub-folder of record (Jel, Kod) when its kind needs one.
@@ -21,6 +24,11 @@ struct TKommunikacioHooks {
     // recipients and attachment paths one per line; true when the letter was
     // sent. Unassigned, sending does nothing.
     std::function<bool(const QString& aHTML, const QString& aTipus, int aKod, int aPartnerKod, bool aAddRobot, const QString& aTargy, const QString& aCimzettek, const QString& aCsatolmany)> EmailSzerkesztoMegnyitasaProc;
+    // Queues an automatic event message (client-side queues or the database's
+    // F_AutoUzenet, as the installation asks); Body is HTML when IsHtml.
+    std::function<void(const TervixCommonTools::TAutoUzenetRekord& Record, const QString& Body, bool IsHtml,
+                       const QString& Subject)>
+        AutoUzenetKuldesProc;
 };
 
 extern TKommunikacioHooks KommunikacioHooks;

@@ -37,6 +37,12 @@ struct TPortalHooks {
     // the head's eszamla and allapot (the e-invoicing road, given when it is
     // built); unassigned the head stays as it is.
     std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
+    // The invoice list's e-invoicing parts: the repeated sending over the
+    // listed rows (key field KulcsMezo), and the refresh of the customers'
+    // downloads (its error text, empty on success). Unassigned, the list's
+    // buttons stay hidden.
+    std::function<void(TDataSet* DataSet, const QString& KulcsMezo)> ESzamlaIsmeteltFeladasProc;
+    std::function<QString()> ESzamlaLetoltesiInfokProc;
 };
 
 extern TPortalHooks PortalHooks;

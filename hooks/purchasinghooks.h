@@ -82,6 +82,13 @@ struct TPurchasingHooks {
     // and nothing embedded (0 messages).
     std::function<void(const QString& Uzenet, const QString& Token, const QString& Url)> SendTvxConUzenetProc;
     std::function<int(QWidget* Hely, const QString& Token)> TvxConUzenetSzalProc;
+    // The network link itself: the token digest of Text; an outbox row or a
+    // chat message sent to the portal's connection service (true on success).
+    // The framework's plain link (BeszerzesSzolgaltatas::TvxConAlapSzolgaltatas)
+    // assigns them until the purchasing subsystem brings its own.
+    std::function<QString(const QString& Text)> TvxConTokenDigestProc;
+    std::function<bool(int NyomdaKod, int TvxConKod, int Muvelet, QString& ErrorText)> TvxConKuldesProc;
+    std::function<bool(int NyomdaKod, int TvxConKod, QString& ErrorText)> TvxConUzenetKuldesProc;
 };
 
 extern TPurchasingHooks PurchasingHooks;

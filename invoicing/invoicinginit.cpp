@@ -31,7 +31,6 @@
 #include "platform/core/sysutils.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "ui/guidatamodule.h"
-#include "ui/kontirtorzs.h"
 
 #include <memory>
 
@@ -156,10 +155,6 @@ void Initialization()
     };
     TervixSzamlaMentes::Regisztral(QStringLiteral("AUTOESEMENY"),
                                    [](int Kod) { TervixSzamlaMentes::UjSzamlaAutoEsemeny(Kod, false); });
-    UjSzamla::KontirValasztasProc = [](const QString& Kontir) {
-        QString k = Kontir;
-        return ujKontir::KontirValasztas(k) ? k : QString();
-    };
     UjSzamla::FeladasiKonyvtarEllenorzesProc = HurolFeladas::FeladasKonyvtarEllenorzes;
     // The posting files of the 427 family; a failed posting has been shown
     // and mailed, and its step stays pending.

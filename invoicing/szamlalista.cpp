@@ -1,4 +1,5 @@
 #include "invoicing/szamlalista.h"
+#include "hooks/invoiceoutputhooks.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -15,7 +16,6 @@
 
 namespace SzamlaLista {
 
-std::function<void(int SzamlaKod, bool Proforma)> SzamlaMegtekintesProc;
 
 void TaskaSzamlai(const QString& Taskaszam, bool Proforma)
 {
@@ -85,7 +85,7 @@ void TSzamlaListaForm::Megnyitas(const QString& Taskaszam, bool Proforma)
 
 void TSzamlaListaForm::MegtekintesClick()
 {
-    if (!Lista->Active() || Lista->IsEmpty() || !SzamlaLista::SzamlaMegtekintesProc)
+    if (!Lista->Active() || Lista->IsEmpty() || !InvoiceOutputHooks.SzamlaMegtekintesProc)
         return;
-    SzamlaLista::SzamlaMegtekintesProc(Lista->FieldByName(L("kod"))->AsInteger(), proformak);
+    InvoiceOutputHooks.SzamlaMegtekintesProc(Lista->FieldByName(L("kod"))->AsInteger(), proformak);
 }

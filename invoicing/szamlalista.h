@@ -31,7 +31,4 @@ private:
 namespace SzamlaLista {
 // The job bag's invoice lines, modally.
 void TaskaSzamlai(const QString& Taskaszam, bool Proforma);
-// The invoice preview of the output (source window, key, proforma), given
-// when the output is built; unassigned the button does nothing.
-extern std::function<void(int SzamlaKod, bool Proforma)> SzamlaMegtekintesProc;
 }  // namespace SzamlaLista

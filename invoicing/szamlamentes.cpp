@@ -1,4 +1,5 @@
 #include "invoicing/szamlamentes.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "communication/followup/todolezaras.h"
 #include "base/kxfilesystools.h"
@@ -101,10 +102,10 @@ void SorErtek(const TSor& s, TBcd& Netto, TBcd& Brutto)
 // commit; a rollback drops them.
 class TUzenetHalasztas {
 public:
-    explicit TUzenetHalasztas(TPgConnection* c) : FEredeti(KommunikacioSzolgaltatas::AutoUzenetKuldesProc)
+    explicit TUzenetHalasztas(TPgConnection* c) : FEredeti(KommunikacioHooks.AutoUzenetKuldesProc)
     {
         auto eredeti = FEredeti;
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [c, eredeti](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [c, eredeti](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                        const QString& b, bool h, const QString& t) {
             RunAfterCommit(c, [=] {
                 if (eredeti)
@@ -112,12 +113,12 @@ public:
             });
         };
     }
-    ~TUzenetHalasztas() { KommunikacioSzolgaltatas::AutoUzenetKuldesProc = FEredeti; }
+    ~TUzenetHalasztas() { KommunikacioHooks.AutoUzenetKuldesProc = FEredeti; }
     TUzenetHalasztas(const TUzenetHalasztas&) = delete;
     TUzenetHalasztas& operator=(const TUzenetHalasztas&) = delete;
 
 private:
-    decltype(KommunikacioSzolgaltatas::AutoUzenetKuldesProc) FEredeti;
+    decltype(KommunikacioHooks.AutoUzenetKuldesProc) FEredeti;
 };
 
 QString DigitsOnly(const QString& s)

@@ -1,4 +1,5 @@
 #include "invoicing/ujszamla.h"
+#include "ui/kontirtorzs.h"
 #include "hooks/portalhooks.h"
 
 #include "communication/attachments/fajlok.h"
@@ -163,9 +164,7 @@ const char* const MeListaKulcs = "tkszamal.me";
 namespace UjSzamla {
 
 std::function<std::vector<TSajatBank>()> SajatBankokProc;
-std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> TermekkategoriaHasznalatProc;
-std::function<QString(const QString& Kontir)> KontirValasztasProc;
 std::function<void()> FeladasiKonyvtarEllenorzesProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 
@@ -1030,10 +1029,8 @@ void TUjSzamlaForm::CikkszamValasztas()
 
 void TUjSzamlaForm::btnKontirClick()
 {
-    if (!UjSzamla::KontirValasztasProc)
-        return;
-    const QString k = UjSzamla::KontirValasztasProc(Kontir->text());
-    if (!k.isEmpty())
+    QString k = Kontir->text();
+    if (ujKontir::KontirValasztas(k) && !k.isEmpty())
         Kontir->setText(k);
 }
 
@@ -1303,9 +1300,9 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
         d->Cancel();
         throw EAbort(QString());
     }
-    if (UjSzamla::SzovegTisztitasProc) {
+    if (InvoiceOutputHooks.SzovegTisztitasProc) {
         const QString nev = F(d, "NEV")->AsString();
-        const QString tiszta = UjSzamla::SzovegTisztitasProc(nev);
+        const QString tiszta = InvoiceOutputHooks.SzovegTisztitasProc(nev);
         if (tiszta != nev)
             F(d, "NEV")->SetAsString(tiszta);
     }
@@ -1718,10 +1715,10 @@ void TUjSzamlaForm::TaskaLezarasValasztas(std::vector<TervixSzamlaMentes::TTaska
 
 bool TUjSzamlaForm::PartnerNevTisztitas(bool Kerdez)
 {
-    if (!UjSzamla::SzovegTisztitasProc || TSzamfo->IsEmpty())
+    if (!InvoiceOutputHooks.SzovegTisztitasProc || TSzamfo->IsEmpty())
         return true;
     const QString nev = F(TSzamfo, "NEV")->AsString();
-    const QString tiszta = UjSzamla::SzovegTisztitasProc(nev);
+    const QString tiszta = InvoiceOutputHooks.SzovegTisztitasProc(nev);
     if (tiszta == nev)
         return true;
     if (TSzamfo->State() == dsBrowse)

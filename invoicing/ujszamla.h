@@ -256,15 +256,9 @@ bool EngedmenyDialogProc(TBcd& Szazalek, bool& MindenTetelre);
 // Product categories are in use (the posting switch of the job-bag
 // invoicing, given when it is built); unassigned, they are not.
 extern std::function<bool()> TermekkategoriaHasznalatProc;
-// The text cleaning of the tax authority's report, given by the reporting
-// subsystem; unassigned, names are kept as typed.
-extern std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 // The posting folder check of installations 427 and 10427 (the stock
 // services, given when they are built); unassigned nothing is checked.
 extern std::function<void()> FeladasiKonyvtarEllenorzesProc;
-// The accounting-code chooser (the accounting codes' tree, given when it is
-// built): the chosen code, empty on cancel.
-extern std::function<QString(const QString& Kontir)> KontirValasztasProc;
 // "Előlegek": the partner's open advance invoices, adding deduction lines
 // to the item table (the advance invoicing, given when it is built).
 extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;

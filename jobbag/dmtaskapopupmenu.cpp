@@ -71,9 +71,6 @@ namespace dmTaskaPopupmenu {
 std::function<void(int, int, int)> UrlapkezelesMegnyitasProc = [](int Tipus, int Kod, int Urlap) {
     UrlapkezelesMegnyitas(Tipus, Kod, Urlap);
 };
-std::function<void(int)> KalkulaciosLapNyomtatasProc = [](int MunkaKod) {
-    RKalkLap::KalkulaciosLapNyomtatas(MunkaKod, true);
-};
 
 std::map<QString, TMenuProc>& MenuProcok()
 {
@@ -618,8 +615,6 @@ void TTaskaPopupMenu::SetKontaktok()
 
 void dmTaskaPopupmenu::TaskaKalklapNyomtatas(int Taskakod)
 {
-    if (!dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc)
-        return;
     if (TNyomdaProfil::Aktualis().Csalad1()) {
         QVariant ajanlat, verzio;
         TervixQuery::GetSQLValue(L("select ajanlat as a from taska where szam=:szam"), {L("szam")}, {Taskakod},
@@ -636,10 +631,10 @@ void dmTaskaPopupmenu::TaskaKalklapNyomtatas(int Taskakod)
             frmTervixMsgDialog::TervixShowMessage(L("A csatolt árajánlat nem található!"));
             return;
         }
-        dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc(kod.toInt());
+        RKalkLap::KalkulaciosLapNyomtatas(kod.toInt(), true);
         return;
     }
-    dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc(TervixCommonTools::TaskaElsoMunka(Taskakod));
+    RKalkLap::KalkulaciosLapNyomtatas(TervixCommonTools::TaskaElsoMunka(Taskakod), true);
 }
 
 void TTaskaPopupMenu::KalklapClick() { dmTaskaPopupmenu::TaskaKalklapNyomtatas(FTaskakod); }

@@ -127,8 +127,6 @@ using TMenuProc = std::function<void(int Kod, const QString& Taskaszam)>;
 std::map<QString, TMenuProc>& MenuProcok();
 // The user-defined forms of a job bag (type -1: all).
 extern std::function<void(int EntitasTipus, int TaskaKod, int UrlapTipus)> UrlapkezelesMegnyitasProc;
-// The costing sheet of a work.
-extern std::function<void(int MunkaKod)> KalkulaciosLapNyomtatasProc;
 // The costing sheet of a job bag (Taskakod: its szam): at the installation-1
 // family of the attached quote's calculation, elsewhere of its own.
 void TaskaKalklapNyomtatas(int Taskakod);

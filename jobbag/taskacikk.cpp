@@ -773,7 +773,7 @@ void TTaskaCikkForm::btnTaskacikkbolClick()
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         Kapcsolas(kod, 0);
         int cikk = 0;
-        if (!TaskaCikk::KeszaruProcok.CikkLetrehozas(cikk, kod, false, QString()) || cikk <= 0)
+        if (!TaskaCikk::KeszaruProcok.CikkLetrehozas(tr, cikk, kod, false, QString()) || cikk <= 0)
             return;
         Kapcsolas(kod, cikk);
         tr.Commit();
@@ -1044,7 +1044,7 @@ int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
             return 0;
         QString hiba;
         try {
-            if (!KeszaruProcok.CikkLetrehozas(cikk, forras, Lehivasos, szam))
+            if (!KeszaruProcok.CikkLetrehozas(tr, cikk, forras, Lehivasos, szam))
                 cikk = 0;
         } catch (const std::exception& e) {
             cikk = 0;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class TDataSet;
+class TPgTransaction;
 class TDataSource;
 class TTaskaForm;
 class TTervixQuery;
@@ -140,9 +141,10 @@ struct TKeszaruProcok {
     // The item picker over the partner's items; true with the chosen item.
     std::function<bool(int& Cikk, int Partner)> CikkValasztas;
     // A new item from article line TaskaCikk (a call-off item when
-    // Lehivasos, number Cikkszam or a drawn one) in the open transaction;
+    // Lehivasos, number Cikkszam or a drawn one) in the caller's transaction Tr;
     // true with its key. Errors are raised.
-    std::function<bool(int& Cikk, int TaskaCikk, bool Lehivasos, const QString& Cikkszam)> CikkLetrehozas;
+    std::function<bool(TPgTransaction& Tr, int& Cikk, int TaskaCikk, bool Lehivasos, const QString& Cikkszam)>
+        CikkLetrehozas;
     std::function<void(int Cikk)> CikkMegnyitas;   // the item's card
     std::function<void(int Cikk)> Rendelesek;      // the customer orders holding the item
     // Customer orders from every line of job bag Szam with an item.

@@ -13,6 +13,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "portal/frmqwdiszpo.h"
+#include "portal/frmeszamlaismeteltfeladas.h"
 #include "portal/frmeszamlamitkeszitkerdes.h"
 #include "portal/frmqwkomment.h"
 #include "portal/frmsoftproof.h"
@@ -195,6 +196,11 @@ void Initialization()
     Taska::LapBetoltoProcok[QStringLiteral("qwfajlok")] = FajlokLap;
     Taska::LapBetoltoProcok[QStringLiteral("webkomment")] = KommentLap;
     PortalHooks.PortalKapcsolatProc = PortalKapcsolat;
+    // The invoice list starts the portal's e-invoice work.
+    PortalHooks.ESzamlaIsmeteltFeladasProc = [](TDataSet* DataSet, const QString& KulcsMezo) {
+        ESzamlaIsmeteltFeladasAblak::ESzamlaIsmeteltFeladasMegnyitas(DataSet, KulcsMezo);
+    };
+    PortalHooks.ESzamlaLetoltesiInfokProc = [] { return qw_eszamla::ESzamlaAllapotokFrissiteseAblakban(); };
     PortalHooks.QWXmlSzolgaltatasCimProc = SzolgaltatasCim;
     PortalHooks.PortalLevelTorlesProc = LevelTorles;
     PortalHooks.LevelFeltoltesProc = LevelFeltoltes;

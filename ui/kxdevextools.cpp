@@ -1,4 +1,5 @@
 #include "ui/kxdevextools.h"
+#include "hooks/uihooks.h"
 
 #include "base/kxtextfiles.h"
 #include "base/kxvcltools.h"
@@ -97,8 +98,8 @@ void kxdevextools::FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* 
 
 void kxdevextools::Initialization()
 {
-    TervixUtils::FrissitesGridPoziciovalProc = &kxdevextools::FrissitesGridPozicioval;
-    TervixCommonTools::IsDeveloperMachineProc = &kxdebugtools::IsDeveloperMachine;
+    UiHooks.FrissitesGridPoziciovalProc = &kxdevextools::FrissitesGridPozicioval;
+    UiHooks.IsDeveloperMachineProc = &kxdebugtools::IsDeveloperMachine;
 }
 
 // ---------------------------------------------------------------- TKXDevexStyleList

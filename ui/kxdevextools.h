@@ -102,7 +102,7 @@ namespace kxdevextools {
 
 // Registers the grid helpers with the shared routines (the place keeping of
 // TervixUtils::FrissitesGridPozicioval) and the developer-machine test with
-// the installation switches (TervixCommonTools::IsDeveloperMachineProc).
+// the installation switches (UiHooks).
 void Initialization();
 // Refreshes the query and returns the view to its place (ten rows either
 // side of the focused one are remembered).

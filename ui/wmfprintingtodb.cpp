@@ -27,7 +27,6 @@
 namespace WMFPrintingToDB {
 
 const QString TaskakepPDFNev = QStringLiteral("RTASKA2PDFV1");
-std::function<TDateTime()> ServerTimeProc;
 
 }  // namespace WMFPrintingToDB
 
@@ -150,7 +149,7 @@ namespace WMFPrintingToDB {
 
 TDateTime ArchiveServerTime()
 {
-    return ServerTimeProc ? ServerTimeProc() : TervixQuery::GetServerTime();
+    return TervixQuery::GetServerTime();
 }
 
 bool NaploKepekTablaVan()

@@ -63,9 +63,8 @@ namespace WMFPrintingToDB {
 // The report name of the PDF job-bag picture rows.
 extern const QString TaskakepPDFNev;   // "RTASKA2PDFV1"
 
-// The time of the database server the archive works with; unassigned, the
-// server's current_timestamp (tests move it).
-extern std::function<TDateTime()> ServerTimeProc;
+// The time of the database server the archive works with: the server's
+// current_timestamp.
 TDateTime ArchiveServerTime();
 
 // Whether nyomt_naplo_kepek exists: asked once per process.

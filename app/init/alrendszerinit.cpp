@@ -8,6 +8,8 @@
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
 #include "finishedgoods/finishedgoodsinit.h"
+#include "hooks/installerhooks.h"
+#include "installer/cloud/masolas.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "interfaces/dodez/dodezinit.h"
 #include "interfaces/navision/navpartnerek.h"
@@ -18,26 +20,26 @@
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/accounting/accountinginit.h"
-#include "invoicing/accounting/szamlist.h"
-#include "invoicing/nav/navsegedek.h"
-#include "invoicing/ujszamla.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
-#include "portal/frmeszamlaismeteltfeladas.h"
 #include "portal/portalinit.h"
-#include "portal/qw_eszamla.h"
 #include "production/productioninit.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
 #include "stock/engine/stockinit.h"
 #include "stock/highbay/magasraktarinit.h"
 #include "stock/items/stockitemsinit.h"
+#include "ui/kxdevextools.h"
 
 namespace AlrendszerInit {
 
 void Initialization()
 {
+    // The file copy of the shared routines goes through the copy window.
+    InstallerHooks.FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+    // The grid helpers keep a grid's place when the shared routines refresh it.
+    kxdevextools::Initialization();
     KommunikacioInit::Initialization();
     EgyediMezoInit::Initialization();
     KalkulacioInit::Initialization();
@@ -66,16 +68,6 @@ void Initialization()
     KVexSAP_Cikktorzs::Initialization();
     DodezInit::Initialization();
     NavisionInit::Initialization();
-    // The invoice list starts the portal's e-invoice work (the two sit side by side).
-    SzamList::ESzamlaIsmeteltFeladasProc = [](TDataSet* DataSet, const QString& KulcsMezo) {
-        ESzamlaIsmeteltFeladasAblak::ESzamlaIsmeteltFeladasMegnyitas(DataSet, KulcsMezo);
-    };
-    SzamList::ESzamlaLetoltesiInfokProc = [] { return qw_eszamla::ESzamlaAllapotokFrissiteseAblakban(); };
-    // The editor cleans item names as the online invoice report needs them.
-    UjSzamla::SzovegTisztitasProc = [](const QString& s) {
-        bool v = false;
-        return Tervix_NAV_2018::SzovegTisztitas(s, v);
-    };
 }
 
 }  // namespace AlrendszerInit

@@ -6,8 +6,6 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
-#include "ui/kxdevextools.h"
-#include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
 #include "installer/selfupdate/tervixapi.update.h"
@@ -48,13 +46,10 @@ int main(int argc, char** argv)
     TervixSSL::IndyOpenSSL(false);
     // 3. The cloud tools: staging switch and auth client credentials.
     LepesFuttatasa(InditasiLepesek().FelhoEszkozok);
-    // The shared routines: log callback, cursor hooks, the current user; the
-    // file copy of the shared routines goes through the copy window.
+    // The shared routines: log callback, cursor hooks, the current user.
     TervixCommonTools::Inicializacio();
-    TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
-    // The grid helpers keep a grid's place when the shared routines refresh it.
-    kxdevextools::Initialization();
-    // The business subsystems register the services the lower layers call.
+    // The copy window, the grid helpers and the business subsystems register
+    // the services the lower layers call.
     AlrendszerInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);

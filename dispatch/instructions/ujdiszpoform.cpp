@@ -659,8 +659,6 @@ void ValtozasokMentese(TUjDiszpoForm* f, int Kod)
 
 }  // namespace
 
-std::function<void(TDataSet*)> UjDiszpoKitoltes;
-
 TUjDiszpoForm* UjDiszpoFormPeldany()
 {
     if (!GPeldany) {
@@ -698,9 +696,7 @@ bool DiszpoFelvitel(int Taska, TUjDiszpoMod Mod, int& UjKod, double Pld, int For
     const QVariantMap ures = f->Ertekek();
     for (auto i = e.cbegin(); i != e.cend(); ++i)
         Beallit(f->udDiszpo->FindField(i.key()), i.value());
-    if (UjDiszpoKitoltes)
-        UjDiszpoKitoltes(f->udDiszpo);
-    // The defaults and every value the dialog or the fill hook set.
+    // The defaults and every value the dialog set.
     auto ujErtekek = [f, &e, &ures] {
         QVariantMap u = e;
         const QVariantMap most = f->Ertekek();

@@ -91,10 +91,6 @@ private:
 
 namespace UjDiszpo {
 
-// Called with the new row after its defaults, before the dialog; a caller
-// that sets it restores the previous value after its call.
-extern std::function<void(TDataSet*)> UjDiszpoKitoltes;
-
 // A new instruction of the mode for job bag Taska (szam); Forras is the
 // line copied (modes 1 and 2), TaskaCikk the article line (0: none). True
 // with the key in UjKod when saved; false when cancelled or the line to

@@ -364,7 +364,8 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
                 QStringLiteral("update karurendelfej set statusz = 20 where kod = :rf and statusz = 30 and exists"
                                " (select 1 from karurendeltet where rendelfej = :rf and statusz in (2, 5, 8, 10, 20))"),
                 {QStringLiteral("rf")}, {f.Rendelfej});
-            keszarudatamodule::DiszpoSync(f.Rendelfej, karurendeles_itemform::KaruRendeles_DiszpoAuto(f.Rendelfej));
+            keszarudatamodule::DiszpoSync(tr, f.Rendelfej,
+                                          karurendeles_itemform::KaruRendeles_DiszpoAuto(f.Rendelfej));
         }
         TervixQuery::ExecSQLParams(
             QStringLiteral("update karuszallfej set x_ret_user = :user, x_ret_date = current_timestamp, visszavetbizkod"

@@ -1,4 +1,5 @@
 #include "editions/tolvenk/tolvenkfajlok.h"
+#include "hooks/installerhooks.h"
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "framework/tervixquery.h"
@@ -22,7 +23,7 @@ void TagSor(int Tag, const QString& Ut)
 
 bool Masolas(const QString& Forras, const QString& Cel)
 {
-    if (TervixUtils::FajlMasolasAblakkalProc)
+    if (InstallerHooks.FajlMasolasAblakkalProc)
         return TervixUtils::FajlMasolas(Forras, Cel);
     return QFile::copy(Forras, Cel);
 }

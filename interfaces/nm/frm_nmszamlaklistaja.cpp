@@ -1,4 +1,5 @@
 #include "interfaces/nm/frm_nmszamlaklistaja.h"
+#include "interfaces/nm/frm_szamlamegtekintes.h"
 
 #include "interfaces/nm/dmzupfeladas.h"
 
@@ -77,8 +78,6 @@ const TGridColumns Oszlopok = {
 }  // namespace
 
 namespace NMSzamlakListaja {
-
-std::function<void(const QString& Szamlaszam)> SzamlaMegtekintesProc;
 
 QString KeresesSQL(const TFeltetelek& F)
 {
@@ -253,8 +252,8 @@ Tfrm_NMSzamlakListaja::Tfrm_NMSzamlakListaja(QObject* AOwner) : TTervixDevExForm
     connect(b_elore, &QPushButton::clicked, this, [this] { b_eloreClick(); });
     connect(b_vissza, &QPushButton::clicked, this, [this] { PageControl1->setCurrentWidget(tsFeltetelek); });
     connect(b_tervix_szamla, &QPushButton::clicked, this, [this] {
-        if (!q_adat->IsEmpty() && NMSzamlakListaja::SzamlaMegtekintesProc)
-            NMSzamlakListaja::SzamlaMegtekintesProc(q_adat->FieldByName(QStringLiteral("szamlaszam"))->AsString());
+        if (!q_adat->IsEmpty())
+            SzamlaMegtekintes::SzamlaMegtekintes(q_adat->FieldByName(QStringLiteral("szamlaszam"))->AsString());
     });
     connect(b_nm_szamla, &QPushButton::clicked, this, [this] {
         if (!q_adat->IsEmpty())

@@ -38,8 +38,7 @@ struct TFeltetelek {
 QString KeresesSQL(const TFeltetelek& F);
 void Kereses(TTervixQuery* Q, const TFeltetelek& F);
 
-// The cards of both sides; unassigned, their buttons do nothing.
-extern std::function<void(const QString& Szamlaszam)> SzamlaMegtekintesProc;
+// The cards of both sides.
 void NMSzamlaMegtekintesProc(int TetelKod);
 
 void NMSzamlakListajaMegnyitas(const QString& Szamlaszam, int PartnerKod);

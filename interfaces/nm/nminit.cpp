@@ -81,7 +81,6 @@ void Initialization()
     InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
     InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };
-    NMSzamlakListaja::SzamlaMegtekintesProc = [](const QString& Szam) { SzamlaMegtekintes::SzamlaMegtekintes(Szam); };
     TervixSzamlaMentes::RegisztralTranzakcioban(QStringLiteral("ZUP"), [](TPgTransaction& Tr, int SzamlaKod) {
         TervixNaplo::Naploz(QStringLiteral("ZUP számla feladás."));
         dmZUPFeladas::NMFeladasModul()->Szamlafeladas(Tr, SzamlaKod, false, HelyesbitettKod(SzamlaKod));

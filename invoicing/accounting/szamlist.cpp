@@ -1,4 +1,5 @@
 #include "invoicing/accounting/szamlist.h"
+#include "hooks/portalhooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -100,8 +101,6 @@ SzamList::TValasztas Valasztas(const QCheckBox* Cb, const TcxLookupComboBox* Lc)
 
 namespace SzamList {
 
-std::function<void(TDataSet* DataSet, const QString& KulcsMezo)> ESzamlaIsmeteltFeladasProc;
-std::function<QString()> ESzamlaLetoltesiInfokProc;
 
 TSzolgaltatasok TSzolgaltatasok::Aktualis()
 {
@@ -519,8 +518,8 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     btnReklamalt->setVisible(kimeno);
     btNyomtat->setVisible(!bejovo);
     b_eszamla_export->setVisible(kimeno && Szolg.ESzamlazas);
-    b_e_feladas->setVisible(kimeno && Szolg.ESzamlazas && SzamList::ESzamlaIsmeteltFeladasProc);
-    b_e_szamla_letoltesi_infok_qw->setVisible(kimeno && Szolg.ESzamlazas && SzamList::ESzamlaLetoltesiInfokProc);
+    b_e_feladas->setVisible(kimeno && Szolg.ESzamlazas && PortalHooks.ESzamlaIsmeteltFeladasProc);
+    b_e_szamla_letoltesi_infok_qw->setVisible(kimeno && Szolg.ESzamlazas && PortalHooks.ESzamlaLetoltesiInfokProc);
     b_eszla_allapot_mod->setVisible(kimeno && Szolg.ESzamlazas);
     btnEgyeb->setVisible(kimeno);
     btnKiegyenlites->setVisible(!proforma);
@@ -632,15 +631,15 @@ void TSzamListForm::FeladasBtnClick()
 
 void TSzamListForm::b_e_feladasClick()
 {
-    if (SzamList::ESzamlaIsmeteltFeladasProc)
-        SzamList::ESzamlaIsmeteltFeladasProc(SQL, QStringLiteral("kod"));
+    if (PortalHooks.ESzamlaIsmeteltFeladasProc)
+        PortalHooks.ESzamlaIsmeteltFeladasProc(SQL, QStringLiteral("kod"));
 }
 
 void TSzamListForm::b_e_szamla_letoltesi_infok_qwClick()
 {
-    if (!SzamList::ESzamlaLetoltesiInfokProc)
+    if (!PortalHooks.ESzamlaLetoltesiInfokProc)
         return;
-    const QString hiba = SzamList::ESzamlaLetoltesiInfokProc();
+    const QString hiba = PortalHooks.ESzamlaLetoltesiInfokProc();
     if (!hiba.isEmpty())
         frmTervixMsgDialog::TervixErrorMessage(hiba);
     else

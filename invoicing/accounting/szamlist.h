@@ -114,13 +114,6 @@ bool ReklamaltValtas(int SzamlaKod);
 bool MasolatJelNelkul();
 void MasolatJelValtas();
 
-// The e-invoicing portal's parts the list starts (given by the program's
-// start-up): the repeated sending over the listed rows, and the refresh of
-// the customers' downloads (its error text, empty on success). Unassigned,
-// their buttons stay hidden.
-extern std::function<void(TDataSet* DataSet, const QString& KulcsMezo)> ESzamlaIsmeteltFeladasProc;
-extern std::function<QString()> ESzamlaLetoltesiInfokProc;
-
 }  // namespace SzamList
 
 class TSzamListForm : public TTervixDevExForm, public Ui::TSzamListForm {

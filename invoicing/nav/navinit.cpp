@@ -7,6 +7,7 @@
 #include "invoicing/data/szdata.h"
 #include "invoicing/nav/nav2018.h"
 #include "invoicing/nav/navfeladas.h"
+#include "invoicing/nav/navsegedek.h"
 #include "invoicing/nav/tervixnav2018.h"
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/szamlamentes.h"
@@ -73,6 +74,11 @@ void Initialization()
     if (!Tervix_NAV_2018::NAVKerdesProc)
         Tervix_NAV_2018::NAVKerdesProc = [](const QString& Kerdes) { return frmTervixMsgDialog::TervixQuestion(Kerdes); };
 
+    // The editor cleans item names as the online invoice report needs them.
+    InvoiceOutputHooks.SzovegTisztitasProc = [](const QString& s) {
+        bool v = false;
+        return Tervix_NAV_2018::SzovegTisztitas(s, v);
+    };
     // The schema version the editor, the save and the partner register ask for.
     InvoiceOutputHooks.NAVVerzioProc = [] { return NAV_2018::NAVVerzio(); };
     // The register (quiet) asks whether the service knows the number; the

@@ -12,7 +12,6 @@
 #include "invoicing/output/szamlanyomtatas.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "invoicing/data/szdata.h"
-#include "invoicing/szamlalista.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
 #include "platform/db/pgaftercommit.h"
@@ -60,7 +59,7 @@ void Initialization()
         szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, szamlanyomtatas::TEszkoz::Elonezet, Proforma);
     };
     // The invoice lines of a job bag: with the copy mark, the copies asked.
-    SzamlaLista::SzamlaMegtekintesProc = [](int Kod, bool Proforma) {
+    InvoiceOutputHooks.SzamlaMegtekintesProc = [](int Kod, bool Proforma) {
         szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("SZÁMLA LISTA"), Kod, true, -1,
                                                  szamlanyomtatas::TEszkoz::Kerdes, Proforma);
     };

@@ -99,7 +99,6 @@ void Initialization()
     };
     // A purchase-order line picks its article in the stock-items register.
     TaskaTerheles::LapRegisztralas();
-    UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     PurchasingHooks.UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
@@ -120,11 +119,11 @@ void Initialization()
     // The project window shows the letter as it is sent, prices included.
     PurchasingHooks.TervixProjectAlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };
     // The print-shop network: token, calls and the message thread.
-    BeszerzesSzolgaltatas::TvxConTokenDigestProc = [](const QString& Text) { return TvxConUzenet::TvxConHash(Text); };
-    BeszerzesSzolgaltatas::TvxConKuldesProc = [](int NyomdaKod, int TvxConKod, int Muvelet, QString& Uzenet) {
+    PurchasingHooks.TvxConTokenDigestProc = [](const QString& Text) { return TvxConUzenet::TvxConHash(Text); };
+    PurchasingHooks.TvxConKuldesProc = [](int NyomdaKod, int TvxConKod, int Muvelet, QString& Uzenet) {
         return TvxConUzenet::qconn_Feladas(NyomdaKod, TvxConKod, Muvelet, Uzenet);
     };
-    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = [](int NyomdaKod, int UzenetKod, QString& Uzenet) {
+    PurchasingHooks.TvxConUzenetKuldesProc = [](int NyomdaKod, int UzenetKod, QString& Uzenet) {
         return TvxConUzenet::qconn_UzenetFeladas(NyomdaKod, UzenetKod, Uzenet);
     };
     PurchasingHooks.SendTvxConUzenetProc = [](const QString& Uzenet, const QString& Token, const QString& Url) {

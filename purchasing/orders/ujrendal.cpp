@@ -29,7 +29,7 @@
 #include "platform/core/utf8.h"
 
 namespace UjRendAl {
-std::function<bool(int&)> CikkValasztasProc;
+bool CikkValasztas(int& CikkKod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(CikkKod, false); }
 }
 
 namespace {
@@ -249,7 +249,7 @@ void TUjRendAlForm::btnElozoPartnerClick()
 void TUjRendAlForm::btnCikkClick()
 {
     int kod = 0;
-    if (!UjRendAl::CikkValasztasProc || !UjRendAl::CikkValasztasProc(kod) || kod <= 0)
+    if (!UjRendAl::CikkValasztas(kod) || kod <= 0)
         return;
     TervixQuery::ReopenByParam(Cikk, L("kod"), kod, true);
     Szerkesztes(udRendal);

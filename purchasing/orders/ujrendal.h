@@ -77,7 +77,7 @@ void Rendeles_Cikk_Adatok(TDataSet* aRendal, TDataSet* aCikk);
 void Idegen_Cikk_Adatok(TDataSet* aRendal);
 
 // The article picker of the stock items register: true with the chosen
-// article's key. Unassigned: no article is chosen.
-extern std::function<bool(int& CikkKod)> CikkValasztasProc;
+// article's key.
+bool CikkValasztas(int& CikkKod);
 
 }  // namespace UjRendAl

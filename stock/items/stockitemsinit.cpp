@@ -441,8 +441,6 @@ void Initialization()
     };
     // The picker's simple package list of the article.
     StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
-    // The movement history of an article, from the article search and the register.
-    CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
     // "Bizonylatok" of a job bag's article lines: no voucher line preselected.
     StockItemsHooks.CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, -1); };

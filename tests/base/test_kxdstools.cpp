@@ -1,4 +1,5 @@
 #include "base/kxdstools.h"
+#include "base/basehooks.h"
 #include "base/kxpgsqltools.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
@@ -343,7 +344,7 @@ TEST(DsTools, NeighbourKeysAndRelocation)
     EXPECT_EQ(keys, QStringList({QStringLiteral("3"), QStringLiteral("3")}));
 
     QStringList shown;
-    ShowMessageProc = [&](const QString& text) { shown << text; };
+    BaseHooks.ShowMessageProc = [&](const QString& text) { shown << text; };
     ds->SetRecNo(3);
     SaveNeighbourKeys(ds.get(), QStringLiteral("kod"), 2, 2, keys);
     ds->Delete();   // 3
@@ -357,7 +358,7 @@ TEST(DsTools, NeighbourKeysAndRelocation)
     EXPECT_FALSE(RelocateByKeys(ds.get(), QStringLiteral("kod"), {}, true));
     EXPECT_EQ(shown, QStringList({QStringLiteral(
                          "Nem található az aktuális (előző) tétel, így nem sikerült rá visszapozicionálni!")}));
-    ShowMessageProc = nullptr;
+    BaseHooks.ShowMessageProc = nullptr;
 }
 
 TEST(DsTools, RequiredFieldsNameTheFirstMissingOne)

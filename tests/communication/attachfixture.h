@@ -5,6 +5,7 @@
 // installer as the copy routine.
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
+#include "hooks/installerhooks.h"
 #include "communication/attachments/fajlok.h"
 
 #include "framework/tervixopciotabla.h"
@@ -31,12 +32,12 @@ inline void SettingsFolder()
 template <class TBase = ::testing::Test>
 class AttachSuite : public tvxtest::BusinessSuiteOn<TBase> {
 protected:
-    AttachSuite() : FCopy(TervixUtils::FajlMasolasAblakkalProc)
+    AttachSuite() : FCopy(InstallerHooks.FajlMasolasAblakkalProc)
     {
-        TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+        InstallerHooks.FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
         SettingsFolder();
     }
-    ~AttachSuite() override { TervixUtils::FajlMasolasAblakkalProc = FCopy; }
+    ~AttachSuite() override { InstallerHooks.FajlMasolasAblakkalProc = FCopy; }
 
     // Options as given (key, value) replace all earlier ones; the settings
     // table is built again on next use.
@@ -54,7 +55,7 @@ private:
     tvxtest::TInstallationScope FNyomda{2};
     tvxtest::TKonstansScope FKonstans;
     tvxtest::TUserScope FUser{7, QStringLiteral("O'Brien Anna")};
-    decltype(TervixUtils::FajlMasolasAblakkalProc) FCopy;
+    decltype(InstallerHooks.FajlMasolasAblakkalProc) FCopy;
 };
 
 inline bool WriteFile(const QString& Path, const QByteArray& Content)

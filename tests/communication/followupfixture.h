@@ -3,6 +3,7 @@
 // partner, and the automatic event messages recorded as they are sent.
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "hooks/kommunikaciohooks.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
@@ -26,7 +27,7 @@ protected:
     TUserScope FUser{901, QStringLiteral("Kiss Anna")};
     void SetUp() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) {
             Kuldott.append({r.Esemeny, r.Feltetel, r.Relacio, r.Uzenetszoveg, r.Taska});
         };
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         TervixCommonTools::AutoUzenetHTMLFelszabaditas();
         TervixCommonTools::TaskaDataReset();
         FreeGlobalOpcioTabla();

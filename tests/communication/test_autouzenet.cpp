@@ -2,6 +2,7 @@
 // routes gives the same rows; the database route is one call; a failure in
 // the middle leaves nothing.
 #include "communication/events/autouzenet.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -93,10 +94,10 @@ protected:
 TEST_P(AutoUzenetTest, ScenarioGivesTheRowsOfTheRules)
 {
     // Through the lower layers' hook, as the job-bag procedures send.
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [](const TAutoUzenetRekord& r, const QString& b, bool h,
+    KommunikacioHooks.AutoUzenetKuldesProc = [](const TAutoUzenetRekord& r, const QString& b, bool h,
                                                        const QString& s) { AutoUzenet::AutoUzenetKuldes(r, b, h, s); };
     KommunikacioSzolgaltatas::AutoUzenetKuldes(Rekord(), QString(), false, "Egyedi tárgy");
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     const QString uzenet = "Állapot változás\r\rFelhasználó: Teszt Elek";
     const QString cim = "T:0077 Ügyfél Prospektus";
     const QString torzs = "Tisztelt Partner! " + cim + " " + uzenet;

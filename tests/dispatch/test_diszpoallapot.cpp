@@ -6,6 +6,7 @@
 // unit weight, and a failure at every statement of a switch and a reopening.
 
 #include "dispatch/instructions/diszpoallapot.h"
+#include "hooks/kommunikaciohooks.h"
 #include "dispatch/notes/szallitdata.h"
 
 #include "tests/stock/keszletinvariansok.h"
@@ -70,14 +71,14 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString& Torzs, bool Html, const QString&) {
             FUzenetek << TUzenet{r.Esemeny, r.Uzenetszoveg, Conn()->InTransaction(), Torzs, Html};
         };
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
         TervixJogok::FelhasznaloJogai() = FJogok;
@@ -253,7 +254,7 @@ TEST_F(DiszpoAllapotSuite, ReopenIsBoundedByTheQuantity)
 
 TEST_F(DiszpoAllapotSuite, FailureAtEveryStatementOfASwitchAndAReopening)
 {
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     KommunikacioInit::Initialization();   // the events through the database
     TDialogScript::SetFailureHandler([](const QString&) {});
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
@@ -267,7 +268,7 @@ TEST_F(DiszpoAllapotSuite, FailureAtEveryStatementOfASwitchAndAReopening)
         return true;
     });
     TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     EXPECT_GT(n, 4);
     EXPECT_GT(m, 2);
     EXPECT_EQ(E(L("select szallithato || '/' || (select okdb::integer from szallit where kod = 2) from szallit where"

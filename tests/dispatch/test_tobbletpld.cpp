@@ -4,6 +4,7 @@
 // the save leaving neither the surplus nor an instruction.
 
 #include "dispatch/instructions/tobbletpld.h"
+#include "hooks/kommunikaciohooks.h"
 #include "dispatch/instructions/tobbletpldform.h"
 
 #include "tests/stock/keszletinvariansok.h"
@@ -69,12 +70,12 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { FUzenetek << r; };
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }
@@ -155,7 +156,7 @@ TEST_F(TobbletSuite, DialogAsksAndRefuses)
 
 TEST_F(TobbletSuite, FailureAtEveryStatementLeavesNoSecondInstruction)
 {
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     KommunikacioInit::Initialization();
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
         TPgTransaction tr(Conn());
@@ -163,7 +164,7 @@ TEST_F(TobbletSuite, FailureAtEveryStatementLeavesNoSecondInstruction)
         tr.Commit();
         return true;
     });
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     EXPECT_GT(n, 3);
     EXPECT_EQ(E(L("select count(*) || '/' || (select count(*) from taskatobblet) from szallit")), L("1/1"));
 }

@@ -6,6 +6,7 @@
 // injected clock), the autolog and the history, all or nothing.
 
 #include "dispatch/instructions/diszpoinzert.h"
+#include "hooks/kommunikaciohooks.h"
 #include "dispatch/notes/tervixekaerconsts.h"
 #include "dispatch/instructions/ujdiszpo.h"
 
@@ -76,7 +77,7 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) {
             FEsemenyek << r.Esemeny;
         };
@@ -85,7 +86,7 @@ protected:
     void TearDown() override
     {
         MaiNap = [] { return QDate::currentDate(); };
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }
@@ -165,7 +166,7 @@ TEST_F(UjDiszpoSuite, SaveIsAllOrNothing)
 {
     QVariantMap e;
     ASSERT_TRUE(UjDiszpoErtekek(500, udmKozvetlen, 10, 0, 0, false, e));
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
         TPgTransaction tr(Conn());
         UjDiszpoMentes(tr, udmKozvetlen, e);

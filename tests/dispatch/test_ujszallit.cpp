@@ -6,6 +6,7 @@
 // once in child processes, and the job bag's button reaching the editor.
 
 #include "dispatch/dispatchinit.h"
+#include "hooks/kommunikaciohooks.h"
 #include "dispatch/instructions/diszpotekercsek.h"
 #include "dispatch/notes/szallitdata.h"
 #include "dispatch/notes/szallitomentes.h"
@@ -114,7 +115,7 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) {
             if (GlobalPgConnection->InTransaction())
                 FEsemenyek << r.Esemeny;
@@ -129,7 +130,7 @@ protected:
             FreeGlobalOpcioTabla();
             TervixCommonTools::ModulJelzok.KaruCsomagAktiv = FKaruRegi;
         }
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }

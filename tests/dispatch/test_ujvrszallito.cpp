@@ -6,6 +6,7 @@
 // closing notes of one job bag at once.
 
 #include "dispatch/dispatchinit.h"
+#include "hooks/kommunikaciohooks.h"
 #include "dispatch/notes/rszallitobase.h"
 #include "dispatch/notes/szallitdata.h"
 #include "dispatch/notes/ujszallit.h"
@@ -90,7 +91,7 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) {
             if (GlobalPgConnection->InTransaction())
                 FEsemenyek << r.Esemeny;
@@ -98,7 +99,7 @@ protected:
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FRegiGui;
         FGui.reset();
     }

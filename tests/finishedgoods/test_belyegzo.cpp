@@ -290,7 +290,7 @@ TEST_F(Belyegzok, VouchersBookSignedLinesAndMayTakeStockBelowZero)
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
         TPgTransaction tr(Conn());
-        const int kod = StampKeszlet::BizonylatMentes(77, L(e.Nev), L("leltár"), {{1, 1, e.Db}});
+        const int kod = StampKeszlet::BizonylatMentes(tr, 77, L(e.Nev), L("leltár"), {{1, 1, e.Db}});
         EXPECT_EQ(Sorok(L("select tipus from stampbizfo where kod = ") + QString::number(kod)), e.Sor > 0 ? L("1") : L("-1"));
         EXPECT_EQ(Sorok(L("select cikkkod, cikk, db from stampbizal where kod = ") + QString::number(kod)),
                   L("1 1 ") + QString::number(e.Sor));

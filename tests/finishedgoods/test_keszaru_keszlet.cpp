@@ -165,7 +165,7 @@ protected:
         {
             TPgTransaction tr(Conn(), TPgTransactionMode::New);
             for (const auto& [c, k] : elotte)
-                if (!KeszletUjraszamolasCikk(c, false))
+                if (!KeszletUjraszamolas(tr, c))
                     r << QStringLiteral("F1 item %1: the rebuild failed").arg(c);
             if (Keszletek() != elotte)
                 r << QStringLiteral("F1 the rebuild changed the stock rows");
@@ -327,10 +327,10 @@ TEST_F(KeszaruKeszlet, RebuildFromActivePackagesAndAllocations)
         " (9002, 1, 1, 11, 2.5, 1), (9003, 1, 1, 11, 7, 0);"
         "insert into karukiutalasnaplo (csomag, mennyiseg, aktiv) values (9001, 3, 1), (9001, 1, 0), (9003, 2, 1);"
         "insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (1, 99, 99)"));
-    ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz, true));
+    ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz));
     EXPECT_EQ(Keszletek()[Doboz], (TKeszlet{12.5, 3}));
     X(L("update karucsomag set aktiv = 0"));
-    ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz, false));
+    ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz));
     EXPECT_EQ(I(L("select count(*) from karucikkkeszlet where cikk = 1")), 0) << "no active package, no stock row";
     // A failure inside the caller's transaction undoes the rebuild alone.
     X(L("update karucsomag set aktiv = 1 where kod = 9001"));
@@ -339,7 +339,7 @@ TEST_F(KeszaruKeszlet, RebuildFromActivePackagesAndAllocations)
         if (sql.contains(QLatin1String("update karucikkkeszlet")))
             throw Exception(L("hiba"));
     });
-    EXPECT_FALSE(KeszletUjraszamolasCikk(Doboz, false));
+    EXPECT_FALSE(KeszletUjraszamolas(tr, Doboz));
     SetStatementHook(Conn(), nullptr);
     EXPECT_EQ(I(L("select count(*) from karucikkkeszlet where cikk = 1")), 0);
     EXPECT_TRUE(Conn()->InTransaction());
@@ -1035,7 +1035,7 @@ TEST_F(KeszaruKeszlet, RebuildAndIntakeOfTwoWorkstations)
     TervixBizonylatGenerator::Kozos_Csomag_Operator_Felszabaditas();
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz, false));
+        ASSERT_TRUE(KeszletUjraszamolas(tr, Doboz));
         UseGlobalConnection(masik.get());
         std::thread t([&] { csomag = Be(Doboz, 7); });
         EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
@@ -1077,12 +1077,12 @@ TEST_F(KeszaruKeszlet, TwoWorkstationsNumberOrdersOfOnePartner)
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
         const int a = I(L("insert into karurendelfej (partner) values (42) returning kod"));
-        elso = KaruRendel_MegrendelesSzamMentes(a, 42);
+        elso = KaruRendel_MegrendelesSzamMentes(tr, a, 42);
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             TPgTransaction tr2(masik.get(), TPgTransactionMode::New);
             const int b = masik->QueryValue(L("insert into karurendelfej (partner) values (42) returning kod")).toInt();
-            masodik = KaruRendel_MegrendelesSzamMentes(b, 42);
+            masodik = KaruRendel_MegrendelesSzamMentes(tr2, b, 42);
             tr2.Commit();
         });
         EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));

@@ -302,6 +302,32 @@ TEST_F(KeszaruKomissioTeszt, FailureAtEveryStatementLeavesNothing)
     Ellenoriz("after the sweep", 10);
 }
 
+// Nested in a caller's transaction, a failed picking undoes its own work
+// alone: the caller's row stays and its transaction commits.
+TEST_F(KeszaruKomissioTeszt, AFailedPickingInsideACallersTransactionLeavesTheCallersWork)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    QStringList lista;
+    QString hiba;
+    {
+        TPgTransaction tr(Conn());
+        Conn()->ExecSQL(L("update karurendelfej set kulsomegrszam = 'hívó' where kod = $1"), {FRendel});
+        SetStatementHook(Conn(), [](const QString& sql) {
+            if (sql.contains(QLatin1String("update karucsomag")))
+                throw Exception(L("injektált hiba"));
+        });
+        EXPECT_FALSE(KomissioEsCsomagCimke(tr, FP, true, lista, hiba));
+        SetStatementHook(Conn(), nullptr);
+        EXPECT_EQ(hiba, L("injektált hiba"));
+        EXPECT_TRUE(lista.isEmpty());
+        tr.Commit();
+    }
+    EXPECT_EQ(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)), QStringList{L("karurendelfej")});
+    EXPECT_EQ(Conn()->QueryValue(L("select kulsomegrszam from karurendelfej where kod = $1"), {FRendel}).toString(),
+              L("hívó"));
+    Ellenoriz("after the failed picking", 10);
+}
+
 // The station as the scanner drives it: command codes arrive as keys in the
 // one-pixel field and act after the pause.
 TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
@@ -426,7 +452,7 @@ TEST_F(KeszaruKomissioTeszt, TwoStationsPickingOnePackage)
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
         QStringList elso;
         QString h;
-        ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, elso, h)) << h.toStdString();
+        ASSERT_TRUE(KomissioEsCsomagCimke(tr, FP, false, elso, h)) << h.toStdString();
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             QStringList masodik;

@@ -182,7 +182,7 @@ protected:
         const int k = I(L("insert into karucsomag (cikk, raktar, rakhely, mennyiseg, cikkbeszarnetto, arfolyam) values"
                           " ($1, $2, $3, $4, 50, 1) returning kod"),
                         {cikk, raktar, rakhely, m});
-        EXPECT_TRUE(KeszletUjraszamolasCikk(cikk, false));
+        EXPECT_TRUE(KeszletUjraszamolasCikk(cikk));
         return k;
     }
     static int Rendeles()

@@ -9,7 +9,16 @@
 #include "finishedgoods/finishedgoodsinit.h"
 #include "hooks/dispatchhooks.h"
 #include "finishedgoods/karuszallitoadatok.h"
+#include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/karurendeles_listform.h"
+#include "finishedgoods/karurendeles_uj.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "finishedgoods/keszarukomissio.h"
+#include "finishedgoods/partnerkeszletform.h"
+#include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/stamprendelform.h"
+#include "finishedgoods/virel_csekkform.h"
+#include "finishedgoods/virel_vevoiform.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -34,6 +43,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -264,7 +274,7 @@ protected:
     // tables: each line inserted and its package linked, then per allocation in
     // log order the log's closing entry, the package lowered, the allocation
     // closed, the voucher line with its stock booking and the order line moved.
-    static int SzallitoSoronkent(int aRendel)
+    static int SzallitoSoronkent(TPgTransaction& aTr, int aRendel)
     {
         Conn()->QueryValue(L("select kod from karurendelfej where kod = $1 for update"), {aRendel});
         const int fej = _UjKeszaruSzallitoFej(aRendel, 0, QString());
@@ -305,7 +315,7 @@ protected:
                               " tervix_r4(leszallitott + $1) >= mennyiseg then 30 else 20 end where kod = $2"),
                             {m, sor});
         }
-        DiszpoSync(aRendel, 0);
+        DiszpoSync(aTr, aRendel, 0);
         return fej;
     }
 
@@ -369,7 +379,7 @@ TEST_F(KeszaruSzallitoSoronkent, NoteEqualsThePerAllocationNoteOverRandomOrders)
         QStringList soronkent;
         {
             TPgTransaction tr(Conn(), TPgTransactionMode::New);
-            ASSERT_GT(SzallitoSoronkent(rendel), 0);
+            ASSERT_GT(SzallitoSoronkent(tr, rendel), 0);
             soronkent = NotaTablak();
             tr.Rollback();
         }
@@ -382,6 +392,70 @@ TEST_F(KeszaruSzallitoSoronkent, NoteEqualsThePerAllocationNoteOverRandomOrders)
 
 // A check that fails on any allocation leaves every table as it was and
 // raises the message of the first allocation or item that fails it.
+// The note made inside a caller's transaction is the caller's work: a
+// failure at any statement, the note's or the caller's after it, leaves
+// every table as it was, and so does the caller's rollback.
+TEST_F(KeszaruSzallito, TheNoteInsideACallersTransactionGoesWithItsRollback)
+{
+    Ellenoriz("before");
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TPgTransaction tr(Conn());
+        ASSERT_GT(KeszaruSzallitoKeszites(tr, FRendel, TKaruSzallitoAdatok{}), 0);
+        EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+        tr.Rollback();
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [this] {
+        TPgTransaction tr(Conn());
+        const int fej = KeszaruSzallitoKeszites(tr, FRendel, TKaruSzallitoAdatok{});
+        Conn()->ExecSQL(L("update karuszallfej set megjegyzes = 'a hívó sora' where kod = $1"), {fej});
+        tr.Commit();
+        return fej > 0;
+    });
+    EXPECT_GT(n, 15);
+    Ellenoriz("after the sweep");
+    EXPECT_EQ(S(L("select megjegyzes from karuszallfej")), L("a hívó sora"));
+}
+
+// The routines that start their own work refuse to run inside an open
+// transaction (a caller that holds one calls the form that takes it): the
+// caller's transaction stays usable and nothing is written.
+TEST_F(KeszaruSzallito, OneShotsAreRefusedInsideAnOpenTransaction)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    QStringList lista;
+    QString hiba;
+    int kod = 0;
+    const std::pair<const char*, std::function<void()>> esetek[] = {
+        {"the note", [this] { KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}); }},
+        {"the inter-store note", [this] { RaktarkoziSzallitoKeszites(FRendel, nullptr); }},
+        {"the order's dispatch row", [this] { DiszpoSync(FRendel, 0); }},
+        {"the order's number", [this] { KaruRendel_MegrendelesSzamMentes(FRendel, 42); }},
+        {"the stock rebuild", [] { KeszletUjraszamolasCikk(1); }},
+        {"the voucher deletion", [] { _TELJESBIZONYLATTORLES(1); }},
+        {"the picking", [&] { KeszaruKomissio::KomissioEsCsomagCimke(FP1, false, lista, hiba); }},
+        {"a new order", [&] { karurendeles_itemform::KaruRendeles_Uj(kod, 42, 1, 0, 0, {}, L("PO"), QDate(2030, 1, 2), 1); }},
+        {"the order's deletion", [this] { KaruRendeles_ListForm::Torles(FRendel, L("x")); }},
+        {"an item from a job-bag article", [&] { KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk(kod, 1, false, {}); }},
+        {"a stamp voucher", [] { StampKeszlet::BizonylatMentes(77, L("Bevételezés"), {}, {}); }},
+        {"a stamp order's dispatch row", [] { StampRendeles::DiszpoSor(1, 1); }},
+        {"a stamp group's prices", [] { StampArak::CsoportArakModositasa(1, 110); }},
+        {"a cheque range", [] { VirelCsekk::SzamtartomanyFoglalas(1, 10); }},
+        {"a customer order's packages", [] { VirelVevoi::CsomagokKotese(1, 1, {L("1")}); }},
+    };
+    for (const auto& [nev, muvelet] : esetek) {
+        SCOPED_TRACE(nev);
+        TPgTransaction tr(Conn());
+        Conn()->ExecSQL(L("select 1"));
+        EXPECT_THROW(muvelet(), Exception);
+        EXPECT_TRUE(Conn()->InTransaction());
+        EXPECT_EQ(I(L("select count(*) from karuszallfej")), 0) << "the caller's transaction is still usable";
+        tr.Rollback();
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
 TEST_F(KeszaruSzallito, FailedCheckOfTheNoteLeavesEveryTable)
 {
     struct TEset {
@@ -623,7 +697,7 @@ TEST_F(KeszaruSzallito, TwoClientsDeliveringOneOrder)
     std::atomic<bool> kesz{false};
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        ASSERT_GT(KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}), 0);
+        ASSERT_GT(KeszaruSzallitoKeszites(tr, FRendel, TKaruSzallitoAdatok{}), 0);
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             hiba = tvxtest::RaisedMessage([&] { KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}); });
@@ -755,7 +829,7 @@ TEST_F(RaktarkoziSzallito, TwoClientsMakingTheNoteOfOneMove)
     std::atomic<bool> kesz{false};
     {
         TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        ASSERT_GT(RaktarkoziSzallitoKeszites(FMozgas, tetelek.get()), 0);
+        ASSERT_GT(RaktarkoziSzallitoKeszites(tr, FMozgas, tetelek.get()), 0);
         UseGlobalConnection(masik.get());
         std::thread t([&] {
             hiba = tvxtest::RaisedMessage([&] { RaktarkoziSzallitoKeszites(FMozgas, tetelek.get()); });

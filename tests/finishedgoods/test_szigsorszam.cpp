@@ -112,7 +112,7 @@ TEST_F(SzigoruSorszam, ConfirmationRefusesCollisionsAndRangesOutsideItsGroup)
         SCOPED_TRACE(e.Nev);
         TPgTransaction tr(Conn());
         auto t = Taska();
-        const SzigSorsz::TEredmeny r = SzigSorsz::Megerosites(t.get(), {e.Csoport, true, e.Tol, e.Ig});
+        const SzigSorsz::TEredmeny r = SzigSorsz::Megerosites(tr, t.get(), {e.Csoport, true, e.Tol, e.Ig});
         EXPECT_EQ(r.Hiba, e.Hiba);
         const QString sor = Ertek(L("select concat_ws(' ', szigsorszcikk, sorszamtol, sorszamig) from taska where"
                                     " szam = 10"));
@@ -132,12 +132,12 @@ TEST_F(SzigoruSorszam, EveryChangeWritesOneHistoryRowAndOneLogEntry)
     TPgTransaction tr(Conn());
     const int naplo = Darab("naplo");
     auto t = Taska();
-    SzigSorsz::TEredmeny r = SzigSorsz::Megerosites(t.get(), {1, true, 1500, 1599});
+    SzigSorsz::TEredmeny r = SzigSorsz::Megerosites(tr, t.get(), {1, true, 1500, 1599});
     EXPECT_TRUE(r.Ok() && r.Valtozasok.isEmpty());
     EXPECT_EQ(Darab("szigsorszlog"), 0) << "a confirmation without a change writes nothing";
     EXPECT_EQ(Darab("naplo"), naplo);
 
-    r = SzigSorsz::Megerosites(t.get(), {3, true, Nagy + 100, Nagy + 199});
+    r = SzigSorsz::Megerosites(tr, t.get(), {3, true, Nagy + 100, Nagy + 199});
     ASSERT_TRUE(r.Ok()) << r.Hiba.toStdString();
     EXPECT_EQ(r.Valtozasok.join(L("|")), L("Új kezdő sorszám: 4294967396|Új végső sorszám: 4294967495|"
                                            "Sorszám csoport: Nagy"));
@@ -150,7 +150,7 @@ TEST_F(SzigoruSorszam, EveryChangeWritesOneHistoryRowAndOneLogEntry)
                     .startsWith(L("Új kezdő sorszám: 4294967396\rÚj végső sorszám: 4294967495\rSorszám csoport: Nagy")));
 
     // Off: the group and the range stay; the history row says so.
-    r = SzigSorsz::Megerosites(t.get(), {-1, false, 0, 0});
+    r = SzigSorsz::Megerosites(tr, t.get(), {-1, false, 0, 0});
     EXPECT_EQ(r.Valtozasok, QStringList{L("Szigorú sorszámozás kikapcsolva")});
     EXPECT_EQ(Ertek(L("select concat_ws('|', szigsorsz, szigsorszcikk, sorszamtol, sorszamig) from taska where szam"
                       " = 10")),

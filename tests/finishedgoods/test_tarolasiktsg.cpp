@@ -5,6 +5,7 @@
 // the PDF left at its temporary place.
 
 #include "finishedgoods/mrtarolasiktsgreport.h"
+#include "hooks/installerhooks.h"
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "framework/tervixopciotabla.h"
@@ -168,8 +169,8 @@ TEST_F(TarolasiKtsg, AttachedToTheNewInvoicesList)
                                    {L("k"), L("v")}, {k, v});
     FreeGlobalOpcioTabla();
     // The program copies with a progress window; here a plain copy.
-    const auto masolo = TervixUtils::FajlMasolasAblakkalProc;
-    TervixUtils::FajlMasolasAblakkalProc = [](const QString& a, const QString& b) { return QFile::copy(a, b); };
+    const auto masolo = InstallerHooks.FajlMasolasAblakkalProc;
+    InstallerHooks.FajlMasolasAblakkalProc = [](const QString& a, const QString& b) { return QFile::copy(a, b); };
     auto d = Adatok(3);
     auto lista = Csatolmanyok();
     QString fajl;
@@ -181,7 +182,7 @@ TEST_F(TarolasiKtsg, AttachedToTheNewInvoicesList)
     EXPECT_TRUE(QFile::exists(fajl));
     EXPECT_EQ(QDir::temp().entryList({L("RaktariKtsg*.pdf")}).size(), 0) << "the temporary copy is removed";
     EXPECT_TRUE(Szoveg(fajl).contains(L("CS-0003")));
-    TervixUtils::FajlMasolasAblakkalProc = masolo;
+    InstallerHooks.FajlMasolasAblakkalProc = masolo;
 }
 
 TEST_F(TarolasiKtsg, FailedAttachmentLeavesThePdfAtItsTemporaryPlace)

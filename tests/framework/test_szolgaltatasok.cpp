@@ -2,6 +2,7 @@
 // hostile answer ends the sending with the policy's text in time and memory.
 
 #include "framework/szolgaltatasok.h"
+#include "hooks/purchasinghooks.h"
 #include "tests/support/hostileanswers.h"
 #include "tests/support/httpsserver.h"
 
@@ -29,12 +30,12 @@ TEST(TvxConKapcsolat, HostileAnswersEndTheSendingInTimeAndMemory)
         },
         [&] {
             QString hiba;
-            const bool ok = BeszerzesSzolgaltatas::TvxConKuldesProc(1, 2, 3, hiba);
+            const bool ok = PurchasingHooks.TvxConKuldesProc(1, 2, 3, hiba);
             return ok ? QString() : hiba.isEmpty() ? QStringLiteral("(nincs szöveg)") : hiba;
         });
-    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    PurchasingHooks.TvxConTokenDigestProc = nullptr;
+    PurchasingHooks.TvxConKuldesProc = nullptr;
+    PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
     tvxtest::ExpectHostileAnswersRefusedForeignTaken(
         eredmeny, limit, tvxtest::HostileTransportTexts(QString(), limit) << QString::fromUtf8(good));
 }
@@ -50,10 +51,10 @@ TEST(TvxConKapcsolat, AnErrorStatusShowsItsBodyAsABoundedExcerpt)
         return tvxtest::THttpsReply::Text(422, body, "text/plain");
     });
     QString hiba;
-    const bool ok = BeszerzesSzolgaltatas::TvxConUzenetKuldesProc(1, 2, hiba);
-    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    const bool ok = PurchasingHooks.TvxConUzenetKuldesProc(1, 2, hiba);
+    PurchasingHooks.TvxConTokenDigestProc = nullptr;
+    PurchasingHooks.TvxConKuldesProc = nullptr;
+    PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
     EXPECT_FALSE(ok);
     EXPECT_TRUE(hiba.startsWith(QStringLiteral("Hiba: hhhh"))) << hiba.left(100).toStdString();
     EXPECT_LT(hiba.size(), TNetPolicy().ExcerptChars + 100);

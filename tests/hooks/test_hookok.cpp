@@ -3,6 +3,7 @@
 // empty), and nothing else may be empty. Each piece of work that builds a
 // subsystem removes its own lines.
 #include "app/init/alrendszerinit.h"
+#include "framework/tervixcommontools.h"
 #include "hooks/hooklista.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ const TVaro Varok[] = {
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
 {
+    // The program's start-up: the shared routines, then every subsystem.
+    TervixCommonTools::Inicializacio();
     AlrendszerInit::Initialization();
     const QList<HookLista::THook> hookok = HookLista::Hookok();
 

@@ -2,6 +2,7 @@
 // through the windows that call them: the paper pickers' stock buttons, the
 // letter's size name and the sheet-fed editor's template check.
 #include "app/init/alrendszerinit.h"
+#include "hooks/invoiceoutputhooks.h"
 
 #include "communication/letters/vissza.h"
 #include "costing/editor/meret.h"
@@ -269,8 +270,8 @@ TEST_F(HookUtak, TheInsertsArticleIsPickedInTheRegister)
 // characters go, TAB, LF and CR stay.
 TEST_F(HookUtak, TheInvoiceEditorCleansNamesWithTheOnlineReportsFilter)
 {
-    ASSERT_TRUE(bool(UjSzamla::SzovegTisztitasProc));
-    EXPECT_EQ(UjSzamla::SzovegTisztitasProc(L("Vevő\x01 Kft.\x1f\tBp.\r\n")), L("Vevő Kft.\tBp.\r\n"));
+    ASSERT_TRUE(bool(InvoiceOutputHooks.SzovegTisztitasProc));
+    EXPECT_EQ(InvoiceOutputHooks.SzovegTisztitasProc(L("Vevő\x01 Kft.\x1f\tBp.\r\n")), L("Vevő Kft.\tBp.\r\n"));
 }
 
 }  // namespace

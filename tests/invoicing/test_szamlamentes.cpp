@@ -5,6 +5,8 @@
 // table as it was; the follow-up queue after the commit; the job-bag and
 // to-do states; concurrent client processes; the held parameter row.
 #include "invoicing/szamlamentes.h"
+#include "hooks/kommunikaciohooks.h"
+#include "hooks/purchasinghooks.h"
 
 #include "framework/szolgaltatasok.h"
 #include "hooks/invoicinghooks.h"
@@ -114,12 +116,12 @@ protected:
         SzData::Felejt();
         Db().Exec(Torzsadatok);
         TervixCommonTools::Nyomda.SzamlaAllapot = 50;
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { Uzenetek << r; };
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         for (const QString& t : UtomunkaTipusok)
             Regisztral(t, nullptr);
         SzData::Felejt();
@@ -623,7 +625,6 @@ TEST_F(SzamlaMentes, StartUpPostsThe427FilesAndTheQCRecordAsFollowUpSteps)
         {server.Url(QString()), QStringLiteral("v2"), QStringLiteral("só"), tvxtest::TTestCa::Default().CaFile()});
     Db().Exec("update partner set qc_nyomdakod = ' 12 ' where code = 5");
     InvoicingInit::Initialization();
-    ASSERT_TRUE(bool(UjSzamla::KontirValasztasProc));
     {
         TDialogScript script;
         script.Expect("A feladás könyvtár hibás v. nem elérhető!\r\n" + mappa.path() + "/nincs\r\n", "OK");
@@ -656,12 +657,11 @@ TEST_F(SzamlaMentes, StartUpPostsThe427FilesAndTheQCRecordAsFollowUpSteps)
     EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where tipus in ('KESZLET', 'QC') and kesz is null"), "0");
 
-    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    PurchasingHooks.TvxConTokenDigestProc = nullptr;
+    PurchasingHooks.TvxConKuldesProc = nullptr;
+    PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
     for (const QString& t : UtomunkaTipusok)
         Regisztral(t, nullptr);
-    UjSzamla::KontirValasztasProc = nullptr;
     UjSzamla::FeladasiKonyvtarEllenorzesProc = nullptr;
     InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
     InvoicingHooks.CheckSzamlaTaskaAranyProc = nullptr;

@@ -3,6 +3,7 @@
 // through the editor with what a failed save keeps, and the to-do list's
 // call reaching the editor.
 #include "invoicing/mrtarolasidijszamla.h"
+#include "hooks/installerhooks.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/ujszamla.h"
 
@@ -581,7 +582,7 @@ TEST_F(UjSzamlaSzerkeszto, ChecksOfTheSaveAskAboutNameBankPrivatePersonAndTaxNum
         return std::vector<UjSzamla::TSajatBank>{{L("OTP HUF"), L("HUF"), L("HU11"), L("OTPVHUHB")},
                                                  {L("OTP EUR"), L("EUR"), L("HU22"), L("OTPVHUHB")}};
     };
-    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    InvoiceOutputHooks.SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
     InvoiceOutputHooks.NAVBekuldesKellProc = [] { return true; };
     const QString nevUzenet = L("A partner nevében a NAV feladás számára érvénytelen karakterek szerepeltek.\nEzeket most "
                                 "kiemeltük.\nKérem ellenőrizze a cég nevét és szükség esetén a partnert is módosítsa majd!");
@@ -630,7 +631,7 @@ TEST_F(UjSzamlaSzerkeszto, ChecksOfTheSaveAskAboutNameBankPrivatePersonAndTaxNum
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     UjSzamla::SajatBankokProc = nullptr;
-    UjSzamla::SzovegTisztitasProc = nullptr;
+    InvoiceOutputHooks.SzovegTisztitasProc = nullptr;
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
 }
 
@@ -991,7 +992,7 @@ TEST_F(UjSzamlaSzerkeszto, TheRateButtonTakesTheCentralBanksRateOfTheFulfilmentD
 TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndACleanName)
 {
     Db().Exec("insert into vtsz (kod, nev, afa, nav_adomentes_id) values ('4902', 'Újság', 0, 'TAM')");
-    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    InvoiceOutputHooks.SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
     TUjSzamlaForm* f = Uj(5);
     Sor(f, "Napi\tlap", "10", "100", "4902");
     EXPECT_EQ(f->TKSzamal->FieldByName(L("NEV"))->AsString(), L("Napilap")) << "cleaned when posted";
@@ -1002,7 +1003,7 @@ TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndAClea
     f->TKSzamal->Post();
     EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 5) << "the new code's rate";
     EXPECT_TRUE(f->TKSzamal->FieldByName(L("Nav_adomentes_ID"))->AsString().isEmpty()) << "a taxed line has no code";
-    UjSzamla::SzovegTisztitasProc = nullptr;
+    InvoiceOutputHooks.SzovegTisztitasProc = nullptr;
 }
 
 // The reporting check runs on the in-memory invoice while the NAV group is
@@ -1102,7 +1103,7 @@ TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
 
 TEST_F(UjSzamlaSzerkeszto, TheFirstActivationCleansTheBuyersNameOnce)
 {
-    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    InvoiceOutputHooks.SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
     TUjSzamlaForm* f = Uj(5);
     f->TSzamfo->FieldByName(L("NEV"))->SetAsString(L("Vevő\tKft."));
     f->FormShow();
@@ -1119,7 +1120,7 @@ TEST_F(UjSzamlaSzerkeszto, TheFirstActivationCleansTheBuyersNameOnce)
     TDialogScript csend;
     f->FormActivate();
     EXPECT_TRUE(csend.Ok()) << "once per showing";
-    UjSzamla::SzovegTisztitasProc = nullptr;
+    InvoiceOutputHooks.SzovegTisztitasProc = nullptr;
 }
 
 // The fields of single installations, each on an editor made under its
@@ -1305,10 +1306,10 @@ TEST_F(UjSzamlaSzerkeszto, StorageFeesBilledOncePerRunWithTheInvoice)
            "<Field Name=\"JEL\" Value=\"KSZ\"/><Field Name=\"ROOT\" Value=\"")
          + mappa.path() + L("\"/><Field Name=\"KELLALKONYVTAR\" Value=\"0\"/></Record></Records></DataSet></R>")});
     FreeGlobalOpcioTabla();
-    const auto masolo = TervixUtils::FajlMasolasAblakkalProc;
-    TervixUtils::FajlMasolasAblakkalProc = [](const QString& a, const QString& b) { return QFile::copy(a, b); };
+    const auto masolo = InstallerHooks.FajlMasolasAblakkalProc;
+    InstallerHooks.FajlMasolasAblakkalProc = [](const QString& a, const QString& b) { return QFile::copy(a, b); };
     TRestoreGuard visszaallit([masolo] {
-        TervixUtils::FajlMasolasAblakkalProc = masolo;
+        InstallerHooks.FajlMasolasAblakkalProc = masolo;
         Db().Exec("delete from tervixparams where opcionev in ('MR_KTSG_VTSZ', 'FAJLOK.CSATOLAS')");
         FreeGlobalOpcioTabla();
     });

@@ -38,7 +38,7 @@ protected:
         FGui = std::make_unique<TGuiAdatmodul>();
         FOldGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { Uzenetek << r; };
         KommunikacioHooks.UjUzenetMegnyitasProc =
             [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
         GuiAdatmodul = FOldGui;
         FGui.reset();

@@ -3,6 +3,7 @@
 // second client process, the save in one transaction, the copy in one
 // transaction, closing, the page tree, and the items per installation.
 #include "jobbag/jobbaginit.h"
+#include "hooks/kommunikaciohooks.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskahivatkozas.h"
 #include "jobbag/taskaprofil.h"
@@ -516,7 +517,7 @@ TEST_F(JobBag, TheSavesStateQuestionScheduleChangeContactsAndAFailingMessage)
 
     // the planned-flag message fails: logged, the next message goes, the row is stored
     int elkuldve = 0;
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&elkuldve](const TervixCommonTools::TAutoUzenetRekord& r,
+    KommunikacioHooks.AutoUzenetKuldesProc = [&elkuldve](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                  const QString&, bool, const QString&) {
         if (r.Esemeny == 9)
             throw Exception(L("A levelező szerver nem válaszol."));
@@ -528,7 +529,7 @@ TEST_F(JobBag, TheSavesStateQuestionScheduleChangeContactsAndAFailingMessage)
         TDialogScript s;
         mentes(s);
     }
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     EXPECT_EQ(Naplosorok(L("Üzenet küldési hiba (9): A levelező szerver nem válaszol.")), 1);
     EXPECT_EQ(elkuldve, 1);   // 1140, the cancel flag
     EXPECT_EQ(Naplosorok(L("Táska mentés/ellenőrzés eljárás vége.")), 1);

@@ -3,6 +3,7 @@
 // cancelling an entry with its copied attachment, the tree view, and saved
 // e-mails imported by drop and by the import button.
 #include "partners/crmlista.h"
+#include "hooks/installerhooks.h"
 
 #include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "communication/attachments/fajlok.h"
@@ -53,7 +54,7 @@ protected:
     tvxtest::TKonstansScope FKonstans;
     tvxtest::TTruncateEachTest FCrm{Db(), {"crm", "fajlok", "fileok", "ajanlat", "taska", "isotetel", "uzenet"}};
     QTemporaryDir FDir;
-    decltype(TervixUtils::FajlMasolasAblakkalProc) FMasolo = TervixUtils::FajlMasolasAblakkalProc;
+    decltype(InstallerHooks.FajlMasolasAblakkalProc) FMasolo = InstallerHooks.FajlMasolasAblakkalProc;
     QList<int> FJogok = TervixJogok::FelhasznaloJogai();
 
     void SetUp() override
@@ -61,7 +62,7 @@ protected:
         PartnerSuite::SetUp();
         static QTemporaryDir beallitasok;
         static tvxtest::TEnvScope config("XDG_CONFIG_HOME", beallitasok.path().toUtf8());
-        TervixUtils::FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
+        InstallerHooks.FajlMasolasAblakkalProc = &Masolas::CopyFileWithProgressWindow;
         TervixJogok::FelhasznaloJogai() = {34};
         Db().Exec(QStringLiteral(
             "insert into partner (code, company, belsos, ugyintezo, x_aktiv) values"
@@ -78,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        TervixUtils::FajlMasolasAblakkalProc = FMasolo;
+        InstallerHooks.FajlMasolasAblakkalProc = FMasolo;
         TervixJogok::FelhasznaloJogai() = FJogok;
         Opciok({});
         PartnerSuite::TearDown();

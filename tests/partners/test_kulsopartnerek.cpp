@@ -3,6 +3,7 @@
 // portal), the partner's PDF files attached to its job bags, and the KZW
 // and Dodez pickers over the calls of the interfaces subsystem.
 #include "partners/borvintapartnerfajlok.h"
+#include "hooks/purchasinghooks.h"
 #include "partners/kvdodezpartnerkereses.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/vndcikkpartner.h"
@@ -55,9 +56,9 @@ protected:
     }
     void TearDown() override
     {
-        BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+        PurchasingHooks.TvxConTokenDigestProc = nullptr;
+        PurchasingHooks.TvxConKuldesProc = nullptr;
+        PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
     }
 };

@@ -3,6 +3,7 @@
 // billing take-over, the warehouse fees, the accounting posting, the company
 // data refresh and the network requests (a loopback HTTPS portal).
 #include "partners/nevnap.h"
+#include "hooks/purchasinghooks.h"
 #include "partners/partner.h"
 #include "partners/partnerlapok.h"
 #include "partners/raktardijak.h"
@@ -68,8 +69,8 @@ protected:
         InterfacesHooks.NavisionEgyenlegProc = nullptr;
         InterfacesHooks.KZWUgyfelLekeresProc = nullptr;
         QLocale::setDefault(QLocale::c());
-        BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
+        PurchasingHooks.TvxConTokenDigestProc = nullptr;
+        PurchasingHooks.TvxConKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
     }
     static std::unique_ptr<TTervixQuery> Partner(int Kod)

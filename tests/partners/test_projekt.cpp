@@ -189,13 +189,13 @@ TEST_F(Projekt, EddigKeszOnTheThirdClosesTheFirstTwoAndVisszavonReopens)
     Merfoldkovek({{1, 1, "", ""}, {5, 1, "", "2026-01-03 09:00"}, {3, 1, "", ""}, {4, 1, "", ""}, {5, 1, "", ""}});
     // the automatic messages are sent by the messaging subsystem's routine
     QStringList uzenetek;
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&uzenetek](const TervixCommonTools::TAutoUzenetRekord& r,
+    KommunikacioHooks.AutoUzenetKuldesProc = [&uzenetek](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                  const QString&, bool, const QString&) {
         uzenetek << QString::number(r.Esemeny) + QStringLiteral(" ") + r.UzenetTipus + QStringLiteral(" ") +
                         r.UzenetTaskaSzam + QStringLiteral(" ") + r.Uzenetszoveg;
     };
     MerfoldkoAllitas(5, MilestoneKod(2), TMerfoldkoAllitas::EddigKesz);
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     EXPECT_EQ(uzenetek, (QStringList{"1114 PRJ 5 P:5. Alfa Nyomda Kft. - Katalógus 2027 projekt mérföldkő állítás.\r\r"
                                      "Új érték: Gyártás"}));
     EXPECT_EQ(Oszlop(QStringLiteral("lezart::text")), (QStringList{"true", "true", "true", "false", "false"}));

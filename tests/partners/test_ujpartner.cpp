@@ -115,7 +115,7 @@ protected:
     {
         Newpar::CegLekeresProc = nullptr;
         KommunikacioHooks.UjUzenetMegnyitasProc = nullptr;
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
     }
     // The OK checks on a new row of this tax number and country type.

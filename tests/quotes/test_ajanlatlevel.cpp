@@ -69,9 +69,9 @@ protected:
     {
         FAjanlat.reset();
         PurchasingHooks.SendTvxConUzenetProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+        PurchasingHooks.TvxConTokenDigestProc = nullptr;
+        PurchasingHooks.TvxConKuldesProc = nullptr;
+        PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
         AjanlatHivasok::HalozatiAjanlatLevelProc = nullptr;
         Ajanlatlevel::AjanlatiLevelMegnyitasProc = nullptr;
         Ajanlatlevel::LevelHibaJelentesProc = nullptr;

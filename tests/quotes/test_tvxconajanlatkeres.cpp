@@ -113,9 +113,9 @@ protected:
         f.reset();
         TervixJogok::FelhasznaloJogai() = FRegiJogok;
         PurchasingHooks.SendTvxConUzenetProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-        BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+        PurchasingHooks.TvxConTokenDigestProc = nullptr;
+        PurchasingHooks.TvxConKuldesProc = nullptr;
+        PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
     }
     void Nyit(int Kod)
     {

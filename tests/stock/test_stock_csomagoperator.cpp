@@ -5,6 +5,7 @@
 // the automatic messages after the commit.
 
 #include "stock/engine/tervixcikkdata.h"
+#include "hooks/kommunikaciohooks.h"
 #include "stock/engine/tervixcsomagoperator.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
@@ -61,7 +62,7 @@ protected:
         FOldGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
         Uzenetek.clear();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { Uzenetek << r; };
         FOp = std::make_unique<TTervixCsomagOperator>();
     }
@@ -69,7 +70,7 @@ protected:
     {
         FOp.reset();
         Kozos_Csomag_Operator_Felszabaditas();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         GuiAdatmodul = FOldGui;
         FGui.reset();
         FreeGlobalOpcioTabla();

@@ -4,6 +4,7 @@
 // the product-ready letter, the alerter on LISTEN / NOTIFY, the calendar
 // and the network link against a local HTTPS server.
 #include "ui/guidatamodule.h"
+#include "hooks/purchasinghooks.h"
 #include "hooks/partnerhooks.h"
 #include "hooks/kommunikaciohooks.h"
 
@@ -61,7 +62,7 @@ protected:
             Allapotok.Post();
         }
         dmKonstansok::TaskaAllapotLista = &Allapotok;
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TAutoUzenetRekord& r, const QString& body,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TAutoUzenetRekord& r, const QString& body,
                                                                 bool isHtml, const QString& subject) {
             if (FailSend)
                 throw std::runtime_error("a sor nem írható");
@@ -79,7 +80,7 @@ protected:
     void TearDown() override
     {
         dm.reset();
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
         dmKonstansok::TaskaAllapotLista = nullptr;
         TervixCommonTools::AutoUzenetHTMLFelszabaditas();
         TervixCommonTools::TaskaDataReset();
@@ -705,9 +706,9 @@ TEST_F(GuiAdatmodulDb, NetworkLinkPostsTheOutboxRow)
     EXPECT_EQ(server.Requests()[1].Path,
               QStringLiteral("/connection/v2/chat/felad/12/77/%1").arg(Md5(QStringLiteral("1277") + salt)).toUtf8());
 
-    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
-    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    PurchasingHooks.TvxConTokenDigestProc = nullptr;
+    PurchasingHooks.TvxConKuldesProc = nullptr;
+    PurchasingHooks.TvxConUzenetKuldesProc = nullptr;
     QString hiba;
     EXPECT_FALSE(BeszerzesSzolgaltatas::TvxConKuldes(1, 2, 3, hiba));
     EXPECT_EQ(hiba, "N/A");

@@ -3,6 +3,7 @@
 // the tree-list search with its pause, and the spreadsheet export of a data
 // set read back by openpyxl.
 #include "framework/tervixcommontools.h"
+#include "hooks/uihooks.h"
 #include "framework/tervixutils.h"
 #include "ui/kxdebugtools.h"
 #include "ui/kxdevextools.h"
@@ -108,7 +109,7 @@ TEST_F(KxDevexTools, LocateRecordKeepsThePlaceAcrossDeletes)
 TEST_F(KxDevexTools, SharedRefreshKeepsTheGridPlaceOnceRegistered)
 {
     // Unassigned, the shared routine only refreshes: the focus goes back to the first row.
-    TervixUtils::FrissitesGridPoziciovalProc = nullptr;
+    UiHooks.FrissitesGridPoziciovalProc = nullptr;
     ASSERT_TRUE(View->DataController()->LocateByKey(30));
     Conn()->ExecSQL(QStringLiteral("DELETE FROM devex_probe WHERE kod = 30"));
     TervixUtils::FrissitesGridPozicioval(&Q, View);
@@ -120,7 +121,7 @@ TEST_F(KxDevexTools, SharedRefreshKeepsTheGridPlaceOnceRegistered)
     TervixUtils::FrissitesGridPozicioval(&Q, View);
     EXPECT_EQ(FocusedKod(), 41);
     EXPECT_EQ(Q.RecordCount(), 48);
-    TervixUtils::FrissitesGridPoziciovalProc = nullptr;
+    UiHooks.FrissitesGridPoziciovalProc = nullptr;
 }
 
 TEST_F(KxDevexTools, LocateRecordChecksTheKey)

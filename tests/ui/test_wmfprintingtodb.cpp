@@ -73,7 +73,6 @@ protected:
     }
     void TearDown() override
     {
-        ServerTimeProc = nullptr;
         TervixCommonTools::AktUserKod = 0;
         if (Conn()->InTransaction())
             Conn()->Rollback();
@@ -126,14 +125,12 @@ TEST_F(PrintArchive, SamePdfWithinHalfAnHourSharesOnePictureAnHourLaterANewOne)
     EXPECT_EQ(TaskakepPDFBetoltes(Db().QueryValue(QStringLiteral("select max(kod) from nyomtatas_naplo")).toInt()), pdf);
 
     // An hour later the picture is not shared any more.
-    const TDateTime later = IncSecond(TervixQuery::GetServerTime(), 3600);
-    ServerTimeProc = [later] { return later; };
+    Db().Exec(QStringLiteral("update nyomt_naplo_kepek set x_mod_date = x_mod_date - interval '1 hour'"));
     TaskakepPDFTarolas(QStringLiteral("7"), QStringLiteral("Táskakép"), 5, pdf);
     EXPECT_EQ(Rows(), 3);
     EXPECT_EQ(Pictures(), 2);
     EXPECT_EQ(Count(QStringLiteral("select count(distinct kep_kod) from nyomtatas_naplo")), 2);
     // The same PDF of another job bag is a picture of its own.
-    ServerTimeProc = nullptr;
     TaskakepPDFTarolas(QStringLiteral("8"), QStringLiteral("Táskakép"), 5, pdf);
     EXPECT_EQ(Pictures(), 3);
 }

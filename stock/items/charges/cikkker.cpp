@@ -1,4 +1,5 @@
 #include "stock/items/charges/cikkker.h"
+#include "stock/items/register/hist.h"
 
 #include "base/kxrangeparser.h"
 #include "customfields/cxtervixegyenimezobutton.h"
@@ -49,7 +50,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace CikkKer {
 
-std::function<void(int)> CikkTortenetProc;
+void CikkTortenet(int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); }
 
 QString Ekezet_Helyettesites(const QString& Szoveg)
 {
@@ -594,8 +595,8 @@ void TCikkKerForm::btnBeallitasokClick()
 
 void TCikkKerForm::btnBizonylatokClick()
 {
-    if (AktualisCikk() && CikkKer::CikkTortenetProc)
-        CikkKer::CikkTortenetProc(AktualisCikk());
+    if (AktualisCikk())
+        CikkKer::CikkTortenet(AktualisCikk());
 }
 
 void TCikkKerForm::btnTerhelesekClick()

@@ -127,6 +127,7 @@ int Cikk_Valasztas_Keresesbol(const TCikkkeresesRekord& Rekord);
 // stock; the label types of packages (code, name).
 // Unassigned: nothing is done (one label type 0).
 void CikkreallasProc(QObject* CikkekForm, const QString& Cikkszam);
-extern std::function<void(int CikkKod)> CikkTortenetProc;
+// The movement history of an article (the search's and the register's "Bizonylatok").
+void CikkTortenet(int CikkKod);
 
 }  // namespace CikkKer

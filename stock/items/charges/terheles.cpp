@@ -2326,8 +2326,8 @@ void TTerhelesForm::btnCikkTerhelesClick()
 
 void TTerhelesForm::btnBizonylatokClick()
 {
-    if (q->Active() && !q->IsEmpty() && In(q, "cikk") > 0 && CikkKer::CikkTortenetProc)
-        CikkKer::CikkTortenetProc(In(q, "cikk"));
+    if (q->Active() && !q->IsEmpty() && In(q, "cikk") > 0)
+        CikkKer::CikkTortenet(In(q, "cikk"));
 }
 
 void TTerhelesForm::btnTortenetClick()

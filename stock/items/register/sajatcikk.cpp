@@ -73,8 +73,8 @@ void TSajatCikkForm::btnTerhelesekClick()
 
 void TSajatCikkForm::btnBizonylatokClick()
 {
-    if (AktualisKod() > 0 && CikkKer::CikkTortenetProc)
-        CikkKer::CikkTortenetProc(AktualisKod());
+    if (AktualisKod() > 0)
+        CikkKer::CikkTortenet(AktualisKod());
 }
 
 void TSajatCikkForm::btnTorlesClick()

@@ -1,6 +1,7 @@
 // Deleting quotes, jobs and parts on the test server: nothing that hangs on
 // them stays behind, and a failed quote deletion leaves everything.
 #include "costing/engine/gyekdatamodule.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -106,7 +107,7 @@ protected:
     {
         gyek.reset();
         TervixCommonTools::Nyomda.kod = 0;
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     }
     static std::string R(const QString& sql)
     {
@@ -199,7 +200,7 @@ TEST_F(GyekTorles, OnlyAnActiveScheduleRowSendsTheNotice)
         "insert into tag (kod, munka, oldal, szin1, szin2) values (501, 50, 16, 4, 1), (502, 50, 8, 1, 0);"
         "insert into termel (tag, x_aktiv) values (501, true), (502, false);"));
     QList<TervixCommonTools::TAutoUzenetRekord> kuldott;
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&](const TervixCommonTools::TAutoUzenetRekord& r, const QString&,
+    KommunikacioHooks.AutoUzenetKuldesProc = [&](const TervixCommonTools::TAutoUzenetRekord& r, const QString&,
                                                          bool, const QString&) { kuldott << r; };
     std::unique_ptr<TTervixQuery> taska(CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam=55")));
     taska->Open();

@@ -4,6 +4,7 @@
 // service on, and the window: START, the complaint flag, F12 and a
 // partner's receivables reached through the to-do list's hook.
 #include "invoicing/accounting/szamlist.h"
+#include "hooks/portalhooks.h"
 
 #include "framework/tervixjogok.h"
 #include "framework/tervixlocalappstore.h"
@@ -389,11 +390,11 @@ TEST_F(SzamListAblak, TheEInvoiceButtonsHandTheListedRowsToThePortal)
     EXPECT_FALSE(f->b_e_feladas->isVisibleTo(f.get()));
     QList<int> kodok;
     QString hiba;
-    SzamList::ESzamlaIsmeteltFeladasProc = [&](TDataSet* d, const QString& kulcs) {
+    PortalHooks.ESzamlaIsmeteltFeladasProc = [&](TDataSet* d, const QString& kulcs) {
         for (d->First(); !d->Eof(); d->Next())
             kodok << d->FieldByName(kulcs)->AsInteger();
     };
-    SzamList::ESzamlaLetoltesiInfokProc = [&] { return hiba; };
+    PortalHooks.ESzamlaLetoltesiInfokProc = [&] { return hiba; };
     f->SzamlaFajtaBeallitas(QLatin1Char(' '));
     EXPECT_TRUE(f->b_e_feladas->isVisibleTo(f.get()));
     EXPECT_TRUE(f->b_e_szamla_letoltesi_infok_qw->isVisibleTo(f.get()));
@@ -413,8 +414,8 @@ TEST_F(SzamListAblak, TheEInvoiceButtonsHandTheListedRowsToThePortal)
         f->b_e_szamla_letoltesi_infok_qwClick();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
-    SzamList::ESzamlaIsmeteltFeladasProc = nullptr;
-    SzamList::ESzamlaLetoltesiInfokProc = nullptr;
+    PortalHooks.ESzamlaIsmeteltFeladasProc = nullptr;
+    PortalHooks.ESzamlaLetoltesiInfokProc = nullptr;
 }
 
 // At the installation whose ERP is an IFS system the proforma list offers

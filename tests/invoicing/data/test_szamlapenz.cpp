@@ -4,6 +4,7 @@
 // payments, the partner's debt with its credit-limit events and the used
 // part of an advance invoice.
 #include "invoicing/data/tervixszamladata.h"
+#include "hooks/kommunikaciohooks.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
@@ -31,10 +32,10 @@ protected:
 
     void SetUp() override
     {
-        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+        KommunikacioHooks.AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
                                                                 const QString&, bool, const QString&) { Uzenetek << r; };
     }
-    void TearDown() override { KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr; }
+    void TearDown() override { KommunikacioHooks.AutoUzenetKuldesProc = nullptr; }
 
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
 };

@@ -1028,7 +1028,7 @@ TEST_F(SzamlaNyomtatas, TheOtherSubsystemsEntriesPreviewTheInvoice)
     TRestoreGuard vissza([] {
         InvoiceOutputHooks = TInvoiceOutputHooks();
         InvoiceOutputHooks.KimenoSzamlaMegtekintesProc = nullptr;
-        SzamlaLista::SzamlaMegtekintesProc = nullptr;
+        InvoiceOutputHooks.SzamlaMegtekintesProc = nullptr;
     });
     TElonezet e;
     InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc(kod, QStringLiteral("PARTNER STATISZTIKA"));
@@ -1038,7 +1038,7 @@ TEST_F(SzamlaNyomtatas, TheOtherSubsystemsEntriesPreviewTheInvoice)
     EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("PROFORMA"))) << e.Lapok.value(0).toStdString();
     TDialogScript d;
     d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnKepernyo"));
-    SzamlaLista::SzamlaMegtekintesProc(kod, false);
+    InvoiceOutputHooks.SzamlaMegtekintesProc(kod, false);
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     ASSERT_EQ(e.Hivasok, 4);
     EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("Másolat"))) << e.Lapok.value(0).toStdString();

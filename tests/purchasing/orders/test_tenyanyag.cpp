@@ -7,6 +7,7 @@
 // press of the assignment window.
 
 #include "purchasing/merchant/purchasinginit.h"
+#include "hooks/kommunikaciohooks.h"
 #include "purchasing/orders/egyszerucikkcsomaglista.h"
 #include "purchasing/orders/tekercshozzarendelesigenyleshez.h"
 #include "purchasing/orders/tekmuvigenylesutan.h"
@@ -166,12 +167,12 @@ TEST_F(TenyAnyagSuite, ReelReturnCorrectsStockChargeAndStateInOneGo)
 TEST_F(TenyAnyagSuite, AReelWithoutJobBagIsReportedAndAnAssignedOneKeepsItsState)
 {
     QList<TervixCommonTools::TAutoUzenetRekord> uzenetek;
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&](const TervixCommonTools::TAutoUzenetRekord& r, const QString&,
+    KommunikacioHooks.AutoUzenetKuldesProc = [&](const TervixCommonTools::TAutoUzenetRekord& r, const QString&,
                                                          bool, const QString&) { uzenetek << r; };
     const int cs = Beszerzes(500);
     Kiadasa(cs, 100);
     const auto r = TenyAnyag::Tekercs_Visszavetel({cs, 0, 0, 0, 450, false});
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
     EXPECT_FALSE(r.BizonylatSzam.isEmpty());
     EXPECT_EQ(Ertek(L("select coalesce(taska, 0) from bizfo where szam = $1"), {r.BizonylatSzam}).toInt(), 0);
     ASSERT_EQ(uzenetek.size(), 1);

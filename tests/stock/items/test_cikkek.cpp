@@ -442,7 +442,7 @@ TEST_F(Register, CallersReachThePicker)
     TCikkkeresesRekord r;
     EXPECT_EQ(UjTerhel::CikkValasztasProc(r, 1), 3);
     k = 0;
-    EXPECT_TRUE(UjRendAl::CikkValasztasProc(k) && k == 3);
+    EXPECT_TRUE(UjRendAl::CikkValasztas(k) && k == 3);
     EXPECT_EQ(valasztva, 6);
 }
 

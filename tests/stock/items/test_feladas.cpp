@@ -5,6 +5,7 @@
 // trigger's messages through the real message route; package states,
 // value types and the small codes.
 #include "stock/items/valuation/dodezertektipusok.h"
+#include "hooks/kommunikaciohooks.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "stock/items/valuation/razonform.h"
 #include "stock/items/valuation/tekercsallapotok.h"
@@ -437,7 +438,7 @@ TEST_F(Feladas, NewVoucherTriggerSendsOneMessagePerCoveredLine)
     EXPECT_EQ(Db().QueryValue("select count(*) from uzenet"), "0");
     UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas(5);
     EXPECT_EQ(Db().QueryValue("select count(*) from uzenet"), "3");
-    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    KommunikacioHooks.AutoUzenetKuldesProc = nullptr;
 }
 
 TEST(TekercsAllapotok, NamesAndUsableStates)

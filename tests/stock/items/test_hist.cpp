@@ -250,8 +250,7 @@ TEST_F(Tortenet237, CallersReachTheHistory)
         cikk = qobject_cast<THistForm*>(f)->FCikk_Kod;
         return mrCancel;
     });
-    ASSERT_TRUE(CikkKer::CikkTortenetProc);
-    CikkKer::CikkTortenetProc(1);
+    CikkKer::CikkTortenet(1);
     EXPECT_EQ(cikk, 1);
     cikk = 0;
     s.ExpectForm(L("THistForm"), [&cikk](TForm* f) {
