@@ -842,17 +842,20 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
     Lepes(m.Naplo, QStringLiteral("Kódja: ") + QString::number(m.Kod));
 
-    std::vector<TPgRowValues> sorok;
+    TPgColumnRows sorok(Sz.Sorok.size());
+    sorok.Same(QStringLiteral("kod"), m.Kod);
+    MezoTabla::Oszlopok(Sz.Sorok, SorMezok(), sorok);
+    {
+        const bool kontirral = TervixCommonTools::IsNavisionFeladasAktiv();
+        std::vector<QByteArray> khkod(Sz.Sorok.size());
+        for (size_t i = 0; i < Sz.Sorok.size(); ++i)
+            khkod[i] = (kontirral ? Sz.Sorok[i].Kontir : Sz.Sorok[i].Khkod).toUtf8();
+        sorok.Texts(QStringLiteral("khkod"), khkod);
+    }
     QStringList elolegek;
-    for (const TSor& s : Sz.Sorok) {
-        TPgRowValues r{{QStringLiteral("kod"), m.Kod}};
-        for (TPgColumnValue& v : MezoTabla::Sor(s, SorMezok()))
-            r.push_back(std::move(v));
-        r.emplace_back(QStringLiteral("khkod"), TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod);
-        sorok.push_back(std::move(r));
+    for (const TSor& s : Sz.Sorok)
         if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
             elolegek << s.Adat;
-    }
     // The advance heads deducted from stay locked until the commit, so two
     // invoices never both take the same open advance.
     if (!f.Proforma)
@@ -861,7 +864,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                                          " order by kod for update"),
                           {e, f.Cegkod});
     Lepes(m.Naplo, QStringLiteral("Másolás."));
-    PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
+    sorok.Insert(c, prefix + QStringLiteral("szamal"));
     if (!f.Proforma)
         VarakozokLevetele(c, Sz, m.Naplo);
     if (!f.Proforma)

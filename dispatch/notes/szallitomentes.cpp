@@ -386,12 +386,24 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
 
     TMentett r;
     r.Szam = FejIras(tr, f);
-    std::vector<TPgRowValues> sorok;
-    for (const TTetel& t : Sz.Tetelek) {
-        m += CR + t.Nev + L("\t\t") + TervixUtils::EzresTagoltEgesz(t.Db.ToDouble()) + L(" ") + t.Me;
-        sorok.push_back(TetelSor(r.Szam, t, TetelMemo(Sz, t)));
+    // The lines as one insert of one array per column.
+    TPgColumnRows sorok(Sz.Tetelek.size());
+    sorok.Same(QStringLiteral("szam"), r.Szam);
+    {
+        std::vector<int> diszpo;
+        std::vector<bool> nincs;
+        std::vector<QByteArray> memo;
+        for (const TTetel& t : Sz.Tetelek) {
+            m += CR + t.Nev + L("\t\t") + TervixUtils::EzresTagoltEgesz(t.Db.ToDouble()) + L(" ") + t.Me;
+            diszpo.push_back(t.Diszpo);
+            nincs.push_back(t.Diszpo == 0);
+            memo.push_back(TetelMemo(Sz, t).toUtf8());
+        }
+        sorok.Ints(QStringLiteral("diszpokod"), diszpo, &nincs);
+        MezoTabla::Oszlopok(Sz.Tetelek, TetelMezok(), sorok, {"memo"});
+        sorok.Texts(QStringLiteral("memo"), memo);
     }
-    PgInsertRows(c, QStringLiteral("szallital"), sorok);
+    sorok.Insert(c, QStringLiteral("szallital"));
     // The instructions' counts with one relative statement over the lines
     // (the instructions are locked above), their subcontract orders' with
     // another; each "done" event is told for the line whose pieces complete

@@ -732,6 +732,20 @@ void TetelOsszegek(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool szamitott, 
     }
 }
 
+void AfaSorba(std::vector<TAfaSor>& Sorok, const TBcd& Kulcs, const QString& Mentes, const TBcd& Netto,
+              const TBcd& Afa, const TBcd& Brutto)
+{
+    auto i = std::find_if(Sorok.begin(), Sorok.end(),
+                          [&](const TAfaSor& s) { return s.Afa == Kulcs && s.Adomentes == Mentes; });
+    if (i == Sorok.end()) {
+        Sorok.push_back({Kulcs, Mentes, {}, {}, {}});
+        i = Sorok.end() - 1;
+    }
+    i->Netto = i->Netto + Netto;
+    i->Ertek = i->Ertek + Afa;
+    i->Brutto = i->Brutto + Brutto;
+}
+
 std::vector<TAfaSor> AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool nyers, bool szamitott,
                                    bool Kulcsonkent, TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto)
 {
@@ -743,15 +757,7 @@ std::vector<TAfaSor> AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, 
         const TBcd kulcs = Pontos(aTetelek, QStringLiteral("afa"));
         TField* mf = aTetelek->FindField(QStringLiteral("nav_adomentes_id"));
         const QString mentes = !Kulcsonkent && kulcs.IsZero() && mf ? mf->AsString() : QString();
-        auto i = std::find_if(sorok.begin(), sorok.end(),
-                              [&](const TAfaSor& s) { return s.Afa == kulcs && s.Adomentes == mentes; });
-        if (i == sorok.end()) {
-            sorok.push_back({kulcs, mentes, {}, {}, {}});
-            i = sorok.end() - 1;
-        }
-        i->Netto = i->Netto + n;
-        i->Ertek = i->Ertek + a;
-        i->Brutto = i->Brutto + b;
+        AfaSorba(sorok, kulcs, mentes, n, a, b);
         oNetto = oNetto + n;
         oAfa = oAfa + a;
         oBrutto = oBrutto + b;

@@ -241,6 +241,10 @@ struct TAfaSor {
     QString Adomentes;
     TBcd Netto, Ertek, Brutto;
 };
+// An item's amounts added to the summary row of its rate and exemption code
+// (a new row last when there is none).
+void AfaSorba(std::vector<TAfaSor>& Sorok, const TBcd& Kulcs, const QString& Mentes, const TBcd& Netto,
+              const TBcd& Afa, const TBcd& Brutto);
 // The VAT summary of the items, rows in the order their rate (zero-rate
 // rows: their exemption code) first occurs; nyers: net × quantity without
 // discount or rounding; szamitott: each item computed. Kulcsonkent groups by

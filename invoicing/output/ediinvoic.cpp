@@ -174,12 +174,14 @@ int UNHUNTSzegmensek(const QString& EDI)
 
 namespace {
 
-// The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX) and its
-// net into vNetto; cikkszamok keeps the article number of each job bag read.
+// The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
+// into vNetto and its amounts into the VAT summary by rate; cikkszamok keeps
+// the article number of each job bag read.
 // False when the clerk picked no article for a line whose number is not in
 // the item register.
 bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TEdiKornyezet& K,
-                     QHash<QString, QString>& cikkszamok, QStringList& s, QStringList& hibak, TBcd& vNetto)
+                     QHash<QString, QString>& cikkszamok, QStringList& s, QStringList& hibak, TBcd& vNetto,
+                     std::vector<TervixSzamlaData::TAfaSor>& afaSorok)
 {
     const bool editel = K.Editel;
     const bool storno = K.Storno;
@@ -277,7 +279,8 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     s << QStringLiteral("PRI+AAA:") + Osszeg(absz(egysegar));
     if (editel)
         s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
-    const TBcd afa = tetelek->FieldByName(QStringLiteral("afa"))->AsBCD();
+    TField* afaMezo = tetelek->FieldByName(QStringLiteral("afa"));
+    const TBcd afa = afaMezo->AsBCD();
     QString adomentes;
     if (afa.IsZero()) {
         adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
@@ -300,6 +303,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
     s << QStringLiteral("MOA+203:") + Osszeg(netto);
     vNetto = netto;
+    TervixSzamlaData::AfaSorba(afaSorok, afaMezo->IsNull() ? TBcd() : afa, QString(), netto, brutto - netto, brutto);
     return true;
 }
 
@@ -428,8 +432,8 @@ bool FelekSzegmensek(TTervixKimenoSzamlaData& fej, TDataSet* partner, TDataSet* 
 
 // The closing segments: the counts, the totals (the lines' sum, the head's
 // tax and amounts due), the tax rows, UNT and UNZ.
-void Osszesitok(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TBcd& sorokNetto,
-                const QString& kod, QStringList& s)
+void Osszesitok(TTervixKimenoSzamlaData& fej, int n, const TBcd& sorokNetto,
+                const std::vector<TervixSzamlaData::TAfaSor>& sorok, const QString& kod, QStringList& s)
 {
     s << QStringLiteral("UNS+S");
     s << QStringLiteral("CNT+2:") + QString::number(n);
@@ -440,11 +444,8 @@ void Osszesitok(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n
     s << QStringLiteral("MOA+9:") + Osszeg(fBrutto);
     s << QStringLiteral("MOA+176:") + Osszeg(fAfa);
     s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);
-    // The rows are the exact sums of the items, whatever the currency, so
-    // they add up to what the lines say.
-    TBcd on, oa, ob;
-    const std::vector<TervixSzamlaData::TAfaSor> sorok =
-        TervixSzamlaData::AfaOsszesites(&fej, tetelek, false, false, true, on, oa, ob);
+    // The rows are the exact sums of the items by rate, whatever the
+    // currency, so they add up to what the lines say.
     TFormatSettings pont = TFormatSettings::Hungarian();
     pont.DecimalSeparator = QLatin1Char('.');
     for (const TervixSzamlaData::TAfaSor& r : sorok) {
@@ -590,17 +591,18 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     int n = 0;
     QHash<QString, QString> cikkszamok;
     TBcd sorokNetto;   // the lines' MOA+203, summed
+    std::vector<TervixSzamlaData::TAfaSor> afaSorok;
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
         TBcd netto;
-        if (!TetelSzegmensek(fej, tetelek, n, K, cikkszamok, s, hibak, netto)) {
+        if (!TetelSzegmensek(fej, tetelek, n, K, cikkszamok, s, hibak, netto, afaSorok)) {
             er.Hibalista = hibak.join(QLatin1Char('\n'));
             er.Megszakitva = true;
             return er;
         }
         sorokNetto = sorokNetto + netto;
     }
-    Osszesitok(fej, tetelek, n, sorokNetto, kod, s);
+    Osszesitok(fej, n, sorokNetto, afaSorok, kod, s);
     tetelek->First();
 
     er.EDI = s.join(QLatin1Char('\n')).remove(QLatin1Char('\r')).trimmed();

@@ -3,8 +3,9 @@
 // column and the member of the value that holds it, and may declare the
 // editor's data-set field of it (kind, size, formats, caption). The same
 // table makes the editor's fields, writes the value into a row for
-// PgInsertRow(s), reads it from the editor's data set and writes it back
-// there, so a column is never spelt twice.
+// PgInsertRow(s) and values into the columns of one insert (TPgColumnRows),
+// reads it from the editor's data set and writes it back there, so a column
+// is never spelt twice.
 
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -17,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <variant>
@@ -239,6 +241,91 @@ TPgRowValues Sor(const T& Ertek, const TTabla<T>& Tabla)
             m.Tag);
     }
     return r;
+}
+
+namespace belso {
+
+// Whether a value's zero is stored as NULL in a row.
+inline bool NullSorban(TNulla n)
+{
+    return n != TNulla::Ertek;
+}
+
+}  // namespace belso
+
+// The rows of the values as columns of one insert: each column of the table,
+// in its order, one array of its values (a zero NULL by the column's rule,
+// each value bound as Sor binds it). The fields named in Kihagy are left out
+// (the caller gives their column).
+template <class T>
+void Oszlopok(const std::vector<T>& Ertekek, const TTabla<T>& Tabla, TPgColumnRows& Ki,
+              std::initializer_list<const char*> Kihagy = {})
+{
+    const size_t n = Ertekek.size();
+    for (const TMezo<T>& m : Tabla) {
+        if (!m.VanTag() || m.NemOszlop)
+            continue;
+        if (std::any_of(Kihagy.begin(), Kihagy.end(), [&](const char* k) { return std::strcmp(k, m.Nev) == 0; }))
+            continue;
+        const QString nev = QString::fromLatin1(m.Nev);
+        std::vector<bool> nullok(n, false);
+        if (m.Datum) {
+            std::vector<QVariant> v(n);
+            for (size_t i = 0; i < n; ++i) {
+                const TDateTime d = Ertekek[i].*std::get<double T::*>(m.Tag);
+                if (d != 0)
+                    v[i] = m.Nap ? QVariant(DateTimeToQDate(d)) : QVariant(DateTimeToQDateTime(d));
+            }
+            Ki.Values(nev, v);
+            continue;
+        }
+        std::visit(
+            [&](auto Tag) {
+                using TTag = decltype(Tag);
+                if constexpr (std::is_same_v<TTag, QString T::*>) {
+                    std::vector<QByteArray> v(n);
+                    for (size_t i = 0; i < n; ++i)
+                        v[i] = (Ertekek[i].*Tag).toUtf8();
+                    Ki.Texts(nev, v);
+                } else if constexpr (std::is_same_v<TTag, int T::*> || std::is_same_v<TTag, qint64 T::*>) {
+                    using TErtek = std::conditional_t<std::is_same_v<TTag, int T::*>, int, qint64>;
+                    std::vector<TErtek> v(n);
+                    for (size_t i = 0; i < n; ++i) {
+                        v[i] = Ertekek[i].*Tag;
+                        nullok[i] = v[i] == 0 && belso::NullSorban(m.Nulla);
+                    }
+                    if constexpr (std::is_same_v<TErtek, int>)
+                        Ki.Ints(nev, v, &nullok);
+                    else
+                        Ki.BigInts(nev, v, &nullok);
+                } else if constexpr (std::is_same_v<TTag, bool T::*>) {
+                    std::vector<bool> v(n);
+                    for (size_t i = 0; i < n; ++i)
+                        v[i] = Ertekek[i].*Tag;
+                    Ki.Bools(nev, v);
+                } else if constexpr (std::is_same_v<TTag, double T::*>) {
+                    std::vector<double> v(n);
+                    for (size_t i = 0; i < n; ++i)
+                        v[i] = Ertekek[i].*Tag;
+                    Ki.Floats(nev, v);
+                } else if constexpr (std::is_same_v<TTag, TBcd T::*>) {
+                    std::vector<QByteArray> v(n);
+                    for (size_t i = 0; i < n; ++i) {
+                        const TBcd& b = Ertekek[i].*Tag;
+                        nullok[i] = b.IsZero() && belso::NullSorban(m.Nulla);
+                        if (!nullok[i])
+                            v[i] = b.Text();
+                    }
+                    Ki.TextsAs(nev, QStringLiteral("numeric"), v, &nullok);
+                } else if constexpr (std::is_same_v<TTag, QDate T::*>) {
+                    std::vector<QVariant> v(n);
+                    for (size_t i = 0; i < n; ++i)
+                        v[i] = belso::Ertek(Ertekek[i].*Tag, m.Nulla);
+                    Ki.Values(nev, v);
+                }
+            },
+            m.Tag);
+    }
 }
 
 // The value read from the data set's fields of the table; a field the data

@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr unsigned kBoolOid = 16, kInt4Oid = 23, kTextOid = 25, kFloat8Oid = 701;
-constexpr unsigned kBoolArrayOid = 1000, kInt4ArrayOid = 1007, kTextArrayOid = 1009, kFloat8ArrayOid = 1022;
+constexpr unsigned kBoolOid = 16, kInt8Oid = 20, kInt4Oid = 23, kTextOid = 25, kFloat8Oid = 701;
+constexpr unsigned kBoolArrayOid = 1000, kInt4ArrayOid = 1007, kTextArrayOid = 1009, kInt8ArrayOid = 1016,
+                   kFloat8ArrayOid = 1022;
 
 void Put32(char*& p, quint32 v)
 {
@@ -37,25 +38,53 @@ QVariant Wrap(unsigned ArrayType, QByteArray Data)
     return QVariant::fromValue(a);
 }
 
+size_t Nulls(size_t N, const std::vector<bool>* Null)
+{
+    size_t n = 0;
+    if (Null)
+        for (size_t i = 0; i < N; ++i)
+            n += (*Null)[i] ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
-QVariant PgIntArray(const std::vector<int>& Values)
+QVariant PgIntArray(const std::vector<int>& Values, const std::vector<bool>* Null)
 {
-    QByteArray a = Header(kInt4Oid, Values.size(), false, Values.size() * 8);
+    const size_t nulls = Nulls(Values.size(), Null);
+    QByteArray a = Header(kInt4Oid, Values.size(), nulls > 0, Values.size() * 8 - nulls * 4);
     char* p = a.data() + 20;
-    for (int v : Values) {
+    for (size_t i = 0; i < Values.size(); ++i) {
+        if (Null && (*Null)[i]) {
+            Put32(p, 0xFFFFFFFFu);
+            continue;
+        }
         Put32(p, 4);
-        Put32(p, quint32(v));
+        Put32(p, quint32(Values[i]));
     }
     return Wrap(kInt4ArrayOid, std::move(a));
 }
 
+QVariant PgBigIntArray(const std::vector<qint64>& Values, const std::vector<bool>* Null)
+{
+    const size_t nulls = Nulls(Values.size(), Null);
+    QByteArray a = Header(kInt8Oid, Values.size(), nulls > 0, Values.size() * 12 - nulls * 8);
+    char* p = a.data() + 20;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        if (Null && (*Null)[i]) {
+            Put32(p, 0xFFFFFFFFu);
+            continue;
+        }
+        Put32(p, 8);
+        qToBigEndian(quint64(Values[i]), p);
+        p += 8;
+    }
+    return Wrap(kInt8ArrayOid, std::move(a));
+}
+
 QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null)
 {
-    size_t nulls = 0;
-    if (Null)
-        for (size_t i = 0; i < Values.size(); ++i)
-            nulls += (*Null)[i] ? 1 : 0;
+    const size_t nulls = Nulls(Values.size(), Null);
     QByteArray a = Header(kFloat8Oid, Values.size(), nulls > 0, Values.size() * 12 - nulls * 8);
     char* p = a.data() + 20;
     for (size_t i = 0; i < Values.size(); ++i) {

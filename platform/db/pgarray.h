@@ -10,12 +10,14 @@
 #include <vector>
 
 struct TPgBinaryArray {
-    unsigned ArrayType = 0;   // the array's type oid (int4[], float8[], bool[])
+    unsigned ArrayType = 0;   // the array's type oid (int4[], int8[], float8[], bool[], text[])
     QByteArray Data;          // the array in the binary wire format
 };
 
-// integer[]
-QVariant PgIntArray(const std::vector<int>& Values);
+// integer[]; an element whose Null entry is true is sent as NULL.
+QVariant PgIntArray(const std::vector<int>& Values, const std::vector<bool>* Null = nullptr);
+// bigint[]; an element whose Null entry is true is sent as NULL.
+QVariant PgBigIntArray(const std::vector<qint64>& Values, const std::vector<bool>* Null = nullptr);
 // double precision[]; an element whose Null entry is true is sent as NULL.
 QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null = nullptr);
 // boolean[]

@@ -305,3 +305,126 @@ int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vec
     }
     return written;
 }
+
+void TPgColumnRows::Add(const QString& Name, QVariant Param, QString Type, bool Same)
+{
+    FColumns.push_back({Name, std::move(Param), std::move(Type), Same});
+}
+
+void TPgColumnRows::Same(const QString& Name, const QVariant& Value)
+{
+    const pgintern::TPgBoundParam p = pgintern::BindValue(Value);
+    // An untyped value (a text) is read as text and assigned to its column.
+    const QString type = p.Type == 0 ? QStringLiteral("text") : TypeName(p.Type);
+    if (type.isEmpty() || p.Binary)
+        DatabaseError(QStringLiteral("No column form for the value of ") + Name);
+    Add(Name, Value, type, true);
+}
+
+void TPgColumnRows::Ints(const QString& Name, const std::vector<int>& Values, const std::vector<bool>* Null)
+{
+    Add(Name, PgIntArray(Values, Null), QString(), false);
+}
+
+void TPgColumnRows::BigInts(const QString& Name, const std::vector<qint64>& Values, const std::vector<bool>* Null)
+{
+    Add(Name, PgBigIntArray(Values, Null), QString(), false);
+}
+
+void TPgColumnRows::Bools(const QString& Name, const std::vector<bool>& Values)
+{
+    Add(Name, PgBoolArray(Values), QString(), false);
+}
+
+void TPgColumnRows::Floats(const QString& Name, const std::vector<double>& Values, const std::vector<bool>* Null)
+{
+    Add(Name, PgFloatArray(Values, Null), QString(), false);
+}
+
+void TPgColumnRows::Texts(const QString& Name, const std::vector<QByteArray>& Values, const std::vector<bool>* Null)
+{
+    Add(Name, PgTextArray(Values, Null), QString(), false);
+}
+
+void TPgColumnRows::TextsAs(const QString& Name, const QString& Type, const std::vector<QByteArray>& Values,
+                            const std::vector<bool>* Null)
+{
+    Add(Name, PgTextArray(Values, Null), Type, false);
+}
+
+void TPgColumnRows::Values(const QString& Name, const std::vector<QVariant>& Values)
+{
+    std::vector<QByteArray> texts(Values.size());
+    std::vector<bool> nulls(Values.size(), false);
+    unsigned type = 0;
+    bool typed = false;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        const pgintern::TPgBoundParam p = pgintern::BindValue(Values[i]);
+        if (p.Null) {
+            nulls[i] = true;
+            continue;
+        }
+        if (p.Binary || (typed && p.Type != type))
+            DatabaseError(QStringLiteral("The values of ") + Name + QStringLiteral(" differ in their kind"));
+        type = p.Type;
+        typed = true;
+        texts[i] = p.Value;
+    }
+    if (!typed) {
+        // Only NULLs: an untyped NULL, which any column takes.
+        Add(Name, QVariant(), QString(), true);
+        return;
+    }
+    const QString cast = type == 0 ? QString() : TypeName(type);
+    if (type != 0 && cast.isEmpty())
+        DatabaseError(QStringLiteral("No column form for the values of ") + Name);
+    Add(Name, PgTextArray(texts, &nulls), cast, false);
+}
+
+bool TPgColumnRows::Statement(const QString& Table, QString& Sql, QVariantList& Params) const
+{
+    if (FRows == 0 || FColumns.empty())
+        return false;
+    QStringList names, exprs, arrays, aliases;
+    QVariantList params;
+    for (size_t c = 0; c < FColumns.size(); ++c) {
+        const TColumn& col = FColumns[c];
+        names << TPgConnection::QuoteIdent(col.Name);
+        if (col.Same && !col.Param.isValid()) {
+            exprs << QStringLiteral("null");
+            continue;
+        }
+        params << col.Param;
+        const QString place = QLatin1Char('$') + QString::number(params.size());
+        QString e = place;
+        if (!col.Same) {
+            const QString alias = QLatin1Char('v') + QString::number(c + 1);
+            arrays << place;
+            aliases << alias;
+            e = QStringLiteral("u.") + alias;
+        }
+        if (!col.Type.isEmpty())
+            e = QStringLiteral("cast(") + e + QStringLiteral(" as ") + col.Type + QLatin1Char(')');
+        exprs << e;
+    }
+    QString from = QStringLiteral(" from generate_series(1, ") + QString::number(FRows) + QStringLiteral(") u(i)");
+    if (!arrays.isEmpty())
+        from = QStringLiteral(" from unnest(") + arrays.join(QLatin1Char(',')) + QStringLiteral(") with ordinality u(")
+               + aliases.join(QLatin1Char(',')) + QStringLiteral(", i)");
+    Sql = QStringLiteral("insert into ") + pgintern::QuoteQualified(Table) + QStringLiteral(" (")
+          + names.join(QLatin1Char(',')) + QStringLiteral(") select ") + exprs.join(QLatin1Char(',')) + from
+          + QStringLiteral(" order by u.i");
+    Params = std::move(params);
+    return true;
+}
+
+int TPgColumnRows::Insert(TPgConnection* Connection, const QString& Table) const
+{
+    if (!Connection)
+        DatabaseError(QStringLiteral("No connection for the insert"));
+    QString sql;
+    QVariantList params;
+    if (!Statement(Table, sql, params))
+        return 0;
+    return Connection->ExecSQL(sql, params);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Inserting rows from named fields.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -42,3 +43,46 @@ int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vec
 // than one statement, or there are none.
 bool PgInsertRowsStatement(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows,
                            QString& Sql, QVariantList& Params);
+
+// Rows given column by column, each column one array of its values sent in
+// the server's binary form: one "insert ... select ... from unnest(...)" for
+// any number of rows, with no value formatted per row where its kind has a
+// binary form. The rows go in in their order.
+class TPgColumnRows {
+public:
+    explicit TPgColumnRows(size_t Rows) : FRows(Rows) {}
+    size_t Rows() const { return FRows; }
+
+    // One value in every row, bound as it would be on its own.
+    void Same(const QString& Name, const QVariant& Value);
+    // An element whose Null entry is true is NULL.
+    void Ints(const QString& Name, const std::vector<int>& Values, const std::vector<bool>* Null = nullptr);
+    void BigInts(const QString& Name, const std::vector<qint64>& Values, const std::vector<bool>* Null = nullptr);
+    void Bools(const QString& Name, const std::vector<bool>& Values);
+    void Floats(const QString& Name, const std::vector<double>& Values, const std::vector<bool>* Null = nullptr);
+    // UTF-8 texts, taken by the column as a text is (character types).
+    void Texts(const QString& Name, const std::vector<QByteArray>& Values, const std::vector<bool>* Null = nullptr);
+    // Texts read as the SQL type Type (numeric, date, timestamp).
+    void TextsAs(const QString& Name, const QString& Type, const std::vector<QByteArray>& Values,
+                 const std::vector<bool>* Null = nullptr);
+    // Values of one kind bound each as it would be on its own (a null is
+    // NULL); raises when they bind with different types.
+    void Values(const QString& Name, const std::vector<QVariant>& Values);
+
+    // The one statement and its parameters; false when there are no rows or
+    // no columns.
+    bool Statement(const QString& Table, QString& Sql, QVariantList& Params) const;
+    // Runs the insert; returns the number of rows written.
+    int Insert(TPgConnection* Connection, const QString& Table) const;
+
+private:
+    struct TColumn {
+        QString Name;
+        QVariant Param;
+        QString Type;      // the type the value is read as ("" for none)
+        bool Same = false;
+    };
+    void Add(const QString& Name, QVariant Param, QString Type, bool Same);
+    size_t FRows;
+    std::vector<TColumn> FColumns;
+};

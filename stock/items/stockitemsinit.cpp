@@ -339,7 +339,6 @@ void RegiszterNezetek()
         mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(mrKod, L("(") + a.Cikkszam + L(") ") + nev, a.Owner);
     });
     // The card's chart-of-accounts and cost-centre pickers: the code trees.
-    CikkKarbantartas::KontirValasztasProc = [](QString& Kod) { return ujKontir::KontirValasztas(Kod); };
     CikkKarbantartas::KodValasztasFabolProc = Kontirtorzs::KodValasztasFabol;
     // "Keresés" and "Csom. keresés": a chosen package's article is shown and
     // positioned on; unless only the article was asked for, its packages
@@ -509,11 +508,6 @@ void Initialization()
     };
     d.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
     VirelBizonylat::Cikk_Valasztas = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
-    UjTerhel::CikkValasztasProc = [](const TCikkkeresesRekord& Rekord, int CikkKod) {
-        Cikkek::CikkekForm_Peldany()->FCikkKeresesRekord = Rekord;
-        int kod = CikkKod;
-        return Cikkek::Cikk_Valasztas_Nyilvantartasbol(kod, false) ? kod : -1;
-    };
     // The article search's "Választ" positions the register that opened it.
     RegiszterAkciok();
     RegiszterNezetek();

@@ -1233,6 +1233,34 @@ TEST_F(KeszaruKeszlet, OrderStateMatrix)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// Two clerks releasing one order: the second one's check passes on the
+// state it read, then waits for the first one's row lock and, reading the
+// state again under it, refuses; one release, one history row.
+TEST_F(KeszaruKeszlet, TwoClerksReleasingOneOrder)
+{
+    using namespace karurendeles_itemform;
+    tvxtest::TInstallationScope n{1};
+    TervixJogok::FelhasznaloJogai() = {1830};
+    const int fej = I(L("insert into karurendelfej (partner, statusz) values (42, 5) returning kod"));
+    X(QStringLiteral("insert into karurendeltet (rendelfej, cikk, statusz) values (%1, 1, 10)").arg(fej));
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    masik->StartTransaction();
+    masik->ExecSQL(L("select 1 from karurendelfej where kod = $1 for update"), {fej});
+    masik->ExecSQL(L("update karurendelfej set statusz = 8 where kod = $1"), {fej});
+    bool varakozott = false;
+    std::thread szal([&] {
+        varakozott = tvxtest::ZarraVar(masik.get(), Conn());
+        masik->Commit();
+    });
+    const auto hiba = RaisedMessage([&] { KaruRendeles_Engedelyezes(fej); });
+    szal.join();
+    EXPECT_TRUE(varakozott) << "the second release waits for the first one's lock";
+    EXPECT_EQ(hiba, L("Ez a megrendelés már engedélyezett státuszú!"));
+    EXPECT_FALSE(Conn()->InTransaction());
+    EXPECT_EQ(I(L("select statusz from karurendelfej where kod = $1"), {fej}), 8);
+    EXPECT_EQ(I(L("select count(*) from tervix_history where tablanev = 'karurendelfej' and tablakod = $1"), {fej}), 0);
+}
+
 // --- Prices ------------------------------------------------------------------------------------------
 
 TEST_F(KeszaruKeszlet, PricesByPartnerAndType)

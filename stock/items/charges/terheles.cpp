@@ -203,8 +203,7 @@ bool Cikk_Valasztas_Keresessel(const TDataSet* t, int& vCikk)
     r.mennyiseg = Fl(t, "db");
     r.nev = St(t, "nev");
     r.szi = St(t, "szalirany");
-    const int k = UjTerhel::CikkValasztasProc ? UjTerhel::CikkValasztasProc(r, vCikk)
-                                              : CikkKer::Cikk_Valasztas_Keresesbol(r);
+    const int k = UjTerhel::CikkValasztas(r, vCikk);
     if (k <= 0)
         return false;
     vCikk = k;

@@ -18,6 +18,7 @@
 #include "stock/engine/tervixkeszlethibak.h"
 #include "stock/engine/tervixterhelesek.h"
 #include "stock/items/charges/cikkker.h"
+#include "stock/items/register/cikkek.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -35,7 +36,12 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace UjTerhel {
 
-std::function<int(const TCikkkeresesRekord&, int)> CikkValasztasProc;
+int CikkValasztas(const TCikkkeresesRekord& Rekord, int CikkKod)
+{
+    Cikkek::CikkekForm_Peldany()->FCikkKeresesRekord = Rekord;
+    int kod = CikkKod;
+    return Cikkek::Cikk_Valasztas_Nyilvantartasbol(kod, false) ? kod : -1;
+}
 
 double Frissites_Mennyiseg(int Techkod, double Biv, double Papirx, double Papiry, double Papirsuly, double Vagas)
 {
@@ -219,23 +225,15 @@ bool TUjTerhelForm::CikkKeresesTorzsbol(bool Keresessel)
     r.nev = F("nev")->AsString();
     r.szi = F("szalirany")->AsString();
 
-    int valasztott;
-    if (UjTerhel::CikkValasztasProc) {
-        int indulo = F("cikk")->AsInteger();
-        if (Keresessel) {
-            const int k = CikkKer::Cikk_Kereses_Rekorddal(nullptr, r);
-            if (k == -2)
-                return false;
-            if (k > 0)
-                indulo = k;
-        }
-        valasztott = UjTerhel::CikkValasztasProc(r, indulo);
-    } else {
-        // Without the register the search is the picker.
-        valasztott = CikkKer::Cikk_Valasztas_Keresesbol(r);
-        if (Keresessel && valasztott == -2)
+    int indulo = F("cikk")->AsInteger();
+    if (Keresessel) {
+        const int k = CikkKer::Cikk_Kereses_Rekorddal(nullptr, r);
+        if (k == -2)
             return false;
+        if (k > 0)
+            indulo = k;
     }
+    const int valasztott = UjTerhel::CikkValasztas(r, indulo);
     if (valasztott > 0) {
         std::unique_ptr<TTervixQuery> c(CreateTervixQuery(nullptr, L("select * from cikk where kod=:kod")));
         c->ParamByName(L("kod"))->SetAsInteger(valasztott);

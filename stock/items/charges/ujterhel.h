@@ -65,9 +65,8 @@ bool TerhelesSzerkesztes(int Kod, bool MeretekSzerkeszthetok, int MaxAllapot, QW
 // A charge of the job bag from a requisition row; true when saved.
 bool UjTerheles_Kalkulaciobol(TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum);
 
-// The register's article picker (the stock-items register assigns it): the
-// searched article and the article to start on; the chosen article's code
-// or -1. Unassigned, the article search serves as the picker.
-extern std::function<int(const TCikkkeresesRekord& Rekord, int CikkKod)> CikkValasztasProc;
+// The register's article picker with the searched article and the article
+// to start on; the chosen article's code or -1.
+int CikkValasztas(const TCikkkeresesRekord& Rekord, int CikkKod);
 
 }  // namespace UjTerhel

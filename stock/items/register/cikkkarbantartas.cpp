@@ -1,4 +1,5 @@
 #include "stock/items/register/cikkkarbantartas.h"
+#include "ui/kontirtorzs.h"
 
 #include "costing/editor/meret.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -55,7 +56,6 @@ constexpr int SzovegJog = -445;
 
 namespace CikkKarbantartas {
 
-std::function<bool(QString& Kod)> KontirValasztasProc;
 std::function<bool(const QString& Tabla, const QString& Felirat, QString& Kod)> KodValasztasFabolProc;
 
 bool CskKodMindenCsomagra(int CikkKod)
@@ -397,11 +397,9 @@ bool KodBeiras(TDataSet* Cikk, const char* Mezo, const std::function<bool(QStrin
 
 bool KontirValasztas(TDataSet* Cikk)
 {
-    if (!KontirValasztasProc)
-        return false;
     return KodBeiras(Cikk, "kontir", [](QString& k) {
         QString uj;
-        if (!KontirValasztasProc(uj) || uj.isEmpty())
+        if (!ujKontir::KontirValasztas(uj) || uj.isEmpty())
             return false;
         k = uj;
         return true;

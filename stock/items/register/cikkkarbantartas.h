@@ -57,9 +57,8 @@ bool MeretValasztas(TDataSet* Cikk);    // standard sheet size into x and y
 bool KontirValasztas(TDataSet* Cikk);   // chart of accounts into kontir
 bool KtghelyValasztas(TDataSet* Cikk);  // cost-centre tree into ktghely
 bool VtszTorles(TDataSet* Cikk);        // empties vtsz
-// The pickers of the accounting side, assigned where it is built;
-// unassigned nothing is chosen.
-extern std::function<bool(QString& Kod)> KontirValasztasProc;
+// The cost-centre picker of the accounting side, assigned where it is
+// built; unassigned nothing is chosen.
 extern std::function<bool(const QString& Tabla, const QString& Felirat, QString& Kod)> KodValasztasFabolProc;
 
 // Internal-article movements: the first internal increasing and

@@ -440,7 +440,7 @@ TEST_F(Register, CallersReachThePicker)
     k = 0;
     EXPECT_TRUE(VirelBizonylat::CikkekForm_Megjelenites(k) && k == 3);
     TCikkkeresesRekord r;
-    EXPECT_EQ(UjTerhel::CikkValasztasProc(r, 1), 3);
+    EXPECT_EQ(UjTerhel::CikkValasztas(r, 1), 3);
     k = 0;
     EXPECT_TRUE(UjRendAl::CikkValasztas(k) && k == 3);
     EXPECT_EQ(valasztva, 6);

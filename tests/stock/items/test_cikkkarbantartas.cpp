@@ -21,6 +21,8 @@
 #include "stock/items/register/cikkek.h"
 #include "stock/items/register/cikkekakciok.h"
 #include "stock/items/stockitemsinit.h"
+#include "platform/gui/dialogs.h"
+#include "ui/kontirtorzs.h"
 #include "tests/stock/items/cikkfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 
@@ -29,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include "hooks/interfaceshooks.h"
 #include "hooks/purchasinghooks.h"
 #include "hooks/stockitemshooks.h"
@@ -400,21 +403,28 @@ TEST_F(Karbantartas, CardPickersWriteTheirFieldsIntoTheEditedRow)
     EXPECT_EQ(Ertek(L("select coalesce(vtsz, '-') || '/' || x || 'x' || y from cikk where kod = 10")).toString(),
               L("-/720x1020"));
 
-    // Unassigned (StockItemsInit gives them the code trees) nothing is chosen.
-    CikkKarbantartas::KontirValasztasProc = nullptr;
+    // Cancelled in the accounting tree, or unassigned (StockItemsInit gives
+    // the cost centres their tree), nothing is chosen.
     CikkKarbantartas::KodValasztasFabolProc = nullptr;
+    TDialogScript fa;
+    fa.ExpectForm(L("TKontirtorzsForm"), [](TForm*) { return mrCancel; });
     EXPECT_FALSE(CikkKarbantartas::KontirValasztas(p.get()));
     EXPECT_FALSE(CikkKarbantartas::KtghelyValasztas(p.get()));
     EXPECT_EQ(p->State(), dsBrowse);
     QString tabla;
-    CikkKarbantartas::KontirValasztasProc = [](QString& k) { return k = L("5110"), true; };
+    fa.ExpectForm(L("TKontirtorzsForm"), [](TForm* d) {
+        auto* t = static_cast<TKontirtorzsForm*>(d);
+        auto* csoport = new QTreeWidgetItem(t->tvKontir, {L("Anyagok")});
+        t->tvKontir->setCurrentItem(new QTreeWidgetItem(csoport, {L("5110 - Papír")}));
+        return mrOk;
+    });
     CikkKarbantartas::KodValasztasFabolProc = [&tabla](const QString& t, const QString& f, QString& k) {
         tabla = t + L("/") + f;
         return k = L("K12"), true;
     };
     EXPECT_TRUE(CikkKarbantartas::KontirValasztas(p.get()));
     EXPECT_TRUE(CikkKarbantartas::KtghelyValasztas(p.get()));
-    CikkKarbantartas::KontirValasztasProc = nullptr;
+    EXPECT_TRUE(fa.Ok()) << fa.Report().toStdString();
     CikkKarbantartas::KodValasztasFabolProc = nullptr;
     EXPECT_EQ(tabla, L("ktghely/Költséghelyek"));
     EXPECT_EQ(p->FieldByName(L("kontir"))->AsString() + p->FieldByName(L("ktghely"))->AsString(), L("5110K12"));
