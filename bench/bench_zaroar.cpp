@@ -147,11 +147,52 @@ int main(int argc, char** argv)
         const double riport = Ms(t);
         conn.ExecSQL(QStringLiteral("set client_min_messages = notice"));
         conn.OnNotice = nullptr;
+        const int listazott = f->Lista->RecordCount();
+        f.reset();
         std::printf("\nthe immobile-stock report with the closing prices: %.0f ms, %d rows listed\n", riport,
-                    f->Lista->RecordCount());
+                    listazott);
         for (const QString& l : lepesek)
             std::printf("\n%s\n", qPrintable(l));
-        f.reset();
+
+        // The report's own statements bare: its load table, its list table,
+        // the closing prices of the listed articles by the window statement,
+        // the list read whole.
+        TBare bare(QStringLiteral("bench_zaroar"));
+        long hossz = 0;
+        const QByteArray ettol = nap.addDays(1 - 365).toString(Qt::ISODate).toUtf8();
+        const QByteArray zaronap = nap.addDays(-365).toString(Qt::ISODate).toUtf8();
+        QElapsedTimer b;
+        b.start();
+        bare.Futtat("create temporary table immo_terh as select cikk, coalesce(sum(db - dbok), 0) as db from terhel"
+                    " where (allapot < 4) and (db >= dbok) group by cikk",
+                    {}, hossz);
+        bare.Futtat("create temporary table immo_lista as select cikk.kod, cikk.nev, cikk.cikkszam, cikk.raktar,"
+                    " cikk.minimum, cikk.x, cikk.y, cikk.suly, cikk.szalirany, cikk.ubear, cikk.valto, cikk.me, cikk.me2,"
+                    " cikk.regicikkszam, tn.cikk, tn.db as terhel_db, sum(abs(bizal.mennyiseg)) as mozgas from cikk left"
+                    " join immo_terh tn on (tn.cikk = cikk.kod) left outer join bizal on (bizal.cikk = cikk.kod) and"
+                    " bizal.kod in (select kod from bizfo where bizfo.datum >= '" + ettol + "' and bizfo.mozgas in (-1,"
+                    " 1, 2)) where cikk.raktar > 0 group by cikk.kod, cikk.nev, cikk.cikkszam, cikk.ubear, cikk.raktar,"
+                    " cikk.minimum, tn.cikk, tn.db having (sum(abs(bizal.mennyiseg)) is null) or"
+                    " (sum(abs(bizal.mennyiseg)) / cikk.raktar * 100 <= 100)",
+                    {}, hossz);
+        bare.Futtat("create index on immo_lista (kod)", {}, hossz);
+        bare.Futtat("create temporary table cikkcsoport_mozgas_konyveles_m as"
+                    " select cmk.mozgas_kod, cmk.cikkcsoport, case when cmk.dodez_mod in (2) then 1 when cmk.dodez_mod"
+                    " in (3) then -1 else 0 end dodez_keszletmod from cikkcsoport_mozgas_konyveles cmk",
+                    {}, hossz);
+        QByteArray zaroar = QString::fromLatin1(AblakosLekerdezes).arg(QString::fromLatin1(zaronap)).toUtf8();
+        zaroar.replace("select cikk.kod, case", "select cikk.kod, cikk.dodez_ertek_tipus, case");
+        zaroar += " where cikk.kod in (select kod from immo_lista)";
+        bare.Futtat(zaroar, {}, hossz);
+        int sorok = 0;
+        bare.Ido("select * from immo_lista a left join zaroar_ablak c on c.kod = a.kod order by a.cikkszam", {},
+                 hossz, &sorok);
+        const double nyers = Ms(b);
+        if (sorok != listazott)
+            throw Exception(QStringLiteral("the bare statements list %1 rows, the report %2").arg(sorok).arg(listazott));
+        std::printf("\nthe report's statements bare (its two tables, the window statement for the closing prices,"
+                    " the list read): %.0f ms; the report takes %.2f times them\n",
+                    nyers, riport / nyers);
         SetGlobalPgConnection(nullptr);
     });
 }

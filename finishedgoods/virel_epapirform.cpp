@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -193,18 +194,27 @@ void Tvirel_epapirform::btnDiszpoClick()
         e->Post();
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Taska()->FieldByName(L("partner"))->AsInteger());
     const int szam = Taska()->FieldByName(L("szam"))->AsInteger();
-    // Every security's row or none.
-    TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c);
+    // Every security's row or none, all of them in one statement, in the list's order.
+    std::vector<TPgRowValues> sorok;
     for (e->First(); !e->Eof(); e->Next()) {
         const auto v = [e](const char* m) { return e->FieldByName(L(m))->AsVariant(); };
-        c->ExecSQL(L("insert into szallit (taskaszam, ceg, varos, utca, isz, pld, sorszamtol, sorszamig, sorhossz,"
-                     " megjegyzes) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"),
-                   {szam, p->daCegnev(), p->daVaros(), p->daUtca(), p->daIsz(), e->FieldByName(L("db"))->AsInteger(),
-                    v("sorszamtol"), v("sorszamig"), v("sorhossz"),
-                    e->FieldByName(L("cim"))->AsString() + L(" - ") + e->FieldByName(L("alapcimlet"))->AsString() +
-                        L(" ") + e->FieldByName(L("dev"))->AsString() + L(" ") + e->FieldByName(L("szin"))->AsString()});
+        sorok.push_back({{L("taskaszam"), szam},
+                         {L("ceg"), p->daCegnev()},
+                         {L("varos"), p->daVaros()},
+                         {L("utca"), p->daUtca()},
+                         {L("isz"), p->daIsz()},
+                         {L("pld"), e->FieldByName(L("db"))->AsInteger()},
+                         {L("sorszamtol"), v("sorszamtol")},
+                         {L("sorszamig"), v("sorszamig")},
+                         {L("sorhossz"), v("sorhossz")},
+                         {L("megjegyzes"), e->FieldByName(L("cim"))->AsString() + L(" - ") +
+                                               e->FieldByName(L("alapcimlet"))->AsString() + L(" ") +
+                                               e->FieldByName(L("dev"))->AsString() + L(" ") +
+                                               e->FieldByName(L("szin"))->AsString()}});
     }
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c);
+    PgInsertRows(c, L("szallit"), sorok);
     tr.Commit();
     Szerkeszto->DiszpoFrissites();
 }

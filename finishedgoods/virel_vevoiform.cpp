@@ -17,6 +17,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
@@ -290,18 +291,26 @@ void TVirel_vevoiForm::btnDiszporaClick()
     std::unique_ptr<TTervixQuery> osszesen(CreateTervixQuery(nullptr, L("select 1")));
     Osszevonas(this, szam, osszesen.get());
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Taska()->FieldByName(L("partner"))->AsInteger());
-    // The dispatch list is a read-only view: the rows are written in one
-    // transaction and the list read again.
-    TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c);
+    // The dispatch list is a read-only view: the rows are written by one
+    // statement, in the runs' order, and the list read again.
+    std::vector<TPgRowValues> sorok;
     for (osszesen->First(); !osszesen->Eof(); osszesen->Next()) {
         const auto o = [&osszesen](const char* m) { return osszesen->FieldByName(L(m)); };
         const QString nev = o("cikknev")->AsString();
-        c->ExecSQL(L("insert into szallit (taskaszam, ceg, varos, utca, isz, pld, sorszamtol, sorszamig, memo, megjegyzes)"
-                     " values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $9)"),
-                   {szam, p->daCegnev(), p->daVaros(), p->daUtca(), p->daIsz(), int(std::trunc(o("db")->AsFloat())),
-                    o("sorszamtol")->AsVariant(), o("sorszamig")->AsVariant(), nev});
+        sorok.push_back({{L("taskaszam"), szam},
+                         {L("ceg"), p->daCegnev()},
+                         {L("varos"), p->daVaros()},
+                         {L("utca"), p->daUtca()},
+                         {L("isz"), p->daIsz()},
+                         {L("pld"), int(std::trunc(o("db")->AsFloat()))},
+                         {L("sorszamtol"), o("sorszamtol")->AsVariant()},
+                         {L("sorszamig"), o("sorszamig")->AsVariant()},
+                         {L("memo"), nev},
+                         {L("megjegyzes"), nev}});
     }
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c);
+    PgInsertRows(c, L("szallit"), sorok);
     tr.Commit();
     if (Szerkeszto)
         Szerkeszto->TaskaDiszpo()->ListaMegnyitas(szam);

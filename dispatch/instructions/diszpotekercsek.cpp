@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -151,19 +152,36 @@ void DiszpoTekercsekMentes(TPgTransaction& Tr, int Diszpo, const std::vector<TTe
     auto benne = [](const std::vector<TTekercs>& v, int k) {
         return std::any_of(v.begin(), v.end(), [k](const TTekercs& t) { return t.Kod == k; });
     };
+    // The reels put on, then the reels taken off, each kind by one statement
+    // a table; their states and log rows by one statement for both, in
+    // that order.
+    std::vector<int> fel, le, allapotok;
     for (const TTekercs& t : Valasztott)
-        if (!benne(regi, t.Kod)) {
-            c->ExecSQL(QStringLiteral("insert into diszpotekercs (dtek_diszpokod, dtek_tekercskod) values ($1, $2)"),
-                       {Diszpo, t.Kod});
-            TekercsAllapotAllitas(tr, t.Kod, TekercsDiszpon);
-        }
+        if (!benne(regi, t.Kod))
+            fel.push_back(t.Kod);
     for (const TTekercs& t : regi)
-        if (!benne(Valasztott, t.Kod)) {
-            c->ExecSQL(QStringLiteral("update diszpotekercs set dtek_allapot = $3 where dtek_diszpokod = $1 and"
-                                      " dtek_tekercskod = $2 and dtek_allapot = 0"),
-                       {Diszpo, t.Kod, HozzarendelesVege});
-            TekercsAllapotAllitas(tr, t.Kod, TekercsKeszleten);
-        }
+        if (!benne(Valasztott, t.Kod))
+            le.push_back(t.Kod);
+    if (fel.empty() && le.empty())
+        return;
+    if (!fel.empty())
+        c->ExecSQL(QStringLiteral("insert into diszpotekercs (dtek_diszpokod, dtek_tekercskod) select $1, u.k from"
+                                  " unnest($2::integer[]) with ordinality u(k, i) order by u.i"),
+                   {Diszpo, PgIntArray(fel)});
+    if (!le.empty())
+        c->ExecSQL(QStringLiteral("update diszpotekercs set dtek_allapot = $3 where dtek_diszpokod = $1 and"
+                                  " dtek_tekercskod = any($2::integer[]) and dtek_allapot = 0"),
+                   {Diszpo, PgIntArray(le), HozzarendelesVege});
+    std::vector<int> mind = fel;
+    mind.insert(mind.end(), le.begin(), le.end());
+    allapotok.assign(fel.size(), TekercsDiszpon);
+    allapotok.insert(allapotok.end(), le.size(), TekercsKeszleten);
+    c->ExecSQL(QStringLiteral("update tekercsek t set tek_allapot = u.a from unnest($1::integer[], $2::integer[])"
+                              " u(k, a) where t.tek_kod = u.k"),
+               {PgIntArray(mind), PgIntArray(allapotok)});
+    c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, $2, u.k, u.a from"
+                              " unnest($3::integer[], $4::integer[]) with ordinality u(k, a, i) order by u.i"),
+               {TervixCommonTools::AktUserKod, SzallitAutolog::TekercsAllapot, PgIntArray(mind), PgIntArray(allapotok)});
 }
 
 }  // namespace DiszpoTekercsek

@@ -16,6 +16,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -240,9 +242,23 @@ void TSzallitoVisszaForm::SzallitoMentes()
                 Ertek(Fd(Fej, "visszaraklap")), Ertek(Fd(Fej, "memo"))});
     if (allapot < 40)
         TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, FSzam, SzallitAutolog::SzallitoVisszaerkezett);
-    for (Tetelek->First(); !Tetelek->Eof(); Tetelek->Next())
-        c->ExecSQL(QStringLiteral("update szallital set visszadb = coalesce($2, 0), fuvar = $3 where kod = $1"),
-                   {I(Tetelek, "kod"), Ertek(Fd(Tetelek, "visszadb")), Ertek(Fd(Tetelek, "fuvar"))});
+    // Every line's returned quantity and freight by one statement.
+    std::vector<int> kodok;
+    std::vector<double> visszadb, fuvar;
+    std::vector<bool> visszadbUres, fuvarUres;
+    const auto Szam = [](TField* f, std::vector<double>& Ertekek, std::vector<bool>& Uresek) {
+        Uresek.push_back(f == nullptr || f->IsNull());
+        Ertekek.push_back(Uresek.back() ? 0.0 : f->AsFloat());
+    };
+    for (Tetelek->First(); !Tetelek->Eof(); Tetelek->Next()) {
+        kodok.push_back(I(Tetelek, "kod"));
+        Szam(Fd(Tetelek, "visszadb"), visszadb, visszadbUres);
+        Szam(Fd(Tetelek, "fuvar"), fuvar, fuvarUres);
+    }
+    if (!kodok.empty())
+        c->ExecSQL(QStringLiteral("update szallital s set visszadb = coalesce(u.v, 0), fuvar = u.f from"
+                                  " unnest($1::integer[], $2::float8[], $3::float8[]) u(k, v, f) where s.kod = u.k"),
+                   {PgIntArray(kodok), PgFloatArray(visszadb, &visszadbUres), PgFloatArray(fuvar, &fuvarUres)});
     // The movement and the balance together: the balance stays the sum of the movements.
     if (vissza != oldraklap)
         TSzallitData::RaklapMozgasRogzites(tr, partner, oldraklap - vissza, RaklapMozgasVisszavetel, FSzam);

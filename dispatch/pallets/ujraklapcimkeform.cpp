@@ -15,6 +15,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -504,13 +505,15 @@ void TUjRaklapcimkeForm::Inaktivalas()
     if (kodok.isEmpty()
         || !frmTervixMsgDialog::TervixQuestion(L("Valóban inaktívra állítja a palettá(ka)t?"), -1, this, false, 48))
         return;
-    for (int kod : kodok) {
-        // Only an active pallet is inactivated, with its autolog row.
-        if (GlobalPgConnection->ExecSQL(QStringLiteral("update palettak set aktiv = false where kod = $1 and aktiv"),
-                                        {kod})
-            > 0)
-            TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, kod, -1);
-    }
+    // Only an active pallet is inactivated, with its autolog row: the
+    // pallets by one statement, their rows by one, in the selection's order.
+    const std::vector<int> kijelolt(kodok.begin(), kodok.end());
+    GlobalPgConnection->ExecSQL(
+        QStringLiteral("with v as (update palettak set aktiv = false where kod = any($1::integer[]) and aktiv"
+                       " returning kod) insert into autolog (userkod, tipus, kod, allapot) select $2, $3, u.k, -1 from"
+                       " (select distinct on (k) k, i from unnest($1::integer[]) with ordinality x(k, i) order by k,"
+                       " i) u join v on v.kod = u.k order by u.i"),
+        {PgIntArray(kijelolt), TervixCommonTools::AktUserKod, SzallitAutolog::PalettaAllapot});
     PalettakNyitas();
     SetPalettazott();
 }

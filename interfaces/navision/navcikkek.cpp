@@ -202,6 +202,16 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
     std::vector<std::vector<QByteArray>> szovegek(std::size(KSzovegMezok));
     std::vector<std::vector<double>> szamok(std::size(KSzamMezok));
     QHash<QString, size_t> hely;
+    hely.reserve(darab);
+    QStringList szovegNevek, szamNevek;
+    for (const char* m : KSzovegMezok)
+        szovegNevek << QString::fromLatin1(m);
+    for (const char* m : KSzamMezok)
+        szamNevek << QString::fromLatin1(m);
+    for (auto& o : szovegek)
+        o.reserve(size_t(darab));
+    for (auto& o : szamok)
+        o.reserve(size_t(darab));
     const int eleje = Beszurva;
     for (int i = 0; i < darab; ++i) {
         if (Pont)
@@ -219,9 +229,9 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
                 o.push_back(0);
         }
         for (size_t m = 0; m < std::size(KSzovegMezok); ++m)
-            szovegek[m][j] = a.Text(QString::fromLatin1(KSzovegMezok[m])).toUtf8();
+            szovegek[m][j] = a.Text(szovegNevek[qsizetype(m)]).toUtf8();
         for (size_t m = 0; m < std::size(KSzamMezok); ++m)
-            szamok[m][j] = Numerikus(a.Text(QString::fromLatin1(KSzamMezok[m])));
+            szamok[m][j] = Numerikus(a.Text(szamNevek[qsizetype(m)]));
         ++Beszurva;
     }
     if (!szovegek[0].empty()) {

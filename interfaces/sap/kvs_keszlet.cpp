@@ -1,6 +1,7 @@
 #include "interfaces/sap/kvs_keszlet.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
@@ -88,18 +89,20 @@ struct TMezoValtozas {
     bool Valtozott = false;
 };
 
-TMezoValtozas MezoFrissites(const QString& Mezo, const QVariant& Regi, const QString& Uj, bool Szam)
+// Its log lines go onto Naplo, to be written with the material's other lines.
+TMezoValtozas MezoFrissites(const QString& Mezo, const QVariant& Regi, const QString& Uj, bool Szam,
+                            QList<std::pair<bool, QString>>& Naplo)
 {
     const QString regi = Regi.isNull() ? QString() : Regi.toString();
     const QString regiSzoveg = Regi.isNull() ? QStringLiteral("[üres]") : regi;
     TMezoValtozas v;
     v.Sor = QStringLiteral("Mező: ") + Mezo + QStringLiteral("| Régi érték: \"") + regiSzoveg
             + QStringLiteral("\" | Új érték: \"") + Uj + QLatin1Char('"');
-    Naploz(v.Sor);
+    Naplo.append({false, v.Sor});
     const bool egyenlo = Szam ? (Regi.isNull() ? Uj.isEmpty() : Decimal(regi, Mezo) == Decimal(Uj, Mezo))
                               : (Regi.isNull() ? Uj.isEmpty() : regi == Uj);
     if (!egyenlo) {
-        Naploz(QStringLiteral(" - változott."));
+        Naplo.append({false, QStringLiteral(" - változott.")});
         v.Valtozott = true;
     }
     return v;
@@ -144,10 +147,10 @@ bool SAPCikkLekeres(KVS_Kozos::TKVS_InfoRec& Info, const QStringList& Cikkek, QS
         kerdes.Set(QStringLiteral("I_TIME"), FormatDateTime(QStringLiteral("hh:nn:ss"), Idopont));
         kerdes.Set(QStringLiteral("I_WERKS"), QStringLiteral("E120"));
         Naploz(QStringLiteral("Hívás."));
-        const TSoapRecord valasz =
+        TSoapRecord valasz =
             soapregistry::Invoke(rio, sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), kerdes);
         Naploz(QStringLiteral("Hívás vége."));
-        Valasz = valasz.List(QStringLiteral("ET_MAT"));
+        Valasz = std::move(valasz).List(QStringLiteral("ET_MAT"));
         Naploz(QStringLiteral("Kész."));
         eredmeny = true;
     } catch (const std::exception& e) {
@@ -162,6 +165,8 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
 {
     if (Anyagok.isEmpty())
         return;
+    // The download's many field lines reach the log file in few writes.
+    TervixNaplo::TNaploKoteg naploKoteg;
     QStringList szamok;
     for (const TSoapRecord& a : Anyagok)
         szamok << a.Text(QStringLiteral("MATNR"));
@@ -236,7 +241,7 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
                     break;
                 const bool szam = n >= int(std::size(SzovegMezok));
                 const QString ertek = a.Text(m).trimmed();
-                const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam);
+                const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam, naplo);
                 if (v.Valtozott || uj) {
                     tortenet += QStringLiteral("\r\n") + v.Sor;
                     valtozott = true;

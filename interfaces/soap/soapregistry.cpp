@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
@@ -154,10 +157,20 @@ TSoapRecord TSoapRecord::Record(const QString& member) const
     return f && !f->Records.empty() ? f->Records.front() : TSoapRecord();
 }
 
-QList<TSoapRecord> TSoapRecord::List(const QString& member) const
+QList<TSoapRecord> TSoapRecord::List(const QString& member) const&
 {
     const TSoapField* f = Find(member);
     return f ? QList<TSoapRecord>(f->Records.begin(), f->Records.end()) : QList<TSoapRecord>();
+}
+
+QList<TSoapRecord> TSoapRecord::List(const QString& member) &&
+{
+    auto* f = const_cast<TSoapField*>(Find(member));
+    if (!f)
+        return {};
+    QList<TSoapRecord> l(std::make_move_iterator(f->Records.begin()), std::make_move_iterator(f->Records.end()));
+    f->Records.clear();
+    return l;
 }
 
 QStringList TSoapRecord::Texts(const QString& member) const
@@ -328,18 +341,98 @@ const TSoapTypeReg& RequiredType(const TSoapInterfaceReg& Iface, const QString& 
 
 QString ElementText(pugi::xml_node n) { return QString::fromUtf8(n.text().get()); }
 
-void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node, TSoapRecord& Out);
+// The element children of a record's node by local name, each name's first
+// element as soapxml::Child finds it, found without walking the children
+// again for every member. Names are compared as their UTF-8 bytes, which for
+// the registered names (valid UTF-8) is comparing the texts.
+class TChildIndex {
+public:
+    explicit TChildIndex(pugi::xml_node Node) : FNode(Node)
+    {
+        int n = 0;
+        for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            if (++n > KMax) {
+                FTul = true;
+                return;
+            }
+            const char* nev = Helyi(c.name());
+            size_t h = Hash(nev);
+            while (FHelyek[h].Nev && std::strcmp(FHelyek[h].Nev, nev) != 0)
+                h = (h + 1) % KHelyek;
+            if (!FHelyek[h].Nev)
+                FHelyek[h] = {nev, c};
+        }
+    }
+
+    pugi::xml_node Child(const char* Nev) const
+    {
+        if (FTul)
+            return soapxml::Child(FNode, Nev);
+        for (size_t h = Hash(Nev); FHelyek[h].Nev; h = (h + 1) % KHelyek)
+            if (std::strcmp(FHelyek[h].Nev, Nev) == 0)
+                return FHelyek[h].Node;
+        return {};
+    }
+
+private:
+    static constexpr int KMax = 64;
+    static constexpr size_t KHelyek = 128;
+
+    static const char* Helyi(const char* Nev)
+    {
+        const char* k = std::strchr(Nev, ':');
+        return k ? k + 1 : Nev;
+    }
+    static size_t Hash(const char* Nev)
+    {
+        uint32_t h = 2166136261u;
+        for (const char* p = Nev; *p; ++p)
+            h = (h ^ uint8_t(*p)) * 16777619u;
+        return h % KHelyek;
+    }
+
+    struct THely {
+        const char* Nev = nullptr;
+        pugi::xml_node Node;
+    };
+    pugi::xml_node FNode;
+    bool FTul = false;
+    std::array<THely, KHelyek> FHelyek{};
+};
+
+// The members' wire names in UTF-8, made once for all the records of a list.
+std::vector<QByteArray> WireNames(const TSoapTypeReg& Type)
+{
+    std::vector<QByteArray> w;
+    w.reserve(size_t(Type.Members.size()));
+    for (const TSoapMemberReg& m : Type.Members)
+        w.push_back(Utf8(m.WireName));
+    return w;
+}
+
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const std::vector<QByteArray>& Wires,
+                 pugi::xml_node Node, TSoapRecord& Out);
 
 void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node, TSoapRecord& Out)
+{
+    ReadMembers(Iface, Type, WireNames(Type), Node, Out);
+}
+
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const std::vector<QByteArray>& Wires,
+                 pugi::xml_node Node, TSoapRecord& Out)
 {
     if (Type.Generic)
         for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element)
                 Out.Set(soapxml::LocalName(c), ElementText(c));
-    for (const TSoapMemberReg& m : Type.Members) {
-        const QByteArray wire = Utf8(m.WireName);
+    const TChildIndex gyerekek(Node);
+    for (qsizetype i = 0; i < Type.Members.size(); ++i) {
+        const TSoapMemberReg& m = Type.Members[i];
+        const QByteArray& wire = Wires[size_t(i)];
         if (!m.List) {
-            pugi::xml_node n = soapxml::Child(Node, wire.constData());
+            pugi::xml_node n = gyerekek.Child(wire.constData());
             if (!n || soapxml::IsNil(n))
                 continue;
             const TSoapTypeReg* t = Iface.Type(m.Type);
@@ -358,7 +451,7 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
                 if (c.type() == pugi::node_element && soapxml::LocalName(c) == m.WireName)
                     items << c;
         } else {
-            pugi::xml_node holder = soapxml::Child(Node, wire.constData());
+            pugi::xml_node holder = gyerekek.Child(wire.constData());
             if (!holder)
                 continue;
             for (pugi::xml_node c = holder.first_child(); c; c = c.next_sibling())
@@ -368,9 +461,11 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi:
         const TSoapTypeReg* t = Iface.Type(m.Type);
         if (t && t->IsRecord()) {
             QList<TSoapRecord> records;
+            records.reserve(items.size());
+            const std::vector<QByteArray> wires = WireNames(*t);
             for (pugi::xml_node c : items) {
                 TSoapRecord r;
-                ReadMembers(Iface, *t, c, r);
+                ReadMembers(Iface, *t, wires, c, r);
                 records << std::move(r);
             }
             Out.SetList(m.Name, std::move(records));

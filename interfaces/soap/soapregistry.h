@@ -96,7 +96,9 @@ public:
     // Empty when not set.
     QString Text(const QString& member) const;
     TSoapRecord Record(const QString& member) const;
-    QList<TSoapRecord> List(const QString& member) const;
+    QList<TSoapRecord> List(const QString& member) const&;
+    // A record about to go takes its list's records along instead of copying them.
+    QList<TSoapRecord> List(const QString& member) &&;
     QStringList Texts(const QString& member) const;
     // The set members' program names, in the order they were set.
     QStringList Members() const;

@@ -6,6 +6,7 @@
 
 #include <QUrl>
 
+#include <cstring>
 #include <sstream>
 
 namespace soapxml {
@@ -19,10 +20,16 @@ QString LocalName(pugi::xml_node node)
 
 pugi::xml_node Child(pugi::xml_node node, const char* localName)
 {
-    const QString wanted = QString::fromUtf8(localName);
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && LocalName(c) == wanted)
+    // As UTF-8 bytes: the same as comparing the decoded names for a valid
+    // wanted name, without a text made for every child.
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        const char* name = c.name();
+        const char* colon = std::strchr(name, ':');
+        if (std::strcmp(colon ? colon + 1 : name, localName) == 0)
             return c;
+    }
     return {};
 }
 

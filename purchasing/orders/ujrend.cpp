@@ -41,6 +41,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 using TervixNaplo::Naploz;
 
@@ -125,8 +126,12 @@ void TTetelFoglalas::Elengedes()
     const QList<int> kodok = std::exchange(FPkodok, {});
     if (!FKapcsolat || !FKapcsolat->Connected())
         return;
-    for (int pkod : kodok)
-        FKapcsolat->QueryValue(L("select pg_advisory_unlock(hashtext('rendal.rendeles'), $1)::integer"), {pkod});
+    if (kodok.isEmpty())
+        return;
+    const std::vector<int> v(kodok.begin(), kodok.end());
+    FKapcsolat->QueryValue(L("select count(pg_advisory_unlock(hashtext('rendal.rendeles'), u.k)) from"
+                             " unnest($1::integer[]) with ordinality u(k, i)"),
+                           {PgIntArray(v)});
 }
 
 void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
@@ -261,10 +266,20 @@ bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetele
     {
         // The letter reads the lines under the head: built on them as they
         // will be, then undone until the mail is sent.
+        // Every line by one statement; the first line it left out is named.
         TPgTransaction proba(GlobalPgConnection.data(), TPgTransactionMode::New);
+        std::vector<int> pkodok;
         for (const TTetelTerv& t : tervek)
-            if (TervixQuery::ExecSQLParams(L("update rendal set kod=:kod where pkod=:pkod and allapot=1"),
-                                           {L("kod"), L("pkod")}, {aFejKod, t.Pkod}) != 1)
+            pkodok.push_back(t.Pkod);
+        const QStringList irt = proba.Connection()
+                                    ->QueryValue(L("with u as (update rendal set kod = $1 where pkod = any($2::integer[])"
+                                                   " and allapot = 1 returning pkod) select coalesce(string_agg(pkod::text,"
+                                                   " ','), '') from u"),
+                                                 {aFejKod, PgIntArray(pkodok)})
+                                    .toString()
+                                    .split(u',', Qt::SkipEmptyParts);
+        for (const TTetelTerv& t : tervek)
+            if (!irt.contains(QString::number(t.Pkod)))
                 throw Exception(L("Nem sikerült a rendelés tétel állapotát módosítani!Tétel kód: ") +
                                 QString::number(t.Pkod) + L("\rÁllapot: 2\rA hibaüzenet:\rA tétel nem található!"));
         html = LevelEpites(aFejKod);

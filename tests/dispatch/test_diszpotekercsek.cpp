@@ -23,6 +23,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <random>
+
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
@@ -137,6 +140,75 @@ TEST_F(DiszpoTekercsekSuite, AssignmentAndTakingOff)
     });
     EXPECT_GT(n, 4);
     EXPECT_EQ(Kodok(Hozzarendelesek(2)) + L("/") + Kodok(Hozzarendelesek(1)), L("1201/"));
+}
+
+// Over random picks of many reels on two instructions (reels put on, kept
+// and taken off), the assignment by one statement a table leaves the same
+// rows in every table, in the same order, as the statements per reel.
+TEST_F(DiszpoTekercsekSuite, AssignmentByOneStatementATableEqualsTheStatementsPerReel)
+{
+    QStringList sql;
+    for (int k = 2000; k < 2040; ++k)
+        sql << L("insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
+                 " values (%1, 500, %1, 12, 10, 10, true)")
+                   .arg(k);
+    sql << L("insert into szallit (kod, taskaszam, tipus, pld) values (2, 500, 2, 100)");
+    Db().Exec(sql.join(u';'));
+    const QString allapot = L(
+        "select concat_ws(' ; ', (select string_agg(concat_ws(':', dtek_diszpokod, dtek_tekercskod, dtek_allapot), ','"
+        " order by dtek_kod) from diszpotekercs), (select string_agg(tek_kod || ':' || tek_allapot, ',' order by"
+        " tek_kod) from tekercsek), (select string_agg(concat_ws(':', tipus, kod, allapot, userkod), ',' order by id)"
+        " from autolog))");
+    std::mt19937 r(11920);
+    std::vector<int> reszei[3];   // what each instruction holds now
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        const int diszpo = 1 + int(r() % 2);
+        std::vector<TTekercs> v;
+        for (int k : reszei[diszpo])
+            if (r() % 3)
+                v.push_back({k, 12, 10});
+        for (int k = 2000; k < 2040; ++k)
+            if (r() % 5 == 0 && std::find(reszei[3 - diszpo].begin(), reszei[3 - diszpo].end(), k) == reszei[3 - diszpo].end()
+                && std::none_of(v.begin(), v.end(), [k](const TTekercs& t) { return t.Kod == k; }))
+                v.push_back({k, 12, 10});
+        std::shuffle(v.begin(), v.end(), r);
+        QString vart;
+        {
+            // The statements per reel, rolled back.
+            TPgTransaction tr(Conn());
+            const std::vector<TTekercs> regi = Hozzarendelesek(diszpo);
+            const auto benne = [](const std::vector<TTekercs>& l, int k) {
+                return std::any_of(l.begin(), l.end(), [k](const TTekercs& t) { return t.Kod == k; });
+            };
+            for (const TTekercs& t : v)
+                if (!benne(regi, t.Kod)) {
+                    Conn()->ExecSQL(L("insert into diszpotekercs (dtek_diszpokod, dtek_tekercskod) values ($1, $2)"),
+                                    {diszpo, t.Kod});
+                    TekercsAllapotAllitas(tr, t.Kod, TekercsDiszpon);
+                }
+            for (const TTekercs& t : regi)
+                if (!benne(v, t.Kod)) {
+                    Conn()->ExecSQL(L("update diszpotekercs set dtek_allapot = $3 where dtek_diszpokod = $1 and"
+                                      " dtek_tekercskod = $2 and dtek_allapot = 0"),
+                                    {diszpo, t.Kod, HozzarendelesVege});
+                    TekercsAllapotAllitas(tr, t.Kod, TekercsKeszleten);
+                }
+            vart = E(allapot);
+            tr.Rollback();
+        }
+        {
+            TPgTransaction tr(Conn());
+            DiszpoTekercsekMentes(tr, diszpo, v);
+            tr.Commit();
+        }
+        EXPECT_EQ(E(allapot), vart);
+        reszei[diszpo].clear();
+        for (const TTekercs& t : v)
+            reszei[diszpo].push_back(t.Kod);
+    }
+    EXPECT_GT(E(L("select count(*) from autolog")).toInt(), 40);
+    EXPECT_GT(E(L("select count(*) from diszpotekercs where dtek_allapot = 10")).toInt(), 5);
 }
 
 // The picker window: offered boxes, picks through its controls, the

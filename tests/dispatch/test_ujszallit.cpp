@@ -59,6 +59,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -972,6 +973,47 @@ TEST_F(UjSzallitSuite, Returns)
     });
     EXPECT_GT(n, 4);
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("-2"));
+}
+
+// Over a note of many lines given random returned quantities and freights
+// (empty ones, fractions past the columns' two places among them), the lines
+// written by one statement equal the statement per line.
+TEST_F(UjSzallitSuite, ReturnedLinesByOneStatementEqualTheStatementPerLine)
+{
+    const int szam = Lezaras(1, 600);
+    ASSERT_GT(szam, 0);
+    Conn()->ExecSQL(L("insert into szallital (szam, diszpokod, db) select $1, 1, g from generate_series(1, 30) g"), {szam});
+    std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+    ASSERT_TRUE(f->InitSzallito(szam));
+    ASSERT_EQ(f->Tetelek->RecordCount(), 31);
+    std::mt19937 r(11921);
+    for (f->Tetelek->First(); !f->Tetelek->Eof(); f->Tetelek->Next()) {
+        f->Tetelek->Edit();
+        for (const char* m : {"visszadb", "fuvar"}) {
+            TField* mezo = f->Tetelek->FieldByName(QString::fromLatin1(m));
+            if (r() % 4 == 0)
+                mezo->Clear();
+            else
+                mezo->SetAsFloat(double(r() % 100000) / (r() % 2 ? 8.0 : 100.0));
+        }
+        f->Tetelek->Post();
+    }
+    const QString sorok = L("select string_agg(concat_ws(':', kod, db, visszadb, fuvar), ',' order by kod) from szallital");
+    QString vart;
+    {
+        // The statement per line, rolled back.
+        TPgTransaction tr(Conn());
+        const auto Ertek = [](TField* m) { return m->IsNull() ? QVariant() : m->AsVariant(); };
+        for (f->Tetelek->First(); !f->Tetelek->Eof(); f->Tetelek->Next())
+            Conn()->ExecSQL(L("update szallital set visszadb = coalesce($2, 0), fuvar = $3 where kod = $1"),
+                            {f->Tetelek->FieldByName(L("kod"))->AsInteger(), Ertek(f->Tetelek->FieldByName(L("visszadb"))),
+                             Ertek(f->Tetelek->FieldByName(L("fuvar")))});
+        vart = E(sorok);
+        tr.Rollback();
+    }
+    f->SzallitoMentes();
+    EXPECT_EQ(E(sorok), vart);
+    EXPECT_GT(vart.count(L(".50")) + vart.count(L(".13")), 0) << vart.toStdString();
 }
 
 // The print follows the commit: to a PDF file when one is chosen; a

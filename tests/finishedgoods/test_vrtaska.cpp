@@ -18,13 +18,20 @@
 #include "hooks/jobsheetshooks.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixpartnerdata.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "tests/support/pdfpreview.h"
 #include "tests/support/szovegelonezet.h"
 
 #include <QStackedWidget>
+
+#include <array>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +302,59 @@ TEST_F(VRTaskak, TheSecuritiesPageMakesCopiesSendsThemToDispatchAndPrints)
     s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
     p->btnTorlesClick();
     EXPECT_EQ(R(L("select sorjel from ertekpapir where taska = 55")), "B\n");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Bezaras(f);
+}
+
+TEST_F(VRTaskak, DispatchRowsOfTheSecuritiesInOneStatementEqualAnInsertPerSecurity)
+{
+    std::mt19937 r(11919);
+    QStringList sql{L("update taska set vr = false where szam = 55; delete from szallit;"
+                      "insert into ecikk (kod, partner, cim, isin, alapcimlet, dev) values"
+                      " (1, 7, 'Törzsrészvény', 'HU0000123456', 1000, 'HUF')")};
+    for (int i = 0; i < 40; ++i)
+        sql << L("insert into ertekpapir (taska, ecikk, cim, alapcimlet, dev, db, sorjel, sorszamtol, sorszamig,"
+                 " sorhossz, szin) values (55, 1, %1, %2, %3, %4, 'A', %5, %5 + %4 - 1, %6, %7)")
+                   .arg(std::array{L("'Törzsrészvény'"), L("'Kötvény \"B\" ''x'''"), L("null")}[r() % 3])
+                   .arg(r() % 4 ? QString::number(int(r() % 5000)) : L("12.5"))
+                   .arg(std::array{L("'HUF'"), L("'EUR'"), L("null")}[r() % 3])
+                   .arg(int(r() % 3000))
+                   .arg(r() % 6 ? QString::number(1 + qint64(r() % 100000) * 1000) : L("0"))
+                   .arg(r() % 3 ? QString::number(int(r() % 12)) : L("null"))
+                   .arg(std::array{L("'kék'"), L("''"), L("null")}[r() % 3]);
+    Db().Exec(sql.join(u';'));
+    TTaskaForm* f = Szerkeszto();
+    TVirelData* d = VirelGyek::VirelData();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(f->ValasztNode(L("epapir")));
+    TDataSet* e = d->ertekpapir;
+    ASSERT_EQ(e->RecordCount(), 40);
+    const QString sorok = L("select coalesce(string_agg((to_jsonb(s) - 'kod' - 'x_ins_date')::text, E'\\n' order by"
+                            " kod), '') from szallit s");
+    // The statement per security, in a transaction rolled back.
+    TTervixPartnerData* partner = TervixCommonTools::GetPartnerData(f->Taska->FieldByName(L("partner"))->AsInteger());
+    QString vart;
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        for (e->First(); !e->Eof(); e->Next()) {
+            const auto v = [e](const char* m) { return e->FieldByName(L(m))->AsVariant(); };
+            Conn()->ExecSQL(
+                L("insert into szallit (taskaszam, ceg, varos, utca, isz, pld, sorszamtol, sorszamig, sorhossz,"
+                  " megjegyzes) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"),
+                {55, partner->daCegnev(), partner->daVaros(), partner->daUtca(), partner->daIsz(),
+                 e->FieldByName(L("db"))->AsInteger(), v("sorszamtol"), v("sorszamig"), v("sorhossz"),
+                 e->FieldByName(L("cim"))->AsString() + L(" - ") + e->FieldByName(L("alapcimlet"))->AsString() +
+                     L(" ") + e->FieldByName(L("dev"))->AsString() + L(" ") + e->FieldByName(L("szin"))->AsString()});
+        }
+        vart = Conn()->QueryValue(sorok).toString();
+        tr.Rollback();
+    }
+    ASSERT_EQ(Conn()->QueryValue(L("select count(*) from szallit")).toInt(), 0);
+    TDialogScript s;
+    s.Expect(L("Valóban felveszi a tételeket a diszpó listára"), L("Igen"), TDialogScript::Exact);
+    d->Epapir->btnDiszpoClick();
+    EXPECT_EQ(Conn()->QueryValue(sorok).toString(), vart);
+    EXPECT_EQ(vart.count(u'\n'), 39);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Bezaras(f);
 }

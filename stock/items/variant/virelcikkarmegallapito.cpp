@@ -136,6 +136,7 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
                    + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ") + Datum(utana)
                    + QStringLiteral(" and bizfo.datum < current_date + 1 group by bizal.cikk with data"));
         TervixQuery::CreateIndexes(t1, {QStringLiteral("cikk_kod")});
+        c->ExecSQL(QStringLiteral("analyze ") + t1);
 
         // Voucher dates carry a time: a day is from its midnight to the next.
         Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat dátum keresése."), false);
@@ -146,6 +147,9 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
                    + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ") + Datum(VegDatum.addDays(1))
                    + QStringLiteral(" group by bizal.cikk with data"));
         TervixQuery::CreateIndexes(t2, {QStringLiteral("cikk"), QStringLiteral("mdatum")});
+        // The day's lines join every voucher line of the articles to it: with
+        // its statistics the planner hashes the small table, not the lines.
+        c->ExecSQL(QStringLiteral("analyze ") + t2);
 
         Statusz_Uzenet(QStringLiteral("Mozgás megfeleltetések."), false);
         DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(m);
@@ -166,6 +170,7 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         TervixQuery::CreateIndexes(t3, {QStringLiteral("cikk")});
         c->ExecSQL(QStringLiteral("create index on ") + t3
                    + QStringLiteral(" (cikk, dodez_keszletmod asc, bizfo_szam desc, bizal_id desc)"));
+        c->ExecSQL(QStringLiteral("analyze ") + t3);
 
         Statusz_Uzenet(QStringLiteral("Cikkek gyűjtőtábla létrehozás."), false);
         c->ExecSQL(
@@ -191,6 +196,9 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
             + QStringLiteral(" with data"));
         TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod"), QStringLiteral("vcam_bizal_id"),
                                               QStringLiteral("vcam_dodez_ertek_tipus")});
+        // Without statistics the planner takes the key for one shared by many
+        // rows and reads the whole result table for every batch of articles.
+        c->ExecSQL(QStringLiteral("analyze ") + eredmeny);
 
         Statusz_Uzenet(QStringLiteral("Cikkek feldolgozása."), false);
         // Per article: its first line of the day (outgoing before unmapped
