@@ -285,11 +285,16 @@ int main(int argc, char** argv)
             t.start();
             const qsizetype sorok = nwsc::XMLLapitas(valaszok[i]).size();
             const double sajat = double(t.nsecsElapsed()) / 1e6 / mibs[i];
+            // The reference frees its text and document inside its time, as
+            // the flattening frees its document and lines inside its own.
             t.restart();
-            const QByteArray u = valaszok[i].toUtf8();
-            pugi::xml_document d;
-            d.load_buffer(u.constData(), size_t(u.size()));
-            const qsizetype db = Setal(d.document_element());
+            qsizetype db = 0;
+            {
+                const QByteArray u = valaszok[i].toUtf8();
+                pugi::xml_document d;
+                d.load_buffer(u.constData(), size_t(u.size()));
+                db = Setal(d.document_element());
+            }
             const double ref = double(t.nsecsElapsed()) / 1e6 / mibs[i];
             if (sorok == 0 || db == 0)
                 Fail("the answer flattened to nothing");

@@ -98,6 +98,11 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
         t->SetBounds(x, 0, sz - koz, 14);
         t->Font.PointSize = 6;
         t->Alignment = o.Jobb ? Qt::AlignRight : Qt::AlignLeft;
+        // the name wraps and the row grows; a number or code prints smaller
+        if (QLatin1String(o.Mezo) == QLatin1String("cikknev"))
+            t->WordWrap = t->AutoStretch = true;
+        else
+            QrElemek::Illeszkedo(t);
         if (QLatin1String(o.Mezo) == QLatin1String("raktarozasi_dij")) {
             osszegX = x;
             osszegW = sz - koz;
@@ -116,6 +121,7 @@ TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwne
     ossz->Font.PointSize = 7;
     ossz->Font.Bold = true;
     ossz->Alignment = Qt::AlignRight;
+    QrElemek::Illeszkedo(ossz);
 
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;

@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include "platform/core/utf8.h"
@@ -75,6 +76,9 @@ TRCsekkForm::TRCsekkForm(TDataSet* ACsekk, int Taska, QObject* AOwner) : QObject
     });
     sor("Gyártási kód:", c("gyartasikod"));
     Blokk->Height = y + 6;
+    // a long name or the joined lines of a field print smaller within their box
+    for (TQRBand* b : {Fejlec, Blokk})
+        QrElemek::Illeszkedok(b);
 }
 
 TRCsekkForm::~TRCsekkForm() = default;

@@ -6,6 +6,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -183,6 +184,9 @@ TREcikkForm::TREcikkForm(const QString& Taskaszam, QObject* AOwner) : QObject(AO
     adat2("Mikróírás:", tm("mikroiras"));
     adat2("Minta:", tm("muszaki"));
     osszesito->Height = y + 6;
+    // a long name or value prints smaller within its box
+    for (TQRBand* b : {cim, adat, static_cast<TQRBand*>(szin), osszesito})
+        QrElemek::Illeszkedok(b);
 }
 
 TREcikkForm::~TREcikkForm() = default;

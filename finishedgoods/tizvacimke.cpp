@@ -98,6 +98,8 @@ TQuickRep* TTizvaCimkeForm::Felepites(bool aKicsi, TElemek& e)
                           {.Pont = p, .Csalad = L("Arial")});
     datum->OnPrint = [](TQRPrintable*, QString& s) { s = L("Date: ") + DateToStr(Date()); };
     y += 6 * Mm;
+    for (TQRLabel* l : {e.RaktariSzam, e.Cim, e.Doboz, e.Taskaszam})
+        QrElemek::Illeszkedo(l);
     e.KeszletKod = b->Add<TQRBarcode>(L("bcKeszlet"));
     e.KeszletKod->Symbology = 20;   // Code 128
     e.KeszletKod->ShowText = true;

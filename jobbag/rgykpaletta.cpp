@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 using RiportElemek::Ertek;
@@ -92,6 +93,8 @@ TRGYKPalettaForm::TRGYKPalettaForm(QObject* AOwner) : QObject(AOwner)
     Vonalkod->Symbology = 20;
     Vonalkod->ShowText = true;
     Vonalkod->SetBounds(159, y + 70, 400, 200);
+    // a long title, remark or next step prints smaller within its line
+    QrElemek::Illeszkedok(b);
 }
 
 TRGYKPalettaForm::~TRGYKPalettaForm() = default;

@@ -7,6 +7,7 @@
 #include "jobsheets/taskalapelemek.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -137,6 +138,8 @@ TRTaskaTolvenkKicsiForm::TRTaskaTolvenkKicsiForm(QObject* AOwner) : TTervixDevEx
     jel->Height = 20;
     FReport->PageOverlay = jel;
     Ertek(jel, 0, 0, KiSzel, 18, [T] { return FscMegorzes(T); }, 9, true)->SetName(Lk("QRDBText87"));
+    // a long customer or title prints smaller within its box
+    QrElemek::Illeszkedok(FReport);
 }
 
 TRTaskaTolvenkKicsiForm::~TRTaskaTolvenkKicsiForm() = default;

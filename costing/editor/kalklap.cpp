@@ -313,6 +313,8 @@ void TRKalkLapForm::FejlecSav()
     Felirat(t, 480, 24 + 2 * Sor, 70, CrossTrans(L("Kelt:")));
     auto* kelt = Felirat(t, 550, 24 + 2 * Sor, 168, QString());
     Q_UNUSED(munkacimF);
+    // a long customer, contact or title prints smaller within its box
+    QrElemek::Illeszkedok(t);
 
     // Job line with the column headings.
     TQRBand* j = t->CreateChild();

@@ -8,6 +8,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 
@@ -319,6 +320,7 @@ void TEtikettReportForm::CellaLetrehozas(const TEtikettCella& Cella, double X, d
         c->Font = Betu(cimkefont);
         c->SetBounds(X + 1, Y + 1, Szel - 2, std::min(h - 2, Betu(cimkefont).PointSize * 96.0 / 72.0 * 1.25));
         c->Caption = Cella.cimketext;
+        QrElemek::Illeszkedo(c);
         felirat = c->Height;
     }
     if (Cella.barcode) {
@@ -358,6 +360,8 @@ void TEtikettReportForm::CellaLetrehozas(const TEtikettCella& Cella, double X, d
     const int kod = Cella.adattipus;
     if (kod == 6 || kod == 7 || kod == 9 || kod == 11 || kod == 13)
         v->OnPrint = [this, kod](TQRPrintable*, QString& Value) { Value = CellaErtek(kod, Value); };
+    // a long value prints smaller until its lines fit the cell
+    QrElemek::Illeszkedo(v);
 }
 
 void TEtikettReportForm::KepElhelyezes()

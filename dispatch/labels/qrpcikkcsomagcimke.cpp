@@ -553,6 +553,8 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
         r->BeforePrint = [ido](TQuickRep*, bool&) { ido->Caption = L("Nyomtatva: ") + DateTimeToStr(Now()); };
         y += sor;
     }
+    // a long identifier, name or note prints smaller within its row
+    QrElemek::Illeszkedok(b);
     b->Height = y + 1 * mm;
     FTervMeret.append(QSizeF(w, b->Height));
     megkotes->setProperty("magassag", megkotes->Height);

@@ -4,6 +4,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
@@ -44,8 +45,20 @@ public:
         l->Font.Bold = Felkover;
         l->Alignment = Igazitas;
         const double h = pt * 0.3528 * 1.3 * Mm;
-        l->SetBounds(X, Y, W < 0 ? FW - X : W, h);
-        Y += h;
+        const double w = W < 0 ? FW - X : W;
+        l->SetBounds(X, Y, w, h);
+        // A text wider than the label prints smaller, down to two thirds
+        // of its size (6 pt at least); what is still wider wraps at that
+        // size, the row as tall as its lines.
+        const double also = std::max(6.0, std::round(pt * 4 / 3) / 2);
+        while (l->Font.PointSize > also && l->AutoSizeWidth(Szoveg) - 1 > w)
+            l->Font.PointSize -= 0.5;
+        if (l->AutoSizeWidth(Szoveg) - 1 > w) {
+            l->WordWrap = l->AutoStretch = true;
+            l->Height = std::max(h, l->NeededHeight());
+            l->AutoStretch = false;
+        }
+        Y += l->Height;
         return l;
     }
     // Caption and value on one line.
@@ -93,6 +106,7 @@ public:
                 l->Alignment = Qt::AlignHCenter;
                 l->Frame.SetAll(true);
                 l->SetBounds(c * w, Y + s * h, w, h);
+                QrElemek::Illeszkedo(l);
             }
         Y += (Sorok + 1) * h + 1.5 * Mm;
     }

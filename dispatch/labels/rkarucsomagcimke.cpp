@@ -3,6 +3,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
@@ -107,6 +108,8 @@ TfrmKeszaruCsomagCimke::TfrmKeszaruCsomagCimke(QObject* AOwner) : QObject(AOwner
     Vonalkod->Alignment = Qt::AlignHCenter;
     Vonalkod->SetBounds(0, 16 * Mm, kodW, y - 16 * Mm);
     b->Height = y;
+    // a long name or number prints smaller within its row
+    QrElemek::Illeszkedok(b);
 }
 
 TfrmKeszaruCsomagCimke::~TfrmKeszaruCsomagCimke() = default;

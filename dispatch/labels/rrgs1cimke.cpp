@@ -215,6 +215,8 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
     };
     QrElemek::Szamitott(b, [d] { return QStringLiteral("(91) ") + Mezo(d, "csomagszam"); },
                         QRectF(x0, y0 + 50.5 * Mm, 22 * Mm, 3.5 * Mm), {.Pont = 6, .Csalad = QStringLiteral("Arial")});
+    // a long title, article or serial prints smaller within its row
+    QrElemek::Illeszkedok(b);
 }
 
 namespace RRGS1Cimke {

@@ -162,6 +162,9 @@ TRRaklapForm::TRRaklapForm(QObject* AOwner) : QObject(AOwner)
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.RaklapTekercsTablak())
         TekercsTablak();
+    // a long name, title or list prints smaller within its box
+    for (TQuickRep* r : {TolvenkReport, FyrkReport, AlapReport})
+        QrElemek::Illeszkedok(r);
 }
 
 TRRaklapForm::~TRRaklapForm()

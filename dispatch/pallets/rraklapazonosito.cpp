@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
@@ -179,6 +180,8 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
         if (More)
             ++FOldal;
     };
+    // a long name or kind prints smaller within its box
+    QrElemek::Illeszkedok(Report);
     Report->BeforePrint = [this](TQuickRep*, bool&) {
         FOldal = 0;
         kxquickreptools::FitQRLabelFontSize(qrlTaskaszam, 12, Taska->IsEmpty() ? QString()

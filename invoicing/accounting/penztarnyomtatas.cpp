@@ -97,6 +97,8 @@ TRPenztarForm::TRPenztarForm(QObject* AOwner) : QObject(AOwner)
     }
     // the issuer's stamp is not asked for
     Felirat(osszesito, 0, 214, 40 * c, Ford("A kiállító bélyegzője:"), 7.5)->Enabled = false;
+    // a long name, address or amount in words prints smaller within its box
+    QrElemek::Illeszkedok(Report);
 }
 
 TRPenztarForm::~TRPenztarForm() = default;

@@ -290,6 +290,8 @@ void TRSzamListForm::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 51 * c, 15 * c, Forint, false)->Top = 15;
     Lablec(R, w);
     Csoportositas(0);
+    // a long name or item prints smaller within its column
+    QrElemek::Illeszkedok(R);
     TervixNaplo::Naploz(L("Inicializálás vége."));
 }
 
@@ -377,7 +379,9 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     tetel->SetDataSet(Tetelek);
     tetel->Height = 15;
     tetel->Enabled = O.Tetelekkel;
-    Adat(tetel, Tetelek, "nev", 15 * c, 35 * c);
+    // a long item name wraps and its row grows
+    TQRDBText* tetelNev = Adat(tetel, Tetelek, "nev", 15 * c, 35 * c);
+    tetelNev->WordWrap = tetelNev->AutoStretch = true;
     Adat(tetel, Tetelek, "db", 50 * c, 8 * c, "# ##0.##");
     Adat(tetel, Tetelek, "me", 58 * c, 5 * c);
     Adat(tetel, Tetelek, "netto", 63 * c, 12 * c, "# ### ##0.00");
@@ -404,6 +408,7 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     t->Top = 15;
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 86 * c, 14 * c, "# ### ###", false)->Top = 15;
     Lablec(R, w);
+    QrElemek::Illeszkedok(R);
     TervixNaplo::Naploz(L("Inicializálás vége."));
 }
 

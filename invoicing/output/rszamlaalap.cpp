@@ -411,6 +411,7 @@ void TRSzamlaAlapForm::FejlecCimEpites(TQRBand* fejlec, double w)
 // numbers and the bank; how far the fixed lines move the rest down.
 double TRSzamlaAlapForm::FelekEpites(TQRBand* fejlec, bool elore)
 {
+    const qsizetype elotte = fejlec->Controls().size();
     if (!elore) {
         QrElemek::Felirat(fejlec, L("Szállító neve, címe"), QRectF(0, 44, 350, 12), {.Pont = 7, .Felkover = true});
         QrElemek::Szamitott(
@@ -482,6 +483,10 @@ double TRSzamlaAlapForm::FelekEpites(TQRBand* fejlec, bool elore)
                             return l.join(L("   "));
                         },
                         QRectF(0, 154 + dy, 350, 14), {.Pont = 8});
+    // a long name or address of either party prints smaller within its block
+    for (TQRPrintable* c : fejlec->Controls().mid(elotte))
+        if (auto* l = qobject_cast<TQRCustomLabel*>(c))
+            QrElemek::Illeszkedo(l);
     return dy;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/report/qrelemek.h"
 
+#include "platform/report/internal/qrfonts.h"
+
+#include <QSet>
+
 #include <memory>
 
 namespace QrElemek {
@@ -97,19 +101,46 @@ TQRLabel* TKoordinatan::operator()(TQRBand* B, const QString& Nev, double X, dou
 
 void Illeszkedo(TQRCustomLabel* L)
 {
-    // the size the caller left it, taken at the first print
-    auto alap = std::make_shared<double>(-1);
-    L->OnPrint = [L, alap, elozo = L->OnPrint](TQRPrintable* S, QString& V) {
+    // the size the caller left it, taken at the first print and again
+    // whenever someone else has set it since the last print
+    auto alap = std::make_shared<double>(-1), sajat = std::make_shared<double>(-1);
+    L->OnPrint = [L, alap, sajat, elozo = L->OnPrint](TQRPrintable* S, QString& V) {
         if (elozo)
             elozo(S, V);
-        if (L->WordWrap)
-            return;
-        if (*alap < 0)
+        if (L->WordWrap && L->AutoStretch)
+            return;   // it grows to its lines
+        if (*alap < 0 || L->Font.PointSize != *sajat)
             *alap = L->Font.PointSize;
         L->Font.PointSize = *alap;
-        while (L->Font.PointSize > 5 && L->AutoSizeWidth(V) - 1 > L->Width)
+        // a wrapped text: until its lines fit the box's height
+        const auto tobb = [L, &V] {
+            if (L->Angle % 180 != 0)
+                return L->AutoSizeWidth(V) - 1 > L->Height;   // turned on its side
+            if (!L->WordWrap)
+                return L->AutoSizeWidth(V) - 1 > L->Width;
+            return qrfonts::WrapText(L->Font, V, L->Width).size() * qrfonts::LineHeight(L->Font) > L->Height + 0.5;
+        };
+        while (L->Font.PointSize > 5 && tobb())
             L->Font.PointSize -= 0.5;
+        *sajat = L->Font.PointSize;
     };
+}
+
+void Illeszkedok(TQRBand* B)
+{
+    for (TQRPrintable* c : B->Controls())
+        if (auto* l = qobject_cast<TQRCustomLabel*>(c))
+            Illeszkedo(l);
+}
+
+void Illeszkedok(TQuickRep* R)
+{
+    QSet<TQRBand*> volt;
+    for (TQRBand* b : R->Bands())
+        for (TQRBand* s = b; s && !volt.contains(s); s = s->ChildBand()) {
+            volt.insert(s);
+            Illeszkedok(s);
+        }
 }
 
 }  // namespace QrElemek

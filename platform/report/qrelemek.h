@@ -69,8 +69,12 @@ private:
 };
 
 // A value wider than its box, after its own print handler, prints smaller:
-// in 0.5 pt steps from its font's size down to 5 pt. A wrapped text keeps
-// its size.
+// in 0.5 pt steps from its font's size down to 5 pt; a wrapped text the
+// same until its lines fit the box's height (one that stretches keeps its
+// size).
 void Illeszkedo(TQRCustomLabel* L);
+// The same for every text of the band, or of every band of the report.
+void Illeszkedok(TQRBand* B);
+void Illeszkedok(TQuickRep* R);
 
 }  // namespace QrElemek

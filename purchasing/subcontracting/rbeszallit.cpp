@@ -7,6 +7,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "purchasing/subcontracting/beszallitasinfo.h"
 
@@ -61,6 +62,8 @@ TRBeszallitForm::TRBeszallitForm(QObject* AOwner) : QObject(AOwner)
         RiportElemek::Ertek(b, 180, y, 538, [d, mezo] { return Mezo(d, mezo); }, s.Meret);
         y += s.Meret * 1.6 + 16;
     }
+    // a long name or note prints smaller within its line
+    QrElemek::Illeszkedok(b);
 }
 
 TRBeszallitForm::~TRBeszallitForm() = default;

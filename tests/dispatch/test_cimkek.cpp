@@ -22,6 +22,7 @@
 #include "tests/support/envscope.h"
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/zarvaras.h"
 #include "tests/support/zxingolvaso.h"
 
@@ -61,6 +62,55 @@ TEST(VevoiCimke, TheValuesTheLayoutsPrint)
     EXPECT_EQ(Cimkek::RendelesPozicio(L("4500")), qMakePair(QString(), L("4500")));
     EXPECT_EQ(Cimkek::DataMatrixSzoveg(L("P1"), L("C7"), L("B"), 250), L("!MP1;!CC7;!IB;!Q250;"));
     EXPECT_EQ(Cimkek::AdatKod(QDate(2021, 1, 20)), L("9D2103"));
+}
+
+// Every layout on a job bag whose texts are as long as real ones get: a
+// customer of several words, long part, order and lot numbers, addresses
+// of a whole line.
+TEST(VevoiCimke, EveryLayoutPrintsEveryTextWholeWithLongValues)
+{
+    TVevoiCimkeAdatok a;
+    const char* taska[][2] = {
+        {"code", "123456789.01-EXPORT-DE"}, {"version", "B-2027-rev12"}, {"nyelv", "Hajtogatott doboz DE"},
+        {"rendszam", "L2026-004512-NYOMDA-II"}, {"krk", "KRK-2026-0045127"}, {"cust_po", "4500123456-00010"},
+        {"charge", "CH2026-0451-A"}, {"taskaszam", "2026/004512"}, {"familycode", "EDB-PHARMA-2026-HU"},
+        {"family", "Hajtogatott dobozok, gyógyszeripar"}, {"foldedsize", "120 x 45 x 210 mm"},
+        {"revisionvalue", "R12-2026-11-30"}, {"upcnumber", "012345678905"}, {"vomba_ean", "5990001234564"},
+        {"vomba_reference", "REF-2026-0045-ALDI-HU"}, {"dobozban", "2500"}, {"qtyperbundle", "40"},
+        {"munka_meretx", "210"}, {"munka_merety", "297"}, {"productweight", "0,0125"}, {"dobozsuly", "12,5"},
+        {"sorszamelo", "AB"},
+        {"partnermemo", "Dél-alföldi Gyógyszergyártó és Kereskedelmi Zrt.\n6800 Hódmezővásárhely,"
+                        " Szent István tér 12.\nRaktár: B épület, 4-es rámpa"}};
+    for (const auto& t : taska)
+        a.Taska.insert(L(t[0]), L(t[1]));
+    a.Szam = 1234567;
+    a.Taskasorszam = 123;
+    a.Dobozok = 456;
+    a.Tipus = L("N");
+    a.Ido = QDateTime(QDate(2026, 12, 30), QTime(14, 5, 9));
+    a.Ma = QDate(2026, 12, 30);
+    a.Mennyiseg = L("2 500");
+    const char* szovegek[][2] = {
+        {"VEVO", "END CUSTOMER PHARMA HOLDING GMBH & CO. KG"}, {"SZALLITO", "VENDOR-4500123-HU"},
+        {"VEVOCIM1", "Dél-alföldi Gyógyszergyártó és Kereskedelmi Zrt."},
+        {"VEVOCIM2", "6800 Hódmezővásárhely, Szent István tér 12."}, {"VEVOCIM3", "Magyarország / Hungary"},
+        {"GYARTASCIM1", "Nyomda és Csomagolóanyag-gyártó Kft., II. üzem"},
+        {"GYARTASCIM2", "2040 Budaörs, Ipari Park, Szabadság út 117."}, {"GYARTASCIM3", "Magyarország / Hungary"},
+        {"GYARTASIHELY", "Made in Hungary, Budaörs plant II"}, {"ELOTAG", "0"}};
+    for (const auto& t : szovegek)
+        a.Szovegek.insert(L(t[0]), L(t[1]));
+    std::vector<std::pair<QString, std::unique_ptr<TQuickRep>>> riportok;
+    for (int tipus = 1; tipus <= 29; ++tipus)
+        if (TRCimkekForm::VanElrendezes(tipus))
+            riportok.emplace_back(QString::number(tipus), TRCimkekForm::Elrendezes(tipus, a));
+    EXPECT_EQ(riportok.size(), 28u);
+    riportok.emplace_back(L("weight"), TRCimkekForm::SulyCimke(a, 2));
+    riportok.emplace_back(L("bag"), TRCimkekForm::ZacskoCimke(a, 2, 1250));
+    riportok.emplace_back(L("bundle"), TRCimkekForm::KotegCimke(a.T("code") + L(" ") + a.T("version"), 2));
+    for (auto& [nev, r] : riportok) {
+        SCOPED_TRACE(nev.toStdString());
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
+    }
 }
 
 TEST(SzNyomDialog, CopiesComeBackRoundedOnlyFromPrint)

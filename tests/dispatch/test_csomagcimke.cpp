@@ -199,6 +199,27 @@ TEST_F(CsomagCimke, AReelLabelCarriesItsPreviousJobAndScrapReason)
     EXPECT_EQ(e.Vonalkodok(e.Futasok[0], 1), L("CODE-128:R-0010"));
 }
 
+// Every type with the longest texts a package gets: a name of two lines'
+// worth, long article and package numbers, a long reason and hold, a job
+// bag's long title; the preview checks every text of every page.
+TEST_F(CsomagCimke, EveryTypePrintsLongTextsWhole)
+{
+    Db().Exec("update cikk set nev = 'Hajtogatott gyógyszeres doboz, 4 színes ofszet, fényes diszperziós lakk, ablakos'"
+              " || ' ' || kod, cikkszam = 'CIKK-2026-0000451-' || kod;"
+              "update cikk_csomag set csomag_azonosito = 'CS-2026-12-30-0000000' || kod,"
+              " kulso_azo = 'KULSO-SZALLITO-2026-000451', selejtezes_indoka = 'szakadt a tekercs széle, nedves lett',"
+              " selejt_megkotes = 'zárolt a minőségügyi vizsgálat végéig, ne adja ki'; update cikk set x = 1000, y = 700;"
+              "update taska set cim = 'Használati útmutató és betegtájékoztató, négynyelvű, hajtogatva',"
+              " taskaszam = '2026/004512-' || szam;"
+              "update bizfo set mod_usernev = 'Kovács-Szentgyörgyi Ferenc'");
+    TPdfElonezet e;
+    C::MixeltCimkeNyomtatas({L("5"), L("7"), L("9"), L("10")}, false);
+    ASSERT_EQ(e.Futasok.size(), 3);
+    for (const TFutas& f : e.Futasok)
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(f.Pdf).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(e.Futasok[2].Lapok[0].contains(L("Kovács-Szentgyörgyi Ferenc"))) << e.Futasok[2].Lapok[0].toStdString();
+}
+
 // The types for the article editor; settings load with the defaults once
 // and stay cached.
 TEST_F(CsomagCimke, TheTypesAndTheirDefaultSettings)

@@ -218,6 +218,26 @@ TEST_F(EtikettSablon, OneLabelSheetsPrintTheMappedValues)
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
 }
 
+// A reel label whose cells carry the longest texts of a job bag: a customer
+// of several words, a whole line of title with its number, a long paper and
+// core, in half-width cells.
+TEST_F(EtikettSablon, LongValuesPrintWholeInTheirCells)
+{
+    Db().Exec("update partner set company = 'Dél-alföldi Üdítőital-gyártó és Kereskedelmi Zrt.' where code = 3;"
+              "update taska set taskaszam = '2026/004512' where szam = 500;"
+              "update tag set papirnev = 'PP fehér, fényes, 60 mikron, akrilát ragasztóval, glassine hordozón';"
+              "update dudak set nev = '76 mm karton, 3 mm fal, vágott végekkel';"
+              "insert into etikettfo (kod, nev, etfo_tipus, papirnev, papirx, papiry, datumformatum) values"
+              " (900, 'Tekercs', 1, 'Custom Size', 100, 60, 'yyyy.mm.dd');"
+              "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, adattipus2, cimke1, cimke2, szelperc1)"
+              " values (900, 1, 10, 2, 1, 55, 'Vevő', 'Anyag', 50), (900, 2, 10, 2, 3, 37, 'Munka', 'FSC', 50),"
+              " (900, 3, 10, 2, 54, 5, 'Cséve', 'Darab', 50)");
+    tvxtest::TPdfElonezet e;
+    E::TekercsCimkeNyomtatas(11, 900, false);
+    ASSERT_EQ(e.Futasok.size(), 1);
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(e.Futasok[0].Pdf).join(u'\n').toStdString(), "");
+}
+
 // The packing screen's calls: one job per reel, the box label, on the
 // template's printer.
 TEST_F(EtikettSablon, ThePackingHooksPrintOneJobPerReel)

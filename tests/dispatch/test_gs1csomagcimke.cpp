@@ -320,6 +320,24 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
               QStringList({"DataBar-Exp:01059900012345641000015072172507301", "DataBar-Exp:911/1"}));
 }
 
+// A long job title and article number, a serial prefix and the widest
+// serials and package numbers a series gets: every text whole.
+TEST_F(GS1Mentes, LongTitlesAndSerialsPrintWhole)
+{
+    TSorozat s = Sorozat(99999001, 99999999, 1);
+    s.Elotag = QStringLiteral("SOR-A");
+    s.SorszamHossz = 8;
+    const QList<TCsomag> cs = Generalas(s);
+    std::unique_ptr<TClientDataSet> sorok(GS1CsomagCimkeForm::CimkeSorok(
+        nullptr, cs.mid(0, 12), L("Jegytömb, 50 lapos, sorszámozott, perforált, A5, kétpéldányos, fűzött"),
+        QStringLiteral("JT-50-2026-SORSZAMOZOTT-A5-2P"), 8, true));
+    TfrmTervixCsomagCimke r;
+    r.Init(sorok.get(), true);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("gs1.pdf"));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(r.Report, pdf).join(u'\n').toStdString(), "");
+}
+
 }  // namespace
 
 }  // namespace test_gs1csomagcimke

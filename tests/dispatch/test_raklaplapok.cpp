@@ -305,6 +305,47 @@ TEST_F(RaklapLapok, PrintedSheetsGoToTheDefaultPrinter)
     EXPECT_TRUE(lapok[1].contains(L("NYITOTT VÁGÓLAP"))) << lapok[1].toStdString();
 }
 
+// Every sheet with the longest texts real job bags carry: a publisher of
+// several words, a whole line of title, a long paper name and article
+// number, a double-named clerk; the preview checks every text of each.
+TEST_F(RaklapLapok, EverySheetPrintsLongTextsWhole)
+{
+    Db().Exec("update partner set company = 'Dél-alföldi Könyvkiadó és Nyomdaipari Kereskedelmi Kft.';"
+              "update felhasznalo set nev = 'Kovács-Szentgyörgyi Gábor';"
+              "update taska set cim = 'A Kárpát-medence madarai és emlősei, képes határozó, második kiadás',"
+              " rendszam = 'LOT-2026-004512-B', taskaszam = '2026/004512' where szam = 500;"
+              "update munka set kottipus = 'Cérnafűzött, keménytábla, gerincvászon';"
+              "update tagtip set nev = nev || ' (négyszínes, kétoldalas)';"
+              "update cikk set nev = 'Ofszet papír, famentes, fehér, 80 g/m2, ívben, FSC Mix Credit',"
+              " cikkszam = 'PAP-OFSZ-080-0700x1000-FSC';"
+              "update terhel set leiras = 'Belív nyomása a második gépen, a borító után, hátoldal is';"
+              "update bizfo set szam = 'KI-2026-00045' || kod;"
+              "update program set nev = nev || ' Speedmaster XL 106-8P';"
+              "insert into karurakhely (kod, nev) values (4, 'B-CSARNOK-12-03-FELSO');"
+              "insert into karucikk (kod, cikkszam, cikkszam2, nev, meegyseg, meret_x, meret_y, meret_z) values"
+              " (20, 'KC-2026-KATALOGUS-0001', 'VEV-2026-000077-A', 'Termékkatalógus 2027, magyar és német nyelvű',"
+              " 'db', 210, 297, 12);"
+              "insert into karucsomag (kod, cikk, csomagszam, kulsomegrszam, rakhely, mennyiseg) values"
+              " (42, 20, null, 'PO-4500123456-00010', 4, 123456.5)");
+    for (const int ny : {1111, 390, 999, 998, 368}) {
+        SCOPED_TRACE(ny);
+        tvxtest::TInstallationScope n{ny};
+        TPdfElonezet e;
+        RRaklap::RaklapLapNyomtatas(90, L("B-17, B-18, B-19, C-01, C-02"), false, 123456);
+        RRaklap::VagolapNyomtatas(300, 1, false);
+        ASSERT_EQ(e.Futasok.size(), 2);
+        for (const auto& f : e.Futasok)
+            EXPECT_EQ(tvxtest::PdfLayoutFaults(f.Pdf).join(u'\n').toStdString(), "");
+    }
+    TPdfElonezet e;
+    RRaklapazonosito::RaklapazonositoNyomtatas(500);
+    DispatchInit::Initialization();
+    DispatchHooks.KeszaruCsomagCimkeProc(42, nullptr);
+    ASSERT_EQ(e.Futasok.size(), 2);
+    for (const auto& f : e.Futasok)
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(f.Pdf).join(u'\n').toStdString(), "");
+}
+
 // The stock layer's calls reach the sheets.
 TEST_F(RaklapLapok, TheStockHooksReachTheSheets)
 {

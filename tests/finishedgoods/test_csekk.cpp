@@ -166,6 +166,31 @@ TEST_F(Csekkek, TheDataSheetPrintsTheJobBagAndEveryCheque)
     EXPECT_EQ(p.count(L("Gyártási kód:")), 2) << "a block for every cheque";
 }
 
+// The longest texts a cheque order carries: a customer of several words,
+// a whole line of title, both notice lines, a long payer and holder.
+TEST_F(Csekkek, TheDataSheetPrintsLongTextsWhole)
+{
+    Db().Exec(L("update partner set company = 'Dél-alföldi Közüzemi Szolgáltató és Vagyonkezelő Zrt.'"
+                " where code = (select partner from taska where szam = 55);"
+                "update taska set szallitas = '2026-12-28', taskaszam = '2026/004512',"
+                " cim = 'Közüzemi csekkek 2027. első félév, vízdíj és csatornadíj, perforálva' where szam = 55;"
+                // every field at its column's length
+                "insert into csekk (taska, cim, pld, osszeg, szamtol, szamig, gyartasikod, kozlemeny1, kozlemeny2,"
+                " kozlemeny3, szamlaszam, befizazon, jogcim1, jogcim2, jogcim3, befiz1, befiz2, befiz3, cim1, cim2,"
+                " cim3, mentesito, tc, oc) values"
+                " (55, 'Közüzemi csekk, vízdíj és csatornadíj, lakossági', 1250000, '12 345 678', 12000001, 13250000,"
+                " 261245, 'HAVI VÍZDÍJ ÉS CSATORNADÍJ', '2027. JANUÁR-JÚNIUS HAVI', 'FOGYASZTÁSI HELY 0012345 ',"
+                " '11773016-01234567-00000000', 'AZON-2027-00000000000001', 'VIZDIJ2027', 'CSATORNA27', 'EGYEB-2027',"
+                " 'KOVÁCS-SZENTGYÖRGYI FERE', '6800 HÓDMEZŐVÁSÁRHELY, S', 'SZENT ISTVÁN TÉR 12. II.',"
+                " 'DÉL-ALFÖLDI VÍZMŰ ÉS CSA', '6720 SZEGED, KÁLVÁRIA SG', 'KÁLVÁRIA SUGÁRÚT 24-26.', 'MM', '51', '21')"));
+    std::unique_ptr<TVirel_csekkForm> f(CreateForm<TVirel_csekkForm>(nullptr));
+    f->Betoltes(55);
+    tvxtest::TPdfElonezet pdf;
+    f->btnNyomtatasClick();
+    ASSERT_EQ(pdf.Futasok.size(), 1);
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf.Futasok[0].Pdf).join(u'\n').toStdString(), "");
+}
+
 TEST_F(Csekkek, TheChequeSwitchInstallsThePageLoadedWithTheJobBag)
 {
     TTervix_Kapcs_Parameterek p;

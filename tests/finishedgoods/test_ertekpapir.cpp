@@ -148,6 +148,34 @@ TEST_F(Ertekpapirok, TheInfoWindowsButtonPrintsTheSecuritiesSheet)
     Conn()->ExecSQL(L("delete from taska where szam = 55"));
 }
 
+// The same sheet with the longest texts an order carries.
+TEST_F(Ertekpapirok, TheSecuritiesSheetPrintsLongTextsWhole)
+{
+    Conn()->ExecSQL(L("delete from taska where szam = 55; delete from partner where code = 70; delete from nev where kod = 700;"
+                      "insert into partner (code, company) values"
+                      " (70, 'Dél-alföldi Értékpapír-nyomda és Biztonsági Termékeket Gyártó Nyrt.');"
+                      "insert into nev (kod, nev, tel, mobil) values"
+                      " (700, 'Kovács-Szentgyörgyi Annamária', '+36 1 234 5678 / 112', '+36 30 123 4567');"
+                      "insert into taska (szam, taskaszam, cim, partner, nev, szallitas, utan, utannyomas, montirungszam,"
+                      " pszafszam, szakertoszam, logo, szarazbelyegzo, nyelvszam, grafikaallomany) values"
+                      " (55, '2026/004512', 'Törzsrészvény és osztalékszelvények 2026, névre szóló, sorszámozott', 70,"
+                      " 700, '2026-12-30', 2, '2025/000910', 'M-2026-0045-A', 'PSZ-2026-000123', 'SZ-2026-0009',"
+                      " true, false, 'angol és német', 'PDF/X-4 e-mailben, nyomdai ellenőrzéssel');"
+                      "update ertekpapir set cim = 'Törzsrészvény, A sorozat, névre szóló', alapcimlet = 1000000,"
+                      " dev = 'HUF', isin = 'HU0000123456', osszevonas = 0, db = 999999, sorjel = 'AB',"
+                      " sorszamtol = 1, sorszamig = 999999, sorhossz = 7, szin = 'kék és zöld',"
+                      " szinszoveg = 'fekete és arany', szinkeret = 'kék guilloche, mikroírással',"
+                      " szinalnyomatuv = 'UV sárga, fluoreszkáló' where kod = 1"));
+    FinishedGoodsInit::Initialization();
+    {
+        tvxtest::TPdfElonezet pdf;
+        TaskaInfo::AblakProcok[L("btnErtekpapir")](L("2026/004512"), 55);
+        ASSERT_EQ(pdf.Futasok.size(), 1);
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf.Futasok[0].Pdf).join(u'\n').toStdString(), "");
+    }
+    Conn()->ExecSQL(L("delete from taska where szam = 55"));
+}
+
 TEST_F(Ertekpapirok, TheDialogCopiesTheArticleProposesTheSerialAndSetsTheEnd)
 {
     auto q = Ertekpapir(L("taska = 58"));

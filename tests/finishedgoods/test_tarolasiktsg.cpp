@@ -92,6 +92,28 @@ protected:
         d->CreateDataSet();
         return d;
     }
+    // Sets the fields of every row and goes back to the first.
+    static void Kitoltes(TClientDataSet* D, const QList<QPair<const char*, QVariant>>& Ertekek)
+    {
+        for (D->First(); !D->Eof(); D->Next()) {
+            D->Edit();
+            for (const auto& [mezo, ertek] : Ertekek)
+                D->FieldByName(QString::fromLatin1(mezo))->SetAsVariant(ertek);
+            D->Post();
+        }
+        D->First();
+    }
+    // The summary of D through the layout check, of its pages and its PDF;
+    // the PDF's path.
+    static QString Ellenorzott(TClientDataSet* D)
+    {
+        TfrmTarolasiKtsgReport r(D);
+        QString fajl;
+        r.MakePDFRaktariKtsgOsszesito(nullptr, L("KSZ"), fajl);
+        EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(fajl).join(u'\n').toStdString(), "");
+        return fajl;
+    }
     static QString Szoveg(const QString& Pdf)
     {
         QProcess p;
@@ -135,24 +157,28 @@ TEST_F(TarolasiKtsg, PagesFootersAndTotal)
 TEST_F(TarolasiKtsg, CaptionsWrapBetweenWordsAndColumnsKeepTheirGap)
 {
     auto d = Adatok(3);
-    for (d->First(); !d->Eof(); d->Next()) {
-        d->Edit();
-        d->FieldByName(L("cikkszam2"))->SetAsString(L("SZ-1"));
-        d->FieldByName(L("szallitolevelszama"))->SetAsString(L("SZL-00123"));
-        d->FieldByName(L("raktarmozgas_huf"))->SetAsFloat(12345.5);
-        d->FieldByName(L("raktarozasi_dij"))->SetAsFloat(987.25);
-        d->Post();
-    }
-    d->First();
-    TfrmTarolasiKtsgReport r(d.get());
-    QString fajl;
-    r.MakePDFRaktariKtsgOsszesito(nullptr, L("KSZ"), fajl);
-    EXPECT_EQ(tvxtest::PageLayoutFaults(*r.Report).join(u'\n').toStdString(), "");
-    EXPECT_EQ(tvxtest::PdfLayoutFaults(fajl).join(u'\n').toStdString(), "");
+    Kitoltes(d.get(), {{"cikkszam2", L("SZ-1")}, {"szallitolevelszama", L("SZL-00123")},
+                       {"raktarmozgas_huf", 12345.5}, {"raktarozasi_dij", 987.25}});
+    const QString fajl = Ellenorzott(d.get());
     tvxtest::SavePrintPictures(fajl, L("raktari_koltseg"));
     const QString t = Szoveg(fajl);
     EXPECT_TRUE(t.contains(L("Raktármozgási"))) << t.toStdString();
     QFile::remove(fajl);
+}
+
+// The longest values the warehouse hands over: 12-digit package numbers,
+// long order and article numbers, a name of several words, fees of seven
+// digits.
+TEST_F(TarolasiKtsg, LongValuesPrintWhole)
+{
+    auto d = Adatok(3);
+    Kitoltes(d.get(), {{"csomagszam", L("010000123456")}, {"csomagpo", L("4500123456")},
+                       {"cikkszam", L("K-100-2026-DE")}, {"cikkszam2", L("V-000077-A")},
+                       {"cikknev", L("Díszdoboz karácsonyi, aranyfóliás, ablakos, 4 színes")},
+                       {"szallitolevelszama", L("2026/000123")}, {"tarolt_napok", 1234}, {"komissiok_szama", 12345},
+                       {"raktarmozgas_huf", 1234567.5}, {"komissio_huf", 7654321.25}, {"raktarozasi_dij", 2345678.75},
+                       {"napidij_huf", 12345.5}});
+    QFile::remove(Ellenorzott(d.get()));
 }
 
 TEST_F(TarolasiKtsg, AttachedToTheNewInvoicesList)

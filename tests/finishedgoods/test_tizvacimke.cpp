@@ -74,6 +74,26 @@ TEST(TizvaCimke, ASheetOfLargeAndOfSmallLabels)
     EXPECT_FALSE(f->FKicsi.MennyisegKod->Enabled);
 }
 
+// The longest texts a clerk types: a stock number of 16 characters, a title
+// of a whole line, a batch with its part suffix; the preview checks every
+// text of both sheets.
+TEST(TizvaCimke, LongTextsPrintWholeOnBothSheets)
+{
+    std::unique_ptr<TTizvaCimkeForm> f(CreateForm<TTizvaCimkeForm>(nullptr));
+    f->eRaktariSzam->SetText(L("ABCDEFGHIJKLMNOP"));
+    f->eCim->SetText(L("Használati útmutató és betegtájékoztató, négynyelvű, hajtogatva, 2027"));
+    f->eDoboz->SetText(L("123456789"));
+    f->eTaskaszam->SetText(L("2026/004512-12-B"));
+    tvxtest::TPdfElonezet e;
+    f->BitBtn1Click();
+    f->cxButton1Click();
+    ASSERT_EQ(e.Futasok.size(), 2);
+    for (const auto& r : e.Futasok) {
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(r.Pdf).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(r.Lapok[0].contains(L("2026/004512-12-B"))) << r.Lapok[0].toStdString();
+    }
+}
+
 class TizvaCimkeHook : public tvxtest::BusinessSuite {};
 
 TEST_F(TizvaCimkeHook, TheJobBagEditorsButtonOpensTheDialog)

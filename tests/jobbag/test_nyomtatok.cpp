@@ -131,6 +131,23 @@ TEST_F(Nyomtatok, PalletSheetWithItsBarcodeAndAMissingPallet)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
+// The pallet sheet with the longest texts a pallet gets: a whole line of
+// title, a long form, remark and next step, a quantity of nine digits.
+TEST_F(Nyomtatok, PalletSheetPrintsLongTextsWhole)
+{
+    Db().Exec(QStringLiteral(
+        "update taska set taskaszam = '2026/004512', cim = 'Falinaptár 2027, 13 lapos, spirálozott, akasztóval,"
+        " dobozban' where szam = 55;"
+        "insert into gykpalettak (gykp_kod, gykp_taska, gykp_db, gykp_me, gykp_forma, gykp_kovetekezo,"
+        " gykp_megjegyzes, gykp_x_ins_date) values (4711, 55, 123456789, 'ív', 'A1-B2 borító és belív, 2. forma',"
+        " 'Vágás a Polar 115 gépen, utána hajtogatás és spirálozás', 'A felső 50 ív makulatúra,"
+        " külön raklapra tegyék, ne keverjék a jó ívekkel', '2026-12-03 14:05')"));
+    TRGYKPalettaForm f;
+    ASSERT_TRUE(f.Elokeszites(4711));
+    QTemporaryDir dir;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report, dir.filePath(QStringLiteral("p.pdf"))).join(u'\n').toStdString(), "");
+}
+
 }  // namespace
 
 }  // namespace test_nyomtatok

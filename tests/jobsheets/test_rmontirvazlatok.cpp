@@ -196,6 +196,26 @@ TEST_F(Montirvazlatok, TheCoverSheetPrintsAsItsGoldenTextWithItsCode128)
         EXPECT_FALSE(t.contains(L(nincs))) << nincs;
 }
 
+// The cover sheet of a job bag with the longest texts it carries; the
+// preview checks every text.
+TEST_F(Montirvazlatok, TheCoverSheetPrintsLongTextsWhole)
+{
+    Db().Exec(L("insert into partner (code, company) values"
+                " (702, 'Dél-alföldi Könyvkiadó és Nyomdaipari Kereskedelmi Kft.');"
+                "insert into taska (szam, taskaszam, cim, partner, userkod, elo, utan, utannyomas, elomemo, fsc,"
+                " fsctipus, vip, szallitas, terv) values (40003, '2026004512', 'A Kárpát-medence madarai és"
+                " emlősei, képes határozó, második, bővített kiadás', 702, 950, 'Digitális és színhelyes proof',"
+                " 2, '2025000910', 'Kilövés a kiadó szerint, a borító külön íven, a gerinc 12 mm', true,"
+                " 'FSC Mix Credit', true, '2026-12-18', true);"
+                "insert into munka (kod, taska, pld, oldal, kottipus, meretx, merety) values"
+                " (9403, 40003, 123456, 1024, 'Cérnafűzött, keménytábla, gerincvászon', 135, 210)"));
+    ASSERT_TRUE(TaskaTolvenkKicsiNyomtatas(40003, false));
+    ASSERT_EQ(FElonezet.Pdfek.size(), 1);
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(FElonezet.Pdfek[0]).join(u'\n').toStdString(), "");
+    Db().Exec(L("delete from munka where kod = 9403; delete from taska where szam = 40003;"
+                "delete from partner where code = 702"));
+}
+
 TEST_F(Montirvazlatok, CoverSheetOfAnUnknownNumberSaysSo)
 {
     TDialogScript script;

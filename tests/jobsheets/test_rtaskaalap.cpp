@@ -221,6 +221,36 @@ TEST_F(AlapTaska, PrintedTextsNeitherOverprintNorRunOffThePaper)
     }
 }
 
+// The same with the longest texts a job bag carries: a customer of several
+// words, a whole line of title, long notes of every department, a clerk
+// with a double name.
+TEST_F(AlapTaska, LongTextsPrintWhole)
+{
+    Db().Exec(L("update partner set company = 'Dél-alföldi Könyvkiadó és Nyomdaipari Kereskedelmi Kft.',"
+                " city = 'Hódmezővásárhely', street = 'Szent István tér 12. II. emelet 4.' where code = 501;"
+                "update felhasznalo set nev = 'Kovács-Szentgyörgyi Annamária' where kod = 951;"
+                "update taska set cim = 'Termékkatalógus 2027, magyar és német nyelvű, 64 oldal, ragasztókötve',"
+                " nyommemo = 'Nyomás: 4+4 euroskála, a borító Pantone 286 C direktszínnel, fényes lakkal',"
+                " elomemo = 'Proof kell minden oldalról, a borítóról színhelyes proof is',"
+                " kotmemo = 'Ragasztókötés PUR ragasztóval, a gerinc 5 mm, a borító bigelve',"
+                " szallmemo = 'Raklapon, fóliázva, raklaponként legfeljebb 500 kg, a rámpához',"
+                " alvmemo = 'Alvállalkozói megjegyzés: a fóliázás a Kötő Bt.-nél, két nap' where szam = 30100;"
+                "update munka set cim = 'Termékkatalógus 2027, magyar és német nyelvű, 64 oldal, ragasztókötve'"
+                " where kod = 9901"));
+    QString hiba;
+    ASSERT_TRUE(F->Prepare(L("30100"), false, hiba, false)) << hiba.toStdString();
+    QTemporaryDir d;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(F->Report(), d.filePath(L("lap.pdf"))).join(L("\n")).toStdString(), "");
+    F->UnPrepare();
+    // the suite's fixture as it was
+    Db().Exec(L("update partner set company = 'Nyomda Kft.', city = 'Budapest', street = 'Fő utca 1.' where code = 501;"
+                "update felhasznalo set nev = 'Kovács Anna' where kod = 951;"
+                "update taska set cim = 'Katalógus 2027', nyommemo = 'Nyomás: 4+4 euroskála', elomemo = 'Proof kell',"
+                " kotmemo = 'Ragasztókötés', szallmemo = 'Raklapon, fóliázva', alvmemo = 'Alvállalkozói megjegyzés'"
+                " where szam = 30100;"
+                "update munka set cim = 'Katalógus 2027' where kod = 9901"));
+}
+
 // The two place holders of the time stamp and the archive mark are on the
 // page and never print; the last step before printing logs the report's
 // screen-resolution switch.

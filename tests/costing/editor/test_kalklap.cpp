@@ -347,6 +347,22 @@ TEST_F(KalkLapSuite, NoTextOfTheSheetOverprintsAnother)
     EXPECT_EQ(tvxtest::PdfLayoutFaults(FDir.filePath(QStringLiteral("elrendezes.pdf"))).join(u'\n').toStdString(), "");
 }
 
+// The same with the longest names a costing carries: a customer of several
+// words, a whole line of title, a long remark.
+TEST_F(KalkLapSuite, LongNamesPrintWhole)
+{
+    Db().Exec(QStringLiteral(
+        "update partner set company = 'Dél-alföldi Könyvkiadó és Nyomda Kft.' where code = 7;"
+        "update ajanlat set cim = 'Szórólapok A4, 4+4 színnel, 135 g fényes műnyomó papíron, hajtogatva'"
+        " where szam = 1234;"
+        "update munka set memo = 'Kétoldalas nyomás, a hátoldal fekete, a borító fóliázva, dobozolva' where kod = 9501"));
+    Nyomtatas(9501, QStringLiteral("hosszu.pdf"));
+    Db().Exec(QStringLiteral("update partner set company = 'Nyomda Vevő Kft.' where code = 7;"
+                             "update ajanlat set cim = 'Szórólapok' where szam = 1234;"
+                             "update munka set memo = 'Kétoldalas nyomás' where kod = 9501"));
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(FDir.filePath(QStringLiteral("hosszu.pdf"))).join(u'\n').toStdString(), "");
+}
+
 TEST_F(KalkLapSuite, ASimpleModeFlexoJobPrintsItsOrderedQuantityWithItsUnit)
 {
     Db().Exec(QStringLiteral(

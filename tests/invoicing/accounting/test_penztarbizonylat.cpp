@@ -171,6 +171,32 @@ TEST_F(Penztarbizonylat, TheVoucherPrintsAsTheGoldenTexts)
     EXPECT_FALSE(r.Megnyitas(ki + 100));
 }
 
+// Both directions with the longest texts a voucher gets: a company of
+// several words, a long address, an amount whose words make one long word,
+// a long attachment and signer.
+TEST_F(Penztarbizonylat, TheVoucherPrintsLongTextsWhole)
+{
+    const auto regi = TervixCommonTools::Nyomda;
+    TervixCommonTools::Nyomda.nev = L("Dél-alföldi Nyomdaipari és Csomagolóanyag-gyártó Kft.");
+    TervixCommonTools::Nyomda.Cim1 = L("6800 Hódmezővásárhely");
+    TervixCommonTools::Nyomda.Cim2 = L("Szent István tér 12. II. emelet 4.");
+    Db().Exec("update partner set ceg = 'Vevő Kereskedelmi, Szolgáltató és Logisztikai Korlátolt Felelősségű Társaság'");
+    const int be = SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("2026/004512"), 5, QString(),
+                                                      EncodeDate(2026, 12, 30), tvxtest::Bcd("987654321"));
+    const int ki = SzTaska::PenztarbizonylatSzamlabol(0, QStringLiteral("2026/004513"), 6, QString(),
+                                                      EncodeDate(2026, 9, 30), tvxtest::Bcd("-777777777"));
+    Db().Exec(QStringLiteral("update penztar set melleklet = '3 db számla, 2 db szállítólevél, 1 db teljesítésigazolás',"
+                             " alairo = 'Kovács-Szentgyörgyi Annamária' where kod in (%1, %2)").arg(be).arg(ki));
+    TRPenztarForm r;
+    for (const int kod : {be, ki}) {
+        SCOPED_TRACE(kod);
+        ASSERT_TRUE(r.Megnyitas(kod));
+        QTemporaryDir d;
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(r.Report, d.filePath(QStringLiteral("p.pdf"))).join(u'\n').toStdString(), "");
+    }
+    TervixCommonTools::Nyomda = regi;
+}
+
 // The preview comes first; a receipt of money then asks and prints as
 // "Nyugta", a payment voucher never asks, an unknown key only says so.
 TEST_F(Penztarbizonylat, AReceiptOfMoneyPrintsAsAReceiptOnYes)

@@ -662,6 +662,31 @@ TEST_F(SzamListAblak, TheListPrintsItsRowsItemsPaymentsAndSubtotalsAsTheGoldenTe
     tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/szamlalista2.txt"), Nyomtatvany(r));
 }
 
+// Both list forms with the longest texts the rows carry: a buyer of several
+// words, long item names and remarks, amounts of ten digits.
+TEST_F(SzamListAblak, TheListPrintsLongTextsWhole)
+{
+    Db().Exec("update szamfo set nev = 'Vevő Kereskedelmi, Szolgáltató és Logisztikai Kft.', szamlaszam = '2026/00' || kod,"
+              " netto = 1234567890, afa = 333333303, dnetto = 1234567890, dafa = 333333303,"
+              " megjegyzes = 'Sürgős, a könyvelés kéri a hónap végéig, a teljesítésigazolással együtt';"
+              "update szamal set nev = 'Szórólap A5, 4+4 színnel, 135 g fényes műnyomó papíron, hajtogatva, dobozban',"
+              " netto = 123456789");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_GT(f->SQL->RecordCount(), 0);
+    TSzamListOpciok o;
+    o.Tetelekkel = o.Kiegyenlitessel = o.Megjegyzessel = true;
+    for (const bool masodik : {false, true}) {
+        SCOPED_TRACE(masodik);
+        TQuickRep* r = nullptr;
+        std::unique_ptr<QObject> teljes = f->ListaNyomtatvany(o, masodik, r);
+        ASSERT_TRUE(r);
+        QTemporaryDir d;
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(r, d.filePath(QStringLiteral("l.pdf"))).join(u'\n').toStdString(), "");
+    }
+}
+
 TEST_F(SzamListAblak, TheToDoListsReceivablesButtonListsThePartnersUnsettledInvoices)
 {
     AccountingInit::Initialization();

@@ -260,13 +260,27 @@ TEST_F(SzamlaNyomtatas, EveryPaymentModeAndHeaderFormPrintsEveryTextWhole)
                     Sor("Plakát", "3", "1000", "27")};
         ellenoriz(Ment(sz), mod == 2 ? QStringLiteral("szamla_atutalas") : QString());
     }
-    TSzamla sz = Szamla();
-    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
-    const int kod = Ment(sz);
+    // Each header form with the longest names and addresses of both
+    // parties, in forints and for a foreign buyer in euros.
+    Db().Exec(QStringLiteral("update cegadat set nev = 'Dél-alföldi Nyomdaipari és Csomagolóanyag-gyártó Kft.',"
+                             " varos = 'Hódmezővásárhely', utcanev = 'Szent István', utcajelleg = 'tér', hazszam = '12.'"));
+    QList<int> kodok;
+    for (const int partner : {5, 6}) {
+        TSzamla sz = partner == 5 ? Szamla() : Szamla(6, "EUR", "385.55");
+        sz.Fej.Nev = partner == 5 ? QStringLiteral("Vevő Kereskedelmi, Szolgáltató és Logisztikai Kft.")
+                                  : QStringLiteral("Külföldi Verlag und Druckerei GmbH & Co. KG");
+        sz.Fej.Isz = QStringLiteral("6800");
+        sz.Fej.Varos = partner == 5 ? QStringLiteral("Hódmezővásárhely") : QStringLiteral("Mönchengladbach");
+        sz.Fej.Cim = QStringLiteral("Kossuth Lajos utca 123. II. emelet 4.");
+        sz.Fej.Megjegyzes = QStringLiteral("Megrendelés 2026/004512, szállítólevél 2026/000451");
+        sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+        kodok << Ment(sz);
+    }
     for (const int telepites : {303, 239, 371, 373}) {
         SCOPED_TRACE(telepites);
         tvxtest::TInstallationScope ny{telepites};
-        ellenoriz(kod, QString());
+        for (const int kod : kodok)
+            ellenoriz(kod, QString());
     }
 }
 

@@ -735,6 +735,22 @@ TEST_F(AlvAblakok, PalletSheetsToPdf)
     }
 }
 
+// The longest texts a delivery from a subcontractor carries.
+TEST_F(AlvAblakok, PalletSheetsPrintLongTextsWhole)
+{
+    Db().Exec(L("update alvrend set kovetkezo = 'Expediálás a B raktárból, előtte minőségellenőrzés' where kod = 30;"
+                "update partner set company = 'Dél-alföldi Kötészeti, Stancoló és Csomagoló Szolgáltató Kft.'"
+                " where code = 5;"
+                "insert into beszallito (szam, partner, kelt) values (1, 5, '2026-12-20');"
+                "insert into beszallital (kod, szam, rendkod, taska, nev, db, raklap, memo) values"
+                " (1, 1, 30, 'T-2026/004512', 'Katalógus belív, 4+4 színnel, 135 g fényes műnyomó, hajtogatva', 20, 0,"
+                " 'első rész, a második a jövő héten érkezik, külön raklapon, fóliázva')"));
+    TRBeszallitForm r;
+    r.Elokeszites(1, 12);
+    QTemporaryDir dir;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(r.Report, dir.filePath(L("p.pdf"))).join(u'\n').toStdString(), "");
+}
+
 // ------------------------------------------------------------ hooks
 
 TEST_F(AlvAblakok, HooksReachTheSubcontractingWindows)
