@@ -883,6 +883,24 @@ void SetDisplayFormatProp(QObject* Object, const QString& Format)
         kxrtlproptools::SetPropertyValue(Object, QStringLiteral("DisplayFormat"), Format);
 }
 
+void SetFieldFormatsOnOpen(TDataSet* DataSet, const QStringList& Formats)
+{
+    auto set = [Formats](TDataSet* d) {
+        bool any = false;
+        for (const QString& f : Formats)
+            if (TField* field = d->FindField(f.section(QLatin1Char('='), 0, 0))) {
+                SetDisplayFormatProp(field, f.section(QLatin1Char('='), 1));
+                any = true;
+            }
+        // the controls read the fields before this listener ran
+        if (any && d->Active())
+            d->Resync();
+    };
+    DataSet->AfterOpen.AddListener(set);
+    if (DataSet->Active())
+        set(DataSet);
+}
+
 // --- SQL texts and search -------------------------------------------------------------
 
 bool IsWordBoundary(const QStringList& Chars)

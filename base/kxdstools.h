@@ -232,6 +232,10 @@ void SetBooleanFieldsDisplay(TDataSet* DataSet, const QStringList& FieldNames,
 // Fields with a display format (numbers, date-times) and objects with a
 // DisplayFormat property.
 void SetDisplayFormatProp(QObject* Object, const QString& Format);
+// Display formats of a data set's fields by name, "field=format", set at
+// every open (the fields an open makes replace the earlier ones); the bound
+// controls show them from the open on. A name the data set lacks is passed.
+void SetFieldFormatsOnOpen(TDataSet* DataSet, const QStringList& Formats);
 
 // --- SQL texts and search -------------------------------------------------------------
 // 1-based positions of the whole word outside quoted text, from From on.

@@ -1,5 +1,6 @@
 #include "dispatch/karubizbeszallitas_itemform.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -192,6 +193,8 @@ TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     dsFej->setObjectName(QStringLiteral("dsFej"));
     dsFej->SetDataSet(qFej);
     qFej->SetReadOnly(false);
+    // recorded at, as the voucher list shows it
+    kxdstools::SetFieldFormatsOnOpen(qFej, {QStringLiteral("rogzitve=yyyy.mm.dd. hh:nn")});
 
     // The lines the dialog edits: kept in memory, written by the save.
     mdTetel = new TClientDataSet(this);

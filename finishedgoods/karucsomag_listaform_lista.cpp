@@ -2,6 +2,7 @@
 // operations on the selected packages.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "base/kxdstools.h"
 #include "framework/nyomdaprofil.h"
 #include "hooks/dispatchhooks.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
@@ -268,6 +269,8 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
 {
     qData = CreateTervixQuery(this, QString());
     qData->setObjectName(QStringLiteral("qData"));
+    // the details page shows the package as the list does
+    kxdstools::SetFieldFormatsOnOpen(qData, {QStringLiteral("csomagdatum=yyyy.mm.dd."), QStringLiteral("mennyiseg=,0.####")});
     dsData = new TDataSource(this);
     dsData->setObjectName(QStringLiteral("dsData"));
     dsData->SetDataSet(qData);

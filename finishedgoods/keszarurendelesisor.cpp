@@ -10,6 +10,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -122,8 +123,8 @@ void TfrmKeszarurRendelesiSor::RefreshButtons()
     for (QPushButton* b : {btnModosit, btnMasol, btnTorol})
         b->setEnabled(sor);
     const double osszeg = Osszeg(), marad = FRendelt + keszlet - osszeg;
-    lblRendelt->setText(QString::number(FRendelt));
-    lblMarado->setText(QString::number(marad));
+    lblRendelt->setText(FormatFloat(L(",0.####"), FRendelt));
+    lblMarado->setText(FormatFloat(L(",0.####"), marad));
     TStyle* st = dmSkin::GlobalSkinData()
                      ? dmSkin::GlobalSkinData()->GetStyleByName(marad < 0 ? L("styleKisKitty") : L("styleZold"))
                      : nullptr;

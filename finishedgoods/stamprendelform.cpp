@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "partners/diszpocimek.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -296,8 +297,8 @@ void TStampRendelForm::StockFrissites()
 {
     const int cikk = qRendeles->Active() ? qRendeles->FBN(L("cikk"))->AsInteger() : 0;
     const int kp = qPartner->Active() && !qPartner->IsEmpty() ? qPartner->FBN(L("keszletpartner"))->AsInteger() : 0;
-    lMegrendeloKeszlet->setText(QString::number(Keszlet(kp, cikk)));
-    lDrestovaKeszlet->setText(QString::number(Keszlet(-1, cikk)));
+    lMegrendeloKeszlet->setText(FormatFloat(L(",0"), Keszlet(kp, cikk)));
+    lDrestovaKeszlet->setText(FormatFloat(L(",0"), Keszlet(-1, cikk)));
 }
 
 QDateTime TStampRendelForm::gethatarido(bool Surgos) const

@@ -404,7 +404,7 @@ void TRakhelyDobozKalkForm::Valtozas(QWidget* Editor, double Ertek)
         return;
     if (Editor == seRakhely || Editor == cbRaklap) {
         Kiiras();
-        lblHasznos->setText(QString::number(F(Beallitas, "hasznos_magassag")));
+        lblHasznos->setText(FloatToStr(F(Beallitas, "hasznos_magassag")));
         if (!Ellenorzes(seRakhely, F(Beallitas, "hasznos_magassag")))
             return;
     }
@@ -486,7 +486,7 @@ void TRakhelyDobozKalkForm::Kalkulacio()
         return;
     Naplo(L(" > RakhelyDobozKalkForm.Kalkulacio"));
     Kiiras();
-    lblHasznos->setText(QString::number(F(Beallitas, "hasznos_magassag")));
+    lblHasznos->setText(FloatToStr(F(Beallitas, "hasznos_magassag")));
     DobozKalkulacio::TBemenet b;
     b.Szelesseg = seSzelesseg->value();
     b.Magassag = seMagassag->value();

@@ -289,11 +289,11 @@ void TUjRaklapcimkeForm::SetRaklap()
     seEgeszDB->setMaximum(Sema.Egesz);
     seEgeszDB->setValue(Sema.Egesz);
     teEgeszLeiras->setText(Sema.EgeszLeiras);
-    ceEgeszSuly->setText(Sema.EgeszLehet ? QString::number(Sema.EgeszSuly) : QString());
+    ceEgeszSuly->setText(Sema.EgeszLehet ? Ezres(Sema.EgeszSuly) : QString());
     ceEgeszraklapon->setText(Ezres(Sema.EgeszOsszesen));
     seReszDB->setValue(Sema.RestLehet ? 1 : 0);
     teTortleiras->setText(Sema.RestLeiras);
-    ceReszSuly->setText(Sema.RestLehet ? QString::number(Sema.RestSuly) : QString());
+    ceReszSuly->setText(Sema.RestLehet ? Ezres(Sema.RestSuly) : QString());
     ceResztRaklapon->setText(Ezres(Sema.RestOsszesen));
     KeszitesEngedes(Sema.EgeszLehet, Sema.RestLehet);
 }

@@ -219,6 +219,9 @@ void TfrmKZW_Cikk_Lista::AdatokMegjelenitese(std::unique_ptr<TClientDataSet> Cik
     for (const char* m : RejtettMezok)
         if (TField* f = cdCIKK->FindField(QString::fromLatin1(m)))
             f->SetVisible(false);
+    // the settlement price as the price query logs it: four decimals, thousands grouped
+    if (auto* f = qobject_cast<TNumericField*>(cdCIKK->FindField(QStringLiteral("ck_elszar"))))
+        f->SetDisplayFormat(QStringLiteral(",0.0000"));
     dsCIKK->SetDataSet(cdCIKK.get());
     OszlopokMezokbol(tvCikk);
     // the article number 70 pixels wide, or as wide as the longest shown

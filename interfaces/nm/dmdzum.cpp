@@ -166,6 +166,7 @@ Tfrm_DzumPapirKeszlet::Tfrm_DzumPapirKeszlet(QObject* AOwner)
                                     {"", "papir_kod", "Papír kód"},
                                     {"", "papir_nev", "Papír név"},
                                     {"", "akt_szabad_keszlet", "Akt. szabad készlet"}});
+    tvKeszlet->GetColumnByFieldName(L("akt_szabad_keszlet"))->Properties.DisplayFormat = L(",0.####");
     eFajlnev->SetReadOnly(true);
     eFajlDatum->SetReadOnly(true);
     btnBezaras->SetModalResult(mrCancel);
@@ -192,7 +193,7 @@ void Tfrm_DzumPapirKeszlet::btnFrissitesClick()
     if (f.Nev.isEmpty())
         return;
     eFajlnev->SetText(f.Nev);
-    eFajlDatum->SetText(f.Datum.toString(L("yyyy.MM.dd. HH:mm:ss")));
+    eFajlDatum->SetText(f.Datum.toString(L("yyyy.MM.dd. HH:mm")));
     qKeszlet->ParamByName(L("fn"))->SetValue(f.Nev);
     qKeszlet->ParamByName(L("fd"))->SetValue(f.Datum);
     qKeszlet->Open();

@@ -27,6 +27,7 @@ Tfrm_QELT_Igeny_Lista::Tfrm_QELT_Igeny_Lista(QObject* AOwner)
     setupUi(this);
     tvLista = PartnerRacs::Nezet(cxGrid1, L("tvLista"), dsLista,
                                  {{"", "igeny_azo", "Igény azonosító"}, {"", "x_ins_date", "Létrehozva"}});
+    tvLista->GetColumnByFieldName(L("x_ins_date"))->Properties.DisplayFormat = L("yyyy.mm.dd. hh:nn");
     tvLista->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                      Qt::KeyboardModifiers, bool& AHandled) {
         if (qLista->Active() && !qLista->IsEmpty()) {

@@ -423,6 +423,8 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
                                      {"", "bquantitychanged", "Quantity Changed"},
                                      {"", "duedate", "Due Date"},
                                      {"", "bduedatechanged", "Due Date Changed"}});
+    tvValtozas->GetColumnByFieldName(L("createdon"))->Properties.DisplayFormat = L("yyyy.mm.dd. hh:nn");
+    tvValtozas->GetColumnByFieldName(L("quantity"))->Properties.DisplayFormat = L(",0.####");
     const auto kapcs = [this](QPushButton* b, std::function<void()> f) {
         connect(b, &QPushButton::clicked, this, [f] { f(); });
     };

@@ -112,6 +112,10 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         {"tipus", "Típus"}, {"ok", "Anyag rendben?"}, {"cikk_x", "Ut. cikk X"},
                         {"cikk_suly", "Ut. cikk súly"}, {"focsoportnev", "Főcsoport"}})
         tvSQLOszlopok.push_back({L(m), L(f), {}, 0, true, true});
+    // the quantities in the reel figures' format
+    for (TGridColumn& o : tvSQLOszlopok)
+        if (o.FieldName == L("db") || o.FieldName == L("dbok") || o.FieldName == L("cikk_keszlet"))
+            o.DisplayFormat = L(",##0.####");
     tvSQL = CreateGridView(cxGrid1, L("tvSQL"), dsSQL, tvSQLOszlopok,
                            {.GroupByBox = true, .ColumnPrefix = L("col_")});
     for (auto [m, h] : {std::pair{"ok", "Raktáron?"}, {"cikk_x", "Utalványozott cikk X"},

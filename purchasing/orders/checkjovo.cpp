@@ -318,13 +318,19 @@ TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
 {
     TGridColumns oszlopok;
     for (const TNezetOszlop& o : Oszlopok)
-        oszlopok.push_back({QLatin1String(o.Mezo), QString::fromUtf8(o.Felirat)});
+        oszlopok.push_back({.FieldName = QLatin1String(o.Mezo),
+                            .Caption = QString::fromUtf8(o.Felirat),
+                            .DisplayFormat = o.Formatum ? QString::fromLatin1(o.Formatum) : QString()});
     return CreateGridView(Grid, Nev, ds, oszlopok, {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
 }
 
 }  // namespace CheckJovo
 
 namespace {
+
+// The program's formats of a quantity and of a date with its time.
+constexpr const char* CMennyiseg = ",0.####";
+constexpr const char* CIdopont = "yyyy.mm.dd. hh:nn";
 
 }  // namespace
 
@@ -336,9 +342,10 @@ TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
     tvLista = CheckJovo::Nezet(Grid, L("tvLista"), dsLista,
                     {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"X", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
                      {"szalirany", "Szálirány"}, {"cikk_papergroup", "Paper Group"}, {"datum", "Első probléma"},
-                     {"nap", "Nap"}, {"cegkod", "Cég"}, {"cikk_raktar", "Akt. készlet"}, {"rendel", "Rendelés"},
-                     {"terhel", "Terhelés"}, {"zdb", "Záró (akt. nap)"}, {"zdb_1het", "Záró"},
-                     {"programban", "Programban"}, {"taska", "Táskaszámok"}});
+                     {"nap", "Nap"}, {"cegkod", "Cég"}, {"cikk_raktar", "Akt. készlet", CMennyiseg},
+                     {"rendel", "Rendelés", CMennyiseg}, {"terhel", "Terhelés", CMennyiseg},
+                     {"zdb", "Záró (akt. nap)", CMennyiseg}, {"zdb_1het", "Záró", CMennyiseg},
+                     {"programban", "Programban", CIdopont}, {"taska", "Táskaszámok"}});
     tvLista->DataController()->KeyFieldNames = L("KOD");
     if (TcxGridDBColumn* c = tvLista->GetColumnByFieldName(L("cikkszam")))
         c->SetSortOrder(soAscending);
@@ -415,7 +422,7 @@ THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         Hasonlok->Open();
         if (TField* f = Hasonlok->FindField(L("raktar")))
             if (auto* ff = qobject_cast<TNumericField*>(f))
-                ff->SetDisplayFormat(L("0.00"));
+                ff->SetDisplayFormat(L(",0.00"));
     };
     OnClose = [this](QObject*, TCloseAction&) { Hasonlok->Close(); };
     connect(btnTerhelesek, &QPushButton::clicked, this, [this] {

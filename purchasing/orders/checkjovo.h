@@ -70,6 +70,7 @@ void ParameterekBeallitasa(TTervixQuery* Query, const TKXRangeParams& Params);
 // A grid view over the data source with one column per field and caption.
 struct TNezetOszlop {
     const char *Mezo, *Felirat;
+    const char* Formatum = nullptr;  // the column's display format; none: the field's own
 };
 TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
                           std::initializer_list<TNezetOszlop> Oszlopok);

@@ -114,6 +114,7 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         s->SetDataSet(d);
         return s;
     };
+    kxdstools::SetFieldFormatsOnOpen(ACikk, {L("minimum=,0.####"), L("raktar=,0.####")});
     dsCikk = forras(ACikk, "dsCikk");
     dsRendel = forras(SQLRendel, "dsRendel");
     dsTerhel = forras(SQLTerhel, "dsTerhel");
@@ -145,18 +146,19 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
 
     tvRendel = CheckJovo::Nezet(gridRendel, L("tvRendel"), dsRendel,
-                     {{"KOD", "Szám"}, {"partnernev", "Szállító"}, {"szallitas", "Dátum"}, {"mennyiseg", "Mennyiség"},
-                      {"keszdb", "Leszállítva"}, {"rendeles", "Rendelés"}, {"AllapotNev", "Állapot"},
+                     {{"KOD", "Szám"}, {"partnernev", "Szállító"}, {"szallitas", "Dátum"},
+                      {"mennyiseg", "Mennyiség", cOsszegFormatum}, {"keszdb", "Leszállítva", cOsszegFormatum},
+                      {"rendeles", "Rendelés", cOsszegFormatum}, {"AllapotNev", "Állapot"},
                       {"megjegyzes", "Megjegyzés"}, {"megjegyzes2", "Belső"}, {"trf_szam", "Transzportszám"},
                       {"trf_erkezes", "Transzport érkezés"}});
     tvTerhel = CheckJovo::Nezet(gridTerhel, L("tvTerhel"), dsTerhel,
-                     {{"datum", "Dátum"}, {"programban", "Programban"}, {"taskaszam", "Táska"},
-                      {"taskacim", "Megnevezés"}, {"allapotnev", "Táska állapot"}, {"db", "Mennyiség"},
-                      {"dbok", "Kiadva"}, {"terheles", "Terhelés"}, {"TerhelAllapotNev", "Állapot"}, {"terv", "terv"},
+                     {{"datum", "Dátum"}, {"programban", "Programban", "yyyy.mm.dd. hh:nn"}, {"taskaszam", "Táska"},
+                      {"taskacim", "Megnevezés"}, {"allapotnev", "Táska állapot"}, {"db", "Mennyiség", cOsszegFormatum},
+                      {"dbok", "Kiadva", cOsszegFormatum}, {"terheles", "Terhelés", cOsszegFormatum},
+                      {"TerhelAllapotNev", "Állapot"}, {"terv", "terv"},
                       {"problema", "problema"}, {"storno", "storno"}});
     for (const char* n : {"terv", "problema", "storno"})
         tvTerhel->GetColumnByFieldName(L(n))->SetVisible(false);
-    tvTerhel->GetColumnByFieldName(L("programban"))->Properties.DisplayFormat = L("yyyy.mm.dd hh:nn");
     for (auto [v, mezo] : {std::pair{tvRendel, "rendeles"}, std::pair{tvTerhel, "terheles"}}) {
         v->OptionsView().SetFooter(true);
         v->DataController()->Summary().FooterSummaryItems().Add(L(mezo), skSum, L(cOsszegFormatum));
@@ -402,7 +404,7 @@ void Cikk_Jovo_Megmutatas(int aCikk_Kod, int aTaska)
         TTervixQuery* c = TervixKeszletRutinok::Cikk_Lekerdezes_Koddal(nyomdacikk);
         f->lblNyCikkszam->setText(F(c, "cikkszam")->AsString());
         f->lblNyNev->setText(F(c, "nev")->AsString());
-        f->lblNyKeszlet->setText(F(c, "Raktar")->AsString());
+        f->lblNyKeszlet->setText(FormatFloat(L(",0.####"), F(c, "Raktar")->AsFloat()));
     } else {
         f->gbNyomdaCikk->setVisible(false);
     }

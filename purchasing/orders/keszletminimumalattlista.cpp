@@ -28,13 +28,17 @@ Tfrm_KeszletMinimumAlattLista::Tfrm_KeszletMinimumAlattLista(QObject* AOwner)
     dsLista->SetDataSet(Lista);
     setupUi(this);
 
+    // quantities and the production time in the program's formats
+    const QString m = L(",0.####");
     const TGridColumns tvListaOszlopok = {
         {"cegkod", "Cég", {}, 0, false}, {"cikk_papergroup", "Paper Group", {}, 0, false},
         {"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
-        {"szalirany", "Szálirány"}, {"raktar", "Akt. készlet"}, {"datum", "Dátum"}, {"nap", "Nap"},
-        {"rendel", "Rendelés"}, {"terhel", "Terhelés"}, {"sdb", "Változás"}, {"akt_keszlet", "Új készlet"},
-        {"_zero_alatt", "0 alatt"}, {"minimum", "Cikk minimum"}, {"_min_alatt", "Minimum alatt"},
-        {"idopont", "Programban"}, {"taskaszamok", "Táskaszámok"},
+        {"szalirany", "Szálirány"}, {"raktar", "Akt. készlet", {}, 0, true, false, m}, {"datum", "Dátum"},
+        {"nap", "Nap"}, {"rendel", "Rendelés", {}, 0, true, false, m}, {"terhel", "Terhelés", {}, 0, true, false, m},
+        {"sdb", "Változás", {}, 0, true, false, m}, {"akt_keszlet", "Új készlet", {}, 0, true, false, m},
+        {"_zero_alatt", "0 alatt"}, {"minimum", "Cikk minimum", {}, 0, true, false, m},
+        {"_min_alatt", "Minimum alatt"}, {"idopont", "Programban", {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
+        {"taskaszamok", "Táskaszámok"},
     };
     tvLista = CreateGridView(Grid, L("tvLista"), dsLista, tvListaOszlopok,
                              {.GroupByBox = true, .KeyFieldNames = L("_rownum"), .ColumnPrefix = L("col_")});

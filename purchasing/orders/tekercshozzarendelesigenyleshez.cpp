@@ -156,6 +156,8 @@ Tfrm_TekercsHozzaRendelesIgenyleshez::Tfrm_TekercsHozzaRendelesIgenyleshez(QObje
                         {"x", "Cikk méret"}, {"suly", "G. súly"}, {"mennyiseg", "Mennyiség"}, {"cikkme", "M. e."},
                         {"gepnev", "Gép"}, {"taskaszam", "Táskaszám"}, {"cim", "Munka címe"}, {"szoveg", "Szöveg"}})
         o.push_back({L(m), L(f), {}, 0, true, true});
+    o[0].DisplayFormat = L("yyyy.mm.dd. hh:nn");
+    o[5].DisplayFormat = L(",0.####");
     tvTerhelesek = CreateGridView(gridTerhelesek, L("tvTerhelesek"), ds_nyitott_terhelesek, o,
                                   {.ColumnPrefix = L("col_")});
     btnHozzarendeles->setText(L("Tekercs hozzá-\rrendelése az igényléshez"));

@@ -243,12 +243,23 @@ TTenyanyagForm::TTenyanyagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         for (const TTekercsOszlop& o : cTekercsOszlopok)
             r.push_back({L(o.Mezo), L(o.Felirat), {}, 0, false, true});
     r.push_back({L("menny_elojellel"), L("Mennyiség előjellel"), {}, 0, false, true});
+    // the program's formats: quantities, the unit price as the article list shows it, the time without seconds
+    for (TGridColumn& c : r) {
+        if (c.FieldName == L("datum"))
+            c.DisplayFormat = L("yyyy.mm.dd. hh:nn");
+        else if (c.FieldName == L("ertek"))
+            c.DisplayFormat = L(",0.00##;-,0.00##");
+        else if (c.FieldName == L("mennyiseg") || c.FieldName == L("csomag_mennyiseg")
+                 || c.FieldName == L("csom_menny_elojellel") || c.FieldName == L("menny_elojellel"))
+            c.DisplayFormat = L(",0.####");
+    }
     tvReszletek = CreateGridView(gridReszletek, L("tvReszletek"), dsSQL, r, {.GroupByBox = true, .ColumnPrefix = L("col_")});
 
     TGridColumns o;
     for (auto [m, f] : {std::pair{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"},
                         {"suly", "Súly"}, {"szalirany", "Sz.i."}, {"c_menny", "Felhasznált mennyiség"}})
         o.push_back({L(m), L(f), {}, 0, true, true});
+    o.back().DisplayFormat = L(",0.####");
     tvOsszesites = CreateGridView(gridOsszesites, L("tvOsszesites"), dsOsszesito, o, {.ColumnPrefix = L("colo_")});
 
     const bool csomagos = TervixCommonTools::IsAlabontasosKeszlet();

@@ -494,7 +494,7 @@ TUjRendForm::TUjRendForm(QObject* AOwner)
         {.FieldName = "MERETX", .Caption = "X", .Sorting = false, .Filtering = false},
         {.FieldName = "MERETY", .Caption = "Y", .Sorting = false, .Filtering = false},
         {.FieldName = "SZALIRANY", .Caption = "Sz.i.", .Sorting = false, .Filtering = false},
-        {.FieldName = "AR", .Caption = "Ár", .Sorting = false, .Filtering = false},
+        {.FieldName = "AR", .Caption = "Ár", .DisplayFormat = ",0.00", .Sorting = false, .Filtering = false},
         {.FieldName = "ME", .Caption = "M.e.", .Sorting = false, .Filtering = false},
         {.FieldName = "MENNYISEG", .Caption = "Mennyiség", .DisplayFormat = ",0.00", .Sorting = false,
          .Filtering = false},

@@ -46,11 +46,11 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
 {
     AddGridColumns(View, {{"partnernev", "Alvállalkozó"},
                                    {"cim", "Cím"},
-                                   {"ar", "Kapott ár"},
+                                   {"ar", "Kapott ár", {}, 0, true, false, ",0.00"},
                                    {"dev", "Dev."},
                                    {"egyebar", "Egyéb"},
-                                   {"ar2", "Egyéb ktg"},
-                                   {"kelt", "Kelt"},
+                                   {"ar2", "Egyéb ktg", {}, 0, true, false, ",0.00"},
+                                   {"kelt", "Kelt", {}, 0, true, false, "yyyy.mm.dd. hh:nn"},
                                    {"atfutas", "Átfutás"},
                                    {"megjegyzes", "Megjegyzés"},
                                    {"kiajanlva", "Ki."},
@@ -80,7 +80,8 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
 
 void EgyebOszlopok(TcxGridDBTableView* View)
 {
-    AddGridColumns(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}}, QStringLiteral("col_"));
+    AddGridColumns(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár", {}, 0, true, false, ",0.00"}, {"kra_ft", "M.e."}},
+                   QStringLiteral("col_"));
 }
 
 void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractButton* Uzenet)

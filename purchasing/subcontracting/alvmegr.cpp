@@ -406,7 +406,7 @@ TAlvMegrForm::TAlvMegrForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edAlvceg, edAlvirszam, edAlvvaros, edAlvutca})
         e->SetReadOnly(true);
     tvSzallitas = CreateGridView(gridSzallitas, L("tvSzallitas"), dsAlval,
-                                 {{"datum", L("Dátum")}, {"ido", L("Idő")}, {"pld", L("Mennyiség")}, {"ceg", L("Cég")},
+                                 {{"datum", L("Dátum")}, {"ido", L("Idő")}, {"pld", L("Mennyiség"), {}, 0, true, false, L(",0.####")}, {"ceg", L("Cég")},
                                   {"isz", L("Irsz.")}, {"varos", L("Város")}, {"utca", L("Utca")},
                                   {"megjegyzes", L("Megjegyzés")}, {"kiszallitas", L("Kiszállítás")}},
                                  {.ReadOnly = true});

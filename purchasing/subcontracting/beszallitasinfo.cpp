@@ -26,7 +26,9 @@
 
 TBeszallitasInfoForm::TBeszallitasInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    SQL = CreateTervixQuery(this, L("select beszallito.*, partner.company as partnernev, u.nev as rogzito\n"
+    // recorded at: shown as a text in the program's date format, without seconds
+    SQL = CreateTervixQuery(this, L("select beszallito.*, partner.company as partnernev, u.nev as rogzito,\n"
+                                    "to_char(beszallito.rogzitve, 'YYYY.MM.DD. HH24:MI') as rogzitve_szoveg\n"
                                     "from beszallito\n"
                                     "inner join partner on partner.code=beszallito.partner\n"
                                     "left join felhasznalo u on u.kod=beszallito.userkod\n"
@@ -51,7 +53,8 @@ TBeszallitasInfoForm::TBeszallitasInfoForm(QObject* AOwner) : TTervixDevExForm(A
         e->SetReadOnly(true);
     tvSorok = CreateGridView(cxGrid1, L("tvSorok"), DataSource2,
                              {{"rendkod", L("Rendelés")}, {"megnevezes", L("Művelet")}, {"nev", L("Leírás")},
-                              {"igenyelt", L("Kért mennyiség")}, {"igenyeltme", L("M.e.")}, {"db", L("Beszállítva")},
+                              {"igenyelt", L("Kért mennyiség"), {}, 0, true, false, L(",0.####")}, {"igenyeltme", L("M.e.")},
+                              {"db", L("Beszállítva"), {}, 0, true, false, L(",0.####")},
                               {"me", L("M.e.")}},
                              {.KeyFieldNames = L("kod")});
     kxdevextools::SetGridViewReadOnly(tvSorok);

@@ -220,7 +220,7 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     e_mennyiseg->AddButton(bkGlyph, S("Számológép"));
     e_egysegar->AddButton(bkGlyph, S("Számológép"));
     e_mennyiseg->OnButtonClick = [this](QObject*, int) { Szamolo(e_mennyiseg); };
-    e_egysegar->OnButtonClick = [this](QObject*, int) { Szamolo(e_mennyiseg); };
+    e_egysegar->OnButtonClick = [this](QObject*, int) { Szamolo(e_egysegar); };
 
     // Handlers.
     e_cikkcsoport->OnExit = [this](QObject*) { CikkCsoportExit(); };

@@ -64,6 +64,8 @@ TcxGridDBColumn* Oszlop(TcxGridDBTableView* v, const QString& Nev)
     throw Exception(QStringLiteral("Column not found: ") + Nev);
 }
 
+const QString CIdopont = QStringLiteral("yyyy.mm.dd. hh:nn");
+
 }  // namespace
 
 Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
@@ -109,7 +111,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     for (auto [mezo, felirat] : {std::pair{"azo", "Azonosító"}, {"kiadando", "Kiadni"}, {"db", "Max."},
                                  {"opt_menny", "Optimális"}, {"raktar_nev", "Raktár"}, {"helykod", "Helykód"},
                                  {"letrehozva", "Létrehozva"}, {"kod", "Kód"}})
-        tvKivOszlopok.push_back({L(mezo), L(felirat), {}, 0, true, QLatin1String(mezo) != QLatin1String("kiadando")});
+        tvKivOszlopok.push_back({L(mezo), L(felirat), {}, 0, true, QLatin1String(mezo) != QLatin1String("kiadando"),
+                                 QLatin1String(mezo) == QLatin1String("letrehozva") ? CIdopont : QString()});
     tvKiv = CreateGridView(GridKiv, L("tvKiv"), dsKiv, tvKivOszlopok,
                            {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("colKiv_")});
     tvKiv->GetColumnByFieldName(L("kiadando"))->ContentStyle = FKiadniStilus;
@@ -438,6 +441,10 @@ void Tfrm_CikkCsomagValaszto::ListaOszlopok()
             c->SetVisible(false);
         if (mezo == L("megjegyzesek"))
             cxgridhint::ShowCellTextAsHint(c);
+        // times without their seconds
+        if (const TField* f = FLogika->Lista()->FindField(mezo);
+            f && (f->DataType() == ftDateTime || f->DataType() == ftTimeStamp))
+            c->Properties.DisplayFormat = CIdopont;
     }
 }
 

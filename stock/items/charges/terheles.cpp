@@ -1308,7 +1308,14 @@ void TTerhelesForm::Oszlopok()
             lathato = true;
         // named by the column's place in the view
         const int hely = tvTerhel->ColumnCount() + int(tabla.size()) + 1;
-        tabla.push_back({m, L(o.Felirat), L("col_") + m + QString::number(hely), 0, lathato, true});
+        // quantities and production times in the program's formats
+        QString forma;
+        if (m == L("datum") || m == L("programban") || m == L("maxprogramban"))
+            forma = L("yyyy.mm.dd. hh:nn");
+        else if (m == L("db") || m == L("dbok") || m == L("keszlet") || m == L("szamitott_foglalas")
+                 || m == L("szabad_keszlet"))
+            forma = L(",0.####");
+        tabla.push_back({m, L(o.Felirat), L("col_") + m + QString::number(hely), 0, lathato, true, forma});
     }
     AddGridColumns(tvTerhel, tabla);
     if (TcxGridDBColumn* c = tvTerhel->GetColumnByFieldName(L("szamitott_foglalas")))
@@ -1399,7 +1406,7 @@ void TTerhelesForm::Oszlopok()
             elozo(v, r, c, st);
         papir(v, r, c, st);
     };
-    const TGridColumns termel = {{"idopont", "Időpont", {}, 0, true, true},
+    const TGridColumns termel = {{"idopont", "Időpont", {}, 0, true, true, "yyyy.mm.dd. hh:nn"},
                                  {"gepnev", "Gép", {}, 0, true, true},
                                  {"taska_info", "Táska info", {}, 0, true, true},
                                  {"hints", "Megjegyzés", {}, 0, true, true},

@@ -82,7 +82,8 @@ TEST_F(Dzum, TheStockWindowShowsOneLoadOfTheNewestFile)
     std::unique_ptr<Tfrm_DzumPapirKeszlet, TFormDeleter> f(CreateForm<Tfrm_DzumPapirKeszlet>(nullptr));
     f->Elokeszites();
     EXPECT_EQ(f->eFajlnev->Text(), L("keszlet.csv"));
-    EXPECT_EQ(f->eFajlDatum->Text(), L("2026.03.02. 06:00:00"));
+    // the file's time in the program's date format, without seconds
+    EXPECT_EQ(f->eFajlDatum->Text(), L("2026.03.02. 06:00"));
     // The same file name loaded the day before does not mix in.
     EXPECT_EQ(f->qKeszlet->RecordCount(), 1);
     EXPECT_EQ(f->qKeszlet->FieldByName(L("akt_szabad_keszlet"))->AsFloat(), 900);

@@ -6,7 +6,9 @@
 
 #include "stock/documents/bizonylat.h"
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
+#include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "stock/items/variant/szamolo.h"
 #include "tests/stock/documents/dokumentumfixture.h"
 
 #include "framework/tervixcds.h"
@@ -561,6 +563,39 @@ TEST_F(BizonylatTest, EntryRowRulesAndTheArticleFilters)
     });
     EXPECT_FALSE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, -1, 0));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// Each number edit's calculator button works for its own edit: after the
+// calculator the price's goes on to "Plusz", the quantity's to the total.
+TEST_F(BizonylatTest, EachCalculatorButtonWorksForItsOwnEdit)
+{
+    auto& szolgaltatasok = KeszletDokumentumok::KeszletCikk();
+    const auto elozo = szolgaltatasok.Szamolo_Megnyitas;
+    szolgaltatasok.Szamolo_Megnyitas = Szamolo::Szamolo_Megnyitas;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TBizonylatForm"), [](TForm* f) {
+        auto* b = static_cast<TBizonylatForm*>(f);
+        EXPECT_TRUE(b->gb_ar->isVisible()) << "a purchase shows the price";
+        const std::pair<TcxCurrencyEdit*, QWidget*> esetek[] = {{b->e_egysegar, b->Plusz}, {b->e_mennyiseg, b->e_osszesen}};
+        for (auto [edit, kovetkezo] : esetek) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            TDialogScript c;
+            c.ExpectForm(QStringLiteral("TSzamoloForm"), [](TForm*) { return TModalResult(mrOk); });
+            edit->setFocus();
+            QApplication::processEvents();
+            edit->ClickButton(edit->ButtonCount() - 1);
+            EXPECT_TRUE(c.Ok()) << c.Report().toStdString();
+            QApplication::processEvents();
+            // the window's focus child (the offscreen window is never active)
+            QWidget* fokusz = b->focusWidget();
+            EXPECT_TRUE(fokusz && (fokusz == kovetkezo || kovetkezo->isAncestorOf(fokusz)))
+                << (fokusz ? fokusz->objectName().toStdString() : "none");
+        }
+        return mrCancel;
+    });
+    EXPECT_FALSE(Bizonylat::Uj_Bizonylat_Rogzitese(Bevet, 0, false, Sarzs, 0));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    szolgaltatasok.Szamolo_Megnyitas = elozo;
 }
 
 TEST_F(BizonylatTest, ABarcodeRepeatedInAnotherCaseOrWithABlankIsRefused)
