@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -31,13 +32,7 @@ namespace KaruBizonylat_BeszallitasItemForm {
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> P)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (const auto& [n, v] : P)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    return q;
-}
+using TervixRovid::Keszit;
 
 // The row's values into the statement's parameters of the same names.
 void Parameterek(TTervixQuery* q, const TPgRowValues& Sor)
@@ -50,7 +45,35 @@ void Parameterek(TTervixQuery* q, const TPgRowValues& Sor)
 using MezoTabla::CsakAdat;
 using MezoTabla::TNulla;
 
-// The head's texts the dialog edits (columns of karubizfej).
+// The lines as they are, every column with its package's date and supplier,
+// each as its text (an empty one as null).
+QString Tetelek(int aFej, const QString& aIdo)
+{
+    QJsonArray tet;
+    auto q = Keszit(L("select t.*, cs.csomagdatum, cs.beszallito from karubiztet t left join karucsomag cs on"
+                      " cs.kod = t.csomag where t.bizfejkod = :kod order by t.kod"),
+                    {{"kod", aFej}});
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        QJsonObject o;
+        for (TField* f : q->Fields()) {
+            QString s;
+            try {
+                s = f->AsString();
+            } catch (const Exception& E) {
+                s = E.Message();
+            }
+            o.insert(f->FieldName(), s.isEmpty() ? QJsonValue() : QJsonValue(s));
+        }
+        tet.append(o);
+    }
+    return QStringLiteral("{\"tet\":") + QString::fromUtf8(QJsonDocument(tet).toJson(QJsonDocument::Compact))
+           + QStringLiteral(",\"x_ins_user\":") + QString::number(TervixCommonTools::AktUserKod)
+           + QStringLiteral(",\"x_ins_date\":\"") + aIdo + QStringLiteral("\"}");
+}
+
+}  // namespace
+
 const MezoTabla::TTabla<TFej>& FejMezok()
 {
     static const MezoTabla::TTabla<TFej> t = {
@@ -62,8 +85,8 @@ const MezoTabla::TTabla<TFej>& FejMezok()
     return t;
 }
 
-// The lines in the dialog's memory: the line (karubiztet), its item,
-// store and location as texts, and its package's date and supplier.
+// The lines: the line (karubiztet), its item, store and location as texts,
+// and its package's date and supplier.
 const MezoTabla::TTabla<TTetel>& TetelMezok()
 {
     static const MezoTabla::TTabla<TTetel> t = {
@@ -85,35 +108,6 @@ const MezoTabla::TTabla<TTetel>& TetelMezok()
     return t;
 }
 
-// The lines as they are, every column with its package's date and supplier,
-// each as its text (an empty one as null).
-QString Tetelek(int aFej, const QString& aIdo)
-{
-    QJsonArray tet;
-    auto q = Lekerdezes(L("select t.*, cs.csomagdatum, cs.beszallito from karubiztet t left join karucsomag cs on"
-                          " cs.kod = t.csomag where t.bizfejkod = :kod order by t.kod"),
-                        {{"kod", aFej}});
-    q->Open();
-    for (; !q->Eof(); q->Next()) {
-        QJsonObject o;
-        for (TField* f : q->Fields()) {
-            QString s;
-            try {
-                s = f->AsString();
-            } catch (const Exception& E) {
-                s = E.Message();
-            }
-            o.insert(f->FieldName(), s.isEmpty() ? QJsonValue() : QJsonValue(s));
-        }
-        tet.append(o);
-    }
-    return QStringLiteral("{\"tet\":") + QString::fromUtf8(QJsonDocument(tet).toJson(QJsonDocument::Compact)) +
-           QStringLiteral(",\"x_ins_user\":") + QString::number(TervixCommonTools::AktUserKod) +
-           QStringLiteral(",\"x_ins_date\":\"") + aIdo + QStringLiteral("\"}");
-}
-
-}  // namespace
-
 bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const QString& aOk)
 {
     if (aFej == 0)
@@ -122,44 +116,44 @@ bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const
         throw Exception(L("A módosítás oka kötelezően kitöltendő!"));
     TPgTransaction tr(GlobalPgConnection);
     try {
-        auto fej = Lekerdezes(L("select mozgastipus from karubizfej where kod = :kod for update"), {{"kod", aFej}});
+        auto fej = Keszit(L("select mozgastipus from karubizfej where kod = :kod for update"), {{"kod", aFej}});
         fej->Open();
         if (fej->Eof())
             throw Exception(L("A keresett bejegyzés nem található!"));
         if (fej->Fields()[0]->AsInteger() != 1)
             throw Exception(L("Ez a bizonylattípus nem módosítható!"));
-        auto ido = Lekerdezes(L("select to_char(localtimestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS')"), {});
+        auto ido = Keszit(L("select to_char(localtimestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS')"), {});
         ido->Open();
         // The history row first, from the voucher as it still is.
-        auto hist = Lekerdezes(L("insert into karubizhist (bizfejkod, modositas_oka, tetelek, mozgastipus, rogzitette,"
-                                 " rogzitve, taskaszam, szallito, megjegyzes, szamlaszam, szallfej, beszfej, x_ins_user)"
-                                 " select kod, :ok, :tetelek, mozgastipus, rogzitette, rogzitve, taskaszam, szallito,"
-                                 " megjegyzes, szamlaszam, szallfej, beszfej, :user from karubizfej where kod = :kod"),
-                               {{"ok", aOk.trimmed()},
-                                {"tetelek", Tetelek(aFej, ido->Fields()[0]->AsString())},
-                                {"user", TervixCommonTools::AktUserKod},
-                                {"kod", aFej}});
+        auto hist = Keszit(L("insert into karubizhist (bizfejkod, modositas_oka, tetelek, mozgastipus, rogzitette,"
+                             " rogzitve, taskaszam, szallito, megjegyzes, szamlaszam, szallfej, beszfej, x_ins_user)"
+                             " select kod, :ok, :tetelek, mozgastipus, rogzitette, rogzitve, taskaszam, szallito,"
+                             " megjegyzes, szamlaszam, szallfej, beszfej, :user from karubizfej where kod = :kod"),
+                           {{"ok", aOk.trimmed()},
+                            {"tetelek", Tetelek(aFej, ido->Fields()[0]->AsString())},
+                            {"user", TervixCommonTools::AktUserKod},
+                            {"kod", aFej}});
         hist->ExecSQL();
         TFej uj = aUjFej;
         uj.Szamlaszam = uj.Szamlaszam.trimmed();
-        auto f = Lekerdezes(L("update karubizfej set szallito = :szallito, taskaszam = :taskaszam,"
-                              " szamlaszam = :szamlaszam, megjegyzes = :megjegyzes where kod = :kod"),
-                            {{"kod", aFej}});
+        auto f = Keszit(L("update karubizfej set szallito = :szallito, taskaszam = :taskaszam,"
+                          " szamlaszam = :szamlaszam, megjegyzes = :megjegyzes where kod = :kod"),
+                        {{"kod", aFej}});
         Parameterek(f.get(), MezoTabla::Sor(uj, FejMezok()));
         f->ExecSQL();
         for (const TTetel& t : aTetelek) {
             const TPgRowValues sor = MezoTabla::Sor(t, TetelMezok());
-            auto u = Lekerdezes(L("update karubiztet set listaardb = :listaardb, listaarhuf = :listaarhuf,"
-                                  " beszarhuf = :beszarhuf where kod = :kod and bizfejkod = :fej"),
-                                {{"fej", aFej}});
+            auto u = Keszit(L("update karubiztet set listaardb = :listaardb, listaarhuf = :listaarhuf,"
+                              " beszarhuf = :beszarhuf where kod = :kod and bizfejkod = :fej"),
+                            {{"fej", aFej}});
             Parameterek(u.get(), sor);
             u->ExecSQL();
             if (u->RowsAffected() != 1)
                 throw Exception(QStringLiteral("A(z) %1 tétel nem ehhez a bizonylathoz tartozik!").arg(t.Kod));
-            auto cs = Lekerdezes(L("update karucsomag set cikkbeszarnetto = :beszarhuf,"
-                                   " csomagdatum = cast(:csomagdatum as date), beszallito = :beszallito"
-                                   " where kod = (select csomag from karubiztet where kod = :kod)"),
-                                 {});
+            auto cs = Keszit(L("update karucsomag set cikkbeszarnetto = :beszarhuf,"
+                               " csomagdatum = cast(:csomagdatum as date), beszallito = :beszallito"
+                               " where kod = (select csomag from karubiztet where kod = :kod)"),
+                             {});
             Parameterek(cs.get(), sor);
             cs->ExecSQL();
         }
@@ -264,14 +258,14 @@ void TfrmKaruBizBeszallitas_Item::Init(int aKod, int /*aDupeKod*/)
     if (aKod == 0 || qFej->Eof())
         throw Exception(L("A keresett bejegyzés nem található!"));
     qPartner->Open();
-    auto q = Lekerdezes(L("select t.kod, c.cikkszam, c.cikkszam2, c.nev cikknev, cast(coalesce(nullif(cs.csomagszam,"
-                          " ''), right('0000000' || cast(t.csomag as varchar), 8)) as varchar(8)) csomagszam,"
-                          " r.nev raktar, rh.nev rakhely, t.listaardb, t.mennyiseg, t.listaarhuf, t.beszarhuf,"
-                          " t.csomag csomagkod, cs.csomagdatum, cs.beszallito from karubiztet t"
-                          " left join karucikk c on c.kod = t.cikk left join karucsomag cs on cs.kod = t.csomag"
-                          " left join karuraktar r on r.kod = t.raktar left join karurakhely rh on rh.kod = t.rakhely"
-                          " where t.bizfejkod = :kod order by t.kod"),
-                        {{"kod", aKod}});
+    auto q = Keszit(L("select t.kod, c.cikkszam, c.cikkszam2, c.nev cikknev, cast(coalesce(nullif(cs.csomagszam,"
+                      " ''), right('0000000' || cast(t.csomag as varchar), 8)) as varchar(8)) csomagszam,"
+                      " r.nev raktar, rh.nev rakhely, t.listaardb, t.mennyiseg, t.listaarhuf, t.beszarhuf,"
+                      " t.csomag csomagkod, cs.csomagdatum, cs.beszallito from karubiztet t"
+                      " left join karucikk c on c.kod = t.cikk left join karucsomag cs on cs.kod = t.csomag"
+                      " left join karuraktar r on r.kod = t.raktar left join karurakhely rh on rh.kod = t.rakhely"
+                      " where t.bizfejkod = :kod order by t.kod"),
+                    {{"kod", aKod}});
     q->Open();
     mdTetel->EmptyDataSet();
     for (; !q->Eof(); q->Next()) {

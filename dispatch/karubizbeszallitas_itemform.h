@@ -4,6 +4,7 @@
 // with the history row that keeps the reason and the voucher as it was.
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/db/mezotabla.h"
 #include "ui_karubizbeszallitas_itemform.h"
 
 #include <QDate>
@@ -30,6 +31,12 @@ struct TTetel {
     QDate CsomagDatum;    // of the line's package
     int Beszallito = 0;   // of the line's package; 0: none
 };
+
+// The head texts the dialog edits (columns of karubizfej) and the lines in
+// its memory: the fields declared once, for the data set, the value and the
+// statements.
+const MezoTabla::TTabla<TFej>& FejMezok();
+const MezoTabla::TTabla<TTetel>& TetelMezok();
 
 // Saves the changes and the history row; raises the refusals (unknown
 // voucher, not a receipt, no reason); false after a failed save, which is

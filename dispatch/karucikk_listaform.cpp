@@ -10,6 +10,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
@@ -43,6 +44,10 @@ namespace KaruCikk_ListaForm {
 
 namespace {
 
+using TervixRovid::Ertek;
+using TervixRovid::Keszit;
+using TervixRovid::Vegrehajt;
+
 const char* const ListaSQL =
     "select c.*, p.company _partner, f.nev _termekgazda, tk.nev _taskateg, td.nev _termekdij,"
     " coalesce(k.mennyiseg, 0) keszlet_osszesen, coalesce(k.kiutalt, 0) kiutalt_osszesen,"
@@ -68,26 +73,6 @@ const char* const ListaSQL =
 QString Tartalmazza(const QString& s)
 {
     return karucsomag_listaform::LikeMinta(s, true, true);
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSql, std::initializer_list<std::pair<const char*, QVariant>> aP)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSql));
-    for (const auto& [n, v] : aP)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    return q;
-}
-
-QVariant Ertek(const QString& aSql, std::initializer_list<std::pair<const char*, QVariant>> aP)
-{
-    auto q = Lekerdezes(aSql, aP);
-    q->Open();
-    return q->Eof() || q->Fields()[0]->IsNull() ? QVariant() : q->Fields()[0]->AsVariant();
-}
-
-void Vegrehajt(const QString& aSql, std::initializer_list<std::pair<const char*, QVariant>> aP)
-{
-    Lekerdezes(aSql, aP)->ExecSQL();
 }
 
 }  // namespace
@@ -250,7 +235,7 @@ bool KaruCikk_MultiSelect(QString& vCikkszamok, QObject* aOwner)
 bool KaruAlapanyag_List(int aKaruCikk, QObject* aOwner)
 {
     NaplozFmt(L("KaruAlapanyag_List(%d) >"), {aKaruCikk});
-    auto q = Lekerdezes(L("select cikkszam, cikkszam2, nev from karucikk where kod=:kod"), {{"kod", aKaruCikk}});
+    auto q = Keszit(L("select cikkszam, cikkszam2, nev from karucikk where kod=:kod"), {{"kod", aKaruCikk}});
     q->Open();
     if (q->Eof())
         throw Exception(L("Ismeretlen készáru cikk!"));

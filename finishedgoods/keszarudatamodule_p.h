@@ -3,6 +3,7 @@
 // statements on the program's connection.
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -30,32 +31,11 @@ using TParamok = std::initializer_list<std::pair<const char*, QVariant>>;
 
 inline TPgConnection* Kapcsolat() { return GlobalPgConnection; }
 
-// An open read-only query with its named parameters bound.
-inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, TParamok Params = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (const auto& [n, v] : Params)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    q->Open();
-    return q;
-}
-
-// The first column of the first row; a null value when there is no row.
-inline QVariant Ertek(const QString& Sql, TParamok Params = {})
-{
-    auto q = Nyit(Sql, Params);
-    return q->Eof() || q->Fields()[0]->IsNull() ? QVariant() : q->Fields()[0]->AsVariant();
-}
-
-// A statement with named parameters; the rows it changed.
-inline int Vegrehajt(const QString& Sql, TParamok Params = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (const auto& [n, v] : Params)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    q->ExecSQL();
-    return q->RowsAffected();
-}
+// An open read-only query, the first value of one, and a statement, with
+// their named parameters bound.
+using TervixRovid::Ertek;
+using TervixRovid::Nyit;
+using TervixRovid::Vegrehajt;
 
 // The same, binding only the parameters that the text names.
 inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)

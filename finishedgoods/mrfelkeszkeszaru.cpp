@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -30,29 +31,13 @@ namespace MRFelkeszbolKeszaru {
 
 namespace {
 
-using TParamok = std::initializer_list<std::pair<const char*, QVariant>>;
+using TervixRovid::Nyit;
+using TervixRovid::Vegrehajt;
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSql, TParamok aParamok = {})
+int EgeszErtekFK(const QString& aSql, const QVariantMap& aParamok = {})
 {
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSql));
-    for (const auto& [n, v] : aParamok)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    q->Open();
-    return q;
-}
-
-int EgeszErtekFK(const QString& aSql, TParamok aParamok = {})
-{
-    auto q = Lekerdezes(aSql, aParamok);
+    auto q = Nyit(aSql, aParamok);
     return q->Eof() ? 0 : q->Fields()[0]->AsInteger();
-}
-
-void Utasitas(const QString& aSql, TParamok aParamok)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSql));
-    for (const auto& [n, v] : aParamok)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    q->ExecSQL();
 }
 
 QString Kotojel(const QString& s)
@@ -85,7 +70,7 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
     int raktar = 0, rakhely = 0;
     if (!KapcsoltKeszaruRaktar(raktar, rakhely))
         throw Exception(L("FIGYELEM! A készáru raktáraknál hiányosan van beállítva az automata raktári kapcsolat!"));
-    const QString cikkszam = Lekerdezes(L("select cikkszam from karucikk where kod=:kod"), {{"kod", aKaruCikk}})
+    const QString cikkszam = Nyit(L("select cikkszam from karucikk where kod=:kod"), {{"kod", aKaruCikk}})
                                  ->FieldByName(L("cikkszam"))
                                  ->AsString();
     TPgTransaction tr(GlobalPgConnection);
@@ -96,7 +81,7 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
                                                                  QString(), L("félkészből készáru"), 0, QString());
         for (const TFelkeszSor& s : aSorok) {
             const QString szam = Kotojel(s.Csomagszam), taska = Kotojel(s.Taskaszam);
-            const QString helynev = Lekerdezes(L("select h.nev from mrrakhelycikk rc join mrrakhely h on h.kod=rc.mrrakhely"
+            const QString helynev = Nyit(L("select h.nev from mrrakhelycikk rc join mrrakhely h on h.kod=rc.mrrakhely"
                                            " where rc.kod=:kod"),
                                          {{"kod", s.Tartalom}})
                                         ->Fields()[0]
@@ -106,12 +91,12 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
             if (!MR::mrCsomagKitarolasiListahozAd(tr, MR::etFelkeszTermek, s.Paletta, false, Now(), 0, true, terv)
                 || terv == 0)
                 throw Exception(L("Nem sikerült kitárolási listára venni a félkész terméket!\n") + szam);
-            Utasitas(L("update mrmozgasterv set aktiv=false, x_cls_comm='Átminősített', x_cls_date=current_timestamp,"
+            Vegrehajt(L("update mrmozgasterv set aktiv=false, x_cls_comm='Átminősített', x_cls_date=current_timestamp,"
                         " x_cls_user=:user where kod=:kod"),
                       {{"user", TervixCommonTools::AktUserKod}, {"kod", terv}});
             NaplozFmt(L("  paletta inaktiválás: %d"), {s.Paletta});
-            Utasitas(L("update palettak set aktiv=false, statusz=30 where kod=:kod"), {{"kod", s.Paletta}});
-            Utasitas(L("delete from mrrakhelycikk where kod=:kod"), {{"kod", s.Tartalom}});
+            Vegrehajt(L("update palettak set aktiv=false, statusz=30 where kod=:kod"), {{"kod", s.Paletta}});
+            Vegrehajt(L("delete from mrrakhelycikk where kod=:kod"), {{"kod", s.Tartalom}});
             const int csomag = EgeszErtekFK(
                 L("insert into karucsomag (csomagszam, cikk, raktar, rakhely, mennyiseg, cikkbeszarnetto, taskaszam,"
                   " mrrakhelynev, mrraktar, paletta) values (:szam, :cikk, :raktar, :rakhely, :menny, 0, :taska,"
@@ -147,7 +132,7 @@ int Atminosites(const QList<TFelkeszSor>& aSorok, int aKaruCikk)
                  {"terv", terv}});
             if (betarolas == 0)
                 throw Exception(L("Sikertelen automatikus betárolás!"));
-            Utasitas(L("insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus, magassag, tomeg,"
+            Vegrehajt(L("insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus, magassag, tomeg,"
                         " mrtervkod) select mrrakhely, mrcikk, csomagkod, 3, magassag, tomeg, kod from mrmozgasterv"
                         " where kod=:kod"),
                       {{"kod", betarolas}});

@@ -36,12 +36,50 @@ inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 inline const QString CRLF = QStringLiteral("\r\n");
 inline const QString CR = QStringLiteral("\r");
 
-// A query of the given SQL with these parameter values, opened.
-inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek = {})
+// A query of the given SQL with these parameter values, not yet open.
+inline std::unique_ptr<TTervixQuery> Keszit(const QString& Sql, const QVariantMap& Ertekek = {})
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
     for (auto it = Ertekek.cbegin(); it != Ertekek.cend(); ++it)
         q->ParamByName(it.key())->SetValue(it.value());
+    return q;
+}
+
+// A query of the given SQL, not yet open; editable through the key column
+// Kulcs when Szerkesztheto.
+inline std::unique_ptr<TTervixQuery> Keszit(const QString& Sql, bool Szerkesztheto, const QString& Kulcs = QString())
+{
+    return std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, Sql, Szerkesztheto, Kulcs));
+}
+
+// A query of the given SQL with these parameter values, opened.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek = {})
+{
+    auto q = Keszit(Sql, Ertekek);
+    q->Open();
+    return q;
+}
+
+// The first column of the first row; a null value when there is none.
+inline QVariant Ertek(const QString& Sql, const QVariantMap& Ertekek = {})
+{
+    auto q = Nyit(Sql, Ertekek);
+    return q->Eof() || q->Fields()[0]->IsNull() ? QVariant() : q->Fields()[0]->AsVariant();
+}
+
+// A statement with these parameter values; the rows it changed.
+inline int Vegrehajt(const QString& Sql, const QVariantMap& Ertekek = {})
+{
+    auto q = Keszit(Sql, Ertekek);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+// A query of the given SQL with its :kod parameter, opened, owned by Tulaj.
+inline TTervixQuery* Nyit(QObject* Tulaj, const QString& Sql, int Kod)
+{
+    TTervixQuery* q = CreateTervixQuery(Tulaj, Sql);
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
     q->Open();
     return q;
 }

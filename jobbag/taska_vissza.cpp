@@ -7,6 +7,7 @@
 #include "communication/letters/visszaigazololevel.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -20,12 +21,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(L("kod"))->SetAsInteger(Kod);
-    return q;
-}
+using TervixRovid::Keszit;
 
 // Every row of Forras appended to Cel with all its columns.
 void SorokMasolasa(TDataSet* Forras, TDataSet* Cel)
@@ -44,9 +40,9 @@ void TTaskaForm::CopyVisszalevel(int Kod)
     if (!VisszaForm)
         return;
     TVisszaForm* v = VisszaForm;
-    auto al = Lekerdezes(L("select * from visszaal where kod=:kod order by id"), Kod);
-    auto ar = Lekerdezes(L("select * from vlevelar where kod=:kod order by id"), Kod);
-    auto fo = Lekerdezes(L("select * from visszafo where kod=:kod"), Kod);
+    auto al = Keszit(L("select * from visszaal where kod=:kod order by id"), {{"kod", Kod}});
+    auto ar = Keszit(L("select * from vlevelar where kod=:kod order by id"), {{"kod", Kod}});
+    auto fo = Keszit(L("select * from visszafo where kod=:kod"), {{"kod", Kod}});
     Naploz(L("Lekérdezések megnyitása."));
     al->Open();
     ar->Open();

@@ -25,19 +25,13 @@ namespace TaskaTorles {
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using TervixRovid::Tr;
 
 bool VanSor(const QString& Sql, const QVariant& Ertek)
 {
     return TervixQuery::SQLHasRows(Sql, {QStringLiteral("k")}, {Ertek});
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, int Szam)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("szam"))->SetAsInteger(Szam);
-    q->Open();
-    return q;
 }
 
 QString Hiba(const std::exception& e)
@@ -65,11 +59,11 @@ QString TorlesAkadaly(int Szam, const QString& Taskaszam)
 bool TaskaTorles(int Szam)
 {
     Naploz(QStringLiteral("Táska törlés kezdete. Kód: ") + QString::number(Szam));
-    std::unique_ptr<TTervixQuery> t = Lekerdezes(
-        QStringLiteral("select taska.szam, taska.taskaszam, taska.partner, taska.cim, taska.kelt, taska.userkod,"
-                       " taska.nev, taska.ceg, partner.company from taska"
-                       " left join partner on partner.code=taska.partner where taska.szam=:szam"),
-        Szam);
+    std::unique_ptr<TTervixQuery> t =
+        Nyit(QStringLiteral("select taska.szam, taska.taskaszam, taska.partner, taska.cim, taska.kelt, taska.userkod,"
+                            " taska.nev, taska.ceg, partner.company from taska"
+                            " left join partner on partner.code=taska.partner where taska.szam=:szam"),
+             "szam", Szam);
     if (t->Eof()) {
         frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A táska nem található!"));
         return false;
@@ -113,7 +107,7 @@ bool TaskaTorles(int Szam)
     try {
         // Rows that block a deletion lock the job bag's row when they are
         // written, so the checks under this lock see every one of them.
-        if (Lekerdezes(QStringLiteral("select szam from taska where szam=:szam for update"), Szam)->Eof())
+        if (Nyit(QStringLiteral("select szam from taska where szam=:szam for update"), "szam", Szam)->Eof())
             throw Exception(QStringLiteral("A táska nem található!"));
         akadaly = TorlesAkadaly(Szam, taskaszam);
         if (!akadaly.isEmpty()) {
@@ -129,11 +123,11 @@ bool TaskaTorles(int Szam)
                                     + most + QLatin1Char('\r') + Tr(QStringLiteral("Felhasználó")) + QStringLiteral(": ")
                                     + TervixCommonTools::CurUserData.nev);
 
-        std::unique_ptr<TTervixQuery> program = Lekerdezes(
-            QStringLiteral("select termel.*, program.nev as gepnev from termel"
-                           " inner join program on program.kod=termel.gep"
-                           " where termel.x_aktiv=true and taska=:szam and ok=false order by idopont"),
-            Szam);
+        std::unique_ptr<TTervixQuery> program =
+            Nyit(QStringLiteral("select termel.*, program.nev as gepnev from termel"
+                                " inner join program on program.kod=termel.gep"
+                                " where termel.x_aktiv=true and taska=:szam and ok=false order by idopont"),
+                 "szam", Szam);
         for (program->First(); !program->Eof(); program->Next())
             programSzoveg += FormatDateTime(QStringLiteral("mm.dd hh:nn"), program->FBN(QStringLiteral("idopont"))->AsDateTime())
                              + QStringLiteral(" - ") + program->FBN(QStringLiteral("gepnev"))->AsString() + QLatin1Char('\r');
@@ -148,7 +142,7 @@ bool TaskaTorles(int Szam)
             gyek = sajatGyek.get();
         }
         std::unique_ptr<TTervixQuery> munkak =
-            Lekerdezes(QStringLiteral("select kod from munka where taska=:szam order by kod"), Szam);
+            Nyit(QStringLiteral("select kod from munka where taska=:szam order by kod"), "szam", Szam);
         QList<int> kodok;
         for (munkak->First(); !munkak->Eof(); munkak->Next())
             kodok << munkak->FBN(QStringLiteral("kod"))->AsInteger();

@@ -242,25 +242,6 @@ TQRSubDetail* TRTaskaAlapForm::UjSub(const QString& Nev, TDataSet* DataSet, TQRS
     return s;
 }
 
-TQRLabel* TRTaskaAlapForm::Cimke(TQRBand* b, const QString& Nev, double x, double y, double w, const QString& Szoveg,
-                                 double Meret, bool Felkover)
-{
-    auto* l = b->Add<TQRLabel>(Nev);
-    l->SetBounds(x, y, w, std::max(15.0, Meret * 1.9));
-    l->Caption = Szoveg;
-    l->Font.PointSize = Meret;
-    l->Font.Bold = Felkover;
-    return l;
-}
-
-TQRLabel* TRTaskaAlapForm::Adat(TQRBand* b, const QString& Nev, double x, double y, double w,
-                                std::function<QString()> Ertek, double Meret, bool Felkover)
-{
-    TQRLabel* l = Cimke(b, Nev, x, y, w, QString(), Meret, Felkover);
-    l->OnPrint = [Ertek = std::move(Ertek)](TQRPrintable*, QString& v) { v = Ertek(); };
-    return l;
-}
-
 TQRLabel* TRTaskaAlapForm::SzekcioCim(TQRBand* b, const QString& Nev, double x, double y, double w,
                                       const QString& Szoveg)
 {

@@ -6,6 +6,7 @@
 // related job bags and the closing block.
 
 #include "jobsheets/tervixtaskabaseform.h"
+#include "platform/report/qrelemek.h"
 
 #include <QHash>
 #include <QRectF>
@@ -79,10 +80,9 @@ private:
 
     TQRBand* UjBand(int Tipus, const QString& Nev, double Magassag, TQRBand* Szulo = nullptr);
     TQRSubDetail* UjSub(const QString& Nev, TDataSet* DataSet, TQRSubDetail* Master, double Magassag);
-    TQRLabel* Cimke(TQRBand* b, const QString& Nev, double x, double y, double w, const QString& Szoveg,
-                    double Meret = 8, bool Felkover = false);
-    TQRLabel* Adat(TQRBand* b, const QString& Nev, double x, double y, double w, std::function<QString()> Ertek,
-                   double Meret = 8, bool Felkover = false);
+    // Named labels at coordinates: 8 pt, 1.9 times the size high, at least 15 pixels.
+    static constexpr QrElemek::TKoordinatan Cimke{.Pont = 8, .Szorzo = 1.9, .Legalabb = 15};
+    static constexpr QrElemek::TKoordinatan Adat{.Pont = 8, .Szorzo = 1.9, .Legalabb = 15};
     TQRLabel* SzekcioCim(TQRBand* b, const QString& Nev, double x, double y, double w, const QString& Szoveg);
     void KtgSor(TQRSubDetail* s, const QString& Prefix, bool NyomasMennyiseg);
     QString KtgMennyiseg(bool NyomasSzabaly) const;

@@ -68,18 +68,6 @@ QString SzamSz(const TDataSet* d, const char* Mezo)
     return MezoE(d, Mezo) ? FloatToStr(Szam(d, Mezo)) : QString();
 }
 
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, double H, const QString& Szoveg, double Meret,
-                  bool Felkover)
-{
-    return QrElemek::Felirat(Band, Szoveg, QRectF(X, Y, W, H), {.Pont = Meret, .Felkover = Felkover});
-}
-
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::function<QString()> Szoveg,
-                double Meret, bool Felkover)
-{
-    return QrElemek::Szamitott(Band, std::move(Szoveg), QRectF(X, Y, W, H), {.Pont = Meret, .Felkover = Felkover});
-}
-
 void Illesztes(TQRLabel* Label, int MinMeret)
 {
     Label->OnPrint = [Label, MinMeret, szoveg = Label->OnPrint](TQRPrintable* p, QString& v) {

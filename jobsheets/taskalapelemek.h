@@ -4,6 +4,8 @@
 // field by name, labels and boxes on a band, the printed number and date
 // forms of these sheets.
 
+#include "platform/report/qrelemek.h"
+
 #include <QColor>
 #include <QString>
 
@@ -29,11 +31,9 @@ bool Ures(const TDataSet* d, const char* Mezo);
 // The value as the sheets print a number: whole numbers without decimals.
 QString SzamSz(const TDataSet* d, const char* Mezo);
 
-// A fixed text; a text worked out when the band prints.
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, double H, const QString& Szoveg, double Meret = 9,
-                  bool Felkover = false);
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::function<QString()> Szoveg,
-                double Meret = 9, bool Felkover = false);
+// A fixed text; a text worked out when the band prints (X, Y, W, H).
+inline constexpr QrElemek::TKoordinatan Felirat{};
+inline constexpr QrElemek::TKoordinatan Ertek{};
 // The label's font gives way, down to MinMeret points, when its one-line
 // text is wider than the label, so that it never runs into its neighbour.
 void Illesztes(TQRLabel* Label, int MinMeret = 6);

@@ -124,21 +124,9 @@ TQRBand* Fejlecsav(TQuickRep* r, const QString& Nev, double Magassag)
     return b;
 }
 
-TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg, double Meret, bool Felkover)
+void CimkeIllesztes(TQRLabel* l)
 {
-    TQRLabel* l = QrElemek::Felirat(b, Szoveg, QRectF(x, y, w, std::max(15.0, Meret * 1.9)),
-                                    {.Pont = Meret, .Felkover = Felkover});
     TaskaLapElemek::Illesztes(l);
-    return l;
-}
-
-TQRLabel* Adat(TQRBand* b, double x, double y, double w, std::function<QString()> Szoveg, double Meret,
-               bool Felkover)
-{
-    TQRLabel* l = Cimke(b, x, y, w, QString(), Meret, Felkover);
-    l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
-    TaskaLapElemek::Illesztes(l);
-    return l;
 }
 
 void RiportAdathalmazokBezarasa(QObject* Form)

@@ -3,6 +3,8 @@
 // related job bags, the articles, the summary and the page items; the
 // formatting routines of their values; the data sets both read.
 
+#include "platform/report/qrelemek.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -53,10 +55,12 @@ TQRSubDetail* Lista(TQuickRep* r, const QString& Nev, TDataSet* d, TQRSubDetail*
 // The header of a list band (a plain band: a group band would print at
 // every record of the master).
 TQRBand* Fejlecsav(TQuickRep* r, const QString& Nev, double Magassag = 18);
-TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg, double Meret = 8,
-                bool Felkover = false);
-TQRLabel* Adat(TQRBand* b, double x, double y, double w, std::function<QString()> Szoveg, double Meret = 8,
-               bool Felkover = true);
+// A text and a value at coordinates: 8 pt, 1.9 times the size high, at
+// least 15 pixels; values bold; a one-line text too wide gives way in size.
+void CimkeIllesztes(TQRLabel* l);
+inline constexpr QrElemek::TKoordinatan Cimke{.Pont = 8, .Szorzo = 1.9, .Legalabb = 15, .Utana = CimkeIllesztes};
+inline constexpr QrElemek::TKoordinatan Adat{
+    .Pont = 8, .Felkover = true, .Szorzo = 1.9, .Legalabb = 15, .Utana = CimkeIllesztes};
 
 // The sheet's routines (same name on both sheets).
 // Closes every query the form owns; the collected text is logged also

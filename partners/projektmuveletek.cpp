@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixprojectdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
@@ -21,6 +22,8 @@ namespace ProjektMuveletek {
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using TervixCommonTools::CrossTrans;
 
 TPgConnection* Kapcsolat()
@@ -32,22 +35,6 @@ TPgConnection* Kapcsolat()
 TPgTransaction Tranzakcio()
 {
     return TPgTransaction(Kapcsolat(), TPgTransactionMode::JoinOrStart);
-}
-
-QVariant Ertek(const QString& SQL, const QVariantList& P)
-{
-    return Kapcsolat()->QueryValue(SQL, P);
-}
-
-// A read-only query with its :name parameters bound, opened.
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QStringList& Nevek = {},
-                                         const QVariantList& Ertekek = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek.at(i))->SetValue(Ertekek.at(i));
-    q->Open();
-    return q;
 }
 
 struct TMerfoldko {
@@ -62,12 +49,12 @@ struct TMerfoldko {
 
 std::vector<TMerfoldko> Merfoldkovek(int ProjektKod)
 {
-    std::unique_ptr<TTervixQuery> q = Lekerdezes(
-        QStringLiteral("select m.kod, m.sorrend, m.elkeszult, m.napok, m.hatarido, m.tervhatarido, m.lezarva,"
-                       " m.fixhatarido, m.lezart, s.nev from prj_milestone m"
-                       " left join prj_milestoneok s on s.kod = m.milestonekod"
-                       " where m.projectkod = :kod order by m.sorrend, m.kod"),
-        {QStringLiteral("kod")}, {ProjektKod});
+    std::unique_ptr<TTervixQuery> q =
+        Nyit(QStringLiteral("select m.kod, m.sorrend, m.elkeszult, m.napok, m.hatarido, m.tervhatarido, m.lezarva,"
+                            " m.fixhatarido, m.lezart, s.nev from prj_milestone m"
+                            " left join prj_milestoneok s on s.kod = m.milestonekod"
+                            " where m.projectkod = :kod order by m.sorrend, m.kod"),
+             {QStringLiteral("kod")}, {ProjektKod});
     std::vector<TMerfoldko> l;
     for (; !q->Eof(); q->Next()) {
         TMerfoldko m;
@@ -88,7 +75,9 @@ std::vector<TMerfoldko> Merfoldkovek(int ProjektKod)
 
 QDateTime Letrehozva(int ProjektKod)
 {
-    return Ertek(QStringLiteral("select x_ins_date from project where kod = $1"), {ProjektKod}).toDateTime();
+    return Kapcsolat()
+        ->QueryValue(QStringLiteral("select x_ins_date from project where kod = $1"), {ProjektKod})
+        .toDateTime();
 }
 
 QVariant Datum(const QDateTime& D)
@@ -158,11 +147,11 @@ int ElsoNyitottMerfoldko(int ProjektKod)
 
 std::optional<TFelelos> SablonFelelos(int ProjektKod, int MilestoneKod)
 {
-    std::unique_ptr<TTervixQuery> q = Lekerdezes(
-        QStringLiteral("select s.felelostipus, s.felelos_userkod, s.felelos_csoportkod, p.gazdakod"
-                       " from prj_milestone m join prj_milestoneok s on s.kod = m.milestonekod"
-                       " join project p on p.kod = m.projectkod where m.kod = :m and m.projectkod = :p"),
-        {QStringLiteral("m"), QStringLiteral("p")}, {MilestoneKod, ProjektKod});
+    std::unique_ptr<TTervixQuery> q =
+        Nyit(QStringLiteral("select s.felelostipus, s.felelos_userkod, s.felelos_csoportkod, p.gazdakod"
+                            " from prj_milestone m join prj_milestoneok s on s.kod = m.milestonekod"
+                            " join project p on p.kod = m.projectkod where m.kod = :m and m.projectkod = :p"),
+             {QStringLiteral("m"), QStringLiteral("p")}, {MilestoneKod, ProjektKod});
     if (q->IsEmpty())
         return std::nullopt;
     const auto mezo = [&q](const char* Nev) { return q->FBN(QLatin1String(Nev)); };
@@ -246,8 +235,8 @@ void MerfoldkoAllitas(int ProjektKod, int MilestoneKod, TMerfoldkoAllitas Mit)
 
 int KovetkezoSorrend(int ProjektKod)
 {
-    const QVariant v =
-        Ertek(QStringLiteral("select max(sorrend) from prj_milestone where projectkod = $1"), {ProjektKod});
+    const QVariant v = Kapcsolat()->QueryValue(
+        QStringLiteral("select max(sorrend) from prj_milestone where projectkod = $1"), {ProjektKod});
     return v.isNull() ? 1 : v.toInt() + 1;
 }
 
@@ -302,7 +291,8 @@ void MerfoldkoMozgatas(int ProjektKod, int MilestoneKod, int Irany)
 
 bool SablonHasznalatban(int SablonKod)
 {
-    return Ertek(QStringLiteral("select exists (select 1 from prj_milestone where milestonekod = $1)"), {SablonKod})
+    return Kapcsolat()
+        ->QueryValue(QStringLiteral("select exists (select 1 from prj_milestone where milestonekod = $1)"), {SablonKod})
         .toBool();
 }
 
@@ -311,22 +301,22 @@ bool SablonHasznalatban(int SablonKod)
 QString FelelosNev(const TFelelos& Felelos)
 {
     if (Felelos.Tipus != 0) {
-        std::unique_ptr<TTervixQuery> q = Lekerdezes(QStringLiteral("select nev from csoport where kod = :kod"),
-                                                     {QStringLiteral("kod")}, {Felelos.Kod});
+        std::unique_ptr<TTervixQuery> q =
+            Nyit(QStringLiteral("select nev from csoport where kod = :kod"), {QStringLiteral("kod")}, {Felelos.Kod});
         return q->IsEmpty() ? QString() : q->FBN(QStringLiteral("nev"))->AsString();
     }
     if (GuiAdatmodul)
         return GuiAdatmodul->FelhasznaloNev(Felelos.Kod);
-    std::unique_ptr<TTervixQuery> q = Lekerdezes(QStringLiteral("select nev from felhasznalo where kod = :kod"),
-                                                 {QStringLiteral("kod")}, {Felelos.Kod});
+    std::unique_ptr<TTervixQuery> q =
+        Nyit(QStringLiteral("select nev from felhasznalo where kod = :kod"), {QStringLiteral("kod")}, {Felelos.Kod});
     return q->IsEmpty() ? QStringLiteral("-") : q->FBN(QStringLiteral("nev"))->AsString();
 }
 
 bool SetUjFelelos(int ProjektKod, const TFelelos& Uj)
 {
-    std::unique_ptr<TTervixQuery> p = Lekerdezes(
-        QStringLiteral("select felelostipus, feleloskod, gazdakod, cim from project where kod = :kod"),
-        {QStringLiteral("kod")}, {ProjektKod});
+    std::unique_ptr<TTervixQuery> p =
+        Nyit(QStringLiteral("select felelostipus, feleloskod, gazdakod, cim from project where kod = :kod"),
+             {QStringLiteral("kod")}, {ProjektKod});
     if (p->IsEmpty())
         return false;
     const TFelelos regi{p->FBN(QStringLiteral("felelostipus"))->AsInteger(),
@@ -350,8 +340,8 @@ bool SetUjFelelos(int ProjektKod, const TFelelos& Uj)
         cimzett(Uj.Kod);
     } else {
         std::unique_ptr<TTervixQuery> tagok =
-            Lekerdezes(QStringLiteral("select userkod from csopuser where csoport = :cs order by userkod"),
-                       {QStringLiteral("cs")}, {Uj.Kod});
+            Nyit(QStringLiteral("select userkod from csopuser where csoport = :cs order by userkod"),
+                 {QStringLiteral("cs")}, {Uj.Kod});
         for (; !tagok->Eof(); tagok->Next())
             cimzett(tagok->FBN(QStringLiteral("userkod"))->AsInteger());
     }
@@ -374,7 +364,8 @@ bool SetUjFelelos(int ProjektKod, const TFelelos& Uj)
 bool LezarasValtas(int ProjektKod)
 {
     TPgTransaction t = Tranzakcio();
-    const bool lezart = Ertek(QStringLiteral("select lezart from project where kod = $1"), {ProjektKod}).toBool();
+    const bool lezart =
+        Kapcsolat()->QueryValue(QStringLiteral("select lezart from project where kod = $1"), {ProjektKod}).toBool();
     if (lezart) {
         Kapcsolat()->ExecSQL(QStringLiteral("update project set lezart = false, lezarta = -1 where kod = $1"), {ProjektKod});
         Naplo(ProjektKod, QStringLiteral("Projekt feloldás"), QString());
@@ -393,7 +384,8 @@ bool LezarasValtas(int ProjektKod)
 bool TorlesValtas(int ProjektKod)
 {
     TPgTransaction t = Tranzakcio();
-    const bool el = Ertek(QStringLiteral("select x_aktiv from project where kod = $1"), {ProjektKod}).toBool();
+    const bool el =
+        Kapcsolat()->QueryValue(QStringLiteral("select x_aktiv from project where kod = $1"), {ProjektKod}).toBool();
     if (el) {
         Kapcsolat()->ExecSQL(QStringLiteral("update project set x_aktiv = false, x_mod_user = $2,"
                                             " x_mod_date = localtimestamp(0) where kod = $1"),
@@ -413,8 +405,8 @@ void PartnerValtas(int ProjektKod, int PartnerKod, int NevKod)
     TPgTransaction t = Tranzakcio();
     Kapcsolat()->ExecSQL(QStringLiteral("update project set partnerkod = $1, nev = $2 where kod = $3"),
                          {PartnerKod, NevKod > 0 ? QVariant(NevKod) : QVariant(), ProjektKod});
-    const QVariant nev = Ertek(QStringLiteral("select coalesce((select company from partner where code = $1), '')"),
-                               {PartnerKod});
+    const QVariant nev = Kapcsolat()->QueryValue(
+        QStringLiteral("select coalesce((select company from partner where code = $1), '')"), {PartnerKod});
     Naplo(ProjektKod, QStringLiteral("Partner változott"), QStringLiteral("Új érték: ") + nev.toString());
     t.Commit();
 }
@@ -440,11 +432,15 @@ TKapcsoltTabla Tabla(TKapcsolt Mit)
 QString KapcsoltSzoveg(TKapcsolt Mit, int Szam)
 {
     const TKapcsoltTabla t = Tabla(Mit);
-    return t.Elotag + Ertek(QStringLiteral("select coalesce(") + t.Szam +
-                                QStringLiteral(", '') || '. ' || coalesce(p.company, '') || ' - ' || coalesce(t.cim, '') from ") +
-                                t.Tabla + QStringLiteral(" t left join partner p on p.code = t.partner where t.szam = $1"),
-                            {Szam})
-                          .toString();
+    return t.Elotag
+           + Kapcsolat()
+                 ->QueryValue(QStringLiteral("select coalesce(") + t.Szam
+                                  + QStringLiteral(
+                                      ", '') || '. ' || coalesce(p.company, '') || ' - ' || coalesce(t.cim, '') from ")
+                                  + t.Tabla
+                                  + QStringLiteral(" t left join partner p on p.code = t.partner where t.szam = $1"),
+                              {Szam})
+                 .toString();
 }
 
 void ProjektBeallitas(int ProjektKod, TKapcsolt Mit, int Szam, bool Be)
@@ -462,10 +458,9 @@ void ProjektBeallitas(int ProjektKod, TKapcsolt Mit, int Szam, bool Be)
 
 std::optional<int> KapcsoltProjekt(TKapcsolt Mit, int Szam)
 {
-    std::unique_ptr<TTervixQuery> q =
-        Lekerdezes(QStringLiteral("select coalesce(projectkod, -1) as projectkod from ") + Tabla(Mit).Tabla +
-                       QStringLiteral(" where szam = :szam"),
-                   {QStringLiteral("szam")}, {Szam});
+    std::unique_ptr<TTervixQuery> q = Nyit(QStringLiteral("select coalesce(projectkod, -1) as projectkod from ")
+                                               + Tabla(Mit).Tabla + QStringLiteral(" where szam = :szam"),
+                                           {QStringLiteral("szam")}, {Szam});
     if (q->IsEmpty())
         return std::nullopt;
     return q->FBN(QStringLiteral("projectkod"))->AsInteger();

@@ -39,6 +39,8 @@ namespace qw_eszamla {
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using TervixRovid::CR;
 
 TPgConnection* Kapcsolat()
@@ -58,14 +60,6 @@ void FeltoltesNaploSor(const QString& s) { FeltoltesNaplo += CR + s; }
 void Lepes(QString& Naplo, const QString& s) { Naplo += CR + Ido() + QStringLiteral("> ") + s; }
 
 void Szakasz(QString& Naplo, const QString& s) { Naplo += CR + Ido() + QStringLiteral("> ") + s + CR + QString(80, u'*'); }
-
-TDataSet* Lekerdezes(QObject* Owner, const QString& Sql, int Kod)
-{
-    TTervixQuery* q = CreateTervixQuery(Owner, Sql);
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
 
 // The upload has no known outcome: the portal may hold the invoice.
 bool Kiserletben(int Kod)
@@ -123,11 +117,11 @@ void SzamlaFejEsTetelekMegnyitasa(int Kod, QObject* Owner, TDataSet*& Fej, TData
 {
     Fej = nullptr;
     Tetelek = nullptr;
-    std::unique_ptr<TDataSet> f(Lekerdezes(nullptr, QStringLiteral("select * from szamfo where kod = :kod"), Kod));
+    std::unique_ptr<TDataSet> f(Nyit(nullptr, QStringLiteral("select * from szamfo where kod = :kod"), Kod));
     if (f->IsEmpty())
         throw Exception(QStringLiteral("A számla (kód: %1) nem található!").arg(Kod));
     std::unique_ptr<TDataSet> t(
-        Lekerdezes(nullptr, QStringLiteral("select * from szamal where kod = :kod order by id"), Kod));
+        Nyit(nullptr, QStringLiteral("select * from szamal where kod = :kod order by id"), Kod));
     if (t->IsEmpty())
         throw Exception(QStringLiteral("A számlának nincsenek tételei!"));
     f->setParent(Owner);
@@ -280,8 +274,9 @@ bool QW_ESzamla_Feltoltes(int Kod, const QByteArray& PDF, QString& Naplo, QStrin
         Szakasz(Naplo, QStringLiteral("> Számla mellékletek lekérése."));
         QStringList mellekletek;
         {
-            std::unique_ptr<TDataSet> m(Lekerdezes(
-                nullptr, QStringLiteral("select file from fajlok where tipus = 'KSZ' and kod = :kod order by id"), Kod));
+            std::unique_ptr<TDataSet> m(
+                Nyit(nullptr, QStringLiteral("select file from fajlok where tipus = 'KSZ' and kod = :kod order by id"),
+                     Kod));
             for (m->First(); !m->Eof(); m->Next())
                 mellekletek << m->FieldByName(QStringLiteral("file"))->AsString();
         }

@@ -1053,8 +1053,8 @@ void TAjanlatForm::TaskakClick()
 void TAjanlatForm::KimeListaFeltoltes()
 {
     QStringList egysegek;
-    auto q = QuotesAdat::Lekerdezes(L("select distinct kime from munka where coalesce(kime, '') <> '' order by kime"),
-                                    {}, {});
+    auto q =
+        TervixRovid::Nyit(L("select distinct kime from munka where coalesce(kime, '') <> '' order by kime"), {}, {});
     for (q->First(); !q->Eof(); q->Next())
         egysegek << Fd(q.get(), "kime")->AsString();
     edKime->SetItems(egysegek);
@@ -1261,7 +1261,7 @@ void TAjanlatForm::MasolClick(bool Export)
         // A kit's free components follow the copy's quantity: mun_db pieces
         // per kit; each is recosted, its errors ignored.
         if (Pld > 0 && p.Csomagolo() && Fd(Ajanlatmunka, "mun_techkod")->AsInteger() == 70) {
-            auto k = QuotesAdat::Lekerdezes(
+            auto k = TervixRovid::Nyit(
                 L("select m.kod from munkakomp k join munka m on m.kod = k.mkomp_almunkakod "
                   "where k.mkomp_munkakod = :kod and k.mkomp_x_aktiv and not m.mun_fixpld order by k.mkomp_kod"),
                 {L("kod")}, {uj});

@@ -32,9 +32,9 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
-using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
+using TervixRovid::Nyit;
 
 using TervixRovid::Fd;
 
@@ -84,8 +84,8 @@ void AjanlatiLevel(TDataSet* Ajanlat, TDataSet* Munka, bool Gyors, QWidget* Szer
 bool HalozatiAjanlat(TDataSet* Ajanlat)
 {
     const int szam = Fd(Ajanlat, "szam")->AsInteger();
-    auto kero = Lekerdezes(QStringLiteral("select * from qc_kero where qck_ajanlat=:ajanlat and qck_token=:token"),
-                           {L("ajanlat"), L("token")}, {szam, Fd(Ajanlat, "a_token")->AsString()});
+    auto kero = Nyit(QStringLiteral("select * from qc_kero where qck_ajanlat=:ajanlat and qck_token=:token"),
+                     {L("ajanlat"), L("token")}, {szam, Fd(Ajanlat, "a_token")->AsString()});
     if (kero->IsEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A megkeresés nem található!")));
         return false;
@@ -146,15 +146,14 @@ void SablonLevel(TDataSet* Ajanlat, TDataSet* Munka)
     if (!SablonLevelProc)
         return;
     TSablonLevelAdat a;
-    auto p = Lekerdezes(QStringLiteral("select company, tel, fax from partner where code=:code"), {L("code")},
-                        {Fd(Ajanlat, "partner")->AsInteger()});
+    auto p = Nyit(QStringLiteral("select company, tel, fax from partner where code=:code"), {L("code")},
+                  {Fd(Ajanlat, "partner")->AsInteger()});
     if (!p->IsEmpty()) {
         a.Cegnev = Fd(p.get(), "company")->AsString();
         a.Telefon = Fd(p.get(), "tel")->AsString();
         a.Fax = Fd(p.get(), "fax")->AsString();
     }
-    auto n = Lekerdezes(QStringLiteral("select nev from nev where kod=:kod"), {L("kod")},
-                        {Fd(Ajanlat, "nev")->AsInteger()});
+    auto n = Nyit(QStringLiteral("select nev from nev where kod=:kod"), {L("kod")}, {Fd(Ajanlat, "nev")->AsInteger()});
     if (!n->IsEmpty())
         a.Cimzett = Fd(n.get(), "nev")->AsString();
     a.Iktatoszam = Fd(Ajanlat, "szam")->AsString();

@@ -32,8 +32,8 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
-using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
+using TervixRovid::Nyit;
 
 using TervixRovid::Fd;
 
@@ -87,12 +87,12 @@ bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool Auto
 {
     using namespace TervixCommonTools;
     TervixNaplo::Naploz(QStringLiteral("Táska ajánlatból kezdete."));
-    auto ajanlat = Lekerdezes(QStringLiteral("select * from ajanlat where szam=:szam"), {L("szam")}, {AjanlatSzam});
+    auto ajanlat = Nyit(QStringLiteral("select * from ajanlat where szam=:szam"), {L("szam")}, {AjanlatSzam});
     std::unique_ptr<TTervixQuery> munka;
     if (KomponensKod > 0)
-        munka = Lekerdezes(QStringLiteral("select * from munka where kod=:kod"), {L("kod")}, {KomponensKod});
+        munka = Nyit(QStringLiteral("select * from munka where kod=:kod"), {L("kod")}, {KomponensKod});
     else
-        munka = Lekerdezes(
+        munka = Nyit(
             QStringLiteral("select * from munka where ajanlat=:ajanlat and verzio=:verzio and taska=-1 order by kod"),
             {L("ajanlat"), L("verzio")}, {AjanlatSzam, Verzio});
     if (ajanlat->IsEmpty() || munka->IsEmpty()) {
@@ -208,9 +208,9 @@ bool UjKitTaskak(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
         // Every part of the chosen components, ordered by job and part code.
         QList<int> tagok;
         if (!kodok.isEmpty()) {
-            auto t = Lekerdezes(QStringLiteral("select kod from tag where munka = any(string_to_array(:munkak, ',')::int[]) "
-                                               "order by munka, kod"),
-                                {L("munkak")}, {kodok.join(QLatin1Char(','))});
+            auto t = Nyit(QStringLiteral("select kod from tag where munka = any(string_to_array(:munkak, ',')::int[]) "
+                                         "order by munka, kod"),
+                          {L("munkak")}, {kodok.join(QLatin1Char(','))});
             for (t->First(); !t->Eof(); t->Next())
                 tagok << Fd(t.get(), "kod")->AsInteger();
         }
@@ -331,10 +331,10 @@ namespace KomponensValaszt {
 
 std::unique_ptr<TClientDataSet> KomponensLista(int MunkaKod)
 {
-    auto q = Lekerdezes(QStringLiteral("select true as kell, m.cim, m.pld, m.meretx, m.merety, m.meretz, m.kod "
-                                       "from munkakomp k join munka m on m.kod = k.mkomp_almunkakod "
-                                       "where k.mkomp_munkakod = :kod and k.mkomp_x_aktiv order by k.mkomp_kod"),
-                        {L("kod")}, {MunkaKod});
+    auto q = Nyit(QStringLiteral("select true as kell, m.cim, m.pld, m.meretx, m.merety, m.meretz, m.kod "
+                                 "from munkakomp k join munka m on m.kod = k.mkomp_almunkakod "
+                                 "where k.mkomp_munkakod = :kod and k.mkomp_x_aktiv order by k.mkomp_kod"),
+                  {L("kod")}, {MunkaKod});
     auto lista = std::make_unique<TClientDataSet>();
     TervixCommonTools::QueryToClientDataSet(q.get(), lista.get(), {}, true, -1);
     return lista;

@@ -27,10 +27,4 @@ inline void Szerkesztesbe(TDataSet* d)
         d->Edit();
 }
 
-// SQL with its :name parameters bound, opened.
-inline std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    return TervixRovid::Nyit(Sql, Nevek, Ertekek);
-}
-
 }  // namespace QuotesAdat

@@ -38,13 +38,7 @@ namespace Igenyles {
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Param, int Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(Param)->SetAsInteger(Ertek);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 double F(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsFloat(); }
 int I(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsInteger(); }
@@ -153,7 +147,7 @@ void FlexoSorok(TIgenylesLista& Lista, TDataSet* t, const TNyomdaProfil& p)
     }
     if (!p.Technologia(37))
         return;
-    auto k = Lekerdezes(L("select * from flxkasiranyag where tag=:kod order by kod"), L("kod"), I(t, "kod"));
+    auto k = Nyit(L("select * from flxkasiranyag where tag=:kod order by kod"), L("kod"), I(t, "kod"));
     for (k->First(); !k->Eof(); k->Next()) {
         TIgenylesSor s;
         s.TAG = IgenylesJel::FlexoKasiranyag;
@@ -175,7 +169,7 @@ void FlexoSorok(TIgenylesLista& Lista, TDataSet* t, const TNyomdaProfil& p)
 
 void BoritekSor(TIgenylesLista& Lista, TDataSet* t, double Pld)
 {
-    auto b = Lekerdezes(L("select bortag.* from bortag where tag=:tag"), L("tag"), I(t, "kod"));
+    auto b = Nyit(L("select bortag.* from bortag where tag=:tag"), L("tag"), I(t, "kod"));
     for (b->First(); !b->Eof(); b->Next()) {
         // The box article's code is kept as text; a cleared box is empty.
         const int doboz = S(b.get(), "dobozcikk").trimmed().toInt();
@@ -197,10 +191,10 @@ void BoritekSor(TIgenylesLista& Lista, TDataSet* t, double Pld)
 
 void ReceptSorok(TIgenylesLista& Lista, TDataSet* t)
 {
-    auto r = Lekerdezes(L("select komponensek.*, receptkomponens.* from receptkomponens "
-                          " left join komponensek on komp_kod=komponenskod where receptkod=:kod "
-                          "order by receptkomponens.kod"),
-                        L("kod"), I(t, "tag_termektipus"));
+    auto r = Nyit(L("select komponensek.*, receptkomponens.* from receptkomponens "
+                    " left join komponensek on komp_kod=komponenskod where receptkod=:kod "
+                    "order by receptkomponens.kod"),
+                  L("kod"), I(t, "tag_termektipus"));
     const double nyomasmod = F(t, "nyomasmod");
     for (r->First(); !r->Eof(); r->Next()) {
         TIgenylesSor s;
@@ -216,10 +210,10 @@ void ReceptSorok(TIgenylesLista& Lista, TDataSet* t)
 
 void KasirSorok(TIgenylesLista& Lista, TDataSet* t)
 {
-    auto k = Lekerdezes(L("select kasirtag.*, (select kasirgep.nev from kasirgep where kasirgep.kod=kasirtag.kasirgep) "
-                          "as gepnev, (select kasirfo.nev from kasirfo where kasirfo.kod=kasirtag.kasirpapir) as "
-                          "anyagnev from kasirtag where tag=:kod"),
-                        L("kod"), I(t, "kod"));
+    auto k = Nyit(L("select kasirtag.*, (select kasirgep.nev from kasirgep where kasirgep.kod=kasirtag.kasirgep) "
+                    "as gepnev, (select kasirfo.nev from kasirfo where kasirfo.kod=kasirtag.kasirpapir) as "
+                    "anyagnev from kasirtag where tag=:kod"),
+                  L("kod"), I(t, "kod"));
     if (k->IsEmpty())
         return;
     const QString tipus = TipusSzoveg(t);
@@ -257,9 +251,9 @@ void KasirSorok(TIgenylesLista& Lista, TDataSet* t)
 
 void FuzetSorok(TIgenylesLista& Lista, TDataSet* t)
 {
-    auto b = Lekerdezes(L("select bltag.*, (select nev from gep where gep.kod=bltag.gep) as gepnev from bltag "
-                          "where tag=:tag"),
-                        L("tag"), I(t, "kod"));
+    auto b = Nyit(L("select bltag.*, (select nev from gep where gep.kod=bltag.gep) as gepnev from bltag "
+                    "where tag=:tag"),
+                  L("tag"), I(t, "kod"));
     if (b->IsEmpty())
         return;
     const double hossz = F(b.get(), "bhossz");
@@ -301,7 +295,7 @@ void KtgSorok(TIgenylesLista& Lista, TDataSet* k, bool Tagos)
 
 void KemenytablaSorok(TIgenylesLista& Lista, int Munka)
 {
-    auto k = Lekerdezes(L("select * from ktabla where munka=:kod order by kod"), L("kod"), Munka);
+    auto k = Nyit(L("select * from ktabla where munka=:kod order by kod"), L("kod"), Munka);
     for (k->First(); !k->Eof(); k->Next()) {
         const int tipus = I(k.get(), "tipus");
         TIgenylesSor s;
@@ -327,14 +321,14 @@ void KemenytablaSorok(TIgenylesLista& Lista, int Munka)
 
 void CikkSorok(TIgenylesLista& Lista, int Munka)
 {
-    auto c = Lekerdezes(
-        L("SELECT ktg.ktg_cikkkod, cikk.cikkszam, cikk.nev, cikk.x, cikk.y, cikk.suly, cikk.szalirany, cikk.me, "
-          "tagktg.mennyiseg, tagktg.perdb, tagktg.kerekites FROM tag inner JOIN tagktg ON tagktg.kod=tag.kod "
-          "INNER join ktg ON ktg.kod=tagktg.ktg inner join cikk ON cikk.kod=ktg.ktg_cikkkod WHERE tag.munka=:kod "
-          "UNION ALL SELECT ktg.ktg_cikkkod, cikk.cikkszam, cikk.nev, cikk.x, cikk.y, cikk.suly, cikk.szalirany, "
-          "cikk.me, munkaktg.mennyiseg, munkaktg.perdb, munkaktg.kerekites FROM munkaktg INNER join ktg ON "
-          "ktg.kod=munkaktg.ktg inner join cikk ON cikk.kod=ktg.ktg_cikkkod WHERE munkaktg.kod=:kod"),
-        L("kod"), Munka);
+    auto c =
+        Nyit(L("SELECT ktg.ktg_cikkkod, cikk.cikkszam, cikk.nev, cikk.x, cikk.y, cikk.suly, cikk.szalirany, cikk.me, "
+               "tagktg.mennyiseg, tagktg.perdb, tagktg.kerekites FROM tag inner JOIN tagktg ON tagktg.kod=tag.kod "
+               "INNER join ktg ON ktg.kod=tagktg.ktg inner join cikk ON cikk.kod=ktg.ktg_cikkkod WHERE tag.munka=:kod "
+               "UNION ALL SELECT ktg.ktg_cikkkod, cikk.cikkszam, cikk.nev, cikk.x, cikk.y, cikk.suly, cikk.szalirany, "
+               "cikk.me, munkaktg.mennyiseg, munkaktg.perdb, munkaktg.kerekites FROM munkaktg INNER join ktg ON "
+               "ktg.kod=munkaktg.ktg inner join cikk ON cikk.kod=ktg.ktg_cikkkod WHERE munkaktg.kod=:kod"),
+             L("kod"), Munka);
     for (c->First(); !c->Eof(); c->Next()) {
         TIgenylesSor s;
         s.cikkkod = I(c.get(), "ktg_cikkkod");
@@ -387,9 +381,9 @@ void Anyagok(TDataSet* Munka, const QString& EllenorzoKod, TIgenylesLista& Lista
         throw EIgenylesKodElteres(uzenet);
     }
     Naploz(L("Tagok megnyitása."));
-    auto tag = Lekerdezes(L("select tag.*, gep.nev as gepnev  from tag  left join gep on (gep.kod = tag.gep)  "
-                            "where munka=:munka order by tag.kod"),
-                          L("munka"), kod);
+    auto tag = Nyit(L("select tag.*, gep.nev as gepnev  from tag  left join gep on (gep.kod = tag.gep)  "
+                      "where munka=:munka order by tag.kod"),
+                    L("munka"), kod);
     Naploz(L("Rekordszám: ") + QString::number(tag->RecordCount()));
     Naploz(L("Memóriatábla újranyitása."));
     Naploz(L("Tag feltöltés kezdete."));
@@ -418,16 +412,16 @@ void Anyagok(TDataSet* Munka, const QString& EllenorzoKod, TIgenylesLista& Lista
     Naploz(L("Ktg. lista feltöltés kezdete."));
     Naploz(L("1. lista. Munka kódja: ") + kodSzoveg);
     {
-        auto k = Lekerdezes(L("select tagktg.*, ktg.ktg_cikkkod from tag inner join tagktg on tagktg.kod=tag.kod and "
-                              "tagktg.muvelet=7 left join ktg ON ktg.kod=tagktg.ktg where tag.munka=:munka"),
-                            L("munka"), kod);
+        auto k = Nyit(L("select tagktg.*, ktg.ktg_cikkkod from tag inner join tagktg on tagktg.kod=tag.kod and "
+                        "tagktg.muvelet=7 left join ktg ON ktg.kod=tagktg.ktg where tag.munka=:munka"),
+                      L("munka"), kod);
         KtgSorok(Lista, k.get(), true);
     }
     Naploz(L("2. lista. Munka kódja: ") + kodSzoveg);
     {
-        auto k = Lekerdezes(L("select munkaktg.*, ktg.ktg_cikkkod from munkaktg left join ktg ON ktg.kod = "
-                              "munkaktg.ktg where munkaktg.kod=:munka and munkaktg.muvelet=7"),
-                            L("munka"), kod);
+        auto k = Nyit(L("select munkaktg.*, ktg.ktg_cikkkod from munkaktg left join ktg ON ktg.kod = "
+                        "munkaktg.ktg where munkaktg.kod=:munka and munkaktg.muvelet=7"),
+                      L("munka"), kod);
         KtgSorok(Lista, k.get(), false);
     }
     Naploz(L("3. lista. Munka kódja: ") + kodSzoveg);

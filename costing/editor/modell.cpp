@@ -11,6 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
@@ -31,18 +32,12 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
+using TervixRovid::Nyit;
+
 // A data text in the letter.
 QString H(const QString& s) { return kxhtmltools::TextToHTML(s, true, false); }
 
 QString Szam(const TField* f) { return FloatToStr(f->AsFloat()); }
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Param, int Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(Param)->SetAsInteger(Ertek);
-    q->Open();
-    return q;
-}
 
 }  // namespace
 
@@ -60,9 +55,9 @@ QString TagSQL()
 QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& PartnerNev, const QString& Cim,
                         const QDate& Ma)
 {
-    auto level = Lekerdezes(L("select * from modell where kod=:kod"), L("kod"), LevelKod);
+    auto level = Nyit(L("select * from modell where kod=:kod"), L("kod"), LevelKod);
     const int munkaKod = level->FieldByName(L("munka"))->AsInteger();
-    auto munka = Lekerdezes(L("select * from munka where kod=:kod"), L("kod"), munkaKod);
+    auto munka = Nyit(L("select * from munka where kod=:kod"), L("kod"), munkaKod);
     auto m = [&munka](const char* n) { return munka->FieldByName(L(n)); };
     const int db = level->FieldByName(L("db"))->AsInteger();
     QStringList s;
@@ -86,7 +81,7 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& Partn
     s << tablaNyit
       << L("<TR BGCOLOR=EEEEEE><TD ALIGN=Center>Tag</TD><TD ALIGN=Center>Méret</TD><TD ALIGN=Center>Grammsúly</TD>"
            "<TD ALIGN=Center>Megnevezés</TD><TD ALIGN=Center>Sz.i.</TD><TD ALIGN=Center>Ív</TD></TR>");
-    auto tagok = Lekerdezes(TagSQL(), L("munkakod"), munkaKod);
+    auto tagok = Nyit(TagSQL(), L("munkakod"), munkaKod);
     for (tagok->First(); !tagok->Eof(); tagok->Next()) {
         auto t = [&tagok](const char* n) { return tagok->FieldByName(L(n)); };
         s << L("<TR><TD ALIGN=Center>") + H(t("tipusnev")->AsString()) + L("</TD><TD ALIGN=Center>") +
@@ -100,7 +95,7 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& Partn
     if (TNyomdaProfil::Aktualis().Technologia(1)) {
         s << tablaNyit
           << L("<TR BGCOLOR=EEEEEE><TD ALIGN=Center>Megnevezés</TD><TD ALIGN=Center>Mennyiség</TD></TR>");
-        auto kt = Lekerdezes(L("select ktabla.* from ktabla where ktabla.munka=:munkakod"), L("munkakod"), munkaKod);
+        auto kt = Nyit(L("select ktabla.* from ktabla where ktabla.munka=:munkakod"), L("munkakod"), munkaKod);
         for (kt->First(); !kt->Eof(); kt->Next())
             s << L("<TR><TD>") + H(kt->FieldByName(L("nev"))->AsString()) + L("</TD><TD ALIGN=Center>1</TD></TR>");
         s << tablaZar;
@@ -109,8 +104,8 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& Partn
              L("</DIV><BR></TD></TR>");
     // The signer; a letter without one is signed by its writer.
     TField* alairo = level->FieldByName(L("user"));
-    auto user = Lekerdezes(L("select nev, tel, email from felhasznalo where kod=:kod"), L("kod"),
-                           alairo->IsNull() ? level->FieldByName(L("userkod"))->AsInteger() : alairo->AsInteger());
+    auto user = Nyit(L("select nev, tel, email from felhasznalo where kod=:kod"), L("kod"),
+                     alairo->IsNull() ? level->FieldByName(L("userkod"))->AsInteger() : alairo->AsInteger());
     s << L("<TR><TD COLSPAN=2 ALIGN=RIGHT>") + H(user->FieldByName(L("nev"))->AsString()) + L("</TD></TR>");
     const QString tel = user->FieldByName(L("tel"))->AsString();
     if (!tel.isEmpty())

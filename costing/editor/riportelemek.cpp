@@ -1,27 +1,11 @@
 #include "costing/editor/riportelemek.h"
 
 #include "framework/tervixquery.h"
-#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 
 #include <QVariant>
 
-#include <algorithm>
-
 namespace RiportElemek {
-
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, double Meret, bool Felkover)
-{
-    return QrElemek::Felirat(Band, Szoveg, QRectF(X, Y, W, std::max(17.0, Meret * 1.8)),
-                             {.Pont = Meret, .Felkover = Felkover});
-}
-
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QString()> Szoveg, double Meret,
-                bool Felkover)
-{
-    return QrElemek::Szamitott(Band, std::move(Szoveg), QRectF(X, Y, W, std::max(17.0, Meret * 1.8)),
-                               {.Pont = Meret, .Felkover = Felkover});
-}
 
 TQRLabel* Keretes(TQRLabel* Cimke, double Beljebb)
 {

@@ -2,21 +2,19 @@
 // The labels the calculation's printouts are laid out with, and the names
 // they look up.
 
+#include "platform/report/qrelemek.h"
+
 #include <QString>
 
-#include <functional>
-
-class TQRBand;
 class TQRLabel;
 
 namespace RiportElemek {
 
-// A fixed text on the band (report pixels, points).
-TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, const QString& Szoveg, double Meret = 9,
-                  bool Felkover = false);
-// A value worked out when the band prints.
-TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, std::function<QString()> Szoveg, double Meret = 9,
-                bool Felkover = true);
+// A fixed text on the band, and a value worked out when the band prints
+// (report pixels, points): 1.8 times the size high, at least 17 pixels;
+// values bold.
+inline constexpr QrElemek::TKoordinatan Felirat{.Legalabb = 17};
+inline constexpr QrElemek::TKoordinatan Ertek{.Felkover = true, .Legalabb = 17};
 // The label as a framed cell: its frame drawn on the cell's edges by a
 // shape of the band, its text Beljebb pixels inside them on the left and the
 // right, so no letter stands on a frame line.

@@ -5,6 +5,7 @@
 #include "tech/tech_segedek.h"
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -23,21 +24,17 @@ namespace MunkaDobozok {
 
 namespace {
 
+using TervixRovid::Keszit;
 
 constexpr int AnyagSor = 2147483645;
 constexpr int AlvallSor = 2147483646;
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, bool Editable = false)
-{
-    return std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, SQL, Editable, Editable ? L("kod") : QString()));
-}
-
 std::unique_ptr<TTervixQuery> Lista(int MunkaKod, bool Rendezve)
 {
-    auto q = Lekerdezes(L("select munka_dobozok.*, dobozok.*, raklapok.megnevezes as raklapnev from munka_dobozok "
-                          " left join dobozok on dobozok.kod=munka_dobozok.doboz_kod "
-                          " left join raklapok on raklapok.kod=munka_dobozok.raklap_kod where munka=:munka") +
-                        (Rendezve ? L(" order by munka_dobozok.kod") : QString()));
+    auto q = Keszit(L("select munka_dobozok.*, dobozok.*, raklapok.megnevezes as raklapnev from munka_dobozok "
+                      " left join dobozok on dobozok.kod=munka_dobozok.doboz_kod "
+                      " left join raklapok on raklapok.kod=munka_dobozok.raklap_kod where munka=:munka")
+                    + (Rendezve ? L(" order by munka_dobozok.kod") : QString()));
     q->ParamByName(L("munka"))->SetAsInteger(MunkaKod);
     q->Open();
     return q;
@@ -55,7 +52,7 @@ void Torol(TDataSet* r, std::initializer_list<const char*> Mezok)
 // Forints per unit of a currency: its rate in table dev.
 double DevizaArfolyam(const QString& Dev)
 {
-    auto q = Lekerdezes(L("select arfolyam from dev where upper(dev)=upper(:dev)"));
+    auto q = Keszit(L("select arfolyam from dev where upper(dev)=upper(:dev)"));
     q->ParamByName(L("dev"))->SetAsString(Dev);
     q->Open();
     const double a = q->IsEmpty() ? 0 : F(q.get(), L("arfolyam"));
@@ -89,7 +86,7 @@ QString DobozLeiras(const TDataSet* Sor)
 
 double MunkaDobozokKalkulacio(int MunkaKod, double Pld, double& Anyag, double& Alvall)
 {
-    auto q = Lekerdezes(L("select * from munka_dobozok where munka=:munka order by kod"), true);
+    auto q = Keszit(L("select * from munka_dobozok where munka=:munka order by kod"), true, L("kod"));
     q->ParamByName(L("munka"))->SetAsInteger(MunkaKod);
     q->Open();
     const bool raklap = Van(q.get(), L("raklap_db"));
@@ -165,7 +162,7 @@ bool ExportFuvarKalkulacio(TDataSet* r)
         return nincs();
     double f = 1;
     try {
-        auto q = Lekerdezes(L("select terfogat_egyutthato from exportfuvarfo where kod=:kod"));
+        auto q = Keszit(L("select terfogat_egyutthato from exportfuvarfo where kod=:kod"));
         q->ParamByName(L("kod"))->SetAsInteger(fejkod);
         q->Open();
         if (!q->IsEmpty() && !q->FieldByName(L("terfogat_egyutthato"))->IsNull())
@@ -178,19 +175,19 @@ bool ExportFuvarKalkulacio(TDataSet* r)
     const double w = std::max(F(r, L("exp_terfogat")) * f, tomeg);
     std::unique_ptr<TTervixQuery> q;
     if (a) {
-        q = Lekerdezes(L("select l.fuvarfokod, l.ar, l.dev from exportfuvaral l "
-                         "join exportfuvarfo f on f.kod=l.fuvarfokod "
-                         "join exportfuvarisz i on i.fuvarfokod=f.kod "
-                         "where l.elszam_tomeg_kg >= :w and f.orszagkod2 = :orszag and "
-                         "((coalesce(i.iszig, '') = '' and substr(i.isztol, 1, 2) = :isz) or "
-                         "(coalesce(i.iszig, '') <> '' and :isz between substr(i.isztol, 1, 2) and substr(i.iszig, 1, 2))) "
-                         "order by l.elszam_tomeg_kg, l.ar limit 1"));
+        q = Keszit(L("select l.fuvarfokod, l.ar, l.dev from exportfuvaral l "
+                     "join exportfuvarfo f on f.kod=l.fuvarfokod "
+                     "join exportfuvarisz i on i.fuvarfokod=f.kod "
+                     "where l.elszam_tomeg_kg >= :w and f.orszagkod2 = :orszag and "
+                     "((coalesce(i.iszig, '') = '' and substr(i.isztol, 1, 2) = :isz) or "
+                     "(coalesce(i.iszig, '') <> '' and :isz between substr(i.isztol, 1, 2) and substr(i.iszig, 1, 2))) "
+                     "order by l.elszam_tomeg_kg, l.ar limit 1"));
         q->ParamByName(L("orszag"))->SetAsString(orszag);
         q->ParamByName(L("isz"))->SetAsString(isz);
     } else {
-        q = Lekerdezes(L("select l.fuvarfokod, l.ar, l.dev from exportfuvaral l "
-                         "where l.elszam_tomeg_kg >= :w and l.fuvarfokod = :fej "
-                         "order by l.elszam_tomeg_kg, l.ar limit 1"));
+        q = Keszit(L("select l.fuvarfokod, l.ar, l.dev from exportfuvaral l "
+                     "where l.elszam_tomeg_kg >= :w and l.fuvarfokod = :fej "
+                     "order by l.elszam_tomeg_kg, l.ar limit 1"));
         q->ParamByName(L("fej"))->SetAsInteger(fejkod);
     }
     q->ParamByName(L("w"))->SetAsFloat(w);
@@ -227,8 +224,8 @@ void MunkaDobozokKtgLista(TDataSet* T, int MunkaKod)
                      F(q.get(), L("raklap_ar")), rdb * F(q.get(), L("raklap_ar")));
         }
         if (fuvar && B(q.get(), L("exp_fuvarkell"))) {
-            auto n = Lekerdezes(L("select cast(f.orszag || ' - ' || f.zona || ' - ' || p.company as varchar(100)) "
-                                  "megnevezes  from exportfuvarfo f join partner p on p.code=f.partner where kod=:kod"));
+            auto n = Keszit(L("select cast(f.orszag || ' - ' || f.zona || ' - ' || p.company as varchar(100)) "
+                              "megnevezes  from exportfuvarfo f join partner p on p.code=f.partner where kod=:kod"));
             n->ParamByName(L("kod"))->SetAsInteger(q->FieldByName(L("exp_fuvarfejkod"))->AsInteger());
             n->Open();
             const QString szoveg = n->IsEmpty() || n->FieldByName(L("megnevezes"))->IsNull()
@@ -287,7 +284,7 @@ bool MunkaDobozokLeiras(int MunkaKod, QString& Doboz)
 
 bool MunkaDobozAdatok(int MunkaKod, int& DobozKod, int& RaklapKod, int& DobozbaFer)
 {
-    auto q = Lekerdezes(L("select munka_dobozok.* from munka_dobozok where munka=:munka"));
+    auto q = Keszit(L("select munka_dobozok.* from munka_dobozok where munka=:munka"));
     q->ParamByName(L("munka"))->SetAsInteger(MunkaKod);
     q->Open();
     if (q->IsEmpty())

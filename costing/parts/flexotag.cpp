@@ -12,6 +12,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -30,6 +31,7 @@ using KalkSzamok::S;
 using KoltsegLista::TagAnyag;
 using KoltsegLista::TKiiras;
 using KoltsegLista::TSor;
+using TervixRovid::Nyit;
 using TervixUtils::EzresTagoltEgesz;
 
 namespace FlexoTag {
@@ -66,14 +68,6 @@ void Sor(TDataSet* Ktg, const TVonal& v, TKiiras Kiiras, std::optional<double> T
     s.KulonAr = v.KulonAr;
     s.Total = Total ? *Total : v.Ar * v.Mennyiseg;
     KoltsegLista::Hozzafuz(Ktg, s, Kiiras);
-}
-
-std::unique_ptr<TTervixQuery> Nyit(const QString& SQL, const char* Param, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    q->ParamByName(L(Param))->SetAsInteger(Kod);
-    q->Open();
-    return q;
 }
 
 std::unique_ptr<TTervixQuery> Extrak(int TagKulcs)

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
@@ -27,6 +28,8 @@ std::function<bool(TDataSet*, bool)> BrokerAnyagProc;
 
 namespace {
 
+using TervixRovid::Keszit;
+
 // The one value of the listed names that Nev is (any case); raises else.
 QString Listabol(const QString& Nev, std::initializer_list<const char*> Nevek, const char* Mi)
 {
@@ -35,11 +38,6 @@ QString Listabol(const QString& Nev, std::initializer_list<const char*> Nevek, c
         if (n == QLatin1String(m))
             return n;
     throw Exception(QStringLiteral("Ismeretlen %1: %2").arg(QLatin1String(Mi), Nev));
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql)
-{
-    return std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, Sql));
 }
 
 QString Mezo(TDataSet* d, const char* Nev)
@@ -68,16 +66,15 @@ std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod)
     const QString rend = QStringLiteral(" order by sorrend, csopnev, nev");
     std::unique_ptr<TTervixQuery> q;
     if (TNyomdaProfil::Aktualis().Csoport5088() || Techkod == 50 || Techkod == 100) {
-        q = Lekerdezes(alap + rend);
+        q = Keszit(alap + rend);
     } else if (Techkod == -1) {
         // szuro is one of the listed column names.
-        q = Lekerdezes(alap + QStringLiteral(" and ") + szuro + QStringLiteral("=True") + rend);
+        q = Keszit(alap + QStringLiteral(" and ") + szuro + QStringLiteral("=True") + rend);
     } else {
-        q = Lekerdezes(QStringLiteral(
-                           "select distinct csop.sorrend, csop.nev as csopnev, ktg.*  from ktg inner join "
-                           "tervixszotar csop on csop.kod=ktg.csoport inner join egyszeruktg on "
-                           "egyszeruktg.ktg=ktg.kod where ktg_x_aktiv=true and egyszeruktg.techkod=:techkod")
-                       + rend);
+        q = Keszit(QStringLiteral("select distinct csop.sorrend, csop.nev as csopnev, ktg.*  from ktg inner join "
+                                  "tervixszotar csop on csop.kod=ktg.csoport inner join egyszeruktg on "
+                                  "egyszeruktg.ktg=ktg.kod where ktg_x_aktiv=true and egyszeruktg.techkod=:techkod")
+                   + rend);
         q->ParamByName(QStringLiteral("techkod"))->SetAsInteger(Techkod);
     }
     q->Open();
@@ -111,8 +108,8 @@ std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod)
     }
 
     if (Techkod == -1) {
-        std::unique_ptr<TTervixQuery> s = Lekerdezes(
-            QStringLiteral("select * from kotcsopfo where termek=:termek order by nev"));
+        std::unique_ptr<TTervixQuery> s =
+            Keszit(QStringLiteral("select * from kotcsopfo where termek=:termek order by nev"));
         s->ParamByName(QStringLiteral("termek"))->SetAsBoolean(szuro == QLatin1String("termek"));
         s->Open();
         if (!s->IsEmpty()) {
@@ -266,7 +263,8 @@ bool TKtgListaAdatok::Felvesz(const TKtgFaElem& Elem)
         TGyekData* gyek = GetGyekData();
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         if (Elem.Sablon) {
-            std::unique_ptr<TTervixQuery> s = Lekerdezes(QStringLiteral("select * from kotcsopal where kod=:kod order by id"));
+            std::unique_ptr<TTervixQuery> s =
+                Keszit(QStringLiteral("select * from kotcsopal where kod=:kod order by id"));
             s->ParamByName(QStringLiteral("kod"))->SetAsInteger(Elem.Kod);
             s->Open();
             for (; !s->Eof(); s->Next())
@@ -423,7 +421,7 @@ bool TKtgListaAdatok::SzerszamKartya(bool Modositas)
 {
     if (!ProductionHooks.StancValasztasTaghozProc)
         return false;
-    std::unique_ptr<TTervixQuery> m = Lekerdezes(QStringLiteral(
+    std::unique_ptr<TTervixQuery> m = Keszit(QStringLiteral(
         "select munka.taska, munka.ajanlat from tag inner join munka on munka.kod=tag.munka where tag.kod=:kod"));
     m->ParamByName(QStringLiteral("kod"))->SetAsInteger(FMasterkod);
     m->Open();
@@ -432,10 +430,10 @@ bool TKtgListaAdatok::SzerszamKartya(bool Modositas)
     const int taska = m->FieldByName(QStringLiteral("taska"))->AsInteger();
     std::unique_ptr<TTervixQuery> f;
     if (taska < 1) {
-        f = Lekerdezes(QStringLiteral("select partner, cim, '' as taskaszam from ajanlat where szam=:szam"));
+        f = Keszit(QStringLiteral("select partner, cim, '' as taskaszam from ajanlat where szam=:szam"));
         f->ParamByName(QStringLiteral("szam"))->SetAsInteger(m->FieldByName(QStringLiteral("ajanlat"))->AsInteger());
     } else {
-        f = Lekerdezes(QStringLiteral("select partner, cim, taskaszam from taska where szam=:szam"));
+        f = Keszit(QStringLiteral("select partner, cim, taskaszam from taska where szam=:szam"));
         f->ParamByName(QStringLiteral("szam"))->SetAsInteger(taska);
     }
     f->Open();

@@ -3,6 +3,7 @@
 #include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
 #include "platform/db/pgconnection.h"
@@ -28,18 +29,10 @@ namespace CRMExtProps_Shared {
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using MezoRovid::VanErtek;
 using MezoRovid::kod;
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSQL, const QStringList& aNevek = {},
-                                         const QVariantList& aErtekek = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aSQL));
-    for (int i = 0; i < aNevek.size(); ++i)
-        q->ParamByName(aNevek[i])->SetValue(aErtekek.value(i));
-    q->Open();
-    return q;
-}
 
 int KulcsSzam(const QString& aKod)
 {
@@ -78,7 +71,7 @@ TcxGridDBTableView* CRMCsakOlvashatoRacs(TcxGrid*& oGrid, const char* aNev, TDat
 
 bool SorVan(const QString& aSQL, const QStringList& aNevek, const QVariantList& aErtekek)
 {
-    return !Lekerdezes(aSQL, aNevek, aErtekek)->IsEmpty();
+    return !Nyit(aSQL, aNevek, aErtekek)->IsEmpty();
 }
 
 TTervixQuery* CRMKapcsoltTablak()
@@ -96,7 +89,7 @@ bool CRMKategoriaAdatai(const QString& aKod, QString& oNev, QString& oTabla, int
     oNev.clear();
     oTabla.clear();
     oSorrend = 0;
-    auto q = Lekerdezes(QStringLiteral("select * from CRM_Extprops_Kategoria where kod = :kod"), {kod}, {KulcsSzam(aKod)});
+    auto q = Nyit(QStringLiteral("select * from CRM_Extprops_Kategoria where kod = :kod"), {kod}, {KulcsSzam(aKod)});
     if (q->IsEmpty()) {
         if (aRaise)
             throw Exception(QStringLiteral("A kategória nem található!"));
@@ -111,9 +104,9 @@ bool CRMKategoriaAdatai(const QString& aKod, QString& oNev, QString& oTabla, int
 bool CRMTulajdonsagLeiroBetoltese(const QString& aKod, TTVEPropLeiro& oLeiro, bool aRaise)
 {
     oLeiro = TTVEPropLeiro();
-    auto q = Lekerdezes(QStringLiteral("select p.* from CRM_Extprops_Props p left join CRM_Extprops_Kategoria k "
-                                       "on (k.kod = p.kateg_kod) where p.kod = :kod"),
-                        {kod}, {KulcsSzam(aKod)});
+    auto q = Nyit(QStringLiteral("select p.* from CRM_Extprops_Props p left join CRM_Extprops_Kategoria k "
+                                 "on (k.kod = p.kateg_kod) where p.kod = :kod"),
+                  {kod}, {KulcsSzam(aKod)});
     if (q->IsEmpty()) {
         if (aRaise)
             throw Exception(QStringLiteral("Az adott tulajdonság nem létezik!"));
@@ -210,8 +203,8 @@ void CRMKapcsoltAdatLeirasa(const QString& aKod, const QString& aTabla, QString&
     CRMTablaInfo(aTabla, info);
     // The key column is the table's own: "nev.kod" for a contact.
     const QString kulcs = info.Tabla == QLatin1String("nev") ? QStringLiteral("nev.kod") : info.KodMezo;
-    auto q = Lekerdezes(info.SQL + QStringLiteral(" and ") + kulcs + QStringLiteral(" = :kk"), {QStringLiteral("kk")},
-                        {KulcsSzam(aKod)});
+    auto q = Nyit(info.SQL + QStringLiteral(" and ") + kulcs + QStringLiteral(" = :kk"), {QStringLiteral("kk")},
+                  {KulcsSzam(aKod)});
     QString nev;
     if (q->IsEmpty())
         nev = QStringLiteral("<Nem létező!>");
@@ -228,8 +221,9 @@ bool CRMTulajdonsagHasznalatban(const QString& aKod, QString& oUzenet, const QSt
     oUzenet.clear();
     TTVEPropLeiro l;
     CRMTulajdonsagLeiroBetoltese(aKod, l, true);
-    auto q = Lekerdezes(QStringLiteral("select kapcsolt_kod from crm_extprops_adat where prop_kod = :pk order by kod limit 1"),
-                        {QStringLiteral("pk")}, {l.Kod});
+    auto q =
+        Nyit(QStringLiteral("select kapcsolt_kod from crm_extprops_adat where prop_kod = :pk order by kod limit 1"),
+             {QStringLiteral("pk")}, {l.Kod});
     if (!q->IsEmpty()) {
         QString leiras;
         CRMKapcsoltAdatLeirasa(q->FieldByName(QStringLiteral("kapcsolt_kod"))->AsString(), l.Szulo, leiras);
@@ -248,10 +242,10 @@ bool CRMTulajdonsagHasznalatban(const QString& aKod, QString& oUzenet, const QSt
 
 int CRMKitoltottTulajdonsagokSzama(int aKapcsoltKod, const QString& aTabla)
 {
-    auto q = Lekerdezes(QStringLiteral("select count(*) as db from crm_extprops_adat a join CRM_Extprops_Props p "
-                                       "on (p.kod = a.prop_kod) join CRM_Extprops_Kategoria k on (k.kod = p.kateg_kod) "
-                                       "where a.kapcsolt_kod = :kk and k.tabla = :t"),
-                        {QStringLiteral("kk"), QStringLiteral("t")}, {aKapcsoltKod, aTabla});
+    auto q = Nyit(QStringLiteral("select count(*) as db from crm_extprops_adat a join CRM_Extprops_Props p "
+                                 "on (p.kod = a.prop_kod) join CRM_Extprops_Kategoria k on (k.kod = p.kateg_kod) "
+                                 "where a.kapcsolt_kod = :kk and k.tabla = :t"),
+                  {QStringLiteral("kk"), QStringLiteral("t")}, {aKapcsoltKod, aTabla});
     return q->FieldByName(QStringLiteral("db"))->AsInteger();
 }
 
@@ -268,8 +262,8 @@ bool CRMKitoltottTulajdonsagok(int aKapcsoltKod, const QString& aTabla, bool aMu
 
 bool CRMKategoriaHasznalatban(const QString& aKod)
 {
-    auto q = Lekerdezes(QStringLiteral("select nev from CRM_Extprops_Props where kateg_kod = :k order by kod limit 1"),
-                        {QStringLiteral("k")}, {KulcsSzam(aKod)});
+    auto q = Nyit(QStringLiteral("select nev from CRM_Extprops_Props where kateg_kod = :k order by kod limit 1"),
+                  {QStringLiteral("k")}, {KulcsSzam(aKod)});
     if (q->IsEmpty())
         return false;
     frmTervixMsgDialog::TervixShowMessage(
@@ -285,9 +279,9 @@ bool CRMKategoriaErtekHasznalatban(const QString& aKod, QString& oUzenet)
     int sorrend = 0;
     if (!CRMKategoriaAdatai(aKod, nev, tabla, sorrend, false))
         return false;
-    auto q = Lekerdezes(QStringLiteral("select a.kapcsolt_kod from crm_extprops_adat a join CRM_Extprops_Props p "
-                                       "on (p.kod = a.prop_kod) where p.kateg_kod = :k order by a.kod limit 1"),
-                        {QStringLiteral("k")}, {KulcsSzam(aKod)});
+    auto q = Nyit(QStringLiteral("select a.kapcsolt_kod from crm_extprops_adat a join CRM_Extprops_Props p "
+                                 "on (p.kod = a.prop_kod) where p.kateg_kod = :k order by a.kod limit 1"),
+                  {QStringLiteral("k")}, {KulcsSzam(aKod)});
     if (q->IsEmpty())
         return false;
     QString leiras;
@@ -314,7 +308,7 @@ void CRMTablaMenuFeltoltese(QMenu* aMenu, const QString& aAktualis, bool aTuzel,
     for (QObject* c : gyerekek)
         if (qobject_cast<QActionGroup*>(c) || qobject_cast<TTVEValasztasErtesitoObject*>(c))
             delete c;
-    auto q = Lekerdezes(QStringLiteral("select * from CRM_Extprops_Tabla order by nev"));
+    auto q = Nyit(QStringLiteral("select * from CRM_Extprops_Tabla order by nev"));
     auto* csoport = new QActionGroup(aMenu);
     csoport->setExclusive(true);
     auto* ertesito = new TTVEValasztasErtesitoObject(aMenu);

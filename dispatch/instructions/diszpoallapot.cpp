@@ -40,11 +40,6 @@ using TervixNaplo::NaplozHiba;
 using TervixRovid::Tr;
 using TervixRovid::CR;
 
-QVariant Ertek(const QString& Sql, const QVariantList& P)
-{
-    return GlobalPgConnection->QueryValue(Sql, P);
-}
-
 std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
@@ -127,9 +122,11 @@ void SzallithatoUzenetek(TDataSet* D)
 
 double Raklapozott(int Diszpo)
 {
-    return Ertek(QStringLiteral("select coalesce(sum(%1), 0) from palettak p where p.diszpokod = $1 and %2")
-                     .arg(QLatin1String(RaklaponSQL), QLatin1String(RaklapozottFeltetel)),  // sql-from-code: the fixed pallet expressions
-                 {Diszpo})
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral("select coalesce(sum(%1), 0) from palettak p where p.diszpokod = $1 and %2")
+                         .arg(QLatin1String(RaklaponSQL),
+                              QLatin1String(RaklapozottFeltetel)),  // sql-from-code: the fixed pallet expressions
+                     {Diszpo})
         .toDouble();
 }
 
@@ -234,11 +231,14 @@ bool DiszpoSzallithatosagEllenorzes(int Diszpo)
         return false;
     // The pallets that count are those of the palletised quantity: no surplus
     // and no locked pallet makes an instruction ready.
-    const double osszes = Ertek(QStringLiteral("select coalesce(sum(%1), 0) from palettak p where p.diszpokod = $1 and"
-                                               " %2 and p.allapot = $2")
-                                    .arg(QLatin1String(RaklaponSQL), QLatin1String(RaklapozottFeltetel)),  // sql-from-code: the fixed pallet expressions
-                                {Diszpo, allapot})
-                              .toDouble();
+    const double osszes =
+        GlobalPgConnection
+            ->QueryValue(QStringLiteral("select coalesce(sum(%1), 0) from palettak p where p.diszpokod = $1 and"
+                                        " %2 and p.allapot = $2")
+                             .arg(QLatin1String(RaklaponSQL),
+                                  QLatin1String(RaklapozottFeltetel)),  // sql-from-code: the fixed pallet expressions
+                         {Diszpo, allapot})
+            .toDouble();
     if (osszes < F(d.get(), "pld"))
         return false;
     return DiszpoSzallithatoValtas(Diszpo, true);

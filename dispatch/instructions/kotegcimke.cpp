@@ -12,6 +12,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
@@ -43,13 +44,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-TTervixQuery* Nyit(QObject* Owner, const QString& Sql, int Kod)
-{
-    TTervixQuery* q = CreateTervixQuery(Owner, Sql);
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 QString S(TDataSet* d, const char* n)
 {

@@ -123,86 +123,6 @@ void KeszaruBeszallitas(TPgTransaction& Tr, const TSzallito& Sz, const TTetel& T
     keszarudatamodule::Beszallitas(Tr, b);
 }
 
-using MezoTabla::Datum;
-using MezoTabla::TNulla;
-
-// The columns of szallito and of szallital, and the members holding them.
-const MezoTabla::TTabla<TFej>& FejMezok()
-{
-    static const MezoTabla::TTabla<TFej> t = {
-        {"cegkod", &TFej::Cegkod, TNulla::Ures},
-        {"taska", &TFej::Taska},
-        {"partner", &TFej::Partner, TNulla::Ures},
-        Datum("kelt", &TFej::Kelt),
-        {"tipus", &TFej::Tipus},
-        {"ceg", &TFej::Ceg},
-        {"isz", &TFej::Isz},
-        {"varos", &TFej::Varos},
-        {"utca", &TFej::Utca},
-        {"adoszam", &TFej::Adoszam},
-        {"szallf_orszag", &TFej::SzallfOrszag},
-        {"szallf_EDI_GLNkod", &TFej::EdiGln},
-        {"szallito", &TFej::Szallito},
-        {"fuvarozonev", &TFej::Fuvarozonev},
-        {"atvette", &TFej::Atvette},
-        {"userkod", &TFej::Userkod, TNulla::Ures},
-        {"sajat", &TFej::Sajat},
-        {"atveteli", &TFej::Atveteli},
-        {"megjegyzes", &TFej::Megjegyzes},
-        {"memo", &TFej::Memo},
-        {"vege", &TFej::Vege},
-        {"bmargo", &TFej::Bmargo},
-        {"raklap", &TFej::Raklap},
-        {"raklap2", &TFej::Raklap2},
-        {"visszaraklap", &TFej::Visszaraklap},
-        {"csomag", &TFej::Csomag, TNulla::Ures},
-        {"fuvar", &TFej::Fuvar},
-        {"fuvarkod", &TFej::Fuvarkod, TNulla::Ures},
-        {"km", &TFej::Km, TNulla::UresSorban},
-        {"postaktg", &TFej::Postaktg, TNulla::UresSorban},
-        {"torolt", &TFej::Torolt},
-        {"resz", &TFej::Resz},
-        {"vissza", &TFej::Vissza},
-        {"indulasi_hely", &TFej::IndulasiHely},
-        {"szotar", &TFej::Szotar},
-        {"karuszallfejkod", &TFej::Karuszallfejkod, TNulla::Ures},
-    };
-    return t;
-}
-
-// The instruction (diszpokod in the row, kod in the editor's data set) is
-// not in the table.
-const MezoTabla::TTabla<TTetel>& TetelMezok()
-{
-    static const MezoTabla::TTabla<TTetel> t = {
-        {"taska", &TTetel::Taska},
-        {"taskakod", &TTetel::Taskakod, TNulla::UresSorban},
-        {"nev", &TTetel::Nev},
-        {"db", &TTetel::Db},
-        {"me", &TTetel::Me},
-        {"memo", &TTetel::Memo},
-        Datum("hatarido", &TTetel::Hatarido),
-        {"forgatas", &TTetel::Forgatas},
-        {"koteg", &TTetel::Koteg},
-        {"raklapdb", &TTetel::Raklapdb},
-        {"raklapkod", &TTetel::Raklapkod, TNulla::UresSorban},
-        {"raklapos", &TTetel::Raklapos},
-        {"kertdb", &TTetel::Kertdb},
-        {"taskacikk", &TTetel::Taskacikk, TNulla::UresSorban},
-        {"ekaer_suly", &TTetel::EkaerSuly},
-        {"regi_esuly", &TTetel::RegiEsuly},
-        {"ekaer_ertek", &TTetel::EkaerErtek},
-        {"ekaeres", &TTetel::Ekaeres},
-        {"vtsz", &TTetel::Vtsz},
-        {"kruda", &TTetel::Kruda},
-        {"ear", &TTetel::Ear, TNulla::UresSorban},
-        {"netto", &TTetel::Netto, TNulla::UresSorban},
-        {"afa", &TTetel::Afa, TNulla::UresSorban},
-        {"belyegzokod", &TTetel::Belyegzokod, TNulla::Ures},
-    };
-    return t;
-}
-
 TPgRowValues FejSor(const TFej& f)
 {
     TPgRowValues r = MezoTabla::Sor(f, FejMezok());
@@ -234,6 +154,102 @@ QString TetelMemo(const TSzallito& Sz, const TTetel& t)
 }
 
 }  // namespace
+
+using MezoTabla::CsakAdat;
+using MezoTabla::Datum;
+using MezoTabla::TNulla;
+
+// The columns of szallito, in the table's order, and the members holding
+// them; the columns the editor's data set carries but the note is not made
+// with are its fields only.
+const MezoTabla::TTabla<TFej>& FejMezok()
+{
+    static const MezoTabla::TTabla<TFej> t = {
+        CsakAdat<TFej>("szam", {ftInteger}),
+        CsakAdat<TFej>("szallitoszam", {ftInteger}),
+        CsakAdat<TFej>("allapot", {ftInteger}),
+        {"cegkod", &TFej::Cegkod, TNulla::Ures, false, {ftInteger}},
+        {"taska", &TFej::Taska, TNulla::Ertek, false, {ftWideString, 30}},
+        {"partner", &TFej::Partner, TNulla::Ures, false, {ftInteger}},
+        Datum("kelt", &TFej::Kelt, {ftDateTime}),
+        {"tipus", &TFej::Tipus, TNulla::Ertek, false, {ftInteger}},
+        {"ceg", &TFej::Ceg, TNulla::Ertek, false, {ftWideString, 200}},
+        {"isz", &TFej::Isz, TNulla::Ertek, false, {ftWideString, 10}},
+        {"varos", &TFej::Varos, TNulla::Ertek, false, {ftWideString, 100}},
+        {"utca", &TFej::Utca, TNulla::Ertek, false, {ftWideString, 200}},
+        {"adoszam", &TFej::Adoszam, TNulla::Ertek, false, {ftWideString, 30}},
+        {"szallf_EDI_GLNkod", &TFej::EdiGln, TNulla::Ertek, false, {ftWideString, 20}},
+        {"szallito", &TFej::Szallito, TNulla::Ertek, false, {ftWideString, 100}},
+        {"fuvarozonev", &TFej::Fuvarozonev, TNulla::Ertek, false, {ftWideString, 100}},
+        {"atvette", &TFej::Atvette, TNulla::Ertek, false, {ftWideString, 100}},
+        {"userkod", &TFej::Userkod, TNulla::Ures, false, {ftInteger}},
+        {"sajat", &TFej::Sajat, TNulla::Ertek, false, {ftBoolean}},
+        {"atveteli", &TFej::Atveteli, TNulla::Ertek, false, {ftBoolean}},
+        {"megjegyzes", &TFej::Megjegyzes, TNulla::Ertek, false, {ftWideMemo}},
+        {"memo", &TFej::Memo, TNulla::Ertek, false, {ftWideMemo}},
+        {"vege", &TFej::Vege, TNulla::Ertek, false, {ftWideMemo}},
+        {"bmargo", &TFej::Bmargo, TNulla::Ertek, false, {ftWideMemo}},
+        {"raklap", &TFej::Raklap, TNulla::Ertek, false, {ftInteger}},
+        {"raklap2", &TFej::Raklap2, TNulla::Ertek, false, {ftInteger}},
+        {"visszaraklap", &TFej::Visszaraklap, TNulla::Ertek, false, {ftInteger}},
+        {"csomag", &TFej::Csomag, TNulla::Ures, false, {ftInteger}},
+        {"fuvar", &TFej::Fuvar, TNulla::Ertek, false, {.Tipus = ftBCD, .Meret = 2, .Pontossag = 15}},
+        {"fuvarkod", &TFej::Fuvarkod, TNulla::Ures, false, {ftInteger}},
+        {"km", &TFej::Km, TNulla::UresSorban, false, {.Tipus = ftBCD, .Meret = 2, .Pontossag = 15}},
+        {"postaktg", &TFej::Postaktg, TNulla::UresSorban, false, {.Tipus = ftBCD, .Meret = 2, .Pontossag = 15}},
+        {"torolt", &TFej::Torolt, TNulla::Ertek, false, {ftBoolean}},
+        {"resz", &TFej::Resz, TNulla::Ertek, false, {ftBoolean}},
+        {"vissza", &TFej::Vissza, TNulla::Ertek, false, {ftBoolean}},
+        CsakAdat<TFej>("vdatum", {ftDateTime}),
+        {"indulasi_hely", &TFej::IndulasiHely, TNulla::Ertek, false, {ftWideString, 200}},
+        {"szotar", &TFej::Szotar, TNulla::Ertek, false, {ftWideMemo}},
+        {"szallf_orszag", &TFej::SzallfOrszag, TNulla::Ertek, false, {ftWideString, 100}},
+        {"karuszallfejkod", &TFej::Karuszallfejkod, TNulla::Ures, false, {ftInteger}},
+        CsakAdat<TFej>("x_ins_user", {ftInteger}),
+        CsakAdat<TFej>("x_ins_date", {ftDateTime}),
+        CsakAdat<TFej>("x_mod_user", {ftInteger}),
+        CsakAdat<TFej>("x_mod_date", {ftDateTime}),
+        CsakAdat<TFej>("letrehozva", {ftDateTime}),
+    };
+    return t;
+}
+
+// The lines of szallital in the editor's order. The instruction (diszpokod
+// in the row) is kod in the data set and not in the table; the check mark
+// and the total weight are the editor's own.
+const MezoTabla::TTabla<TTetel>& TetelMezok()
+{
+    static const MezoTabla::TTabla<TTetel> t = {
+        CsakAdat<TTetel>("kod", {ftInteger}),
+        {"taska", &TTetel::Taska, TNulla::Ertek, false, {ftString, 30}},
+        {"taskakod", &TTetel::Taskakod, TNulla::UresSorban, false, {ftInteger}},
+        {"nev", &TTetel::Nev, TNulla::Ertek, false, {.Tipus = ftString, .Meret = 150, .Nev = "NEV"}},
+        {"db", &TTetel::Db, TNulla::Ertek, false, {.Tipus = ftFloat, .Nev = "DB"}},
+        {"me", &TTetel::Me, TNulla::Ertek, false, {.Tipus = ftString, .Meret = 10, .Nev = "ME"}},
+        {"memo", &TTetel::Memo, TNulla::Ertek, false, {ftMemo}},
+        Datum("hatarido", &TTetel::Hatarido, {ftDateTime}),
+        {"forgatas", &TTetel::Forgatas, TNulla::Ertek, false, {ftInteger}},
+        {"koteg", &TTetel::Koteg, TNulla::Ertek, false, {ftInteger}},
+        {"raklapdb", &TTetel::Raklapdb, TNulla::Ertek, false, {ftInteger}},
+        {"raklapkod", &TTetel::Raklapkod, TNulla::UresSorban, false, {ftInteger}},
+        {"raklapos", &TTetel::Raklapos, TNulla::Ertek, false, {ftBoolean}},
+        {"kertdb", &TTetel::Kertdb, TNulla::Ertek, false, {ftInteger}},
+        {"taskacikk", &TTetel::Taskacikk, TNulla::UresSorban, false, {ftInteger}},
+        {"ekaer_suly", &TTetel::EkaerSuly, TNulla::Ertek, false, {ftFloat}},
+        {"ekaer_ertek", &TTetel::EkaerErtek, TNulla::Ertek, false, {ftFloat}},
+        {"ekaeres", &TTetel::Ekaeres, TNulla::Ertek, false, {ftBoolean}},
+        {"vtsz", &TTetel::Vtsz, TNulla::Ertek, false, {ftString, 15}},
+        {"regi_esuly", &TTetel::RegiEsuly, TNulla::Ertek, false, {ftFloat}},
+        {"kruda", &TTetel::Kruda, TNulla::Ertek, false, {ftBoolean}},
+        {"ear", &TTetel::Ear, TNulla::UresSorban, false, {ftFloat}},
+        {"belyegzokod", &TTetel::Belyegzokod, TNulla::Ures, false, {ftInteger}},
+        {"netto", &TTetel::Netto, TNulla::UresSorban, false, {ftFloat}},
+        {"afa", &TTetel::Afa, TNulla::UresSorban, false, {ftFloat}},
+        CsakAdat<TTetel>("ok", {ftBoolean}),
+        CsakAdat<TTetel>("osszsuly", {ftFloat}),
+    };
+    return t;
+}
 
 QString Angolul(const QString& Felirat, const QStringList& Szotar)
 {

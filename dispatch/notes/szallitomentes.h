@@ -19,6 +19,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
+#include "platform/db/mezotabla.h"
 
 #include <QList>
 #include <QString>
@@ -146,6 +147,11 @@ TMentett Mentes(TPgTransaction& Tr, const TSzallito& Sz);
 int FejIras(TPgTransaction& Tr, const TFej& Fej);
 // One line of note Szam.
 void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T);
+
+// The fields of the head and of a line: the columns they are written to,
+// and the editor's data-set fields of them.
+const MezoTabla::TTabla<TFej>& FejMezok();
+const MezoTabla::TTabla<TTetel>& TetelMezok();
 
 // The values of a head or line data set with the columns' names (fields
 // missing or empty take the values' defaults).

@@ -32,6 +32,8 @@
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using TervixRovid::Fd;
 int I(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsInteger(); }
 
@@ -42,14 +44,6 @@ QVariant Ertek(TField* f)
     if (dynamic_cast<TDateTimeField*>(f) != nullptr || dynamic_cast<TDateField*>(f) != nullptr)
         return DateTimeToQDateTime(f->AsDateTime());
     return f->AsVariant();
-}
-
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Szam)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("szam"))->SetAsInteger(Szam);
-    q->Open();
-    return q;
 }
 
 std::unique_ptr<TSzallitoVisszaForm> GVissza;
@@ -168,7 +162,7 @@ TSzallitoVisszaForm::~TSzallitoVisszaForm()
 bool TSzallitoVisszaForm::InitSzallito(int Szam)
 {
     FSzam = Szam;
-    auto fej = Nyit(QStringLiteral("select * from szallito where szam = :szam"), Szam);
+    auto fej = Nyit(QStringLiteral("select * from szallito where szam = :szam"), "szam", Szam);
     if (fej->Eof()) {
         frmTervixMsgDialog::TervixShowMessage(L("A szállítólevél nem található!"));
         return false;
@@ -176,7 +170,8 @@ bool TSzallitoVisszaForm::InitSzallito(int Szam)
     Fej->Close();
     Fej->CopyDataSet(fej.get());
     Tetelek->Close();
-    Tetelek->CopyDataSet(Nyit(QStringLiteral("select * from szallital where szam = :szam order by kod"), Szam).get());
+    Tetelek->CopyDataSet(
+        Nyit(QStringLiteral("select * from szallital where szam = :szam order by kod"), "szam", Szam).get());
     Raklapok->EmptyDataSet();
     if (SzallitData != nullptr) {
         TDataSet* m = SzallitData->mdRaklapok;

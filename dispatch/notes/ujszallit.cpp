@@ -521,22 +521,7 @@ void TUjSzallitForm::AdatkeszletekLetrehozasa()
     Szallito = UjSzallit::SzallitoFej(this);
     T_Szallital = new TClientDataSet(this);
     T_Szallital->setObjectName(QStringLiteral("T_Szallital"));
-    struct TOszlop {
-        const char* Nev;
-        TFieldType Tipus;
-        int Meret;
-    };
-    const TOszlop sor[] = {{"kod", ftInteger, 0},        {"taska", ftString, 30},       {"taskakod", ftInteger, 0},
-                           {"NEV", ftString, 150},       {"DB", ftFloat, 0},            {"ME", ftString, 10},
-                           {"memo", ftMemo, 0},          {"hatarido", ftDateTime, 0},   {"forgatas", ftInteger, 0},
-                           {"koteg", ftInteger, 0},      {"raklapdb", ftInteger, 0},    {"raklapkod", ftInteger, 0},
-                           {"raklapos", ftBoolean, 0},   {"kertdb", ftInteger, 0},      {"taskacikk", ftInteger, 0},
-                           {"ekaer_suly", ftFloat, 0},   {"ekaer_ertek", ftFloat, 0},   {"ekaeres", ftBoolean, 0},
-                           {"vtsz", ftString, 15},       {"regi_esuly", ftFloat, 0},    {"kruda", ftBoolean, 0},
-                           {"ear", ftFloat, 0},          {"belyegzokod", ftInteger, 0}, {"netto", ftFloat, 0},
-                           {"afa", ftFloat, 0},          {"ok", ftBoolean, 0},          {"osszsuly", ftFloat, 0}};
-    for (const TOszlop& o : sor)
-        T_Szallital->FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    MezoTabla::Mezok(T_Szallital, SzallitoMentes::TetelMezok());
     T_Szallital->CreateDataSet();
     mdPalettak = new TClientDataSet(this);
     mdPalettak->setObjectName(QStringLiteral("mdPalettak"));
@@ -1220,14 +1205,9 @@ TClientDataSet* SzallitoFej(QObject* Owner)
 {
     auto* d = new TClientDataSet(Owner);
     d->setObjectName(QStringLiteral("Szallito"));
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from szallito where false")));
-        q->Open();
-        d->CopyStructure(q.get());
-    }
-    // The table's defaults fill what the editor leaves empty.
-    for (int i = 0; i < d->FieldDefs().Count(); ++i)
-        d->FieldDefs()[i].Required = false;
+    // No field is required: the table's defaults fill what the editor
+    // leaves empty.
+    MezoTabla::Mezok(d, SzallitoMentes::FejMezok());
     d->CreateDataSet();
     return d;
 }

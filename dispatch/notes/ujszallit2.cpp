@@ -70,17 +70,7 @@ TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
 
 void TUjSzallit2Form::Adatkeszletek()
 {
-    Szallito = new TClientDataSet(this);
-    Szallito->setObjectName(QStringLiteral("Szallito"));
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from szallito where 1=0")));
-        q->Open();
-        Szallito->CopyStructure(q.get());
-    }
-    // The table's defaults fill what the form leaves empty.
-    for (int i = 0; i < Szallito->FieldDefs().Count(); ++i)
-        Szallito->FieldDefs()[i].Required = false;
-    Szallito->CreateDataSet();
+    Szallito = UjSzallit::SzallitoFej(this);
     TSzallital = new TClientDataSet(this);
     TSzallital->setObjectName(QStringLiteral("TSzallital"));
     struct {

@@ -35,11 +35,6 @@ std::function<void(const QList<int>& Palettak, const QString& PdfFajl)> RaklapCi
 
 namespace {
 
-double Ertek(const QString& Sql, int Kod)
-{
-    return GlobalPgConnection->QueryValue(Sql, {Kod}).toDouble();
-}
-
 QString Ezres(qint64 N)
 {
     QString s = QString::number(N < 0 ? -N : N);
@@ -292,10 +287,14 @@ Palettakeszites::TSema TUjRaklapcimkeForm::SemaAdatok()
     s.Sor = mezo("raklapsor")->AsInteger();
     s.Koteg = mezo("koteg")->AsInteger();
     s.EgysegSuly = mezo("ekaer_suly")->AsFloat();
-    s.DobozSuly = Ertek(QStringLiteral("select coalesce((select suly from dobozok where kod = $1), 0)"),
-                        mezo("dobozkod")->AsInteger());
-    s.Tara = Ertek(QStringLiteral("select coalesce((select tomeg_g from raklapok where kod = $1), 0)"),
-                   mezo("raklapkod")->AsInteger());
+    s.DobozSuly = GlobalPgConnection
+                      ->QueryValue(QStringLiteral("select coalesce((select suly from dobozok where kod = $1), 0)"),
+                                   {mezo("dobozkod")->AsInteger()})
+                      .toDouble();
+    s.Tara = GlobalPgConnection
+                 ->QueryValue(QStringLiteral("select coalesce((select tomeg_g from raklapok where kod = $1), 0)"),
+                              {mezo("raklapkod")->AsInteger()})
+                 .toDouble();
     return s;
 }
 

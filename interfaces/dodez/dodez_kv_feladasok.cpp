@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using TervixRovid::Nyit;
+
 TPgConnection* FeladasConn()
 {
     if (!GlobalPgConnection)
@@ -33,15 +36,6 @@ QString FeladasUzenet(const std::exception& e)
     if (const auto* x = dynamic_cast<const Exception*>(&e))
         return x->Message();
     return QString::fromUtf8(e.what());
-}
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> Params)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (const auto& [nev, ertek] : Params)
-        q->ParamByName(QString::fromLatin1(nev))->SetValue(ertek);
-    q->Open();
-    return q;
 }
 
 QString Fs(TDataSet* d, const char* f)
@@ -84,11 +78,11 @@ bool BizonylatFeladva(int BizfoKod)
 
 bool FeladasFeloldasa(int BizfoKod, QWidget* Owner)
 {
-    const auto sor = Lekerdezes(QStringLiteral("select f.allapot, coalesce(b.szam, '') as szam, to_char(f.idopont, "
-                                               "'YYYY.MM.DD HH24:MI:SS') as ido, coalesce(f.dodez_biz_id::text, '') as "
-                                               "dodez_id from dodez_bizonylat_feladas f left join bizfo b on b.kod = "
-                                               "f.bizfo_kod where f.bizfo_kod = :kod and f.cel = 'DODEZ'"),
-                                {{"kod", BizfoKod}});
+    const auto sor = Nyit(QStringLiteral("select f.allapot, coalesce(b.szam, '') as szam, to_char(f.idopont, "
+                                         "'YYYY.MM.DD HH24:MI:SS') as ido, coalesce(f.dodez_biz_id::text, '') as "
+                                         "dodez_id from dodez_bizonylat_feladas f left join bizfo b on b.kod = "
+                                         "f.bizfo_kod where f.bizfo_kod = :kod and f.cel = 'DODEZ'"),
+                          {{"kod", BizfoKod}});
     if (sor->IsEmpty())
         throw Exception(QStringLiteral("A bizonylat (%1) nincs feladva a Dodez rendszerbe.").arg(BizfoKod));
     const QString bizonylat = QStringLiteral("%1 (%2)").arg(Fs(sor.get(), "szam")).arg(BizfoKod);
@@ -153,14 +147,14 @@ void TDodez_KV_BizonylatFeladas_Kezelo::Clear()
 void TDodez_KV_BizonylatFeladas_Kezelo::TervixCikk_2_DodezCikk(const QString& aTervix_CikkSzam, QString& oTervix_CikkMe,
                                                                QString& oDodez_CikkKod)
 {
-    const auto cikk = Lekerdezes(QStringLiteral("select * from cikk where cikkszam = :cikkszam"),
-                                 {{"cikkszam", aTervix_CikkSzam}});
+    const auto cikk =
+        Nyit(QStringLiteral("select * from cikk where cikkszam = :cikkszam"), {{"cikkszam", aTervix_CikkSzam}});
     if (cikk->IsEmpty())
         throw Exception(QStringLiteral("Tervix cikkszám (\"%1\") nem létezik!").arg(aTervix_CikkSzam));
     oTervix_CikkMe = Fs(cikk.get(), "me");
-    const auto idegen = Lekerdezes(QStringLiteral("select * from idegencikk \n where cikk = :cikk and partner = :partner"),
-                                   {{"cikk", cikk->FieldByName(QStringLiteral("kod"))->AsInteger()},
-                                    {"partner", FDodez_Kapcsolat->Kapcsolat_Info()->KVDodezPartnerKod}});
+    const auto idegen = Nyit(QStringLiteral("select * from idegencikk \n where cikk = :cikk and partner = :partner"),
+                             {{"cikk", cikk->FieldByName(QStringLiteral("kod"))->AsInteger()},
+                              {"partner", FDodez_Kapcsolat->Kapcsolat_Info()->KVDodezPartnerKod}});
     if (idegen->IsEmpty())
         throw Exception(
             QStringLiteral("A Tervix cikknek (\"%1\") nincs Dodez megfelelője az idegen cikk törzsben!").arg(aTervix_CikkSzam));
@@ -256,10 +250,11 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
     aNaplo << QStringLiteral("Előkészítés.");
     const TDodez_Kapcsolodasi_Info& info = *FDodez_Kapcsolat->Kapcsolat_Info();
     aNaplo << QStringLiteral("Tervix bizonylat fej nyitása. Kód: ") + QString::number(aTervixBizFo_Kod);
-    const auto fej = Lekerdezes(QStringLiteral("select taska.taskaszam, taska.cikkszam, taska.rendszam,  mozgas.keszletmod, "
-                                               "mozgas.beszerzes,  bizfo.*  from bizfo  left join mozgas on mozgas.kod = "
-                                               "bizfo.mozgas  left join taska on taska.szam = bizfo.taska  where bizfo.kod = :kod"),
-                                {{"kod", aTervixBizFo_Kod}});
+    const auto fej =
+        Nyit(QStringLiteral("select taska.taskaszam, taska.cikkszam, taska.rendszam,  mozgas.keszletmod, "
+                            "mozgas.beszerzes,  bizfo.*  from bizfo  left join mozgas on mozgas.kod = "
+                            "bizfo.mozgas  left join taska on taska.szam = bizfo.taska  where bizfo.kod = :kod"),
+             {{"kod", aTervixBizFo_Kod}});
     const int irany = fej->FieldByName(QStringLiteral("keszletmod"))->AsInteger();
     const bool beszerzes = fej->FieldByName(QStringLiteral("beszerzes"))->AsBoolean();
     aNaplo << QStringLiteral("Készletmódosítási irány: ") + QString::number(irany);
@@ -268,9 +263,9 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
     if (irany == -1 && beszerzes)
         throw Exception(QStringLiteral("A negatív irányú bevételezés még nem kezelt a rendszerben!"));
     aNaplo << QStringLiteral("Tervix bizonylat tételek nyitása.");
-    const auto tetelek = Lekerdezes(QStringLiteral("select cikk.cikkszam, cikk.me, bizal.* from bizal left join cikk on "
-                                                   "cikk.kod = bizal.cikk where bizal.kod = :kod order by bizal.id "),
-                                    {{"kod", aTervixBizFo_Kod}});
+    const auto tetelek = Nyit(QStringLiteral("select cikk.cikkszam, cikk.me, bizal.* from bizal left join cikk on "
+                                             "cikk.kod = bizal.cikk where bizal.kod = :kod order by bizal.id "),
+                              {{"kod", aTervixBizFo_Kod}});
     if (fej->IsEmpty() || tetelek->IsEmpty())
         throw Exception(QStringLiteral("A Tervix bizonylat fej v. tétel nem található (%1)!").arg(aTervixBizFo_Kod));
     // Only the movement kinds the settings name, and each voucher once.

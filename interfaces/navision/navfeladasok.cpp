@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navkozos.h"
 #include "interfaces/navision/navpartnerek.h"
@@ -100,7 +101,7 @@ bool ifTervixNav_SendMaterialRequest(const QString& Taskaszam, QWidget* Owner)
             if (!NavPartnerek::ifJobExists(Taskaszam)
                 && !NavPartnerek::ifTervixNav_SendJob(Taskaszam, nullptr, false, false))
                 throw Exception(L("Sikertelen táska feladás miatt az anyagfelhasználások NEM KERÜLTEK ÁTADÁSRA!"));
-            auto q = NavKozos::Lekerdezes(QString::fromLatin1(AnyagigenyQuery), QStringLiteral("taskaszam"), Taskaszam);
+            auto q = TervixRovid::Nyit(QString::fromLatin1(AnyagigenyQuery), QStringLiteral("taskaszam"), Taskaszam);
             if (q->Eof())
                 throw Exception(L("A megadott táskához (%1) nem tartozik anyagigénylés!").arg(Taskaszam));
             const QString P = QStringLiteral("WS_Tervix_Material_Request");
@@ -172,9 +173,10 @@ bool ifTervixNav_SendJobMovement(int Kod, const QString& PackID, QWidget* Owner,
     return NavKozos::Muvelet(
         QStringLiteral("ifTervixNav_SendJobMovement"), QString(), Owner, Silent, NavKozos::TMuveletFajta::Feladas,
         NavKozos::TZaras::Letrehozo, [&] {
-            auto q = NavKozos::Lekerdezes(QStringLiteral("select t.partner, nk.* from navgyartaskozi nk left outer join taska t "
-                                               "on t.taskaszam=nk.JobNo where kod = :kod"),
-                                QStringLiteral("kod"), Kod);
+            auto q = TervixRovid::Nyit(
+                QStringLiteral("select t.partner, nk.* from navgyartaskozi nk left outer join taska t "
+                               "on t.taskaszam=nk.JobNo where kod = :kod"),
+                QStringLiteral("kod"), Kod);
             if (q->Eof())
                 throw Exception(QStringLiteral("A(z) %1 felhasználási sor nem található!").arg(Kod));
             const QString jogcim = Sz(q.get(), "jogcim");
@@ -239,13 +241,13 @@ bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent)
         letrehozta = NavAblak::ShowInterfaceForm(Owner);
     bool ok = false;
     try {
-        auto fo = NavKozos::Lekerdezes(QStringLiteral("select netto as ossznetto from szamfo where kod = :kod"),
-                             QStringLiteral("kod"), SzamfoKod);
+        auto fo = TervixRovid::Nyit(QStringLiteral("select netto as ossznetto from szamfo where kod = :kod"),
+                                    QStringLiteral("kod"), SzamfoKod);
         if (fo->Eof())
             throw Exception(L("A keresett számla nem található!"));
         const bool jovairas = fo->FieldByName(QStringLiteral("ossznetto"))->AsFloat() < 0;
         const QString tipus = jovairas ? QStringLiteral("CreditMemo") : QStringLiteral("Invoice");
-        auto q = NavKozos::Lekerdezes(QString::fromLatin1(SzamlaQuery), QStringLiteral("kod"), SzamfoKod);
+        auto q = TervixRovid::Nyit(QString::fromLatin1(SzamlaQuery), QStringLiteral("kod"), SzamfoKod);
         const QString taska = q->Eof() ? QString() : Sz(q.get(), "JobNo");
         if (!NavPartnerek::ifJobExists(taska) && !NavPartnerek::ifTervixNav_SendJob(taska, nullptr, false, false))
             throw Exception(L("Sikertelen táska feladás miatt a számlaadatok NEM KERÜLTEK ÁTADÁSRA!"));
@@ -255,7 +257,7 @@ bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent)
         // pack they went in, unless that pack was posted.
         QSet<int> meglevok;
         QString pack;
-        auto volt = NavKozos::Lekerdezes(
+        auto volt = TervixRovid::Nyit(
             QStringLiteral("select f.tervix_kod, f.packid from navision_feladas f join szamal s on s.id = f.tervix_kod "
                            "where f.tervix_tabla = 'szamal' and s.kod = :kod and f.packid is not null order by f.kod"),
             QStringLiteral("kod"), SzamfoKod);

@@ -333,15 +333,6 @@ void NavisionFeladasRogzitese(const QString& Tabla, int Kod, int UserKod, const 
     }
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
-
 // --- conversions ----------------------------------------------------------------------
 
 QString XmlDate(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }

@@ -83,10 +83,6 @@ QString& UtolsoHiba();
 // program's row; nothing when any of them is missing. Never raises.
 void NavisionFeladasRogzitese(const QString& Tabla, int Kod, int UserKod, const QString& PackID = QString());
 
-// A query of the program's tables opened with its one bound parameter
-// (none when Param is empty).
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek);
-
 // Conversions.
 QString XmlDate(const QDate& d);
 QString XmlDecimal(double v);

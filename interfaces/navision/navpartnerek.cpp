@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/interfaceshooks.h"
 #include "invoicing/szamlamentes.h"
 #include "jobbag/dmtaskapopupmenu.h"
@@ -74,7 +75,8 @@ const char* const SendJobQuery =
 
 QString PartnerFigyelmeztetesek(int PartnerKod)
 {
-    auto q = NavKozos::Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
+    auto q = TervixRovid::Nyit(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"),
+                               PartnerKod);
     if (q->Eof())
         return {};
     const struct {
@@ -92,7 +94,8 @@ QString PartnerFigyelmeztetesek(int PartnerKod)
 
 bool ifTervixNav_GetPartnerSync(int PartnerKod, QWidget* Owner, bool Silent)
 {
-    auto q = NavKozos::Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
+    auto q = TervixRovid::Nyit(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"),
+                               PartnerKod);
     if (q->Eof())
         return false;
     const QString figyelmeztetes = PartnerFigyelmeztetesek(PartnerKod);
@@ -171,10 +174,10 @@ bool ifJobExists(const QString& Taskaszam)
 bool ifTervixNav_SendProductCategories(int KategKod, QWidget* Owner, bool Silent)
 {
     return NavKozos::Muvelet(
-        QStringLiteral("ifTervixNav_SendProductCategories"), QString(), Owner, Silent,
-        NavKozos::TMuveletFajta::Feladas, NavKozos::TZaras::Letrehozo, [&] {
-            auto q = NavKozos::Lekerdezes(QStringLiteral("select cikkszam, nev from taskateg where kod = :kod"),
-                                QStringLiteral("kod"), KategKod);
+        QStringLiteral("ifTervixNav_SendProductCategories"), QString(), Owner, Silent, NavKozos::TMuveletFajta::Feladas,
+        NavKozos::TZaras::Letrehozo, [&] {
+            auto q = TervixRovid::Nyit(QStringLiteral("select cikkszam, nev from taskateg where kod = :kod"),
+                                       QStringLiteral("kod"), KategKod);
             if (q->Eof())
                 throw Exception(L("A megadott kategóriakód (%1) nem található!!").arg(KategKod));
             const QString P = QStringLiteral("WS_ProductCategories");
@@ -204,7 +207,7 @@ bool ifTervixNav_SendJob(const QString& Taskaszam, QWidget* Owner, bool Nested, 
                 FeladandoTaskak() << Taskaszam;
             FeladandoTaskak().sort(Qt::CaseInsensitive);
             log(L("Táska adatok betöltése."));
-            auto q = NavKozos::Lekerdezes(QString::fromLatin1(SendJobQuery), QStringLiteral("taskaszam"), Taskaszam);
+            auto q = TervixRovid::Nyit(QString::fromLatin1(SendJobQuery), QStringLiteral("taskaszam"), Taskaszam);
             log(L("Táska partner feladása."));
             if (!ifTervixNav_GetPartnerSync(q->FieldByName(QStringLiteral("TervixID"))->AsInteger(), Owner, Silent))
                 throw Exception(L("Sikertelen partner feladás miatt a táskaadatok NEM KERÜLTEK ÁTADÁSRA!"));

@@ -26,10 +26,8 @@ using TervixRovid::Ford;
 
 const char* const Maszk = "# ### ###";
 
-TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, const QString& Szoveg, double Meret = 9, bool Felkover = false)
-{
-    return QrElemek::Felirat(B, Szoveg, QRectF(X, Y, W, Meret * 1.8), {.Pont = Meret, .Felkover = Felkover});
-}
+// 1.8 times its size high.
+constexpr QrElemek::TKoordinatan Felirat{};
 
 QPointer<TRPenztarForm>& RiportPeldany()
 {

@@ -42,6 +42,7 @@ struct TAdat {
     const char* Felirat = nullptr;        // caption
     const char* Nev = nullptr;            // the field's name where it is not the column's
     TFieldKind Fajta = fkData;
+    int Pontossag = 0;  // digits of a decimal (ftBCD, ftFMTBcd)
 };
 
 template <class T>
@@ -101,6 +102,9 @@ inline void Mezo(TDataSet* D, const QString& Nev, const TAdat& a)
     if (a.Meret > 0)
         f->SetSize(a.Meret);
     f->SetFieldKind(a.Fajta);
+    if (a.Pontossag > 0)
+        if (auto* b = dynamic_cast<TBCDField*>(f))
+            b->SetPrecision(a.Pontossag);
     f->SetDataSet(D);
     if (a.Formatum) {
         if (auto* n = qobject_cast<TNumericField*>(f)) {

@@ -49,6 +49,56 @@ TQRDBText* Adat(TQRBand* B, TDataSet* D, const QString& Mezo, const QRectF& Hely
     return t;
 }
 
+TQRLabel* TKoordinatan::Uj(TQRBand* B, const QString& Nev, const QRectF& Hely, const QString& Szoveg, TSzoveg Szamitott,
+                           double P, bool F) const
+{
+    TQRLabel* l = Szamitott ? QrElemek::Szamitott(B, std::move(Szamitott), Hely, {.Pont = P, .Felkover = F}, Nev)
+                            : QrElemek::Felirat(B, Szoveg, Hely, {.Pont = P, .Felkover = F}, Nev);
+    if (Utana)
+        Utana(l);
+    return l;
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, double X, double Y, double W, const QString& Szoveg,
+                                   std::optional<double> P, std::optional<bool> F) const
+{
+    const double p = P.value_or(Pont);
+    return Uj(B, QString(), QRectF(X, Y, W, Magassag(p)), Szoveg, {}, p, F.value_or(Felkover));
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, double X, double Y, double W, TSzoveg Szoveg, std::optional<double> P,
+                                   std::optional<bool> F) const
+{
+    const double p = P.value_or(Pont);
+    return Uj(B, QString(), QRectF(X, Y, W, Magassag(p)), QString(), std::move(Szoveg), p, F.value_or(Felkover));
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, double X, double Y, double W, double H, const QString& Szoveg,
+                                   std::optional<double> P, std::optional<bool> F) const
+{
+    return Uj(B, QString(), QRectF(X, Y, W, H), Szoveg, {}, P.value_or(Pont), F.value_or(Felkover));
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, double X, double Y, double W, double H, TSzoveg Szoveg,
+                                   std::optional<double> P, std::optional<bool> F) const
+{
+    return Uj(B, QString(), QRectF(X, Y, W, H), QString(), std::move(Szoveg), P.value_or(Pont), F.value_or(Felkover));
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, const QString& Nev, double X, double Y, double W, const QString& Szoveg,
+                                   std::optional<double> P, std::optional<bool> F) const
+{
+    const double p = P.value_or(Pont);
+    return Uj(B, Nev, QRectF(X, Y, W, Magassag(p)), Szoveg, {}, p, F.value_or(Felkover));
+}
+
+TQRLabel* TKoordinatan::operator()(TQRBand* B, const QString& Nev, double X, double Y, double W, TSzoveg Szoveg,
+                                   std::optional<double> P, std::optional<bool> F) const
+{
+    const double p = P.value_or(Pont);
+    return Uj(B, Nev, QRectF(X, Y, W, Magassag(p)), QString(), std::move(Szoveg), p, F.value_or(Felkover));
+}
+
 void Illeszkedo(TQRCustomLabel* L)
 {
     // the size the caller left it, taken at the first print and again

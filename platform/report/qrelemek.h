@@ -5,6 +5,7 @@
 
 #include "platform/report/quickrep.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,44 @@ TQRLabel* Szamitott(TQRBand* B, std::function<QString()> Szoveg, const QRectF& H
 // Field Mezo of D (D may be left to the band's report).
 TQRDBText* Adat(TQRBand* B, TDataSet* D, const QString& Mezo, const QRectF& Hely, const TBetu& Betu = {},
                 const QString& Nev = QString());
+
+// Labels at coordinates, for layouts written as rows of X, Y, W calls. One
+// object per family of layouts holds the family's defaults: the size, the
+// weight, the height a label takes from its size when the call gives none
+// (Szorzo times the size, at least Legalabb) and what is done to each label
+// once made (Utana). The object is called as a function:
+//   Felirat(Band, X, Y, W, Szoveg[, Pont[, Felkover]])
+// with the label's height after W, or its name after the band; a function in
+// place of the text gives the text each time the band prints.
+struct TKoordinatan {
+    using TSzoveg = std::function<QString()>;
+
+    double Pont = 9;
+    bool Felkover = false;
+    double Szorzo = 1.8;
+    double Legalabb = 0;
+    void (*Utana)(TQRLabel*) = nullptr;
+
+    TQRLabel* operator()(TQRBand* B, double X, double Y, double W, const QString& Szoveg, std::optional<double> P = {},
+                         std::optional<bool> F = {}) const;
+    TQRLabel* operator()(TQRBand* B, double X, double Y, double W, TSzoveg Szoveg, std::optional<double> P = {},
+                         std::optional<bool> F = {}) const;
+    TQRLabel* operator()(TQRBand* B, double X, double Y, double W, double H, const QString& Szoveg,
+                         std::optional<double> P = {}, std::optional<bool> F = {}) const;
+    TQRLabel* operator()(TQRBand* B, double X, double Y, double W, double H, TSzoveg Szoveg,
+                         std::optional<double> P = {}, std::optional<bool> F = {}) const;
+    TQRLabel* operator()(TQRBand* B, const QString& Nev, double X, double Y, double W, const QString& Szoveg,
+                         std::optional<double> P = {}, std::optional<bool> F = {}) const;
+    TQRLabel* operator()(TQRBand* B, const QString& Nev, double X, double Y, double W, TSzoveg Szoveg,
+                         std::optional<double> P = {}, std::optional<bool> F = {}) const;
+
+    // The height of a label of P points when the call gives none.
+    double Magassag(double P) const { return std::max(Legalabb, P * Szorzo); }
+
+private:
+    TQRLabel* Uj(TQRBand* B, const QString& Nev, const QRectF& Hely, const QString& Szoveg, TSzoveg Szamitott, double P,
+                 bool F) const;
+};
 
 // A value wider than its box, after its own print handler, prints smaller:
 // in 0.5 pt steps from its font's size down to 5 pt; a wrapped text the

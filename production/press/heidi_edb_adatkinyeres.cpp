@@ -20,21 +20,9 @@ namespace heidi_adatok {
 
 namespace {
 
-using TervixRovid::CRLF;
+using TervixRovid::Nyit;
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QStringList& Nevek, const QVariantList& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
-    for (int i = 0; i < Nevek.size(); ++i) {
-        const QVariant& v = Ertekek[i];
-        if (v.typeId() == QMetaType::Int)
-            q->ParamByName(Nevek[i])->SetAsInteger(v.toInt());
-        else
-            q->ParamByName(Nevek[i])->SetAsString(v.toString());
-    }
-    q->Open();
-    return q;
-}
+using TervixRovid::CRLF;
 
 QString Mezo(TDataSet* D, const char* Nev)
 {
@@ -78,17 +66,17 @@ QString ProjectID(TDataSet* T, const THeidiJDF_Taska_Alapadatok& A, bool Ex)
 {
     QString wb;
     if (TervixQuery::TableExists(QStringLiteral("taskawambrel"))) {
-        auto q = Lekerdezes(QStringLiteral("select wbcikkszam from taskawambrel where taska = :t"), {QStringLiteral("t")},
-                            {T->FieldByName(QStringLiteral("szam"))->AsInteger()});
+        auto q = Nyit(QStringLiteral("select wbcikkszam from taskawambrel where taska = :t"), {QStringLiteral("t")},
+                      {T->FieldByName(QStringLiteral("szam"))->AsInteger()});
         if (!q->Eof())
             wb = q->FieldByName(QStringLiteral("wbcikkszam"))->AsString().trimmed();
     }
     QStringList szerszamok;
-    auto q = Lekerdezes(QStringLiteral("select stanca.kod, stanca.tarolo from tagstanc"
-                                       " join tag on tag.kod = tagstanc.tag"
-                                       " join stanca on stanca.kod = tagstanc.szerszam"
-                                       " where tag.munka = :m order by tagstanc.tag, stanca.kod"),
-                        {QStringLiteral("m")}, {T->FieldByName(QStringLiteral("munka_kod"))->AsInteger()});
+    auto q = Nyit(QStringLiteral("select stanca.kod, stanca.tarolo from tagstanc"
+                                 " join tag on tag.kod = tagstanc.tag"
+                                 " join stanca on stanca.kod = tagstanc.szerszam"
+                                 " where tag.munka = :m order by tagstanc.tag, stanca.kod"),
+                  {QStringLiteral("m")}, {T->FieldByName(QStringLiteral("munka_kod"))->AsInteger()});
     for (; !q->Eof(); q->Next()) {
         const QString s = (q->FieldByName(QStringLiteral("kod"))->AsString() + u' ' +
                            q->FieldByName(QStringLiteral("tarolo"))->AsString()).trimmed();
@@ -147,18 +135,19 @@ THeidiJDF_Taska_Alapadatok TaskaAlapadat(const TTaskaOlvasas& P, QString& Naplo)
     if (!P.Ex)
         Naploz(QStringLiteral("Táska alapadatok generálása. Táskaszám: ") + P.Taskaszam);
     THeidiJDF_Taska_Alapadatok A;
-    auto q = Lekerdezes(
-        QStringLiteral("select taska.*, munka.kod as munka_kod, munka.pld as munka_pld, munka.oldal as munka_oldal,"
-                       " munka.meretx as munka_meretx, munka.merety as munka_merety,"
-                       " munka.kottipus as munka_kottipus, felhasznalo.nev as gyekes_nev, partner.elomemo as part_elomemo,"
-                       " partner.nyommemo as part_nyommemo, partner.kotmemo as part_kotmemo,"
-                       " partner.alvmemo as part_alvmemo, partner.szallmemo as part_szallmemo,"
-                       " partner.taskamemo as part_taskamemo"
-                       " from taska left join munka on munka.taska = taska.szam"
-                       " left join felhasznalo on felhasznalo.kod = taska.userkod"
-                       " left join partner on partner.code = taska.partner"
-                       " where taska.taskaszam = :tsz order by munka.kod"),
-        {QStringLiteral("tsz")}, {P.Taskaszam});
+    auto q =
+        Nyit(QStringLiteral(
+                 "select taska.*, munka.kod as munka_kod, munka.pld as munka_pld, munka.oldal as munka_oldal,"
+                 " munka.meretx as munka_meretx, munka.merety as munka_merety,"
+                 " munka.kottipus as munka_kottipus, felhasznalo.nev as gyekes_nev, partner.elomemo as part_elomemo,"
+                 " partner.nyommemo as part_nyommemo, partner.kotmemo as part_kotmemo,"
+                 " partner.alvmemo as part_alvmemo, partner.szallmemo as part_szallmemo,"
+                 " partner.taskamemo as part_taskamemo"
+                 " from taska left join munka on munka.taska = taska.szam"
+                 " left join felhasznalo on felhasznalo.kod = taska.userkod"
+                 " left join partner on partner.code = taska.partner"
+                 " where taska.taskaszam = :tsz order by munka.kod"),
+             {QStringLiteral("tsz")}, {P.Taskaszam});
     if (q->Eof())
         throw Exception(QStringLiteral("Az adott táskaszám (\"%1\") nem létezik!").arg(P.Taskaszam));
     TDataSet* t = q.get();
@@ -212,8 +201,8 @@ THeidiJDF_Taska_Alapadatok TaskaAlapadat(const TTaskaOlvasas& P, QString& Naplo)
     };
     switch (P.KontaktMod) {
     case kmOsszesKontakt: {
-        auto n = Lekerdezes(QStringLiteral("select kod from nev where partner = :p order by kod"), {QStringLiteral("p")},
-                            {t->FieldByName(QStringLiteral("partner"))->AsInteger()});
+        auto n = Nyit(QStringLiteral("select kod from nev where partner = :p order by kod"), {QStringLiteral("p")},
+                      {t->FieldByName(QStringLiteral("partner"))->AsInteger()});
         for (; !n->Eof(); n->Next())
             k << n->FieldByName(QStringLiteral("kod"))->AsString();
         break;
@@ -246,8 +235,8 @@ THeidiJDF_Taska_Alapadatok TaskaAlapadat(const TTaskaOlvasas& P, QString& Naplo)
         if (P.Ex) {
             if (imp)
                 add(k, t, "impnev");
-            auto n = Lekerdezes(QStringLiteral("select nev from taskaimprimalo where taska = :t order by kod"),
-                                {QStringLiteral("t")}, {t->FieldByName(QStringLiteral("szam"))->AsInteger()});
+            auto n = Nyit(QStringLiteral("select nev from taskaimprimalo where taska = :t order by kod"),
+                          {QStringLiteral("t")}, {t->FieldByName(QStringLiteral("szam"))->AsInteger()});
             for (; !n->Eof(); n->Next())
                 k << n->FieldByName(QStringLiteral("nev"))->AsString();
         }
@@ -277,8 +266,7 @@ THeidiJDF_Partner_AlapAdatok PartnerAlapadat(const TPartnerOlvasas& P, QString& 
     THeidiJDF_Partner_AlapAdatok R;
     bool ok = false;
     const int kod = P.PartnerID.trimmed().toInt(&ok);
-    auto p = Lekerdezes(QStringLiteral("select * from partner where code = :c"), {QStringLiteral("c")},
-                        {ok ? kod : -1});
+    auto p = Nyit(QStringLiteral("select * from partner where code = :c"), {QStringLiteral("c")}, {ok ? kod : -1});
     if (!ok || p->Eof())
         throw Exception(QStringLiteral("Érvénytelen (nem létező) partner (kód: \"%1\")!").arg(P.PartnerID));
     const QString hu = QStringLiteral("Magyarország"), HU = QStringLiteral("HU");
@@ -295,8 +283,8 @@ THeidiJDF_Partner_AlapAdatok PartnerAlapadat(const TPartnerOlvasas& P, QString& 
     R.Email = Mezo(p.get(), "email");
 
     const QString tomb = KodTomb(P.Kontakt_Kodok, P.Ex);
-    auto n = Lekerdezes(QStringLiteral("select * from nev where kod = any(cast(:k as integer[])) order by kod"), {QStringLiteral("k")},
-                        {tomb});
+    auto n = Nyit(QStringLiteral("select * from nev where kod = any(cast(:k as integer[])) order by kod"),
+                  {QStringLiteral("k")}, {tomb});
     QStringList sorrend;
     if (P.Ex) {
         sorrend = tomb.mid(1, tomb.size() - 2).split(u',');
@@ -351,8 +339,8 @@ THeidiJDF_Partner_AlapAdatok PartnerAlapadat(const TPartnerOlvasas& P, QString& 
     const QString utomb = KodTomb(P.User_Kodok, false);
     if (P.Ex)
         Naplo += CRLF + QStringLiteral("User.ID: ") + P.User_Kodok;
-    auto u = Lekerdezes(QStringLiteral("select * from felhasznalo where kod = any(cast(:k as integer[])) order by kod"),
-                        {QStringLiteral("k")}, {utomb});
+    auto u = Nyit(QStringLiteral("select * from felhasznalo where kod = any(cast(:k as integer[])) order by kod"),
+                  {QStringLiteral("k")}, {utomb});
     for (; !u->Eof(); u->Next()) {
         THeidiJDF_Kontakt_AlapAdatok k;
         k.ID = QStringLiteral("F-") + Mezo(u.get(), "kod");

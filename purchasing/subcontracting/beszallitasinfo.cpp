@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/dispatchhooks.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
@@ -101,13 +102,7 @@ namespace BeszallitasInfo {
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, int Szam)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("szam"))->SetAsInteger(Szam);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The dispatch instruction's history row of a reopened instruction.
 constexpr int DiszpoAutologTipus = 7, DiszpoNyitottAllapot = 20;
@@ -130,14 +125,14 @@ TTorlesEredmeny BeszallitasTorles(int Szam)
     TervixNaplo::Naploz(QStringLiteral("Beszállítás törlése: %1").arg(Szam));
     TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
     TPgConnection* c = tr.Connection();
-    auto fej = Lekerdezes(QStringLiteral("select partner, raklap, visszaraklap, torolt from beszallito"
-                                         " where szam = :szam for update"),
-                          Szam);
+    auto fej = Nyit(QStringLiteral("select partner, raklap, visszaraklap, torolt from beszallito"
+                                   " where szam = :szam for update"),
+                    "szam", Szam);
     if (fej->IsEmpty())
         return TTorlesEredmeny::Nincs;
     if (fej->FieldByName(QStringLiteral("torolt"))->AsBoolean())
         return TTorlesEredmeny::MarTorolt;
-    auto sorok = Lekerdezes(QStringLiteral("select kod from beszallital where szam = :szam order by kod"), Szam);
+    auto sorok = Nyit(QStringLiteral("select kod from beszallital where szam = :szam order by kod"), "szam", Szam);
     for (; !sorok->Eof(); sorok->Next()) {
         const int sor = sorok->Fields()[0]->AsInteger();
         // The line's quantity as it is stored, subtracted in the database.
@@ -174,10 +169,10 @@ TTorlesEredmeny BeszallitasTorles(int Szam)
 
 QList<TPalettaLap> PalettaLapok(int Szam, int Darab)
 {
-    auto sorok = Lekerdezes(QStringLiteral("select l.nev, l.memo, l.raklap, l.rendkod, r.kovetkezo from beszallital l"
-                                           " left join alvrend r on r.kod = l.rendkod where l.szam = :szam"
-                                           " order by l.kod"),
-                            Szam);
+    auto sorok = Nyit(QStringLiteral("select l.nev, l.memo, l.raklap, l.rendkod, r.kovetkezo from beszallital l"
+                                     " left join alvrend r on r.kod = l.rendkod where l.szam = :szam"
+                                     " order by l.kod"),
+                      "szam", Szam);
     QList<TPalettaLap> r;
     if (sorok->IsEmpty())
         return r;

@@ -80,9 +80,9 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
-using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
+using TervixRovid::Nyit;
 
 using TervixRovid::Fd;
 QString S(const TDataSet* d, const char* n) { return Fd(d, n)->AsString(); }
@@ -383,9 +383,9 @@ bool HalozatiAjanlatLevel(int KeroKod, int KeroKerokod, int Partner, int Ajanlat
         SetI(f->TaLevel, "qc_kerokod", KeroKerokod);
         TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner, true);
         f->chkAnyagMennyiseggel->setChecked(p && p->Letezik() && B(p, "par_levelanyaggal"));
-        auto tetelek = Lekerdezes(QStringLiteral("select qckf_kod, qckf_munka from qc_kerofo"
-                                                 " where qckf_kerokod = :kod and qckf_munka > 0 order by qckf_kod"),
-                                  {QStringLiteral("kod")}, {KeroKod});
+        auto tetelek = Nyit(QStringLiteral("select qckf_kod, qckf_munka from qc_kerofo"
+                                           " where qckf_kerokod = :kod and qckf_munka > 0 order by qckf_kod"),
+                            {QStringLiteral("kod")}, {KeroKod});
         for (; !tetelek->Eof(); tetelek->Next()) {
             if (!f->VerzioKeres(I(tetelek.get(), "qckf_munka")))
                 continue;
@@ -811,7 +811,7 @@ void TLevelForm::ParameterKapcsolokFrissitese()
 void TLevelForm::AlairoListaFeltoltese()
 {
     cbAlairo->clear();
-    auto q = Lekerdezes(QStringLiteral("select nev from felhasznalo where not coalesce(torol, false) order by nev"), {}, {});
+    auto q = Nyit(QStringLiteral("select nev from felhasznalo where not coalesce(torol, false) order by nev"), {}, {});
     for (; !q->Eof(); q->Next())
         cbAlairo->addItem(S(q.get(), "nev"));
 }
@@ -1066,10 +1066,10 @@ namespace {
 // the translation of its cost type's letter wording or of its own name.
 QString KoteszetSzoveg(const QString& Tabla, int Kod, const std::function<QString(const QString&)>& Szo)
 {
-    auto q = Lekerdezes(QStringLiteral("select t.nev, k.levelen from ") + Tabla +
-                            QStringLiteral(" t left join ktg k on k.kod = t.ktg where t.kod = :kod and t.levelre"
-                                           " order by t.id"),
-                        {QStringLiteral("kod")}, {Kod});
+    auto q = Nyit(QStringLiteral("select t.nev, k.levelen from ") + Tabla
+                      + QStringLiteral(" t left join ktg k on k.kod = t.ktg where t.kod = :kod and t.levelre"
+                                       " order by t.id"),
+                  {QStringLiteral("kod")}, {Kod});
     QStringList l;
     for (; !q->Eof(); q->Next()) {
         const QString levelen = S(q.get(), "levelen");
@@ -1185,8 +1185,8 @@ void TLevelForm::VerzioFelvetel()
     SetD(Levelfo, "Tovabbi1000", D(Verziok, "valtMuv") + D(Verziok, "valtAnyag") + D(Verziok, "valtAlv"));
     SetB(Levelfo, "zold", B(Verziok, "zold"));
     // Parts of the version.
-    auto tagok = Lekerdezes(QStringLiteral("select * from tag where munka = :munka order by kod"),
-                            {QStringLiteral("munka")}, {vkod});
+    auto tagok =
+        Nyit(QStringLiteral("select * from tag where munka = :munka order by kod"), {QStringLiteral("munka")}, {vkod});
     // Quantity.
     QString pldSzoveg;
     const bool egyszeru = B(Ajanlatok, "egyszerumod");
@@ -1253,8 +1253,8 @@ void TLevelForm::VerzioFelvetel()
         }
         QStringList anyagok;
         if (GyekDataModule::AdmParam.levelenanyag) {
-            auto a = Lekerdezes(QStringLiteral("select nev from tagktg where kod = :kod and muvelet = 7 order by id"),
-                                {QStringLiteral("kod")}, {tkod});
+            auto a = Nyit(QStringLiteral("select nev from tagktg where kod = :kod and muvelet = 7 order by id"),
+                          {QStringLiteral("kod")}, {tkod});
             for (; !a->Eof(); a->Next())
                 anyagok << S(a.get(), "nev");
         }
@@ -1303,7 +1303,7 @@ void TLevelForm::VerzioFelvetel()
     KTabla::KTablaLevelTetelek(vkod, Levelal, chkAnyagMennyiseggel->isChecked());
     // Separate prices.
     Level::NaploLepes(QStringLiteral("Külön árak"));
-    auto kulon = Lekerdezes(
+    auto kulon = Nyit(
         QStringLiteral("select t.nev, t.total, t.kulonar, t.tktg_fixkulonar, t.ktg, t.tktg_muvelet, t.tktg_anyag,"
                        " t.tktg_alvall, k.ktg_fixmuvnev, k.ktg_fixanyagnev, k.ktg_fixalvnev from munkaktg t"
                        " left join ktg k on k.kod = t.ktg where t.kod = :munka and (t.kulonar or t.tktg_fixkulonar)"
@@ -1331,11 +1331,11 @@ void TLevelForm::VerzioFelvetel()
     }
     // Material requirement.
     if (chkAnyagMennyiseggel->isChecked()) {
-        auto a = Lekerdezes(QStringLiteral("select techkod, papirnev, papirx, papiry, papirsuly, szi,"
-                                           " sum(ceil(biv / nullif(vagas, 0))) as iv from tag where munka = :munka"
-                                           " group by techkod, papirnev, papirx, papiry, papirsuly, szi"
-                                           " order by papirnev, papirsuly"),
-                            {QStringLiteral("munka")}, {vkod});
+        auto a = Nyit(QStringLiteral("select techkod, papirnev, papirx, papiry, papirsuly, szi,"
+                                     " sum(ceil(biv / nullif(vagas, 0))) as iv from tag where munka = :munka"
+                                     " group by techkod, papirnev, papirx, papiry, papirsuly, szi"
+                                     " order by papirnev, papirsuly"),
+                      {QStringLiteral("munka")}, {vkod});
         for (; !a->Eof(); a->Next()) {
             LevelAnyag->Append();
             SetI(LevelAnyag, "kod", vkod);
@@ -1378,7 +1378,7 @@ void TLevelForm::VerzioFelvetel()
     FElozoHozott = hozott;
     // Portal questions.
     Level::NaploLepes(QStringLiteral("Kérdések"));
-    auto kerdesek = Lekerdezes(
+    auto kerdesek = Nyit(
         QStringLiteral("select 0 as tag, q.kod, q.nev, q.prior from qw_kerdes q where q.tipus = 0 or exists"
                        " (select 1 from qw_feltetel f where f.kerdes = q.kod and f.feltetel = 2 and f.kod = :partner)"
                        " union all "

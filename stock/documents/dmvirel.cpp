@@ -31,11 +31,6 @@ namespace {
 
 QPointer<Tdm_Virel> g_virel;
 
-QVariant Ertek(const QString& Sql, const QVariantList& Parameterek)
-{
-    return GlobalPgConnection->QueryValue(Sql, Parameterek);
-}
-
 // The first two characters of an article number as a group number.
 bool Cikkcsoport(const QString& aCikkszam, int& vCsoport)
 {
@@ -246,7 +241,7 @@ Tdm_Virel* dmVirel_Peldany()
 
 void Bizonylat_Nyomtatas_Ha_Letezik(int aBizfoKod)
 {
-    if (Ertek(L("select count(*) from bizfo where kod = $1"), {aBizfoKod}).toInt() > 0)
+    if (GlobalPgConnection->QueryValue(L("select count(*) from bizfo where kod = $1"), {aBizfoKod}).toInt() > 0)
         VirelRBizonylat::VirelRBizonylat_Nyomtatas(aBizfoKod, false);
     else
         frmTervixMsgDialog::TervixShowMessage(L("Nem találom az adott bizonylatot!"));
@@ -259,9 +254,10 @@ bool Cikkcsoport_Mozgas_Ellenorzes(const QString& aCikkszam, int aMozgas, bool a
     if (!Cikkcsoport(aCikkszam, csoport)) {
         vHiba = L("Érvénytelen cikkcsoport (Cikkszám: \"") + aCikkszam + L("\")!");
     } else {
-        const QVariant mod = Ertek(L("select (select dodez_mod from cikkcsoport_mozgas_konyveles"
-                                     " where cikkcsoport = $1 and mozgas_kod = $2 limit 1)"),
-                                   {csoport, aMozgas});
+        const QVariant mod =
+            GlobalPgConnection->QueryValue(L("select (select dodez_mod from cikkcsoport_mozgas_konyveles"
+                                             " where cikkcsoport = $1 and mozgas_kod = $2 limit 1)"),
+                                           {csoport, aMozgas});
         if (!mod.isNull() && mod.toInt() == 5)
             vHiba = L("Az adott cikkcsoport (Cikkszám: \"") + aCikkszam + L("\") ezzel a mozgással nem feladható!");
     }
@@ -402,7 +398,9 @@ void Raktartipus_Combo_Feltoltese(QComboBox* aCombo)
 
 void Mozgas_Cel_Raktar_Tipus(int aMozgas, int& vTipus)
 {
-    vTipus = Ertek(L("select coalesce((select cel_raktar_tipus from mozgas where kod = $1), 0)"), {aMozgas}).toInt();
+    vTipus = GlobalPgConnection
+                 ->QueryValue(L("select coalesce((select cel_raktar_tipus from mozgas where kod = $1), 0)"), {aMozgas})
+                 .toInt();
 }
 
 void Lokacio_Alap_SQL(QString& vSQL)
@@ -423,8 +421,8 @@ void Raktartipus_Szures_SQL(int aTipus, bool aTablaPrefix, QString& vFeltetel, b
 
 int Cikk_Ar_Tipus(int aCikkKod)
 {
-    const QVariant v = Ertek(L("select (select coalesce(dodez_ertek_tipus, 0) || '' from cikk where kod = $1)"),
-                             {aCikkKod});
+    const QVariant v = GlobalPgConnection->QueryValue(
+        L("select (select coalesce(dodez_ertek_tipus, 0) || '' from cikk where kod = $1)"), {aCikkKod});
     if (v.isNull())
         throw Exception(Format(L("Az adott cikk (kód: %d) nem található!"), {aCikkKod}));
     return v.toInt();
@@ -447,7 +445,8 @@ void Cikkcsoport_Konyveles_SQL(TTervixQuery* aQuery)
 
 void Cikkcsoport_Konyveles_Lekerdezes(int aCikkKod, int aMozgas, QObject* aOwner, TTervixQuery*& vQuery)
 {
-    const QVariant szam = Ertek(L("select (select cikkszam from cikk where kod = $1)"), {aCikkKod});
+    const QVariant szam =
+        GlobalPgConnection->QueryValue(L("select (select cikkszam from cikk where kod = $1)"), {aCikkKod});
     int csoport = -1;
     if (!Cikkcsoport(szam.toString(), csoport))
         csoport = -1;
@@ -544,11 +543,11 @@ void TBizonylatGenerator::Bizonylat_Mentes_Utani_Muveletek()
     try {
         const int kod = FCBDM->Bizonylat_Kod();
         VirelRBizonylat::VirelRBizonylat_Nyomtatas(kod, false);
-        const bool beszerzes =
-            Ertek(L("select coalesce((select beszerzes from mozgas where kod ="
-                    " (select mozgas from bizfo where kod = $1)), false)"),
-                  {kod})
-                .toBool();
+        const bool beszerzes = GlobalPgConnection
+                                   ->QueryValue(L("select coalesce((select beszerzes from mozgas where kod ="
+                                                  " (select mozgas from bizfo where kod = $1)), false)"),
+                                                {kod})
+                                   .toBool();
         if (beszerzes && FCBDM->Irany() == 1 && StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc)
             StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc(kod);
         if (beszerzes) {

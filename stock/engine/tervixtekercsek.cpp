@@ -9,6 +9,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -20,15 +21,12 @@ namespace TervixBizonylatGenerator {
 
 namespace {
 
+using TervixRovid::Keszit;
+
 const QString cSelejtezesiIndokokAlap = QStringLiteral(
     "Duda hiba\r\nPapír minőségi hiba\r\nSzakadás (ritka)\r\nSzakadás (gyakori)\r\nElázás\r\nNagy sérülés\r\nEgyéb");
 
 QString Opcio(const char* aKulcs) { return QString::fromLatin1(aKulcs); }
-
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSQL, bool aSzerkesztheto = false)
-{
-    return std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, aSQL, aSzerkesztheto));
-}
 
 // The ident of a reel in the scrap-store message: (Azo: "..."; Külső: "...").
 QString Tekercs_Ident(const QString& aAzo, const QString& aKulso)
@@ -66,14 +64,14 @@ void Vagolap_Csomag_Lista_Letrehozasa(TClientDataSet* aDS)
 std::unique_ptr<TTervixQuery> Nyitott_Terhel_Csomagok(int aTerheles_Kod)
 {
     // TODO: the charge-package query of the charge routines once they land.
-    auto q = Lekerdezes(QStringLiteral(
-        "select terhel_csomag.*, cs.csomag_azonosito as cs_azonosito, cs.mennyiseg as cs_mennyiseg,"
-        " cs.helykod as cs_helykod, r.nev as cs_raktar_nev"
-        " from terhel_csomag"
-        " left join cikk_csomag cs on cs.kod = terhel_csomag.csomag_kod"
-        " left join mrraktar r on r.kod = cs.mrraktar_kod"
-        " where terhel_csomag.terhel_kod = :tk and terhel_csomag.allapot = 1"
-        " order by terhel_csomag.kod"));
+    auto q = Keszit(
+        QStringLiteral("select terhel_csomag.*, cs.csomag_azonosito as cs_azonosito, cs.mennyiseg as cs_mennyiseg,"
+                       " cs.helykod as cs_helykod, r.nev as cs_raktar_nev"
+                       " from terhel_csomag"
+                       " left join cikk_csomag cs on cs.kod = terhel_csomag.csomag_kod"
+                       " left join mrraktar r on r.kod = cs.mrraktar_kod"
+                       " where terhel_csomag.terhel_kod = :tk and terhel_csomag.allapot = 1"
+                       " order by terhel_csomag.kod"));
     q->ParamByName(QStringLiteral("tk"))->SetAsInteger(aTerheles_Kod);
     q->Open();
     return q;
@@ -94,7 +92,7 @@ void Vagolap_Sor(TClientDataSet* aDS, TTervixQuery* aTCS, double aMennyiseg, dou
 // Opens the sheet; the "missing" message when there is none.
 std::unique_ptr<TTervixQuery> Vagolap_Megnyitasa(int aKod)
 {
-    auto q = Lekerdezes(QStringLiteral("select * from terhel_naplo where kod = :kod"));
+    auto q = Keszit(QStringLiteral("select * from terhel_naplo where kod = :kod"));
     q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
     kxdstools::OpenAndCheckNotEmpty(q.get(), QStringLiteral("vágólap"));
     return q;
@@ -325,7 +323,7 @@ void Vagolap_Naplo_Rekord_Letrehozasa(int aTerheles_Kod, int& aUjKod)
     TervixNaplo::Naploz(QStringLiteral("A terhelés kiadás naplózás kezdete."));
     aUjKod = 0;
     try {
-        auto terhel = Lekerdezes(QStringLiteral("select * from terhel where kod = :kod"));
+        auto terhel = Keszit(QStringLiteral("select * from terhel where kod = :kod"));
         terhel->ParamByName(QStringLiteral("kod"))->SetAsInteger(aTerheles_Kod);
         terhel->Open();
         if (terhel->IsEmpty()) {
@@ -334,7 +332,7 @@ void Vagolap_Naplo_Rekord_Letrehozasa(int aTerheles_Kod, int& aUjKod)
             TervixNaplo::Naploz(QStringLiteral("Terhelés napló mentése."));
             if (TervixQuery::TableExists(QStringLiteral("terhel_naplo"))) {
                 TervixNaplo::Naploz(QStringLiteral("Napló rekord létrehozása."));
-                auto naplo = Lekerdezes(QStringLiteral("select * from terhel_naplo where 0=1"), true);
+                auto naplo = Keszit(QStringLiteral("select * from terhel_naplo where 0=1"), true);
                 naplo->Open();
                 naplo->Append();
                 TervixNaplo::Naploz(QStringLiteral("Másolás."));
@@ -372,7 +370,7 @@ void Vagolap_Naplo_Rekord_Letrehozasa(int aTerheles_Kod, int& aUjKod)
 void Vagolap_Zarasa(int aKod)
 {
     TervixNaplo::Naploz(QStringLiteral("Vágólap zárása. Kód: ") + QString::number(aKod));
-    auto q = Lekerdezes(QStringLiteral("select * from terhel_naplo where kod = :kod"), true);
+    auto q = Keszit(QStringLiteral("select * from terhel_naplo where kod = :kod"), true);
     q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
     kxdstools::OpenAndCheckNotEmpty(q.get(), QStringLiteral("vágólap"));
     TervixNaplo::Naploz(QStringLiteral("Lezárás."));
@@ -412,7 +410,7 @@ bool Cikk_Vastagsag(int aCikk_Kod, double& aVastagsag, double& aEgysegCm, double
 {
     aVastagsag = 0;
     aEgysegCm = 0;
-    auto q = Lekerdezes(QStringLiteral("select * from mrcikk where cikk = :c and cikktipus = :t"));
+    auto q = Keszit(QStringLiteral("select * from mrcikk where cikk = :c and cikktipus = :t"));
     q->ParamByName(QStringLiteral("c"))->SetAsInteger(aCikk_Kod);
     q->ParamByName(QStringLiteral("t"))->SetAsInteger(1);
     q->Open();

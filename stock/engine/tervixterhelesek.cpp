@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/tagplallapot.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -32,6 +33,8 @@ using TervixNaplo::NaplozFmt;
 
 namespace {
 
+using TervixRovid::Keszit;
+
 QString Sz(double v) { return FloatToStr(v); }
 QString Sz(int v) { return QString::number(v); }
 
@@ -44,17 +47,12 @@ QString HasznalhatoAllapotok()
     return r.join(u',');
 }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, bool Editable = false, const QString& Kulcs = QString())
-{
-    return std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, Sql, Editable, Kulcs));
-}
-
 // The charge row by code, editable and locked for the caller's
 // transaction, so that sums and states are derived from committed
 // packages one writer at a time; a missing charge raises.
 std::unique_ptr<TTervixQuery> TerhelesMegnyitas(int Kod)
 {
-    auto q = Lekerdezes(L("select * from terhel where kod = :kod for update"), true, L("kod"));
+    auto q = Keszit(L("select * from terhel where kod = :kod for update"), true, L("kod"));
     q->ParamByName(L("kod"))->SetAsInteger(Kod);
     kxdstools::OpenAndCheckNotEmpty(q.get(), L("terhelés"));
     return q;
@@ -150,7 +148,7 @@ void Terheles_Allapotvaltozas_Vizsgalat(int aTerheles_Kod, TTerheles_AllapotValt
         return;
     Naploz(L("Terhelés állapotváltozás vizsgálat eleje."));
     auto q = TerhelesMegnyitas(aTerheles_Kod);
-    auto cs = Lekerdezes(L("select * from terhel_csomag where terhel_kod = :kod and allapot = :allapot"));
+    auto cs = Keszit(L("select * from terhel_csomag where terhel_kod = :kod and allapot = :allapot"));
     cs->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
     cs->ParamByName(L("allapot"))->SetAsInteger(TerhelCsomagNyitott);
     cs->Open();
@@ -210,8 +208,8 @@ QList<int> Terheles_Csomagjainak_Zarolasa(int aTerheles_Kod)
 {
     QList<int> zarolt;
     for (;;) {
-        auto q = Lekerdezes(L("select distinct csomag_kod from terhel_csomag where terhel_kod = :kod and allapot = :allapot"
-                              " order by csomag_kod"));
+        auto q = Keszit(L("select distinct csomag_kod from terhel_csomag where terhel_kod = :kod and allapot = :allapot"
+                          " order by csomag_kod"));
         q->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
         q->ParamByName(L("allapot"))->SetAsInteger(TerhelCsomagNyitott);
         q->Open();
@@ -237,7 +235,7 @@ void Terheles_Csomagok_Torlese(int aTerheles_Kod, bool aCsakHaVoltCsomag)
         Terheles_Csomagjainak_Zarolasa(aTerheles_Kod);
         QString s, f, w;
         Terhel_Csomag_SQL(s, f, w, aTerheles_Kod, TerhelCsomagNyitott, true);
-        auto q = Lekerdezes(s + f + w + L(" order by terhel_csomag.kod for update"), true, L("kod"));
+        auto q = Keszit(s + f + w + L(" order by terhel_csomag.kod for update"), true, L("kod"));
         q->Open();
         TervixQuery::ExecSQLParams(L("select 1 from terhel where kod = :kod for update"), {L("kod")}, {aTerheles_Kod});
         NaplozFmt(L("Rekordszám: %d"), {q->RecordCount()});
@@ -285,7 +283,7 @@ void Csomag_Levalasztasa_Terhelesrol(int aCsomag_Kod, int aTerhel_Csomag_Kod)
         if (!sorCsomag.isNull() && sorCsomag.toInt() != aCsomag_Kod)
             csomagok << sorCsomag.toInt();
         Csomagok_Zarolasa(csomagok);
-        auto q = Lekerdezes(L("select * from terhel_csomag where kod = :kod for update"), true, L("kod"));
+        auto q = Keszit(L("select * from terhel_csomag where kod = :kod for update"), true, L("kod"));
         q->ParamByName(L("kod"))->SetAsInteger(aTerhel_Csomag_Kod);
         q->Open();
         Naploz(L("Rekordszám: ") + Sz(q->RecordCount()));
@@ -362,7 +360,7 @@ void Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(TDataSet* aTerhelQuery)
     Naploz(L("Tag kód: ") + Sz(tag));
     Naploz(L("Cikk kód: ") + Sz(cikkKod));
     if (tag > 0) {
-        auto c = Lekerdezes(L("select * from cikk where kod = :kod"));
+        auto c = Keszit(L("select * from cikk where kod = :kod"));
         c->ParamByName(L("kod"))->SetAsInteger(cikkKod);
         c->Open();
         Naploz(L("Cikk nyitva: ") + Sz(c->RecordCount()));
@@ -412,7 +410,7 @@ void Terheles_Papir_Allapot_Modositas(int aTerheles_Kod)
                                                         sorok.join(L("\r\n")));
     });
     Naploz(L("Terhelés alapján tag papírváltozás kezelés kezdete. Terhelés kód: ") + Sz(aTerheles_Kod));
-    auto q = Lekerdezes(L("select * from terhel where terhel.kod = :kod"));
+    auto q = Keszit(L("select * from terhel where terhel.kod = :kod"));
     q->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
     Terheles_Alapjan_Tag_Papirvaltozas_Kezeles(q.get());
     Naploz(L("Termelési elem állapotmódosítás."));
@@ -431,7 +429,7 @@ void Tekercs_Terheles_Papir_Allapot(TDataSet* aTerhelQuery)
         Naploz(L("Nincs tag, eljárás vége."));
         return;
     }
-    auto tq = Lekerdezes(L("select kod, pallapot from tag where kod = :kod"));
+    auto tq = Keszit(L("select kod, pallapot from tag where kod = :kod"));
     tq->ParamByName(L("kod"))->SetAsInteger(tag);
     tq->Open();
     if (tq->IsEmpty()) {
@@ -439,8 +437,8 @@ void Tekercs_Terheles_Papir_Allapot(TDataSet* aTerhelQuery)
         return;
     }
     Naploz(L("Tagon keresztül kapcsolódó, nyitott terhelések keresése."));
-    auto masok = Lekerdezes(L(" select kod, db, dbok, menny_korr_szinezeshez, allapot from terhel \r\n where tag = :tag\r\n"
-                              " and kod <> :kod\r\n and db > dbok \r\n and (allapot in (10,2))\r\n order by kod"));
+    auto masok = Keszit(L(" select kod, db, dbok, menny_korr_szinezeshez, allapot from terhel \r\n where tag = :tag\r\n"
+                          " and kod <> :kod\r\n and db > dbok \r\n and (allapot in (10,2))\r\n order by kod"));
     masok->ParamByName(L("tag"))->SetAsInteger(tag);
     masok->ParamByName(L("kod"))->SetAsInteger(kod);
     masok->Open();
@@ -451,12 +449,12 @@ void Tekercs_Terheles_Papir_Allapot(TDataSet* aTerhelQuery)
     kodok << Sz(kod);
     const QString lista = kodok.join(L(","));
     Naploz(L("Gyűjtsük ki a terhelésekhez (") + lista + L(") kapcsolódó aktív tekercsek mennyiségét."));
-    auto summak = Lekerdezes(
+    auto summak = Keszit(
         L(" select  tcs.terhel_kod, terhel.allapot, terhel.menny_korr_szinezeshez,  sum(cs.mennyiseg) as summa \r\n"
           " from terhel_csomag tcs \r\n left join cikk_csomag cs on (cs.kod = tcs.csomag_kod) \r\n"
-          "  left join terhel on (terhel.kod = tcs.terhel_kod) \r\n where tcs.terhel_kod in (") +
-        lista + L(") \r\n and tcs.allapot = 1\r\n and cs.mennyiseg > 0 and cs.allapot in (") + HasznalhatoAllapotok() +
-        L(")\r\n group by tcs.terhel_kod, terhel.allapot, terhel.menny_korr_szinezeshez "));
+          "  left join terhel on (terhel.kod = tcs.terhel_kod) \r\n where tcs.terhel_kod in (")
+        + lista + L(") \r\n and tcs.allapot = 1\r\n and cs.mennyiseg > 0 and cs.allapot in (") + HasznalhatoAllapotok()
+        + L(")\r\n group by tcs.terhel_kod, terhel.allapot, terhel.menny_korr_szinezeshez "));
     summak->Open();
     auto summa = [&](int Kod) {
         return summak->Locate(L("terhel_kod"), Kod, {}) ? Kerekit4Tizedes(summak->FieldByName(L("summa"))->AsFloat())

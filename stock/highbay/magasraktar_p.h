@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -22,43 +23,23 @@
 
 namespace magasraktarbelso {
 
-using TParamok = std::initializer_list<std::pair<const char*, QVariant>>;
-
 // The logged-on user's code, as the audit columns take it.
 inline int AktUser()
 {
     return TervixCommonTools::AktUserKod;
 }
 
-// A query with its named parameters bound, not yet open.
-inline std::unique_ptr<TTervixQuery> Keszit(const QString& Sql, TParamok Params)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (const auto& [n, v] : Params)
-        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
-    return q;
-}
-
-inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, TParamok Params = {})
-{
-    auto q = Keszit(Sql, Params);
-    q->Open();
-    return q;
-}
+// A query with its named parameters bound, not yet open and opened; a
+// statement.
+using TervixRovid::Keszit;
+using TervixRovid::Nyit;
+using TervixRovid::Vegrehajt;
 
 // The first column of the first row as an integer; 0 when there is no row.
-inline int EgeszErtek(const QString& Sql, TParamok Params = {})
+inline int EgeszErtek(const QString& Sql, const QVariantMap& Params = {})
 {
     auto q = Nyit(Sql, Params);
     return q->Eof() ? 0 : q->Fields()[0]->AsInteger();
-}
-
-// A statement with named parameters; the rows it changed.
-inline int Vegrehajt(const QString& Sql, TParamok Params = {})
-{
-    auto q = Keszit(Sql, Params);
-    q->ExecSQL();
-    return q->RowsAffected();
 }
 
 // The captions of a list's fields, and the fields it hides.

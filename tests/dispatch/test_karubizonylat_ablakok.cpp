@@ -28,6 +28,7 @@
 #include "platform/grid/cxgridhint.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/mezokotes.h"
 #include "ui/frmgetvalue.h"
 
 #include <QAction>
@@ -382,6 +383,24 @@ TEST_F(KaruAblakok, ReceiptModificationCancelAsksOnlyAfterAChange)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), L("A keresett bejegyzés nem található!"));
     }
+}
+
+// The dialog's editors bind the head texts and its grid the lines of the
+// voucher's field tables; the lines' data set is the table's.
+TEST_F(KaruAblakok, TheReceiptDialogsBindingsAreFieldsOfItsTables)
+{
+    using namespace KaruBizonylat_BeszallitasItemForm;
+    std::unique_ptr<TfrmKaruBizBeszallitas_Item> d(CreateForm<TfrmKaruBizBeszallitas_Item>(nullptr));
+    const QStringList fej = tvxtest::KotottMezok(d.get(), L("dsFej"), true);
+    EXPECT_EQ(fej.size(), 4) << fej.join(u',').toStdString();
+    EXPECT_EQ(tvxtest::NemTablabeli(fej, FejMezok()), QStringList());
+    const QStringList sor = tvxtest::OszlopMezok(d->tvTetel);
+    EXPECT_EQ(sor.size(), 12) << sor.join(u',').toStdString();
+    EXPECT_EQ(tvxtest::NemTablabeli(sor, TetelMezok()), QStringList());
+    QStringList mezok;
+    for (TField* f : d->mdTetel->Fields())
+        mezok << f->FieldName();
+    EXPECT_EQ(mezok, tvxtest::TablaMezok(TetelMezok()));
 }
 
 class KaruCsomagbontasAblak : public KaruAblakok {

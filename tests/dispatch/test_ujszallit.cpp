@@ -9,6 +9,7 @@
 #include "hooks/kommunikaciohooks.h"
 #include "dispatch/instructions/diszpotekercsek.h"
 #include "dispatch/notes/szallitdata.h"
+#include "dispatch/notes/szallitomentes.h"
 #include "dispatch/notes/szallitovissza.h"
 #include "communication/attachments/fajlok.h"
 #include "platform/report/qrprinter.h"
@@ -22,6 +23,7 @@
 #include "tests/support/printlayout.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/bcdtext.h"
+#include "tests/support/mezokotes.h"
 #include "tests/support/raised.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
@@ -1296,6 +1298,176 @@ TEST_F(UjSzallitSuite, TheLinesReelsArePickedAt998And6022)
     EXPECT_EQ(E(L("select count(*) from diszpotekercs")) + E(L("select string_agg(tek_allapot::text, ',' order by"
                                                                  " tek_kod) from tekercsek")),
               L("010,10"));
+}
+
+
+// name:kind:size:precision:required:kind of field, one a field.
+QString Szerkezet(TDataSet* d)
+{
+    QStringList r;
+    for (TField* f : d->Fields()) {
+        const auto* b = dynamic_cast<const TBCDField*>(f);
+        r << QStringLiteral("%1:%2:%3:%4:%5:%6:%7")
+                 .arg(f->FieldName())
+                 .arg(int(f->DataType()))
+                 .arg(f->Size())
+                 .arg(b ? b->Precision() : 0)
+                 .arg(f->Required())
+                 .arg(int(f->FieldKind()))
+                 .arg(f->DisplayLabel());
+    }
+    return r.join(u'\n');
+}
+
+QString Sor(const TPgRowValues& r)
+{
+    QStringList l;
+    for (const TPgColumnValue& v : r)
+        l << v.Name + u'=' + (v.Value.isNull() ? QStringLiteral("NULL") : v.Value.toString());
+    return l.join(u'|');
+}
+
+// The editor's head and line data sets come from the note's field tables:
+// the head as the table's structure made it (every column of szallito, none
+// required), the lines as the editor's own list did; the values go into
+// them and back through the same names, and every control the windows bind
+// to them is a field the tables declare.
+TEST_F(UjSzallitSuite, TheEditorsDataSetsComeFromTheFieldTables)
+{
+    TClientDataSet regiFej;
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from szallito where false")));
+        q->Open();
+        regiFej.CopyStructure(q.get());
+    }
+    for (int i = 0; i < regiFej.FieldDefs().Count(); ++i)
+        regiFej.FieldDefs()[i].Required = false;
+    regiFej.CreateDataSet();
+    std::unique_ptr<TClientDataSet> fej(UjSzallit::SzallitoFej(nullptr));
+    EXPECT_EQ(Szerkezet(fej.get()).toStdString(), Szerkezet(&regiFej).toStdString());
+
+    struct {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    } const regiSor[] = {{"kod", ftInteger, 0},      {"taska", ftString, 30},       {"taskakod", ftInteger, 0},
+                         {"NEV", ftString, 150},     {"DB", ftFloat, 0},            {"ME", ftString, 10},
+                         {"memo", ftMemo, 0},        {"hatarido", ftDateTime, 0},   {"forgatas", ftInteger, 0},
+                         {"koteg", ftInteger, 0},    {"raklapdb", ftInteger, 0},    {"raklapkod", ftInteger, 0},
+                         {"raklapos", ftBoolean, 0}, {"kertdb", ftInteger, 0},      {"taskacikk", ftInteger, 0},
+                         {"ekaer_suly", ftFloat, 0}, {"ekaer_ertek", ftFloat, 0},   {"ekaeres", ftBoolean, 0},
+                         {"vtsz", ftString, 15},     {"regi_esuly", ftFloat, 0},    {"kruda", ftBoolean, 0},
+                         {"ear", ftFloat, 0},        {"belyegzokod", ftInteger, 0}, {"netto", ftFloat, 0},
+                         {"afa", ftFloat, 0},        {"ok", ftBoolean, 0},          {"osszsuly", ftFloat, 0}};
+    TClientDataSet regiTetel;
+    for (const auto& o : regiSor)
+        regiTetel.FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    regiTetel.CreateDataSet();
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    EXPECT_EQ(Szerkezet(f->T_Szallital).toStdString(), Szerkezet(&regiTetel).toStdString());
+
+    // The columns written are those written before (their order aside).
+    SzallitoMentes::TFej h;
+    h.Cegkod = 1;
+    h.Taska = L("2026/502");
+    h.Partner = 7;
+    h.Kelt = EncodeDate(2026, 3, 5) + 0.25;
+    h.Tipus = 5;
+    h.Ceg = L("Vevő Kft");
+    h.Isz = L("1111");
+    h.Varos = L("Budapest");
+    h.Utca = L("Fő utca 1");
+    h.Adoszam = L("12345678-2-41");
+    h.SzallfOrszag = L("HU");
+    h.EdiGln = L("5990000000001");
+    h.Szallito = L("Saját");
+    h.Fuvarozonev = L("Fuvar Bt");
+    h.Atvette = L("Kiss Anna");
+    h.Userkod = 42;
+    h.Sajat = h.Atveteli = h.Torolt = h.Resz = h.Vissza = true;
+    h.Megjegyzes = L("megj");
+    h.Memo = L("belső");
+    h.Vege = L("vége");
+    h.Bmargo = L("margó");
+    h.Raklap = 3;
+    h.Raklap2 = 4;
+    h.Visszaraklap = 5;
+    h.Csomag = 6;
+    h.Fuvar = tvxtest::Bcd("1234.5");
+    h.Fuvarkod = 8;
+    h.Km = tvxtest::Bcd("12.25");
+    h.Postaktg = tvxtest::Bcd("99.99");
+    h.IndulasiHely = L("Győr");
+    h.Szotar = L("Szállítás módja=Means of Delivery");
+    h.Karuszallfejkod = 9;
+    QStringList oszlopok;
+    for (const TPgColumnValue& v : MezoTabla::Sor(h, SzallitoMentes::FejMezok()))
+        oszlopok << v.Name;
+    oszlopok.sort();
+    EXPECT_EQ(oszlopok.join(u',').toStdString(),
+              "adoszam,atveteli,atvette,bmargo,ceg,cegkod,csomag,fuvar,fuvarkod,fuvarozonev,indulasi_hely,isz,"
+              "karuszallfejkod,kelt,km,megjegyzes,memo,partner,postaktg,raklap,raklap2,resz,sajat,szallf_EDI_GLNkod,"
+              "szallf_orszag,szallito,szotar,taska,tipus,torolt,userkod,utca,varos,vege,vissza,visszaraklap");
+    SzallitoMentes::TTetel t;
+    t.Diszpo = 11;
+    t.Taska = L("2026/502");
+    t.Taskakod = 502;
+    t.Nev = L("Plakát");
+    t.Db = tvxtest::Bcd("4.25");
+    t.Me = L("db");
+    t.Memo = L("sor");
+    t.Hatarido = EncodeDate(2026, 4, 1);
+    t.Forgatas = 1;
+    t.Koteg = 2;
+    t.Raklapdb = 3;
+    t.Raklapkod = 4;
+    t.Raklapos = t.Ekaeres = t.Kruda = true;
+    t.Kertdb = 5;
+    t.Taskacikk = 6;
+    t.EkaerSuly = 1.5;
+    t.RegiEsuly = 2.5;
+    t.EkaerErtek = 3.5;
+    t.Vtsz = L("4911");
+    t.Ear = tvxtest::Bcd("1.25");
+    t.Netto = tvxtest::Bcd("5.5");
+    t.Afa = tvxtest::Bcd("1.5");
+    t.Belyegzokod = 7;
+    oszlopok.clear();
+    for (const TPgColumnValue& v : MezoTabla::Sor(t, SzallitoMentes::TetelMezok()))
+        oszlopok << v.Name;
+    oszlopok.sort();
+    EXPECT_EQ(oszlopok.join(u',').toStdString(),
+              "afa,belyegzokod,db,ear,ekaer_ertek,ekaer_suly,ekaeres,forgatas,hatarido,kertdb,koteg,kruda,me,memo,netto,"
+              "nev,raklapdb,raklapkod,raklapos,regi_esuly,taska,taskacikk,taskakod,vtsz");
+
+    // Into the editor's data sets and back: the same row.
+    fej->Append();
+    SzallitoMentes::FejAdatba(h, fej.get());
+    fej->Post();
+    EXPECT_EQ(Sor(MezoTabla::Sor(SzallitoMentes::FejAdatbol(fej.get()), SzallitoMentes::FejMezok())).toStdString(),
+              Sor(MezoTabla::Sor(h, SzallitoMentes::FejMezok())).toStdString());
+    f->T_Szallital->Append();
+    SzallitoMentes::TetelAdatba(t, f->T_Szallital);
+    f->T_Szallital->Post();
+    const SzallitoMentes::TTetel vissza = SzallitoMentes::TetelAdatbol(f->T_Szallital);
+    EXPECT_EQ(vissza.Diszpo, 11);
+    EXPECT_EQ(Sor(MezoTabla::Sor(vissza, SzallitoMentes::TetelMezok())).toStdString(),
+              Sor(MezoTabla::Sor(t, SzallitoMentes::TetelMezok())).toStdString());
+    f->T_Szallital->Delete();
+
+    // The Designer forms bind nothing the tables do not declare.
+    EXPECT_EQ(tvxtest::KotottMezok(f.get(), L("dsSzallito")).size(), 21);
+    EXPECT_EQ(tvxtest::KotottMezok(f.get(), L("dsTetel")).size(), 10);
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::KotottMezok(f.get(), L("dsSzallito")), SzallitoMentes::FejMezok()),
+              QStringList());
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::KotottMezok(f.get(), L("dsTetel")), SzallitoMentes::TetelMezok()),
+              QStringList());
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::OszlopMezok(f->tvTetelek), SzallitoMentes::TetelMezok()), QStringList());
+    std::unique_ptr<TUjSzallit2Form> f2(CreateForm<TUjSzallit2Form>(nullptr));
+    EXPECT_EQ(tvxtest::KotottMezok(f2.get(), L("dsSzallito")).size(), 12);
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::KotottMezok(f2.get(), L("dsSzallito")), SzallitoMentes::FejMezok()),
+              QStringList());
+    EXPECT_EQ(Szerkezet(f2->Szallito).toStdString(), Szerkezet(&regiFej).toStdString());
 }
 
 }  // namespace

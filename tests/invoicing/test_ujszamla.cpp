@@ -19,6 +19,7 @@
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/invoicinginit.h"
+#include "invoicing/szamlamentes.h"
 #include "invoicing/registers/elolegszamlak.h"
 #include "invoicing/registers/mnb_https_arfolyamok.h"
 #include "invoicing/registers/szamlaengedmeny.h"
@@ -35,6 +36,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/mezokotes.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
@@ -171,6 +173,19 @@ TEST_F(UjSzamlaSzerkeszto, TheNewHeadTakesThePartnersNameAddressPaymentAndCurren
     EXPECT_EQ(p->TSzamfo->FieldByName(L("TIPUS"))->AsInteger(), 6) << "a proforma";
     EXPECT_EQ(H(p, "memo"), L("Díjbekérő, nem számla.")) << "with the proforma remark of the settings";
     EXPECT_EQ(p->TSzamfo->FieldByName(L("TELJESITES"))->AsDateTime(), Date());
+}
+
+// Every control the editor's Designer form binds to the head or to the line
+// being entered is a field of the invoice's field tables.
+TEST_F(UjSzamlaSzerkeszto, TheFormsBindingsAreFieldsOfTheInvoicesTables)
+{
+    TUjSzamlaForm* f = Uj(5);
+    const QStringList fej = tvxtest::KotottMezok(f, L("dsSzamfo"));
+    EXPECT_EQ(fej.size(), 22) << fej.join(u',').toStdString();
+    EXPECT_EQ(tvxtest::NemTablabeli(fej, TervixSzamlaMentes::FejMezok()), QStringList());
+    const QStringList sor = tvxtest::KotottMezok(f, L("dsKSzamal"));
+    EXPECT_EQ(sor.size(), 3) << sor.join(u',').toStdString();
+    EXPECT_EQ(tvxtest::NemTablabeli(sor, TervixSzamlaMentes::SorMezok()), QStringList());
 }
 
 TEST_F(UjSzamlaSzerkeszto, EnteringLinesGrossAndNetFollowTheRateAndTheChecksStop)

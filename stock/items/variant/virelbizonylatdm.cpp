@@ -27,6 +27,8 @@
 
 namespace {
 
+using TervixRovid::Nyit;
+
 using TervixRovid::R4;
 
 using TervixRovid::Fd;
@@ -46,16 +48,6 @@ QString Uzenet(const std::exception& E)
 }
 
 using TQ = std::unique_ptr<TTervixQuery>;
-
-// A read-only query opened with its parameters bound.
-TQ Nyit(const QString& Sql, const QStringList& Nevek = {}, const QVariantList& Ertekek = {})
-{
-    TQ q(CreateTervixQuery(nullptr, Sql));
-    for (int i = 0; i < Nevek.size(); ++i)
-        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
-    q->Open();
-    return q;
-}
 
 // The one row of table by kod; the framework's not-found error otherwise.
 TQ Rekord(const char* Tabla, int Kod)
