@@ -49,56 +49,49 @@ size_t Nulls(size_t N, const std::vector<bool>* Null)
 
 }  // namespace
 
-QVariant PgIntArray(const std::vector<int>& Values, const std::vector<bool>* Null)
+namespace {
+
+// A one-dimensional array of fixed-width elements; Put writes one element's Width bytes.
+template <typename T, typename PutFn>
+QVariant FixedWidthArray(const std::vector<T>& Values, const std::vector<bool>* Null, unsigned ElementType,
+                         unsigned ArrayType, quint32 Width, PutFn Put)
 {
     const size_t nulls = Nulls(Values.size(), Null);
-    QByteArray a = Header(kInt4Oid, Values.size(), nulls > 0, Values.size() * 8 - nulls * 4);
+    QByteArray a = Header(ElementType, Values.size(), nulls > 0, Values.size() * (4 + Width) - nulls * Width);
     char* p = a.data() + 20;
     for (size_t i = 0; i < Values.size(); ++i) {
         if (Null && (*Null)[i]) {
             Put32(p, 0xFFFFFFFFu);
             continue;
         }
-        Put32(p, 4);
-        Put32(p, quint32(Values[i]));
+        Put32(p, Width);
+        Put(p, Values[i]);
+        p += Width;
     }
-    return Wrap(kInt4ArrayOid, std::move(a));
+    return Wrap(ArrayType, std::move(a));
+}
+
+}  // namespace
+
+QVariant PgIntArray(const std::vector<int>& Values, const std::vector<bool>* Null)
+{
+    return FixedWidthArray(Values, Null, kInt4Oid, kInt4ArrayOid, 4,
+                           [](char* p, int v) { qToBigEndian(quint32(v), p); });
 }
 
 QVariant PgBigIntArray(const std::vector<qint64>& Values, const std::vector<bool>* Null)
 {
-    const size_t nulls = Nulls(Values.size(), Null);
-    QByteArray a = Header(kInt8Oid, Values.size(), nulls > 0, Values.size() * 12 - nulls * 8);
-    char* p = a.data() + 20;
-    for (size_t i = 0; i < Values.size(); ++i) {
-        if (Null && (*Null)[i]) {
-            Put32(p, 0xFFFFFFFFu);
-            continue;
-        }
-        Put32(p, 8);
-        qToBigEndian(quint64(Values[i]), p);
-        p += 8;
-    }
-    return Wrap(kInt8ArrayOid, std::move(a));
+    return FixedWidthArray(Values, Null, kInt8Oid, kInt8ArrayOid, 8,
+                           [](char* p, qint64 v) { qToBigEndian(quint64(v), p); });
 }
 
 QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null)
 {
-    const size_t nulls = Nulls(Values.size(), Null);
-    QByteArray a = Header(kFloat8Oid, Values.size(), nulls > 0, Values.size() * 12 - nulls * 8);
-    char* p = a.data() + 20;
-    for (size_t i = 0; i < Values.size(); ++i) {
-        if (Null && (*Null)[i]) {
-            Put32(p, 0xFFFFFFFFu);
-            continue;
-        }
-        Put32(p, 8);
+    return FixedWidthArray(Values, Null, kFloat8Oid, kFloat8ArrayOid, 8, [](char* p, double v) {
         quint64 bits;
-        std::memcpy(&bits, &Values[i], 8);
+        std::memcpy(&bits, &v, 8);
         qToBigEndian(bits, p);
-        p += 8;
-    }
-    return Wrap(kFloat8ArrayOid, std::move(a));
+    });
 }
 
 QVariant PgBoolArray(const std::vector<bool>& Values)
