@@ -6,8 +6,10 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
+#include "platform/db/fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,15 @@ inline TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(L(n)
 inline QString S(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 inline QString S(const char* s) { return L(s); }
 inline bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+// A field's value as a statement parameter: NULL for a missing or empty field, a moment as a QDateTime.
+inline QVariant MezoErtek(TField* f)
+{
+    if (f == nullptr || f->IsNull())
+        return QVariant();
+    if (dynamic_cast<TDateTimeField*>(f) != nullptr)
+        return DateTimeToQDateTime(f->AsDateTime());
+    return f->AsVariant();
+}
 
 inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 

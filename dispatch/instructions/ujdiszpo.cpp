@@ -38,18 +38,11 @@ std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)
     return q;
 }
 
-QVariant Ertek(TField* f)
-{
-    if (f == nullptr || f->IsNull())
-        return QVariant();
-    if (dynamic_cast<TDateTimeField*>(f) != nullptr)
-        return DateTimeToQDateTime(f->AsDateTime());
-    return f->AsVariant();
-}
+using TervixRovid::MezoErtek;
 
 QVariant V(TDataSet* D, const char* Mezo)
 {
-    return Ertek(D->FindField(QString::fromLatin1(Mezo)));
+    return MezoErtek(D->FindField(QString::fromLatin1(Mezo)));
 }
 
 QString S(TDataSet* D, const char* Mezo) { return V(D, Mezo).toString(); }
@@ -67,7 +60,7 @@ bool UjDiszpoErtekek(int Taska, TUjDiszpoMod Mod, double Pld, int Forras, int Ta
         for (int i = 0; i < f->FieldCount(); ++i) {
             TField* m = f->Fields()[i];
             if (m->FieldName() != QLatin1String("kod"))
-                E.insert(m->FieldName(), Ertek(m));
+                E.insert(m->FieldName(), MezoErtek(m));
         }
         // A copy starts open, whatever its source delivered.
         E[QStringLiteral("ok")] = false;

@@ -45,14 +45,7 @@ namespace {
 
 using TervixRovid::Ford;
 
-QVariant Ertek(TField* f)
-{
-    if (f == nullptr || f->IsNull())
-        return QVariant();
-    if (dynamic_cast<TDateTimeField*>(f) != nullptr)
-        return DateTimeToQDateTime(f->AsDateTime());
-    return f->AsVariant();
-}
+using TervixRovid::MezoErtek;
 
 void Beallit(TField* f, const QVariant& v)
 {
@@ -278,7 +271,7 @@ QVariantMap TUjDiszpoForm::Ertekek() const
     QVariantMap m;
     for (int i = 0; i < udDiszpo->FieldCount(); ++i) {
         TField* f = udDiszpo->Fields()[i];
-        m.insert(f->FieldName(), Ertek(f));
+        m.insert(f->FieldName(), MezoErtek(f));
     }
     return m;
 }
@@ -371,7 +364,7 @@ void TUjDiszpoForm::DatumNoveles(int Nap)
 
 void TUjDiszpoForm::HataridoreClick()
 {
-    Mezo("felpakolas", Ertek(udDiszpo->FieldByName(QStringLiteral("datum"))));
+    Mezo("felpakolas", MezoErtek(udDiszpo->FieldByName(QStringLiteral("datum"))));
 }
 
 void TUjDiszpoForm::HataridoElhagyas()
@@ -502,7 +495,7 @@ void TUjDiszpoForm::ElozoAlapjanClick()
     if (q->Eof())
         return;
     for (const char* m : {"koteg", "forgatas", "alap", "raklapsor", "cimke", "verzio", "dobozkod", "raklapkod"})
-        Mezo(m, Ertek(q->FieldByName(QString::fromLatin1(m))));
+        Mezo(m, MezoErtek(q->FieldByName(QString::fromLatin1(m))));
     CimkeSzovegek();
 }
 
@@ -515,9 +508,9 @@ void TUjDiszpoForm::KalkAlapjanClick()
         TervixShowMessage(L("A táskához nincs gyűjtődoboz kalkuláció!"));
         return;
     }
-    Mezo("dobozkod", Ertek(q->FieldByName(QStringLiteral("doboz_kod"))));
-    Mezo("raklapkod", Ertek(q->FieldByName(QStringLiteral("raklap_kod"))));
-    Mezo("koteg", Ertek(q->FieldByName(QStringLiteral("dobozbafer_db"))));
+    Mezo("dobozkod", MezoErtek(q->FieldByName(QStringLiteral("doboz_kod"))));
+    Mezo("raklapkod", MezoErtek(q->FieldByName(QStringLiteral("raklap_kod"))));
+    Mezo("koteg", MezoErtek(q->FieldByName(QStringLiteral("dobozbafer_db"))));
 }
 
 void TUjDiszpoForm::LeirasMindClick()

@@ -37,14 +37,7 @@ using TervixRovid::Nyit;
 using TervixRovid::Fd;
 int I(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsInteger(); }
 
-QVariant Ertek(TField* f)
-{
-    if (f == nullptr || f->IsNull())
-        return QVariant();
-    if (dynamic_cast<TDateTimeField*>(f) != nullptr || dynamic_cast<TDateField*>(f) != nullptr)
-        return DateTimeToQDateTime(f->AsDateTime());
-    return f->AsVariant();
-}
+using TervixRovid::MezoErtek;
 
 std::unique_ptr<TSzallitoVisszaForm> GVissza;
 
@@ -240,9 +233,9 @@ void TSzallitoVisszaForm::SzallitoMentes()
                               " coalesce(case when vissza then vdatum end, $2), szallito = $3, fuvar = coalesce($4, 0),"
                               " fuvarkod = $5, km = $6, atvette = $7, visszaraklap = coalesce($8, 0), memo = $9 where"
                               " szam = $1"),
-               {FSzam, Ertek(Fd(Fej, "vdatum")), Ertek(Fd(Fej, "szallito")), Ertek(Fd(Fej, "fuvar")),
-                Ertek(Fd(Fej, "fuvarkod")), Ertek(Fd(Fej, "km")), Ertek(Fd(Fej, "atvette")),
-                Ertek(Fd(Fej, "visszaraklap")), Ertek(Fd(Fej, "memo"))});
+               {FSzam, MezoErtek(Fd(Fej, "vdatum")), MezoErtek(Fd(Fej, "szallito")),
+                MezoErtek(Fd(Fej, "fuvar")), MezoErtek(Fd(Fej, "fuvarkod")), MezoErtek(Fd(Fej, "km")),
+                MezoErtek(Fd(Fej, "atvette")), MezoErtek(Fd(Fej, "visszaraklap")), MezoErtek(Fd(Fej, "memo"))});
     if (allapot < 40)
         TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, FSzam, SzallitAutolog::SzallitoVisszaerkezett);
     // Every line's returned quantity and freight by one statement.
