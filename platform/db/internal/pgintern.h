@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,8 +99,20 @@ struct TCatalogCache {
     QHash<QString, QStringList> PublicColumns;
 };
 
+// An update or delete of a data set held back in a post batch: sent with
+// the connection's next statement. Done gets its result after the batch has
+// come back (never a failed one; the batch raises that itself) and may raise.
+struct TDeferredPost {
+    QString Sql;
+    std::vector<TPgBoundParam> Params;
+    std::function<void(const PGresult*)> Done;
+};
+
 struct TPgAccess {
     static TCatalogCache& Catalog(TPgConnection* connection);
+    // Holds the post back when a post batch is open inside a transaction on
+    // the connection; false (post left to the caller) otherwise.
+    static bool Defer(TPgConnection* connection, TDeferredPost& post);
     static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
                              bool allowMulti = false);
     // The columns of a statement without running it.
