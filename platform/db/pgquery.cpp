@@ -761,10 +761,16 @@ void TPgQuery::InternalPost(TPostRecord& rec)
         if (m.ColToTable[col] >= 0)
             mapped.push_back(int(col));
     if (FMeta->Returning.isEmpty()) {
+        // Every column of the table in its order (a query of *) returns as
+        // *: the server looks each named column up among all of them, which
+        // for a wide table costs more than the rest of the statement.
+        bool all = mapped.size() == m.Columns.size();
+        for (size_t i = 0; all && i < mapped.size(); ++i)
+            all = m.ColToTable[size_t(mapped[i])] == int(i);
         QStringList returning;
         for (int col : mapped)
             returning << Quote(m.Columns[size_t(m.ColToTable[size_t(col)])].Name);
-        FMeta->Returning = returning.join(QStringLiteral(", "));
+        FMeta->Returning = all ? QStringLiteral("*") : returning.join(QStringLiteral(", "));
     }
     const QString& returning = FMeta->Returning;
     QString sql;

@@ -64,6 +64,9 @@ public:
     bool IsNull(int row, int col) const override;
     bool CellText(int row, int col, TTextKind kind, QString& out) const override;
     bool CellFloat(int row, int col, TTextKind kind, double& out) const override;
+    bool CellInt64(int row, int col, qint64& out) const override;
+    bool CellDays(int row, int col, double& out) const override;
+    bool CellBool(int row, int col, bool& out) const override;
     const PGresult* Result() const { return FResult.get(); }
 
 private:

@@ -1511,4 +1511,47 @@ TEST_F(PgQuerySuite, ARollbackDropsTheWaitingPostsAndOutsideATransactionPostsGoA
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT varos FROM teszt_partner WHERE kod = 1")), QStringLiteral("Eger"));
 }
 
+TEST_F(PgQuerySuite, WholeNumbersDaysAndBooleansReadAsTheirValuesRead)
+{
+    // Read from the result (browse) and from the edit buffer's copy of the
+    // same values: the same numbers, to the bit.
+    Db().Exec(QStringLiteral(
+        "insert into tipusok (kod, i, s, b, l, d, ts, tz, t) values"
+        " (1, -2147483648, -32768, -9223372036854775808, true, '0001-01-01', '2024-02-29 13:14:15.6785', "
+        "'2024-05-01 10:00:00+02', '12'),"
+        " (2, 2147483647, 32767, 9223372036854775807, false, '9999-12-31', '1899-12-30 00:00:00', "
+        "'2024-11-01 00:00:00+00', 'x'),"
+        " (3, null, null, null, null, null, null, null, null),"
+        " (4, 0, 0, 9007199254740993, true, 'infinity', '-infinity', 'infinity', ''),"
+        " (5, 1, -1, -9007199254740993, false, '0044-03-15 BC', '2000-01-01 23:59:59.999999', null, 'y')"));
+    auto t = Query(QStringLiteral("select kod, i, s, b, l, d, ts, tz, t from tipusok order by kod"), true);
+    t->Open();
+    const auto read = [&] {
+        QStringList r;
+        for (int c = 1; c < t->FieldCount(); ++c) {
+            const TField* f = t->Fields()[c];
+            if (c <= 3)
+                r << QString::number(f->AsLargeInt());
+            if (c == 4 || c == 8)
+                r << QString::number(f->AsBoolean());
+            if (c >= 5 && c <= 7)
+                r << QString::number(std::bit_cast<quint64>(f->AsDateTime()));
+        }
+        return r;
+    };
+    int rows = 0;
+    for (t->First(); !t->Eof(); t->Next(), ++rows) {
+        SCOPED_TRACE(rows);
+        const QStringList browse = read();
+        t->Edit();
+        EXPECT_EQ(browse, read());
+        t->Cancel();
+    }
+    EXPECT_EQ(rows, 5);
+    t->First();
+    EXPECT_EQ(t->FieldByName(QStringLiteral("b"))->AsLargeInt(), std::numeric_limits<qint64>::min());
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("d"))->AsDateTime(), EncodeDate(1, 1, 1));
+    EXPECT_TRUE(t->FieldByName(QStringLiteral("l"))->AsBoolean());
+}
+
 }  // namespace test_pgquery
