@@ -258,25 +258,23 @@ void TaskaFeladas(int Szam) { TaskaFeladas(Szam, KonfiguraltMappak()); }
 
 namespace {
 
-QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const QString& HoldingMappa,
-                   const std::function<void(int Szam)>& Visszahivas, TDataSet* Taska, const char* GepnevMezo)
-{
-    const TMappak mappak{Mappa, HoldingMappa};
-    Naploz(L("Számla (új típusú) feladás."));
-    FeladasiKonyvtarakNaplozasa(true, mappak);
-    const auto sor = TaskaSor(Szam);
-    // The editor's record holds the edited values; the calculation comes from the database.
-    TDataSet* t = Taska ? Taska : sor.get();
-    if (S(t, "vtsz").trimmed() == L("4997")) {
-        Naploz(L("Táska VTSZ miatt nem adjuk fel."));
-        return QString();
-    }
-    if (Visszahivas)
-        Visszahivas(Szam);
+// A line of the invoice file: the job bag's fields around the line's own.
+struct TSzamlaSorok {
+    QString Partner, Datum, Koltseghely, Userkod, Taskaszam, Ugyintezo;
 
-    const QString tsz = S(t, "taskaszam");
-    const int munka = I(sor.get(), "munkakod");
-    Naploz(L("Költséghely előállítása."));
+    QString operator()(const QString& Cikkszam, const QString& Menny, const QString& Ar, const QString& Szoveg) const
+    {
+        QStringList m{Partner, Datum, L("1"), Cikkszam, Menny, Ar, Koltseghely, Userkod, Taskaszam, QString(),
+                      Ugyintezo, Szoveg};
+        FeladandoSorNaplozasa(m);
+        return Sor(m);
+    }
+};
+
+// The machine of the work's parts, "---" for a job without parts or with a
+// subcontracted one.
+QString Koltseghely(int munka, const QString& tsz, const char* GepnevMezo)
+{
     QString koltseghely = L("---");
     const bool vanTag = !Nyit(L("select 1 from tag where munka = :munka"), L("munka"), munka)->Eof();
     const bool alvall = !Nyit(L("select 1 from tag inner join gep on gep.kod = tag.gep and gep.alvall"
@@ -288,32 +286,12 @@ QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const 
         if (!g->Eof() && !S(g.get(), "nev").isEmpty())
             koltseghely = S(g.get(), "nev");
     }
+    return koltseghely;
+}
 
-    Naploz(L("Mappa/fájl ellenőrzése."));
-    const QString mappa = I(t, "ceg") != 0 ? HoldingMappa : Mappa;
-    const QString nev = FajlNev(L("B"), tsz);
-
-    const auto p = Nyit(L("select p.code, u.nev as ugyintezonev from partner p left join felhasznalo u"
-                          " on u.kod = p.ugyintezo where p.code = :kod"),
-                        L("kod"), I(t, "partner"));
-    const QString ugyintezo = p->Eof() ? QString() : S(p.get(), "ugyintezonev");
-    const QDateTime szallitas = DateTimeToQDateTime(t->FieldByName(L("szallitas"))->AsDateTime());
-    const QString datum = t->FieldByName(L("szallitas"))->IsNull() ? QString() : szallitas.date().toString(L("yyyy.MM.dd."));
-    const auto mezok = [&](const QString& Cikkszam, const QString& Menny, const QString& Ar, const QString& Szoveg) {
-        QStringList m{S(t, "partner"), datum, L("1"), Cikkszam, Menny, Ar, koltseghely, S(t, "userkod"), tsz,
-                      QString(), ugyintezo, Szoveg};
-        FeladandoSorNaplozasa(m);
-        return Sor(m);
-    };
-
-    Naploz(L("Táska sor felépítése."));
-    const auto k = Nyit(L("select nev, kamsa_cikkszam from taskateg where kod = :kod"), L("kod"), I(t, "kateg"));
-    const QString katCikk = k->Eof() ? QString() : S(k.get(), "kamsa_cikkszam").trimmed();
-    if (katCikk.isEmpty())
-        throw Exception(L("A termék kategória üres, vagy nincs kitöltve a Kamsa cikkszám mező!"));
-    QString szoveg = mezok(katCikk, SimaSzam(F(t, "szamlazni")), SimaSzam(F(t, "ear")), S(t, "cim"));
-
-    Naploz(L("További sorok."));
+// The job bag's product fee line, when it has a fee.
+QString TermekdijSor(TDataSet* t, TDataSet* sor, const TSzamlaSorok& mezok)
+{
     const double td = F(t, "td");
     Naploz(L("Táska termékdíj: ") + SimaSzam(td));
     if (td <= 0) {
@@ -329,11 +307,17 @@ QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const 
         if (dij.Cikkszam.isEmpty())
             throw Exception(L("A termékdíjhoz (%1) kitöltetlen a Kamsa cikkszám!").arg(dij.Nev));
         Naploz(L("Me: kg"));
-        const double kg = F(t, "tdsuly") > 0 ? F(t, "tdsuly") : F(sor.get(), "munkasuly");
+        const double kg = F(t, "tdsuly") > 0 ? F(t, "tdsuly") : F(sor, "munkasuly");
         DijNaplo(kg, td, F(t, "afa"));
-        szoveg += mezok(dij.Cikkszam, KgSzam(kg), SimaSzam(td), dij.Nev + L(" termékdíj"));
+        return mezok(dij.Cikkszam, KgSzam(kg), SimaSzam(td), dij.Nev + L(" termékdíj"));
     }
+    return QString();
+}
 
+// The job bag's invoice lines, each with its product fee line.
+QString SzamlaTetelSorok(int Szam, const TSzamlaSorok& mezok)
+{
+    QString szoveg;
     Naploz(L("Táska számla tételek megnyitása."));
     const auto tetelek = Nyit(L("select * from szamla where taska = :szam order by kod"), L("szam"), Szam);
     Naploz(L("Rekordok száma: ") + QString::number(tetelek->RecordCount()));
@@ -363,22 +347,72 @@ QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const 
             szoveg += mezok(dij.Cikkszam, kg > 0 ? KgSzam(kg) : L("0"), SimaSzam(tdar), L("Termékdíj - ") + dij.Nev);
         }
     }
+    return szoveg;
+}
+
+// The job bag marked as handed over: in the editor's record, or in the table.
+void FeladvaJeloles(int Szam, TDataSet* Taska)
+{
+    Naploz(L("Táska \"feladva\" mező beállítása."));
+    if (Taska) {
+        if (Taska->State() != dsEdit && Taska->State() != dsInsert)
+            Taska->Edit();
+        Taska->FieldByName(L("feladva"))->SetAsBoolean(true);
+    } else {
+        TervixQuery::ExecSQLParams(L("update taska set feladva = true where szam = :szam"), {L("szam")}, {Szam});
+    }
+    Naploz(L(" - kész."));
+}
+
+QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const QString& HoldingMappa,
+                   const std::function<void(int Szam)>& Visszahivas, TDataSet* Taska, const char* GepnevMezo)
+{
+    const TMappak mappak{Mappa, HoldingMappa};
+    Naploz(L("Számla (új típusú) feladás."));
+    FeladasiKonyvtarakNaplozasa(true, mappak);
+    const auto sor = TaskaSor(Szam);
+    // The editor's record holds the edited values; the calculation comes from the database.
+    TDataSet* t = Taska ? Taska : sor.get();
+    if (S(t, "vtsz").trimmed() == L("4997")) {
+        Naploz(L("Táska VTSZ miatt nem adjuk fel."));
+        return QString();
+    }
+    if (Visszahivas)
+        Visszahivas(Szam);
+
+    const QString tsz = S(t, "taskaszam");
+    Naploz(L("Költséghely előállítása."));
+    const QString koltseghely = Koltseghely(I(sor.get(), "munkakod"), tsz, GepnevMezo);
+
+    Naploz(L("Mappa/fájl ellenőrzése."));
+    const QString mappa = I(t, "ceg") != 0 ? HoldingMappa : Mappa;
+    const QString nev = FajlNev(L("B"), tsz);
+
+    const auto p = Nyit(L("select p.code, u.nev as ugyintezonev from partner p left join felhasznalo u"
+                          " on u.kod = p.ugyintezo where p.code = :kod"),
+                        L("kod"), I(t, "partner"));
+    const QString ugyintezo = p->Eof() ? QString() : S(p.get(), "ugyintezonev");
+    const QDateTime szallitas = DateTimeToQDateTime(t->FieldByName(L("szallitas"))->AsDateTime());
+    const QString datum = t->FieldByName(L("szallitas"))->IsNull() ? QString() : szallitas.date().toString(L("yyyy.MM.dd."));
+    const TSzamlaSorok mezok{S(t, "partner"), datum, koltseghely, S(t, "userkod"), tsz, ugyintezo};
+
+    Naploz(L("Táska sor felépítése."));
+    const auto k = Nyit(L("select nev, kamsa_cikkszam from taskateg where kod = :kod"), L("kod"), I(t, "kateg"));
+    const QString katCikk = k->Eof() ? QString() : S(k.get(), "kamsa_cikkszam").trimmed();
+    if (katCikk.isEmpty())
+        throw Exception(L("A termék kategória üres, vagy nincs kitöltve a Kamsa cikkszám mező!"));
+    QString szoveg = mezok(katCikk, SimaSzam(F(t, "szamlazni")), SimaSzam(F(t, "ear")), S(t, "cim"));
+
+    Naploz(L("További sorok."));
+    szoveg += TermekdijSor(t, sor.get(), mezok);
+    szoveg += SzamlaTetelSorok(Szam, mezok);
 
     Naploz(L("Mentés."));
     FajlIras(mappa, nev, szoveg);
     const QString teljes = QDir(mappa).filePath(nev);
     Naploz(L("Mentve a fájlba: ") + teljes);
-    if (FeladvaBeallitas) {
-        Naploz(L("Táska \"feladva\" mező beállítása."));
-        if (Taska) {
-            if (Taska->State() != dsEdit && Taska->State() != dsInsert)
-                Taska->Edit();
-            Taska->FieldByName(L("feladva"))->SetAsBoolean(true);
-        } else {
-            TervixQuery::ExecSQLParams(L("update taska set feladva = true where szam = :szam"), {L("szam")}, {Szam});
-        }
-        Naploz(L(" - kész."));
-    }
+    if (FeladvaBeallitas)
+        FeladvaJeloles(Szam, Taska);
     Naploz(L("Számla (új típusú) feladás vége."));
     return teljes;
 }

@@ -212,6 +212,92 @@ bool NAVTokenKeres(int Nyomda, int Ceg, int User, const QString& Adoszam, int De
     return eredmeny;
 }
 
+namespace {
+
+// The attempt's history rows: each with the time of the last answer.
+struct TKuldesTortenet {
+    int Kod;
+    int User;
+    const QString& Xml;
+    const QString& Verzio;
+    QDateTime Most;
+
+    void operator()(const QString& Statusz, const QString& Indok, const QString& Valasz) const
+    {
+        TNav_trans_hist_mezok h;
+        h.trans_kod = Kod;
+        h.x_ins_user = User;
+        h.x_ins_date = h.kuldesideje = h.valaszideje = Most;
+        h.statusz = Statusz;
+        h.statuszindok = Indok;
+        h.kuldottxml = Xml;
+        h.valaszxml = Valasz;
+        h.verzio = Verzio;
+        NAVTranzHistRekordLetrehozas(h);
+    }
+};
+
+// The gateway's invoice path of an operation.
+QString PortalUt(const QString& Muvelet)
+{
+    if (Muvelet == QLatin1String("CREATE"))
+        return QStringLiteral("/invoice/create");
+    if (Muvelet == QLatin1String("STORNO"))
+        return QStringLiteral("/invoice/storno");
+    if (Muvelet == QLatin1String("MODIFY"))
+        return QStringLiteral("/invoice/modify");
+    return QString();
+}
+
+// What the gateway's answer (HTTP result h) makes of the attempt: its
+// state, history row and the result code.
+int PortalValasz(int h, const QString& valasz, const QString& hiba, const TKuldesTortenet& Tortenet,
+                 QString& Hibak, QString& TranzID, QStringList& KliensNaplo)
+{
+    const int kod = Tortenet.Kod;
+    int eredmeny = 255;
+    const auto Hibas = [&](const QString& Szoveg, int Kod) {
+        Hibak = Szoveg;
+        NAVTranzRekordModositas(kod, QStringLiteral("bekuldesihiba"), QString());
+        Tortenet(QStringLiteral("bekuldesihiba"), Szoveg, valasz);
+        eredmeny = Kod;
+    };
+    if (h == -2) {
+        // The gateway may have forwarded it: the row stays open.
+        Hibak = NAVIsmeretlenEredmeny + CRLF + QStringLiteral("A hibaüzenet:") + hiba;
+        Tortenet(QStringLiteral("bekuldve"), Hibak, valasz);
+        eredmeny = 2;
+    } else if (h != 0) {
+        Hibas(QStringLiteral("Hiba történt a QorVantá hívása közben. A hibaüzenet:") + hiba, 255);
+    } else {
+        QStringList lista;
+        NAVPortalValaszElemzes(QStringLiteral("Szamla"), valasz, lista, KliensNaplo);
+        const QString status = NAVErtek(lista, QStringLiteral("status"));
+        const QString hibaLista = NAVErtek(lista, QStringLiteral("hibak")).trimmed();
+        const QString id = NAVErtek(lista, QStringLiteral("transactionId"));
+        if (status != QLatin1String("200")) {
+            Hibas(QStringLiteral("A NAV szervere az alábbi hibát küldte a QorVantának! Hibaüzenet:") + CRLF + status
+                      + hibaLista,
+                  255);
+        } else if (NAVErtek(lista, QStringLiteral("success")) != QLatin1String("true")) {
+            Hibas(QStringLiteral("A NAV szervere az alábbi hibát küldte a QorVantának! Hibaüzenet: ") + CRLF
+                      + hibaLista,
+                  255);
+        } else if (!id.isEmpty()) {
+            KliensNaplo << QStringLiteral("Tranzakció azo: ") + id << QStringLiteral(" - rendben.");
+            NAVTranzRekordModositas(kod, QStringLiteral("befogadva"), id);
+            Tortenet(QStringLiteral("befogadva"), id, valasz);
+            TranzID = id;
+            eredmeny = 0;
+        } else {
+            Hibas(QStringLiteral("A NAV tranzakció ID üres, vagy nem jött létre!"), 1);
+        }
+    }
+    return eredmeny;
+}
+
+}  // namespace
+
 int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int Ceg, int User,
                     const QString& Szamlaszam, const QString& Adoszam, int SzamlaKod, const QString& Xml,
                     int DebugSzint, QString& Hibak, QString& TranzID, bool Teszt, QStringList& KliensNaplo,
@@ -242,18 +328,7 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
         m.statusz = QStringLiteral("bekuldendo");
         m.kapcsoltszamla = Kapcsoltszamla;
         const int kod = NAVTranzRekordLetrehozas(m);
-        const auto Tortenet = [&](const QString& Statusz, const QString& Indok2, const QString& Valasz) {
-            TNav_trans_hist_mezok h;
-            h.trans_kod = kod;
-            h.x_ins_user = User;
-            h.x_ins_date = h.kuldesideje = h.valaszideje = most;
-            h.statusz = Statusz;
-            h.statuszindok = Indok2;
-            h.kuldottxml = Xml;
-            h.valaszxml = Valasz;
-            h.verzio = Verzio;
-            NAVTranzHistRekordLetrehozas(h);
-        };
+        TKuldesTortenet Tortenet{kod, User, Xml, Verzio, most};
         Tortenet(QStringLiteral("bekuldendo"), QString(), QString());
         if (Verzio == QLatin1String("3.0")) {
             KliensNaplo << QStringLiteral(" - rendben.") << QStringLiteral(" - kész.");
@@ -269,59 +344,16 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
                                        QStringLiteral("szamfo_kod=") + QString::number(SzamlaKod),
                                        QStringLiteral("szamla=") + Xml,
                                        QStringLiteral("debug=") + QString::number(DebugSzint)};
-            QString ut;
-            if (Muvelet == QLatin1String("CREATE"))
-                ut = QStringLiteral("/invoice/create");
-            else if (Muvelet == QLatin1String("STORNO"))
-                ut = QStringLiteral("/invoice/storno");
-            else if (Muvelet == QLatin1String("MODIFY"))
-                ut = QStringLiteral("/invoice/modify");
-            const QString url = NAVPortalElotag(Verzio) + ut;
+            const QString url = NAVPortalElotag(Verzio) + PortalUt(Muvelet);
             // "bekuldve" before the post: whatever happens after it, the
             // attempt stays open until an answer says what became of it.
             NAVTranzRekordModositas(kod, QStringLiteral("bekuldve"), QString());
             Tortenet(QStringLiteral("bekuldve"), QString(), QString());
             QString valasz, hiba;
             const int h = NAVPortalHivas(url, mezok, valasz, hiba, KliensNaplo, false);
-            most = SzerverIdo();
-            Sor(KliensNaplo, QStringLiteral("HTTP eredmény kód: ") + QString::number(h) + u' ' + IdoSzoveg(most));
-            const auto Hibas = [&](const QString& Szoveg, int Kod) {
-                Hibak = Szoveg;
-                NAVTranzRekordModositas(kod, QStringLiteral("bekuldesihiba"), QString());
-                Tortenet(QStringLiteral("bekuldesihiba"), Szoveg, valasz);
-                eredmeny = Kod;
-            };
-            if (h == -2) {
-                // The gateway may have forwarded it: the row stays open.
-                Hibak = NAVIsmeretlenEredmeny + CRLF + QStringLiteral("A hibaüzenet:") + hiba;
-                Tortenet(QStringLiteral("bekuldve"), Hibak, valasz);
-                eredmeny = 2;
-            } else if (h != 0) {
-                Hibas(QStringLiteral("Hiba történt a QorVantá hívása közben. A hibaüzenet:") + hiba, 255);
-            } else {
-                QStringList lista;
-                NAVPortalValaszElemzes(QStringLiteral("Szamla"), valasz, lista, KliensNaplo);
-                const QString status = NAVErtek(lista, QStringLiteral("status"));
-                const QString hibaLista = NAVErtek(lista, QStringLiteral("hibak")).trimmed();
-                const QString id = NAVErtek(lista, QStringLiteral("transactionId"));
-                if (status != QLatin1String("200")) {
-                    Hibas(QStringLiteral("A NAV szervere az alábbi hibát küldte a QorVantának! Hibaüzenet:") + CRLF + status
-                              + hibaLista,
-                          255);
-                } else if (NAVErtek(lista, QStringLiteral("success")) != QLatin1String("true")) {
-                    Hibas(QStringLiteral("A NAV szervere az alábbi hibát küldte a QorVantának! Hibaüzenet: ") + CRLF
-                              + hibaLista,
-                          255);
-                } else if (!id.isEmpty()) {
-                    KliensNaplo << QStringLiteral("Tranzakció azo: ") + id << QStringLiteral(" - rendben.");
-                    NAVTranzRekordModositas(kod, QStringLiteral("befogadva"), id);
-                    Tortenet(QStringLiteral("befogadva"), id, valasz);
-                    TranzID = id;
-                    eredmeny = 0;
-                } else {
-                    Hibas(QStringLiteral("A NAV tranzakció ID üres, vagy nem jött létre!"), 1);
-                }
-            }
+            Tortenet.Most = SzerverIdo();
+            Sor(KliensNaplo, QStringLiteral("HTTP eredmény kód: ") + QString::number(h) + u' ' + IdoSzoveg(Tortenet.Most));
+            eredmeny = PortalValasz(h, valasz, hiba, Tortenet, Hibak, TranzID, KliensNaplo);
         }
     } catch (const std::exception& e) {
         const QString s = QStringLiteral("Ismeretlen HTTP hívási hiba: ") + ExceptionMessage(e);
