@@ -662,8 +662,12 @@ bool TcxTextEdit::eventFilter(QObject* watched, QEvent* event)
     const bool focusIn = event->type() == QEvent::FocusIn, focusOut = event->type() == QEvent::FocusOut;
     if (watched != FEdit || !(focusIn || focusOut))
         return TcxCustomEdit::eventFilter(watched, event);
-    // what was typed is taken before the display text comes back
+    // what was typed is taken before the display text comes back (its
+    // error box may run while the window goes)
+    const QPointer<TcxTextEdit> self(this);
     const bool r = TcxCustomEdit::eventFilter(watched, event);
+    if (!self)
+        return r;
     FFocused = focusIn;
     if (!FPending && !(FBox && !FBox->isHidden())) {
         const QString t = ShownText(EditValue());
