@@ -385,13 +385,30 @@ QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz, QHash<QStrin
     return adomentes;
 }
 
+// The fields of the items a line's segments read, found once a message.
+struct TTetelMezok {
+    explicit TTetelMezok(TTervixSzamlaTetel* t)
+        : Taska(t->FindField(QStringLiteral("taska"))), Nev(t->FindField(QStringLiteral("nev"))),
+          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me"))),
+          Db(t->FieldByName(QStringLiteral("db"))), Netto(t->FieldByName(QStringLiteral("netto"))),
+          Afa(t->FieldByName(QStringLiteral("afa"))), NTotal(t->FindField(QStringLiteral("Ntotal"))),
+          Brutto(t->FindField(QStringLiteral("brutto")))
+    {
+    }
+    TField *Taska, *Nev, *Vtsz, *Me, *Db, *Netto, *Afa, *NTotal, *Brutto;
+    static QString Szoveg(const TField* f) { return f ? f->AsString() : QString(); }
+    // As the item's daNTotalBcd and daBruttoBcd: 0 for a missing field or null.
+    static TBcd Pontos(const TField* f) { return f && !f->IsNull() ? f->AsBCD() : TBcd(); }
+};
+
 // The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
 // into vNetto and its amounts into the VAT summary by rate; taskak and
 // edinetCikkek hold what the lines' job bags and articles were read as,
 // vtszMentes the exemptions of the tariff numbers read so far.
 // False when the clerk picked no article for a line whose number is not in
 // the item register.
-bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TEdiKornyezet& K,
+bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, const TTetelMezok& M, int n,
+                     const TEdiKornyezet& K,
                      const TTaskak& taskak, const QHash<QString, TEdinetCikk>& edinetCikkek,
                      QHash<QString, QString>& vtszMentes, TSzegmensek& s, QStringList& hibak, TBcd& vNetto,
                      std::vector<TervixSzamlaData::TAfaSor>& afaSorok)
@@ -399,12 +416,12 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     const bool editel = K.Editel;
     const bool storno = K.Storno;
     const bool helyesbito = K.Helyesbito;
-    const QString taska = Mezo(tetelek, "taska");
+    const QString taska = M.Szoveg(M.Taska);
     QString cikkszam = taskak.value(taska).Cikkszam;
     const bool vanCikkszam = !cikkszam.isEmpty();
     if (!vanCikkszam)
         cikkszam = QStringLiteral("Nincs cikkszám megadva");
-    const QString nev = Mezo(tetelek, "nev");
+    const QString nev = M.Szoveg(M.Nev);
     if (editel) {
         if (!vanCikkszam)
             hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
@@ -413,23 +430,23 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
         return false;
     }
     s.Add(QLatin1String("PIA+1+"), Ertek(cikkszam), QLatin1String(":SA"));
-    const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
+    const QString vtsz = M.Szoveg(M.Vtsz).trimmed();
     if (!vtsz.isEmpty())
         s.Add(QLatin1String("PIA+1+"), Ertek(vtsz), QLatin1String(":HS"));
     s.Add(QLatin1String("IMD+F++:::"), Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed()));
-    const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
+    const TBcd db = M.Db->AsBCD();
     const TFormatSettings& fs = Pont();
     s.Add(QLatin1String("QTY+47:"), FormatBcd(QStringLiteral("0.####"), db, fs), QLatin1Char(':'),
-          EgysegKod(Mezo(tetelek, "me"), editel));
-    const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
-    const TBcd egysegar = tetelek->FieldByName(QStringLiteral("netto"))->AsBCD();
+          EgysegKod(M.Szoveg(M.Me), editel));
+    const TBcd netto = M.Pontos(M.NTotal), brutto = M.Pontos(M.Brutto);
+    const TBcd egysegar = M.Netto->AsBCD();
     auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
     s.Add(QLatin1String("MOA+128:"), Osszeg(absz(brutto)));
     s.Add(QLatin1String("MOA+66:"), Osszeg(netto));
     s.Add(QLatin1String("PRI+AAA:"), Osszeg(absz(egysegar)));
     if (editel)
         s.Add(QLatin1String("RFF+LI:"), QString::number(n * 10));
-    TField* afaMezo = tetelek->FieldByName(QStringLiteral("afa"));
+    TField* afaMezo = M.Afa;
     const TBcd afa = afaMezo->AsBCD();
     const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz, vtszMentes) : QString();
     s.Add(QLatin1String("TAX+7+VAT+++:::"), FormatBcd(QStringLiteral("0.##"), afa, fs), QLatin1Char('+'),
@@ -733,13 +750,14 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     const QHash<QString, TEdinetCikk> edinetCikkek =
         editel ? QHash<QString, TEdinetCikk>() : EdinetCikkek(tetelek, fej.daPartner());
     QHash<QString, QString> vtszMentes;
+    const TTetelMezok mezok(tetelek);
     int n = 0;
     TBcd sorokNetto;   // the lines' MOA+203, summed
     std::vector<TervixSzamlaData::TAfaSor> afaSorok;
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
         TBcd netto;
-        if (!TetelSzegmensek(fej, tetelek, n, K, taskak, edinetCikkek, vtszMentes, s, hibak, netto, afaSorok)) {
+        if (!TetelSzegmensek(fej, tetelek, mezok, n, K, taskak, edinetCikkek, vtszMentes, s, hibak, netto, afaSorok)) {
             er.Hibalista = hibak.join(QLatin1Char('\n'));
             er.Megszakitva = true;
             return er;
