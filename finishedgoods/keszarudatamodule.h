@@ -112,6 +112,14 @@ int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QSt
 int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
                             double aKiutalasValtozas, bool aEllenorzes, int aListaarDb, double aBeszarHuf,
                             double aListaarHuf);
+// The same two inside the caller's transaction: a clash with another
+// workstation raises in the program's words, the caller's rollback undoes
+// the rest.
+int UjKeszaruBizonylatFej(TPgTransaction& aTr, int aMozgasTipus, const QString& aTaskaszam, const QString& aSzallito,
+                          const QString& aMegjegyzes, double aRogzitve, const QString& aSzamlaszam);
+int UjKeszaruBizonylatTetel(TPgTransaction& aTr, int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar,
+                            double aMennyiseg, double aKiutalasValtozas, bool aEllenorzes, int aListaarDb,
+                            double aBeszarHuf, double aListaarHuf);
 // The voucher lines of one item on several packages at one location, written
 // as given (a location of 0 is not looked up: the packages' own place must
 // be the one given) by one statement in the given order, their log lines one
@@ -273,6 +281,11 @@ QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, doubl
 QString KaruRendel_MegrendelesSzamMentes(TPgTransaction& aTr, int aKod, int aPartner);
 // The same in a transaction of its own (refused inside an open one).
 QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner);
+// The numbers of new orders of one partner, already written, saved in the
+// caller's transaction as KaruRendel_MegrendelesSzamMentes saves them one
+// after the other in the order given (each counts the ones before it), by
+// one read of the taken numbers and one update. Their numbers.
+QStringList KaruRendel_MegrendelesSzamokMentese(TPgTransaction& aTr, const QList<int>& aKodok, int aPartner);
 // Recounts the order's state from its lines and keeps its dispatch row in the
 // caller's transaction; raises on failure.
 void DiszpoSync(TPgTransaction& aTr, int aKod, int aAutoKod);
