@@ -78,14 +78,37 @@ std::pair<double, double> TfrmTarolasiKtsgReport::OszlopokEpites(TDataSet* aAdat
     std::vector<double> legalabb, szel(n, 0);
     std::vector<bool> kotott(n, false);
     double szabad = w, szabadSuly = 0;
-    for (const auto& o : oszlopok) {
+    // A value that does not wrap (a number or code) prints smaller down to
+    // 5 pt: its column is at least as wide as the longest one takes at that size.
+    std::vector<double> ertekek(n, 0);
+    if (aAdatok && aAdatok->Active()) {
+        TQRLabel mero(nullptr);
+        mero.Font.PointSize = 5;
+        for (aAdatok->First(); !aAdatok->Eof(); aAdatok->Next())
+            for (size_t i = 0; i < n; ++i)
+                if (QLatin1String(oszlopok[i].Mezo) != QLatin1String("cikknev"))
+                    if (TField* f = aAdatok->FindField(QString::fromLatin1(oszlopok[i].Mezo)))
+                        ertekek[i] = std::max(ertekek[i], mero.AutoSizeWidth(f->DisplayText()) + koz);
+        aAdatok->First();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const auto& o = oszlopok[i];
         TQRLabel* l = QrElemek::Felirat(fejSor, L(o.Cim), QRectF(0, 0, 1, 24), {.Pont = 5.5, .Felkover = true});
         l->WordWrap = true;
         double m = 0;
         for (const QString& szo : l->Caption.split(QLatin1Char(' ')))
             m = std::max(m, l->AutoSizeWidth(szo));
+        // and wide enough for the caption's lines to fit the band
+        TQRLabel mero(nullptr);
+        mero.Font = l->Font;
+        mero.Caption = l->Caption;
+        mero.WordWrap = mero.AutoStretch = true;
+        mero.Height = 1;
+        mero.Width = m;
+        while (mero.NeededHeight() > 24 && mero.Width < w)
+            mero.Width += 1;
         cimek.push_back(l);
-        legalabb.push_back(m + 2);
+        legalabb.push_back(std::max({m + 2, mero.Width + 2, ertekek[i]}));
         szabadSuly += o.Suly;
     }
     for (bool ujra = true; ujra;) {

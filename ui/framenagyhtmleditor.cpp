@@ -92,40 +92,8 @@ const int kFontSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 22, 24, 
 
 TNagyHTMLEditorFrame::TNagyHTMLEditorFrame(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("NagyHTMLEditorFrame"));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    MainBar = new QToolBar(this);
-    FormatBar = new QToolBar(QStringLiteral("Beállítások"), this);
-    lay->addWidget(MainBar);
-    lay->addWidget(FormatBar);
-    E = new QTextEdit(this);
-    E->setObjectName(QStringLiteral("E"));
-    E->setAcceptRichText(true);
-    SugoPanel = new QTextEdit(this);
-    SugoPanel->setObjectName(QStringLiteral("SugoPanel"));
-    SugoPanel->setReadOnly(true);
-    lcSugoSplitter = new QSplitter(this);
-    lcSugoSplitter->addWidget(E);
-    lcSugoSplitter->addWidget(SugoPanel);
+    setupUi(this);
     SugoPanel->hide();
-    lay->addWidget(lcSugoSplitter, 1);
-    auto* bottom = new QHBoxLayout;
-    HtTagNavigator1 = new QLabel(this);
-    HtTagNavigator1->setObjectName(QStringLiteral("HtTagNavigator1"));
-    bottom->addWidget(HtTagNavigator1, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("Kiemelés:"), this));
-    KiemelesEdit = new QLineEdit(this);
-    bottom->addWidget(KiemelesEdit);
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setRange(25, 400);
-    TrackBar1->setValue(100);
-    TrackBar1->setMaximumWidth(150);
-    bottom->addWidget(TrackBar1);
-    btnKilepes = new QPushButton(QStringLiteral("Bezárás"), this);
-    btnKilepes->setObjectName(QStringLiteral("btnKilepes"));
-    bottom->addWidget(btnKilepes);
-    lay->addLayout(bottom);
 
     auto add = [this](QToolBar* bar, const QString& caption, auto fn, const QKeySequence& key = {}) {
         QAction* a = bar->addAction(caption);
@@ -223,9 +191,6 @@ TNagyHTMLEditorFrame::TNagyHTMLEditorFrame(QWidget* parent) : QWidget(parent)
     MainBar->addSeparator();
     add(MainBar, QStringLiteral("Felsorolás"), [this] { E->textCursor().createList(QTextListFormat::ListDisc); });
     add(MainBar, QStringLiteral("Számozás"), [this] { E->textCursor().createList(QTextListFormat::ListDecimal); });
-    ListStyleCombo = new QComboBox(this);
-    ListStyleCombo->addItems({QStringLiteral("Szám"), QStringLiteral("Kis betű"), QStringLiteral("Nagy betű"),
-                              QStringLiteral("Kis római szám"), QStringLiteral("Nagy római szám")});
     connect(ListStyleCombo, &QComboBox::activated, this, [this](int i) { ListStyleClick(i); });
     MainBar->addWidget(ListStyleCombo);
     add(MainBar, QStringLiteral("Behúzás növelése"), [this] {
@@ -253,23 +218,12 @@ TNagyHTMLEditorFrame::TNagyHTMLEditorFrame(QWidget* parent) : QWidget(parent)
             t->removeRows(t->cellAt(E->textCursor()).row(), 1);
     });
 
-    HeaderButton = new QToolButton(this);
-    HeaderButton->setText(QStringLiteral("Normál"));
-    HeaderButton->setPopupMode(QToolButton::InstantPopup);
     auto* hm = new QMenu(HeaderButton);
     hm->addAction(QStringLiteral("Normál"), this, [this] { HeaderClick(0); });
     for (int i = 1; i <= 5; ++i)
         hm->addAction(QStringLiteral("Header %1").arg(i), this, [this, i] { HeaderClick(i); });
     HeaderButton->setMenu(hm);
     FormatBar->addWidget(HeaderButton);
-    g_font_allitas = new QWidget(this);
-    auto* fl = new QHBoxLayout(g_font_allitas);
-    fl->setContentsMargins(0, 0, 0, 0);
-    fl->addWidget(new QLabel(QStringLiteral("Betűtípus:")));
-    FontCombo = new QFontComboBox(g_font_allitas);
-    fl->addWidget(FontCombo);
-    fl->addWidget(new QLabel(QStringLiteral("Méret:")));
-    SizeCombo = new QComboBox(g_font_allitas);
     for (int s : kFontSizes)
         SizeCombo->addItem(QString::number(s));
     fl->addWidget(SizeCombo);

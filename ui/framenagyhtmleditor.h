@@ -4,6 +4,7 @@
 // zoom, highlight, tag navigator and an optional read-only help panel.
 
 #include "platform/gui/forms.h"
+#include "ui_framenagyhtmleditor.h"
 
 #include <QStringList>
 #include <QTextCharFormat>
@@ -41,7 +42,7 @@ bool GetMemoValue(const QString& Caption, const QString& Prompt, QString& Value,
 
 }  // namespace frmGetValue
 
-class TNagyHTMLEditorFrame : public QWidget {
+class TNagyHTMLEditorFrame : public QWidget, public Ui::TNagyHTMLEditorFrame {
     Q_OBJECT
 public:
     explicit TNagyHTMLEditorFrame(QWidget* parent = nullptr);
@@ -76,19 +77,6 @@ public:
     QString TagPath() const;
     bool ListStyleEnabled() const;
 
-    QTextEdit* E;
-    QTextEdit* SugoPanel;
-    QSplitter* lcSugoSplitter;
-    QLabel* HtTagNavigator1;
-    QWidget* g_font_allitas;
-    QFontComboBox* FontCombo;
-    QComboBox* SizeCombo;
-    QComboBox* ListStyleCombo;
-    QToolButton* HeaderButton;
-    QSlider* TrackBar1;
-    QLineEdit* KiemelesEdit;
-    QPushButton* btnKilepes;
-    QToolBar *MainBar, *FormatBar;
     QAction *acNew, *acOpen, *acSave, *acSaveAs, *acPdfExport, *acNyomtatasiKep, *acNyomtatas, *acForras;
     QString FHTMLText, FSugoHTMLText;
     QTextCharFormat ImageElement;

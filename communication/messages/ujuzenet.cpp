@@ -16,11 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,7 +23,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -77,83 +71,19 @@ void ErtesitesIras(int Uzenet, int User, int Prioritas, bool Alarm, const QVaria
 
 TUjUzenetForm::TUjUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("UjUzenetForm"));
-    SetCaption(QStringLiteral("Új üzenet"));
-    resize(900, 620);
     AktivUser = AktivUserekBetoltese();
-
-    auto* root = new QHBoxLayout(this);
-    auto* bal = new QVBoxLayout;
-    memo = new QTextEdit(this);
-    memo->setAcceptRichText(false);
-    bal->addWidget(memo, 1);
-    auto* adatok = new QFormLayout;
-    cbHataridos = new QCheckBox(QStringLiteral("Határidő:"), this);
-    deHatarido = new QDateTimeEdit(this);
-    deHatarido->setDisplayFormat(QStringLiteral("yy.MM.dd ddd HH:mm"));
-    deHatarido->setCalendarPopup(true);
-    adatok->addRow(cbHataridos, deHatarido);
-    cbVisszajelzes = new QCheckBox(QStringLiteral("A feladat teljesítéséről visszajelzést kér"), this);
-    adatok->addRow(cbVisszajelzes);
-    cbElintezve = new QCheckBox(QStringLiteral("Nem elintézendő feladat"), this);
-    adatok->addRow(cbElintezve);
-    sePrioritas = new QSpinBox(this);
-    sePrioritas->setRange(1, 5);
-    adatok->addRow(QStringLiteral("Fontosság:"), sePrioritas);
-    cbTipus = new QComboBox(this);
-    cbTipus->addItems({QStringLiteral("Ajánlat"), QStringLiteral("Táska"), QStringLiteral("Projekt"),
-                       QStringLiteral("Hír")});
-    cbTipus->setCurrentIndex(1);
-    adatok->addRow(QStringLiteral("Típus:"), cbTipus);
-    auto* taskaSor = new QHBoxLayout;
-    edTaskaszam = new QLineEdit(this);
-    edTaskaszam->setMaxLength(10);
-    TaskaBtn = new TTervixTaskaBtn(this);
+    setupUi(this);
     TaskaBtn->onGetTaskaszam = [this] { return TervixCommonTools::TaskaszambolSzam(edTaskaszam->text()); };
-    taskaSor->addWidget(edTaskaszam, 1);
-    taskaSor->addWidget(TaskaBtn);
-    adatok->addRow(QStringLiteral("Kapcsolódó táska száma:"), taskaSor);
-    auto* felelosSor = new QHBoxLayout;
-    cbFelelos = new QComboBox(this);
     cbFelelos->addItem(QString(), -1);
     for (const TAktivUser& u : AktivUser)
         cbFelelos->addItem(u.nev, u.kod);
-    cbFelelos->setAutoFillBackground(true);
-    btnFelelosTorles = new TButton(QStringLiteral("X"), this);
-    felelosSor->addWidget(cbFelelos, 1);
-    felelosSor->addWidget(btnFelelosTorles);
-    adatok->addRow(QStringLiteral("Felelős:"), felelosSor);
-    bal->addLayout(adatok);
-    root->addLayout(bal, 3);
-
-    auto* jobb = new QVBoxLayout;
-    gridCimzett = new QTableWidget(0, 3, this);
-    gridCimzett->setHorizontalHeaderLabels(
-        {QStringLiteral("Címzett"), QStringLiteral("Figyelmeztetés"), QStringLiteral("Fontos")});
-    gridCimzett->horizontalHeader()->setStretchLastSection(true);
-    gridCimzett->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridCimzett->installEventFilter(this);
-    jobb->addWidget(gridCimzett, 2);
-    btnTorles = new TButton(QStringLiteral("Törlés"), this);
-    jobb->addWidget(btnTorles);
-    auto* keresSor = new QHBoxLayout;
-    cbKezd = new QCheckBox(QStringLiteral("Kezd.:"), this);
-    cbKezd->setChecked(true);
-    edKereses = new QLineEdit(this);
     edKereses->installEventFilter(this);
-    keresSor->addWidget(cbKezd);
-    keresSor->addWidget(edKereses, 1);
-    jobb->addLayout(keresSor);
-    gridUserek = new QListWidget(this);
     for (const TAktivUser& u : AktivUser) {
         auto* i = new QListWidgetItem(u.nev, gridUserek);
         i->setData(Qt::UserRole, u.kod);
     }
     gridUserek->installEventFilter(this);
-    jobb->addWidget(gridUserek, 2);
-    btnFelveszUser = new TButton(QStringLiteral("Felvesz"), this);
-    jobb->addWidget(btnFelveszUser);
-    gridCsoportok = new QListWidget(this);
     {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from csoport order by nev")));
         q->Open();
@@ -162,25 +92,7 @@ TUjUzenetForm::TUjUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             i->setData(Qt::UserRole, q->FBN(QStringLiteral("kod"))->AsInteger());
         }
     }
-    jobb->addWidget(gridCsoportok, 1);
-    btnFelveszCsoport = new TButton(QStringLiteral("Felvesz"), this);
-    jobb->addWidget(btnFelveszCsoport);
-    auto* gombok = new QGridLayout;
-    btnMagamnak = new TButton(QStringLiteral("Magamnak"), this);
-    btnMindenki = new TButton(QStringLiteral("Mindenki"), this);
-    btnKapcsolattarto = new TButton(QStringLiteral("Kapcsolattartó"), this);
-    btnBelsos = new TButton(QStringLiteral("Belsős"), this);
-    btnGyekes = new TButton(QStringLiteral("Gyekes/Kalkulátor"), this);
-    btnOK = new TButton(QStringLiteral("OK"), this);
-    btnMegsem = new TButton(QStringLiteral("Mégsem"), this);
     btnMegsem->SetModalResult(mrCancel);
-    int n = 0;
-    for (TButton* b : {btnMagamnak, btnMindenki, btnKapcsolattarto, btnBelsos, btnGyekes, btnOK, btnMegsem}) {
-        gombok->addWidget(b, n / 3, n % 3);
-        ++n;
-    }
-    jobb->addLayout(gombok);
-    root->addLayout(jobb, 2);
 
     btnMindenki->setVisible(GuiDatamodule::JogEllenorzes(10));
 

@@ -5,6 +5,7 @@
 // template messages, and the job-bag text of a message.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujuzenet.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,16 +13,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QLineEdit;
-class QListWidget;
-class QSpinBox;
-class QTableWidget;
-class QTextEdit;
-class TTervixTaskaBtn;
 
 // The message being written.
 struct TUjUzenetAdat {
@@ -56,7 +47,7 @@ struct TAktivUser {
     int szabinap = 0;
 };
 
-class TUjUzenetForm : public TTervixDevExForm {
+class TUjUzenetForm : public TTervixDevExForm, public Ui::TUjUzenetForm {
     Q_OBJECT
 public:
     explicit TUjUzenetForm(QObject* AOwner = nullptr);
@@ -67,25 +58,6 @@ public:
     bool FCsendes = false;
     // The active users (with their leave) and the groups, read at creation.
     QList<TAktivUser> AktivUser;
-
-    QTextEdit* memo;
-    QCheckBox* cbHataridos;
-    QDateTimeEdit* deHatarido;
-    QCheckBox* cbVisszajelzes;
-    QCheckBox* cbElintezve;
-    QSpinBox* sePrioritas;
-    QLineEdit* edTaskaszam;
-    TTervixTaskaBtn* TaskaBtn;
-    QComboBox* cbFelelos;
-    TButton* btnFelelosTorles;
-    QComboBox* cbTipus;
-    QTableWidget* gridCimzett;
-    QLineEdit* edKereses;
-    QCheckBox* cbKezd;
-    QListWidget* gridUserek;
-    QListWidget* gridCsoportok;
-    TButton *btnTorles, *btnFelveszUser, *btnFelveszCsoport, *btnMagamnak, *btnMindenki, *btnKapcsolattarto,
-        *btnBelsos, *btnGyekes, *btnOK, *btnMegsem;
 
     // A new message row (the defaults of a new message).
     void UzenetAppend();

@@ -69,6 +69,14 @@ TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QSt
 }
 
 // A data-bound text: tag 1 a head column, tag 2 a line column.
+// A long name of one line wraps onto a second line (its box two rows high).
+TQRLabel* Ketsoros(TQRLabel* l)
+{
+    l->WordWrap = true;
+    l->Height = 28;
+    return l;
+}
+
 TQRDBText* AlapAdat(TQRBand* B, int Tag, const char* Mezo, double X, double Y, double W, double Pont = 8)
 {
     auto* t = B->Add<TQRDBText>();
@@ -313,20 +321,22 @@ void TRSzallitoAlapForm::FejlecTervezes(bool Szarmaztatott, double w, int oszlop
                             [this] {
         return FAtveteliMod ? L("Átvevő") : Ruketta ? L("Szállítási cím/Delivery Address:") : L("Szállítási cím/Consignee:");
     }, 8, true);
-    Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [this] {
+    TQRLabel* kiallitoNev = AlapSzoveg(Fejlec, 0, 78, d - 4, [this] {
         return Ruketta ? FKiallitoNev : KelmDrax ? QString() : FKiallito.Nev;
-    })
+    });
+    Kiallito << lSzallito << kiallitoNev
              << AlapSzoveg(Fejlec, 0, 94, d - 4, [this] { return FKiallito.Cim1; })
              << AlapSzoveg(Fejlec, 0, 110, d - 4, [this] { return FKiallito.Cim2; })
              << AlapSzoveg(Fejlec, 0, 126, d - 4, [this] { return L("Tel.: ") + FKiallito.Tel; });
-    MegrendeloDoboz << lMegrendelo << AlapSzoveg(Fejlec, d, 78, d - 4, [this] { return FPartner.value(L("company")); })
+    TQRLabel* megrendeloNev = AlapSzoveg(Fejlec, d, 78, d - 4, [this] { return FPartner.value(L("company")); });
+    MegrendeloDoboz << lMegrendelo << megrendeloNev
                     << AlapSzoveg(Fejlec, d, 94, d - 4, [this] { return FPartner.value(L("orszag")); })
                     << AlapSzoveg(Fejlec, d, 110, d - 4, [this] {
                            const QString z = FPartner.value(L("zip"));
                            return z.isEmpty() ? FPartner.value(L("city")) : z + L(", ") + FPartner.value(L("city"));
                        })
                     << AlapSzoveg(Fejlec, d, 126, d - 4, [this] { return FPartner.value(L("street")); });
-    AlapAdat(Fejlec, 1, "ceg", 2 * d, 78, d - 4);
+    TQRDBText* cimNev = AlapAdat(Fejlec, 1, "ceg", 2 * d, 78, d - 4);
     TQRLabel* szOrszag = AlapSzoveg(Fejlec, 2 * d, 94, d - 4, [this] { return KelmDrax ? QString() : Mezo(Fo, "szallf_orszag"); });
     szOrszag->Enabled = !Szarmaztatott && !Ruketta;
     AlapSzoveg(Fejlec, 2 * d, Szarmaztatott ? 94 : 110, d - 4, [this] {
@@ -359,6 +369,8 @@ void TRSzallitoAlapForm::FejlecTervezes(bool Szarmaztatott, double w, int oszlop
             FOszlop = 1;
         FUjOszlop = false;
     };
+    // a long name takes more lines and moves its column and the rest of the head down
+    QrElemek::NevOszlopok(Fejlec, {kiallitoNev, megrendeloNev, cimNev}, 157);
 }
 
 // The remark, the column heads and the lines with their memo, barcode and
@@ -541,10 +553,13 @@ void TRSzallitoAlapForm::LablecTervezes(double w, double oszlop, int oszlopok, d
         });
         h << AlapSzoveg(lab, x, 32, hw / 2, f("Fuvarozó", "Carrier"))
           << AlapSzoveg(lab, x + hw / 2, 32, hw / 2, f("Kelt", "Date"));
-        h << AlapSzoveg(lab, x, 48, hw / 2, f("Átvevő", "Consignee"))
-          << AlapSzoveg(lab, x + hw / 2, 48, hw / 2, [this] {
-                 return Felirat("Név", "Name", true, true) + L(" ") + Mezo(Fo, "atvette");
-             });
+        TQRLabel* atvette = AlapSzoveg(lab, x + hw / 2, 48, hw / 2, [this] {
+            return Felirat("Név", "Name", true, true) + L(" ") + Mezo(Fo, "atvette");
+        });
+        // a name too long for the line even at 5 pt takes the row's two lines at that size
+        atvette->WordWrap = true;
+        atvette->Height = 16;
+        h << AlapSzoveg(lab, x, 48, hw / 2, f("Átvevő", "Consignee")) << atvette;
         h << AlapSzoveg(lab, x, 64, hw / 2, f("Kelt", "Date")) << AlapSzoveg(lab, x + hw / 2, 64, hw / 2, [] { return L("P.H."); });
         h << AlapSzoveg(lab, x, 82, hw, [this] {
             return Felirat("Kiadott raklap", "Pallets (EUR)", true, true) + L(" ") + Mezo(Fo, "raklap");
@@ -807,12 +822,13 @@ void TRSzallitoQuendraForm::FejEpites(double w)
     })->Alignment = Qt::AlignRight;
     const double d = w / 3;
     // The issuer block: fixed texts of the installation, at 114 its letterhead picture.
+    QList<TQRCustomLabel*> nevek;
     if (FMorvak) {
         auto* kep = fej->Add<TQRImage>();
         kep->SetBounds(0, 48, d - 4, 100);
         kep->Picture.load(GlobalOpcioTabla()->ReadOption(L("Szallito.Fejleckep"), QString()));
     } else {
-        AlapSzoveg(fej, 0, 48, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 9, true);
+        nevek << AlapSzoveg(fej, 0, 48, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 9, true);
         AlapSzoveg(fej, 0, 64, d - 4, [] {
             return TervixCommonTools::Nyomda.Irsz + L(" ") + TervixCommonTools::Nyomda.Varos;
         });
@@ -822,15 +838,15 @@ void TRSzallitoQuendraForm::FejEpites(double w)
             return L("Web: ") + TervixCommonTools::Nyomda.Web;
         });
     }
-    Megrendelo << AlapSzoveg(fej, d, 48, d - 4, [] { return L("Megrendelő:"); }, 8, true)
-               << AlapSzoveg(fej, d, 64, d - 4, [this] { return FPartner.value(L("company")); })
+    nevek << AlapSzoveg(fej, d, 64, d - 4, [this] { return FPartner.value(L("company")); });
+    Megrendelo << AlapSzoveg(fej, d, 48, d - 4, [] { return L("Megrendelő:"); }, 8, true) << nevek.last()
                << AlapSzoveg(fej, d, 80, d - 4, [this] {
                       const QString z = FPartner.value(L("zip"));
                       return z.isEmpty() ? FPartner.value(L("city")) : z + L(", ") + FPartner.value(L("city"));
                   })
                << AlapSzoveg(fej, d, 96, d - 4, [this] { return FPartner.value(L("street")); });
     AlapSzoveg(fej, 2 * d, 48, d - 4, [] { return L("Szállítási cím:"); }, 8, true);
-    AlapAdat(fej, 1, "ceg", 2 * d, 64, d - 4);
+    nevek << AlapAdat(fej, 1, "ceg", 2 * d, 64, d - 4);
     AlapSzoveg(fej, 2 * d, 80, d - 4, [this] {
         const QString z = QuendraMezo(Fo, "isz");
         return z.isEmpty() ? QuendraMezo(Fo, "varos") : z + L(", ") + QuendraMezo(Fo, "varos");
@@ -847,6 +863,8 @@ void TRSzallitoQuendraForm::FejEpites(double w)
     AlapSzoveg(fej, wNev, 180, wDb, [] { return L("Mennyiség"); }, 8, true)->Alignment = Qt::AlignRight;
     AlapSzoveg(fej, wNev + wDb + 8, 180, w - wNev - wDb - 8, [] { return L("Csomagok"); }, 8, true);
     fej->BeforePrint = [this](TQRBand* B, bool&) { B->ForceNewPage = FPld > 1; };
+    // a long name takes more lines and moves its column and the rest of the head down
+    QrElemek::NevOszlopok(fej, nevek, 127);
 }
 
 // The lines and the text under each.
@@ -890,7 +908,11 @@ void TRSzallitoQuendraForm::LablecEpites(double w)
     AlapSzoveg(lab, 0, 32, h, [] { return L("Kelt:"); });
     AlapSzoveg(lab, 0, 56, h, [] { return L("P.H."); });
     AlapSzoveg(lab, h, 0, h, [] { return L("Átvevő:"); });
-    AlapSzoveg(lab, h, 16, h, [this] { return L("Név: ") + QuendraMezo(Fo, "atvette"); });
+    // beside the QR code at 114; a name too long for the line even at 5 pt
+    // takes the row's two lines at that size
+    TQRLabel* atvette = AlapSzoveg(lab, h, 16, FMorvak ? h - 74 : h, [this] { return L("Név: ") + QuendraMezo(Fo, "atvette"); });
+    atvette->WordWrap = true;
+    atvette->Height = 16;
     AlapSzoveg(lab, h, 32, h, [] { return L("Kelt:"); });
     AlapSzoveg(lab, h, 56, h, [] { return L("P.H."); });
     AlapSzoveg(lab, 0, 76, w, [] { return L("Átvételi megjegyzések:"); });
@@ -1023,8 +1045,9 @@ void TRSzallitoTolvenkForm::FejlecTervezes(double w, double h, double wNev, doub
     fej->Height = 140;
     const double d = w / 3;
     auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
-    Kiallito << AlapSzoveg(fej, 0, 0, d - 4, [] { return L("Szállító/Sender:"); }, 7, true)
-             << AlapSzoveg(fej, 0, 14, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 7, true)
+    QList<TQRCustomLabel*> nevek;
+    nevek << AlapSzoveg(fej, 0, 14, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 7, true);
+    Kiallito << AlapSzoveg(fej, 0, 0, d - 4, [] { return L("Szállító/Sender:"); }, 7, true) << nevek.last()
              << AlapSzoveg(fej, 0, 28, d - 4, [] {
                     return TervixCommonTools::Nyomda.Irsz + L(" ") + TervixCommonTools::Nyomda.Varos;
                 }, 7)
@@ -1035,14 +1058,14 @@ void TRSzallitoTolvenkForm::FejlecTervezes(double w, double h, double wNev, doub
     logo->SetBounds(0, 84, d - 4, 28);
     logo->Picture.load(opcio("Szallito.Logo"));
     Kiallito << logo;
-    Megrendelo << AlapSzoveg(fej, d, 0, d - 4, [this] { return FMegrendeloFelirat; }, 7, true)
-               << AlapSzoveg(fej, d, 14, d - 4, [this] { return FPartner.value(L("company")); }, 7)
+    nevek << AlapSzoveg(fej, d, 14, d - 4, [this] { return FPartner.value(L("company")); }, 7);
+    Megrendelo << AlapSzoveg(fej, d, 0, d - 4, [this] { return FMegrendeloFelirat; }, 7, true) << nevek.last()
                << AlapSzoveg(fej, d, 28, d - 4, [this] {
                       return FPartner.value(L("zip")) + L(", ") + FPartner.value(L("city"));
                   }, 7)
                << AlapSzoveg(fej, d, 42, d - 4, [this] { return FPartner.value(L("street")); }, 7);
     AlapSzoveg(fej, 2 * d, 0, d, [this] { return FSzallitasiFelirat; }, 7, true);
-    AlapAdat(fej, 1, "ceg", 2 * d, 14, d, 7);
+    nevek << AlapAdat(fej, 1, "ceg", 2 * d, 14, d, 7);
     AlapSzoveg(fej, 2 * d, 28, d, [this] { return Mezo(Fo, "isz") + L(", ") + Mezo(Fo, "varos"); }, 7);
     AlapAdat(fej, 1, "utca", 2 * d, 42, d, 7);
     AlapSzoveg(fej, 2 * d, 56, d, [this] { return L("Adószám: ") + Mezo(Fo, "adoszam"); }, 7);
@@ -1052,6 +1075,8 @@ void TRSzallitoTolvenkForm::FejlecTervezes(double w, double h, double wNev, doub
     AlapSzoveg(fej, wNev, 126, wDb, [] { return L("Mennyiség/Quantity"); }, 7, true)->Alignment = Qt::AlignRight;
     AlapSzoveg(fej, wNev + wDb + 6, 126, w - wNev - wDb - 6, [] { return L("Csomagok/Packages"); }, 7, true);
     fej->ForceNewPage = true;
+    // a long name takes more lines and moves its column and the rest of the head down
+    QrElemek::NevOszlopok(fej, nevek, 112);
 }
 
 // The lines with their memo, and the pallets handed over and taken back.
@@ -1117,15 +1142,15 @@ void TRSzallitoTolvenkForm::LablecTervezes(double w, double h)
     }, 7);
     Dobozok << Kiallito.last()
             << AlapSzoveg(lab, 0, 14, h, [this] { return L("Kiállító/Sender's Signature: ") + FFelhasznalo; }, 7)
-            << AlapSzoveg(lab, 0, 28, h, [this] {
+            << Ketsoros(AlapSzoveg(lab, 0, 28, h, [this] {
                    return L("Fuvarozó/Carrier: ") + Mezo(Fo, "fuvarozonev") + L(" ") + Mezo(Fo, "szallito") + L(" ") +
                           Mezo(Fo, "rendszam");
-               }, 7)
-            << AlapSzoveg(lab, 0, 42, h, [] { return L("Kelt/Date:"); }, 7)
+               }, 7))
+            << AlapSzoveg(lab, 0, 56, h, [] { return L("Kelt/Date:"); }, 7)
             << AlapSzoveg(lab, h, 14, h, [] { return L("Átvevő/Name of Consignee :"); }, 7)
-            << AlapSzoveg(lab, h, 28, h, [this] { return L("Név: ") + Mezo(Fo, "atvette"); }, 7)
-            << AlapSzoveg(lab, h, 42, h, [] { return L("(nyomtatott betűvel)"); }, 6)
-            << AlapSzoveg(lab, h, 56, h, [] { return L("Kelt/Date:"); }, 7)
+            << Ketsoros(AlapSzoveg(lab, h, 28, h, [this] { return L("Név: ") + Mezo(Fo, "atvette"); }, 7))
+            << AlapSzoveg(lab, h, 56, h, [] { return L("(nyomtatott betűvel)"); }, 6)
+            << AlapSzoveg(lab, h, 70, h, [] { return L("Kelt/Date:"); }, 7)
             << AlapSzoveg(lab, 0, 70, h, [] { return L("Kelt/Date:"); }, 7)
             // the pallets' row ends before the QR code
             << AlapSzoveg(lab, 0, 84, w / 4, [this] { return L("EUR palett: ") + Mezo(Fo, "raklap"); }, 7)

@@ -2,8 +2,10 @@
 
 #include "platform/report/internal/qrfonts.h"
 
+#include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <memory>
 
 namespace QrElemek {
@@ -141,6 +143,67 @@ void Illeszkedok(TQuickRep* R)
             volt.insert(s);
             Illeszkedok(s);
         }
+}
+
+void NevOszlopok(TQRBand* B, const QList<TQRCustomLabel*>& Nevek, double Alja, int MaxSor)
+{
+    // the design, taken when the band is first printed (its controls are all there then)
+    struct TTerv {
+        bool Kesz = false;
+        double Magassag = 0;
+        QHash<TQRPrintable*, double> Fent;
+        QHash<TQRCustomLabel*, QPair<double, double>> Nev;   // height and size
+    };
+    auto terv = std::make_shared<TTerv>();
+    B->BeforePrint = [terv, Nevek, Alja, MaxSor, elozo = B->BeforePrint](TQRBand* S, bool& Nyomtat) {
+        if (elozo)
+            elozo(S, Nyomtat);
+        if (!Nyomtat)
+            return;
+        if (!terv->Kesz) {
+            terv->Kesz = true;
+            terv->Magassag = S->Height;
+            for (TQRPrintable* c : S->Controls())
+                terv->Fent[c] = c->Top;
+            for (TQRCustomLabel* n : Nevek)
+                terv->Nev[n] = {n->Height, n->Font.PointSize};
+        }
+        S->Height = terv->Magassag;
+        for (auto i = terv->Fent.cbegin(); i != terv->Fent.cend(); ++i)
+            i.key()->Top = i.value();
+        double legtobb = 0;
+        for (TQRCustomLabel* n : Nevek) {
+            const auto [h, pont] = terv->Nev.value(n);
+            n->WordWrap = false;
+            n->Height = h;
+            n->Font.PointSize = pont;
+            if (!n->Enabled)
+                continue;
+            // the name after its handler, at the smallest size its line allows
+            const QString v = n->FinalText();
+            const bool egySor = n->AutoSizeWidth(v) - 1 <= n->Width;
+            n->Font.PointSize = pont;
+            if (egySor)
+                continue;
+            const int sorok = std::clamp(int(qrfonts::WrapText(n->Font, v, n->Width).size()), 2, std::max(2, MaxSor));
+            const double uj = std::max(h, std::ceil(sorok * qrfonts::LineHeight(n->Font)) + 1);
+            n->WordWrap = true;
+            n->Height = uj;
+            for (TQRPrintable* c : S->Controls()) {
+                const double fent = terv->Fent.value(c, c->Top);
+                if (c != n && fent > n->Top + 0.5 && fent < Alja - 0.5 && c->Left >= n->Left - 0.5
+                    && c->Left < n->Left + n->Width - 0.5)
+                    c->Top = fent + uj - h;
+            }
+            legtobb = std::max(legtobb, uj - h);
+        }
+        if (legtobb <= 0)
+            return;
+        for (TQRPrintable* c : S->Controls())
+            if (terv->Fent.value(c, c->Top) >= Alja - 0.5)
+                c->Top = terv->Fent.value(c, c->Top) + legtobb;
+        S->Height += legtobb;
+    };
 }
 
 }  // namespace QrElemek

@@ -77,4 +77,15 @@ void Illeszkedo(TQRCustomLabel* L);
 void Illeszkedok(TQRBand* B);
 void Illeszkedok(TQuickRep* R);
 
+// A band's columns of texts one under another, each headed by a name (an
+// Illeszkedo label of one line): a name that does not fit its line even at
+// 5 pt wraps at its own size on as many lines as it needs, up to MaxSor
+// (and prints smaller when those are not enough). The controls under it in
+// its column (starting within its width, above Alja) move down by the lines
+// it takes more, the controls from Alja down by the most any column took,
+// and the band grows by as much. Worked out again at every print of the
+// band, after the band's own BeforePrint: names that fit leave the band as
+// designed.
+void NevOszlopok(TQRBand* B, const QList<TQRCustomLabel*>& Nevek, double Alja, int MaxSor = 3);
+
 }  // namespace QrElemek

@@ -220,7 +220,7 @@ TEST_F(EtikettSablon, OneLabelSheetsPrintTheMappedValues)
 
 // A reel label whose cells carry the longest texts of a job bag: a customer
 // of several words, a whole line of title with its number, a long paper and
-// core, in half-width cells.
+// core, in half-width cells and in a cell across the whole label.
 TEST_F(EtikettSablon, LongValuesPrintWholeInTheirCells)
 {
     Db().Exec("update partner set company = 'Dél-alföldi Üdítőital-gyártó és Kereskedelmi Zrt.' where code = 3;"
@@ -231,7 +231,10 @@ TEST_F(EtikettSablon, LongValuesPrintWholeInTheirCells)
               " (900, 'Tekercs', 1, 'Custom Size', 100, 60, 'yyyy.mm.dd');"
               "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, adattipus2, cimke1, cimke2, szelperc1)"
               " values (900, 1, 10, 2, 1, 55, 'Vevő', 'Anyag', 50), (900, 2, 10, 2, 3, 37, 'Munka', 'FSC', 50),"
-              " (900, 3, 10, 2, 54, 5, 'Cséve', 'Darab', 50)");
+              " (900, 3, 10, 2, 54, 5, 'Cséve', 'Darab', 50);"
+              // a cell across the whole label
+              "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, cimke1, szelperc1)"
+              " values (900, 4, 12, 1, 55, 'Anyag', 100)");
     tvxtest::TPdfElonezet e;
     E::TekercsCimkeNyomtatas(11, 900, false);
     ASSERT_EQ(e.Futasok.size(), 1);

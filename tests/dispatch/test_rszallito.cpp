@@ -363,8 +363,10 @@ TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
 }
 
 // Every layout of the note on a note whose texts are all filled, with two
-// copies and the receipts: no text is cut, dropped, run into another or
-// printed on a frame line. The pages are kept as pictures.
+// copies and the receipts, in the captions' two languages and with a
+// dictionary of a third: no text is cut, dropped, run into another or
+// printed on a frame line. Names of 80 and more characters wrap in their
+// column and move the rest of the head down. The pages are kept as pictures.
 TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
 {
     const QString logo = FDir.filePath(L("logo.png"));
@@ -382,34 +384,49 @@ TEST_F(RSzallitoSuite, EveryLayoutPrintsEveryTextWhole)
     TervixCommonTools::Nyomda.Fax = L("+36 1 555 0101");
     // long names as real notes carry them: a company of several words, a
     // long town and street, a receiver with a double name
-    Db().Exec(L("update szallito set atveteli = true, fuvar = 15000, atvette = 'Kovács-Szentgyörgyi Ferencné',"
+    Db().Exec(L("update szallito set atveteli = true, fuvar = 15000,"
+                " atvette = 'Kovács-Szentgyörgyi Ferencné dr. Nagy-Vásárhelyi Erzsébet Katalin raktárvezető-helyettes',"
                 " megjegyzes = 'Hívja a portát érkezés előtt fél órával, a rakodás a hátsó kapunál',"
-                " ceg = 'Dél-alföldi Nyomda Kft. Központi Raktár', varos = 'Hódmezővásárhely',"
-                " utca = 'Szent István tér 12. II. emelet', szallito = 'Saját autó, ABC-123' where szam = 40;"
-                "update partner set company = 'Vevő Kereskedelmi és Szolgáltató Kft.', orszag = 'Magyarország'"
-                " where code = 7;"
+                " ceg = 'Dél-alföldi Nyomda és Csomagolóanyag-gyártó Kft. Központi Raktár és Kiszállítási Bázis',"
+                " varos = 'Hódmezővásárhely', utca = 'Szent István tér 12. II. emelet',"
+                " szallito = 'Gyors Fuvar Nemzetközi Szállítmányozási Kft., Mercedes Sprinter ABC-123, Kovács Béla'"
+                " where szam = 40;"
+                "update partner set company = 'Vevő Kereskedelmi, Gyártó és Szolgáltató Korlátolt Felelősségű"
+                " Társaság Budapesti Fióktelepe', orszag = 'Magyarország' where code = 7;"
                 "update szallital set nev = 'Naptár 2027, asztali, spirálozott, 13 lapos, dobozban' where nev = 'Naptár';"
                 "update szallital set memo = 'Dobozonként 50 darab, a dobozon a rendelés száma' where nev = 'Papír';"
                 "delete from raklapok where kod = 78; insert into raklapok (kod, megnevezes, tomeg_g) values (78, 'EUR', 25000);"
                 "insert into szallitraklap (tipus, szallito_kod, raklap_kod, nev, oda, vissza) values"
                 " ('SZL', 40, 78, 'EUR raklap', 2, 1)"));
+    // the captions' second language from the note's dictionary
+    const QString nemet = L("Szállító=Lieferant\nSzáma=Nummer\nPéldány=Exemplar\nDátum=Ausstellungsdatum\n"
+                            "Megjegyzés=Bemerkung\nMegnevezés=Bezeichnung\nMennyiség=Menge\nCsomagok=Packstücke\n"
+                            "Átvevő=Empfänger\nFuvarozó=Frachtführer\nKelt=Datum\nSzállítás módja=Versandart\n"
+                            "Kiállító=Aussteller\nNettó tömeg=Nettogewicht\nBruttó tömeg=Bruttogewicht\n"
+                            "Adószám=Steuernummer\nNév=Name\nÁtvételi megjegyzések=Übernahmebemerkungen\n"
+                            "Csere raklapok=Tauschpaletten\nKiadott raklap=Ausgegebene Paletten\n"
+                            "Egyutas raklap=Einwegpaletten");
     const int nyomdak[] = {100, 114, 231, 133, 331, 384, 427, 415, 1};
-    for (const int ny : nyomdak) {
-        SCOPED_TRACE(ny);
-        tvxtest::TInstallationScope n{ny};
-        // 114 on its four copies
-        if (ny == 114)
-            GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
-        else
-            GlobalOpcioTabla()->WriteOption(L("SzallitoPld"), L("2"));
-        RSzallito::Felszabaditas();
-        const QString pdf = FDir.filePath(QStringLiteral("szallito%1.pdf").arg(ny));
-        ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
-        TQuickRep* r = RSzallito::SzallitoFormLetrehozasa()->SzallitoReport();
-        EXPECT_GE(r->PageCount(), 1);
-        EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
-        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
-        tvxtest::SavePrintPictures(pdf, QStringLiteral("szallitolevel_%1").arg(ny));
+    for (const QString& szotar : {QString(), nemet}) {
+        Db().Exec(szotar.isEmpty() ? L("update szallito set szotar = null where szam = 40")
+                                   : L("update szallito set szotar = $d$%1$d$ where szam = 40").arg(szotar));
+        for (const int ny : nyomdak) {
+            SCOPED_TRACE(QStringLiteral("%1%2").arg(ny).arg(szotar.isEmpty() ? QString() : L(", de")).toStdString());
+            tvxtest::TInstallationScope n{ny};
+            // 114 on its four copies
+            if (ny == 114)
+                GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
+            else
+                GlobalOpcioTabla()->WriteOption(L("SzallitoPld"), L("2"));
+            RSzallito::Felszabaditas();
+            const QString pdf = FDir.filePath(QStringLiteral("szallito%1.pdf").arg(ny));
+            ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
+            TQuickRep* r = RSzallito::SzallitoFormLetrehozasa()->SzallitoReport();
+            EXPECT_GE(r->PageCount(), 1);
+            EXPECT_EQ(tvxtest::PageLayoutFaults(*r).join(u'\n').toStdString(), "");
+            EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "");
+            tvxtest::SavePrintPictures(pdf, QStringLiteral("szallitolevel_%1%2").arg(ny).arg(szotar.isEmpty() ? QString() : L("_de")));
+        }
     }
     for (const char* k : {"Szallito.Logo", "Szallito.Fejleckep", "Szallito.Cegnev", "Szallito.Szekhely", "Szallito.Telephely"})
         GlobalOpcioTabla()->RemoveKey(L(k));

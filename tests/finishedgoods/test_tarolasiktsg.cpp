@@ -167,12 +167,12 @@ TEST_F(TarolasiKtsg, CaptionsWrapBetweenWordsAndColumnsKeepTheirGap)
 }
 
 // The longest values the warehouse hands over: 12-digit package numbers,
-// long order and article numbers, a name of several words, fees of seven
-// digits.
+// a 19-character order number (its column widens to hold it at 5 pt), long
+// article numbers, a name of several words, fees of seven digits.
 TEST_F(TarolasiKtsg, LongValuesPrintWhole)
 {
     auto d = Adatok(3);
-    Kitoltes(d.get(), {{"csomagszam", L("010000123456")}, {"csomagpo", L("4500123456")},
+    Kitoltes(d.get(), {{"csomagszam", L("010000123456")}, {"csomagpo", L("4500123456789012345")},
                        {"cikkszam", L("K-100-2026-DE")}, {"cikkszam2", L("V-000077-A")},
                        {"cikknev", L("Díszdoboz karácsonyi, aranyfóliás, ablakos, 4 színes")},
                        {"szallitolevelszama", L("2026/000123")}, {"tarolt_napok", 1234}, {"komissiok_szama", 12345},

@@ -1233,7 +1233,15 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TFlxKilovesForm, "Kilövés"),
     GALLERY_WINDOW(TFlxpaptorzsForm, "Tekercses anyagok"),
     GALLERY_WINDOW(THabAnyagForm, "Hab alapanyag"),
-    GALLERY_WINDOW(THTMLEditorForm, "Tervix HTML Szerkesztő"),
+    GALLERY_MADE(THTMLEditorForm, "Tervix HTML Szerkesztő", [] {
+        // a letter text with its help beside it
+        auto* f = CreateForm<THTMLEditorForm>(nullptr);
+        f->FHTMLText = QStringLiteral("<h1>Ajánlat</h1><p>Tisztelt <b>Partnerünk</b>!</p><p>Köszönjük megkeresését,"
+                                      " árajánlatunkat az alábbiakban küldjük.</p><ul><li>Szórólap A5</li>"
+                                      "<li>Névjegykártya</li></ul>");
+        f->FSugoHTMLText = QStringLiteral("<p>A <i>%PARTNER%</i> helyére a partner neve kerül.</p>");
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_MADE(TJelzoTorzsForm, "Lezárások", [] {
@@ -1651,7 +1659,20 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjSzotarSzoForm, "Új szó"),
     GALLERY_WINDOW(TUjParcimekForm, "Szállítási cím"),
     GALLERY_WINDOW(TUjModellForm, "Új modell"),
-    GALLERY_WINDOW(TUjUzenetForm, "Új üzenet"),
+    GALLERY_MADE(TUjUzenetForm, "Új üzenet", [] {
+        // as the job bag's message opener fills it, with two recipients
+        auto* f = CreateForm<TUjUzenetForm>(nullptr);
+        f->UzenetAppend();
+        f->Uzenet.memo = QStringLiteral("Kérem, nézze át a próbanyomatot a holnapi gépindítás előtt.");
+        f->Uzenet.taskaszam = QStringLiteral("26/0042");
+        f->Uzenet.tipus = QStringLiteral("TSK");
+        f->Uzenet.hataridos = true;
+        f->AdatokKi();
+        for (qsizetype i = 0; i < std::min<qsizetype>(2, f->AktivUser.size()); ++i)
+            f->CimzettAppend(f->AktivUser[i].kod, QString(), i == 0, 0);
+        f->SetTipusCombo();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TUzenetForm, "Üzenet"),
     GALLERY_WINDOW(TVKNumPadForm, "Tervix"),
     Daily(GALLERY_MADE(TTablaTagForm, "Táblás tag", [] { return LaposTag<TTablaTagForm>(23); })),

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <list>
@@ -249,6 +250,9 @@ struct THttpsServer::TImpl {
     QList<THttpsRequest> Requests;
     std::set<int> OpenFds;
     std::list<std::thread> Workers;
+    std::deque<int> Waiting;           // accepted, for the serving threads started with the server
+    std::condition_variable Arrived;
+    int Ready = 0;                     // serving threads that have started
 
     // One connection: plain or TLS reads and writes.
     struct TConn {
@@ -504,7 +508,37 @@ struct THttpsServer::TImpl {
                 continue;
             std::lock_guard<std::mutex> lock(Lock);
             OpenFds.insert(fd);
-            Workers.emplace_back([this, fd] { Connection(fd); });
+            if (Options.Threads > 0) {
+                Waiting.push_back(fd);
+                Arrived.notify_one();
+            } else {
+                Workers.emplace_back([this, fd] { Connection(fd); });
+            }
+        }
+    }
+
+    // A serving thread started with the server: the accepted connections, one after another.
+    void ServeLoop()
+    {
+        {
+            // the thread's first allocation gives it its own heap now, not
+            // under a memory limit its process sets later
+            const QByteArray first(64, ' ');
+            std::lock_guard<std::mutex> lock(Lock);
+            Ready += first.size() > 0 ? 1 : 0;
+            Arrived.notify_all();
+        }
+        for (;;) {
+            int fd = -1;
+            {
+                std::unique_lock<std::mutex> lock(Lock);
+                Arrived.wait(lock, [this] { return Stopping.load() || !Waiting.empty(); });
+                if (Stopping)
+                    return;
+                fd = Waiting.front();
+                Waiting.pop_front();
+            }
+            Connection(fd);
         }
     }
 };
@@ -542,6 +576,12 @@ THttpsServer::THttpsServer(const TOptions& options) : D(std::make_unique<TImpl>(
         || ::pipe(D->WakePipe) != 0)
         throw std::runtime_error("test server: cannot listen on 127.0.0.1");
     D->PortNo = ntohs(addr.sin_port);
+    for (int i = 0; i < options.Threads; ++i)
+        D->Workers.emplace_back([this] { D->ServeLoop(); });
+    {
+        std::unique_lock<std::mutex> lock(D->Lock);
+        D->Arrived.wait(lock, [this, &options] { return D->Ready == options.Threads; });
+    }
     D->Acceptor = std::thread([this] { D->AcceptLoop(); });
 }
 
@@ -554,6 +594,7 @@ THttpsServer::~THttpsServer()
             ::shutdown(fd, SHUT_RDWR);
     }
     D->StopSignal.notify_all();
+    D->Arrived.notify_all();
     const char wake = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(D->WakePipe[1], &wake, 1);
     D->Acceptor.join();
@@ -564,6 +605,8 @@ THttpsServer::~THttpsServer()
     }
     for (auto& t : workers)
         t.join();
+    for (int fd : D->Waiting)
+        ::close(fd);
     ::close(D->ListenFd);
     ::close(D->WakePipe[0]);
     ::close(D->WakePipe[1]);

@@ -1,7 +1,8 @@
 #pragma once
 // A small real HTTPS (or plain HTTP) server on 127.0.0.1 for tests: a
 // background thread accepts connections on a free port, one thread serves
-// each connection (one request, then "Connection: close"). Handlers are
+// each connection (one request, then "Connection: close"), or a fixed set of
+// threads started with the server serves them in turn (TOptions::Threads). Handlers are
 // registered per method and path; every request received is recorded.
 //
 // Certificates come from a test CA generated in-process with OpenSSL;
@@ -88,6 +89,10 @@ public:
         TTestCertFiles Cert;              // empty: TTestCa::DefaultServerCert()
         qint64 MaxRecordedBody = 64LL * 1024 * 1024;
         int MaxTlsVersion = 0;            // e.g. TLS1_1_VERSION; 0: the library's highest
+        // > 0: this many serving threads start with the server and take the
+        // connections in turn (at most this many are served at once), so
+        // that serving starts no thread later; 0: a thread per connection.
+        int Threads = 0;
     };
 
     THttpsServer();

@@ -54,6 +54,7 @@ QByteArray FormField(const QByteArray& body, const QByteArray& name)
 
 class KzwLink : public ::testing::Test {
 protected:
+    explicit KzwLink(const tvxtest::THttpsServer::TOptions& options = {}) : FServer(options) {}
     void SetUp() override
     {
         TKZWBeallitasok b;
@@ -610,11 +611,27 @@ TEST_F(KzwLink, DocumentationAndOrders)
     EXPECT_EQ(result, u"");
 }
 
+// The link with the test server's serving threads started up front: a
+// child under a memory limit then starts no thread after the limit.
+class KzwLinkSzalakkal : public KzwLink {
+protected:
+    KzwLinkSzalakkal() : KzwLink(ServerOptions()) {}
+    static tvxtest::THttpsServer::TOptions ServerOptions()
+    {
+        tvxtest::THttpsServer::TOptions o;
+        o.Threads = 2;
+        return o;
+    }
+};
+
 // In a child whose memory may grow by 64 MB, with the link allowed 1 GiB:
 // an answer announcing 512 MiB fails the answer buffer's allocation. The
 // std::bad_alloc is the call's failure and its answer text, and the next
-// call of the process reads as usual.
-TEST_F(KzwLink, DISABLED_AFailedAllocationIsTheCallsFailure)
+// call of the process reads as usual. What needs memory at its first use
+// (the server's threads, the client's TLS and certificate store, the log)
+// is started by one call before the limit, so that only the tested
+// allocation can fail.
+TEST_F(KzwLinkSzalakkal, DISABLED_AFailedAllocationIsTheCallsFailure)
 {
     TKZWBeallitasok b = KZWBeallitasok();
     b.Hatarok.MaxAnswerBytes = 1LL << 30;
@@ -626,6 +643,9 @@ TEST_F(KzwLink, DISABLED_AFailedAllocationIsTheCallsFailure)
         return r;
     });
     Answer(QStringLiteral("kicsi.jsp"), R"([{"m1":"A"}])");
+    QString elotte;
+    if (!_getURLRespond(FServer.Url(Engine + QStringLiteral("kicsi.jsp")), elotte))
+        std::cout << "ELOTTE{" << elotte.toStdString() << "}" << std::endl;
     tvxtest::LimitChildMemory();
     QString nagy, kicsi;
     const bool elso = _getURLRespond(FServer.Url(Engine + QStringLiteral("nagy.jsp")), nagy);
@@ -637,7 +657,9 @@ TEST_F(KzwLink, DISABLED_AFailedAllocationIsTheCallsFailure)
 TEST(KzwMemoria, AFailedAllocationInTheCallIsItsFailureAndTheProcessGoesOn)
 {
     const tvxtest::TChildResult r =
-        tvxtest::TChildTest(QStringLiteral("KzwLink.DISABLED_AFailedAllocationIsTheCallsFailure")).MemoryGrowthLimit(64).Run();
+        tvxtest::TChildTest(QStringLiteral("KzwLinkSzalakkal.DISABLED_AFailedAllocationIsTheCallsFailure"))
+            .MemoryGrowthLimit(64)
+            .Run();
     ASSERT_TRUE(r.Ok()) << r.Output.right(2000).toStdString() << r.Errors.right(2000).toStdString();
     EXPECT_TRUE(r.Output.contains(R"(EREDMENY{0|std::bad_alloc|1|[{"m1":"A"}]})")) << r.Output.right(2000).toStdString();
 }

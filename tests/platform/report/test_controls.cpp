@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,45 @@ TEST(ReportTextFit, EachWayATextFailsToPrintIsNamedOnceAndRoomyBoxesPass)
                       .join(u'\n')
                       .toStdString());
     }
+}
+
+// A line's end in the PDF is where the engine's measure puts it: lines of
+// several sizes and weights, each in a box as wide as its measure, right-
+// aligned to the paper's edge; pdftotext reads each line's last word ending
+// within half a point of the paper.
+TEST(ReportTextFit, ALineEndsInThePdfWhereItsMeasureEndsIt)
+{
+    TQuickRep rep;
+    rep.Page.LeftMargin = rep.Page.RightMargin = 0;
+    TQRBand* b = rep.CreateBand(rbDetail);
+    b->Height = 400;
+    const double papir = rep.PaperSizePx().width() - rep.PrintAreaPx().left();
+    const QString szoveg = QStringLiteral("PP fehér fényes 60 mikron akrilát ragasztóval glassine hordozón Wawa");
+    double y = 0;
+    for (const double pont : {5.0, 6.0, 7.5, 8.0, 10.0, 12.0})
+        for (const bool felkover : {false, true}) {
+            auto* l = b->Add<TQRLabel>();
+            l->Caption = szoveg;
+            l->Font.PointSize = pont;
+            l->Font.Bold = felkover;
+            const double w = qrfonts::TextWidth(l->Font, szoveg) + 0.5;
+            l->SetBounds(papir - w, y, w, qrfonts::LineHeight(l->Font) + 1);
+            l->Alignment = Qt::AlignRight;
+            y += l->Height + 4;
+        }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("szelek.pdf"));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(&rep, pdf).join(u'\n').toStdString(), "");
+    QList<QSizeF> lapok;
+    const QList<tvxtest::TPdfWord> szavak = tvxtest::PdfWords(pdf, &lapok);
+    ASSERT_EQ(lapok.size(), 1);
+    int vegek = 0;
+    for (const tvxtest::TPdfWord& w : szavak)
+        if (w.Text == QStringLiteral("Wawa")) {
+            ++vegek;
+            EXPECT_LE(w.Box.right(), lapok[0].width() + 0.5) << w.Box.top();
+        }
+    EXPECT_EQ(vegek, 12);
 }
 
 // A report of one Code 128 "ABC-123" at the given angle and bounds, prepared.
