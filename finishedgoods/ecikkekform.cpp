@@ -1,5 +1,6 @@
 #include "finishedgoods/ecikkekform.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
@@ -75,6 +76,7 @@ TECikkekForm::TECikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     qEcikk = CreateTervixQuery(this, L("select * from ecikk where partner=:partnerkod order by kod"), true, L("kod"),
                                L("ecikk_kod_seq"));
     qEcikk->setObjectName(L("qEcikk"));
+    kxdstools::SetFieldFormatsOnOpen(qEcikk, {L("alapcimlet=,0.00")});
     qEcikk->OnNewRecord = [this](TDataSet* d) { d->FieldByName(L("partner"))->SetAsInteger(Partner); };
     dsEcikk = new TDataSource(this);
     dsEcikk->setObjectName(L("dsEcikk"));
@@ -82,7 +84,7 @@ TECikkekForm::TECikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SetPosition(poScreenCenter);
     setupUi(this);
     tvEcikk = CreateGridView(cxGrid1, L("tvEcikk"), dsEcikk,
-                             {{"cim", "Megnevezés"}, {"alapcimlet", "Címlet"}, {"dev", "Dev"}, {"isin", "ISIN"}},
+                             {{"cim", "Megnevezés"}, {"alapcimlet", "Címlet", {}, 0, true, false, L(",0.00")}, {"dev", "Dev"}, {"isin", "ISIN"}},
                              {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = L("kod"), .ColumnPrefix = L("colE")});
     connect(btnUj, &QPushButton::clicked, this, [this] { Szerkesztes(0); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { Szerkesztes(1); });
@@ -155,6 +157,8 @@ TUjEcikkForm::~TUjEcikkForm() { dsEcikk->SetDataSet(nullptr); }
 TUjertekPapirForm::TUjertekPapirForm(TDataSet* AErtekpapir, int APartner, QObject* AOwner)
     : TTervixDevExForm(AOwner), Partner(APartner), Ertekpapir(AErtekpapir)
 {
+    // the denomination as the securities grid shows it
+    kxdstools::SetDisplayFormatProp(AErtekpapir->FindField(L("alapcimlet")), L(",0.00"));
     dsErtekpapir = new TDataSource(this);
     dsErtekpapir->setObjectName(L("dsErtekpapir"));
     dsErtekpapir->SetDataSet(AErtekpapir);

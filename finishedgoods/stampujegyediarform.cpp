@@ -1,10 +1,12 @@
 #include "finishedgoods/stampujegyediarform.h"
 
+#include "base/kxdstools.h"
 #include "platform/db/datasource.h"
 #include "platform/core/utf8.h"
 
 TStampUjEgyediArForm::TStampUjEgyediArForm(TDataSet* AArak, QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    kxdstools::SetDisplayFormatProp(AArak->FindField(L("listaar")), L(",0.00"));
     dsArak = new TDataSource(this);
     dsArak->setObjectName(L("dsArak"));
     dsArak->SetDataSet(AArak);

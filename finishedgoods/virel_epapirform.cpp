@@ -77,7 +77,7 @@ Tvirel_epapirform::Tvirel_epapirform(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvErtekpapir = CreateGridView(cxGrid1, L("tvErtekpapir"), dsErtekpapir,
                                   {{"cim", "Megnevezés"},
                                    {"megjegyzes", "Megjegyzés"},
-                                   {"alapcimlet", "Alapcimlet"},
+                                   {"alapcimlet", "Alapcimlet", {}, 0, true, false, L(",0.00")},
                                    {"dev", "Dev"},
                                    {"db", "Db"},
                                    {"osszevonas", "Összevonás"},

@@ -360,7 +360,7 @@ TVRtermekarForm::TVRtermekarForm(int APartner, int ACikk, double AAr, QObject* A
     dsArak = Forras(this, "dsArak", qArak);
     setupUi(this);
     tvArak = CreateGridView(cxGrid1, L("tvArak"), dsArak,
-                            {{.FieldName = L("db"), .Caption = L("Dbtól")},
+                            {{.FieldName = L("db"), .Caption = L("Dbtól"), .DisplayFormat = L(",0.####")},
                              {.FieldName = L("ar"), .Caption = L("Ár"), .DisplayFormat = L(CArFormatum)}},
                             {.Appending = true, .Inserting = true, .KeyFieldNames = L("kod"),
                              .ColumnPrefix = L("colAr")});

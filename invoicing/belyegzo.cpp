@@ -1,5 +1,6 @@
 #include "invoicing/belyegzo.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -22,6 +23,7 @@ TBelyegzoForm::TBelyegzoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Belyegzo = CreateTervixQuery(this, L("select * from belyegzo order by kod"), true, L("kod"));
     Belyegzo->setObjectName(L("Belyegzo"));
     Belyegzo->SetUpdatingTable(L("belyegzo"));
+    kxdstools::SetFieldFormatsOnOpen(Belyegzo, {L("ear=,0.00")});
     dsBelyegzo = new TDataSource(this);
     dsBelyegzo->setObjectName(L("dsBelyegzo"));
     dsBelyegzo->SetDataSet(Belyegzo);

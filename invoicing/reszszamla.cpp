@@ -255,7 +255,9 @@ TSzamlazandoKtgForm::TSzamlazandoKtgForm(QObject* AOwner) : TTervixDevExForm(AOw
     dsKtg->SetDataSet(Ktg);
     setupUi(this);
     tvKtg = CreateGridView(gKtg, L("tvKtg"), dsKtg,
-                           {{"nev", Ford("Megnevezés")}, {"mennyiseg", Ford("Mennyiség")}, {"ar", Ford("Egységár")}},
+                           {{"nev", Ford("Megnevezés")},
+                            {"mennyiseg", Ford("Mennyiség"), {}, 0, true, false, L(",0.####")},
+                            {"ar", Ford("Egységár"), {}, 0, true, false, L(",0.00")}},
                            {.ReadOnly = true, .CellSelect = false});
     connect(btnListara, &QPushButton::clicked, this, [this] { SzamlazandoListaraClick(); });
     btnBezaras->SetModalResult(mrCancel);

@@ -103,7 +103,7 @@ void TSzallitokForm::Racsok()
                                   {"vissza", Ford("Átv.")},
                                   {"vdatum", Ford("Átvéve")},
                                   {"visszadb", Ford("Átvett db")},
-                                  {"letrehozva", Ford("Létrehozva")},
+                                  {"letrehozva", Ford("Létrehozva"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
                                   {"tipusnev", Ford("Típus")},
                                   {"torolt", Ford("Törölt")},
                                   {"allapotnev", Ford("Állapot")},

@@ -1,5 +1,6 @@
 #include "invoicing/taskaukszamla.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -108,6 +109,8 @@ TTaskaUKSzamlaForm::TTaskaUKSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwne
     UKSzamla->SetUpdatingTable(L("ukszamla"));
     UKSzamla->AddAllFields();
     UKSzamla->AddCalcField(L("total"), DefaultFieldClass(ftFloat), 0);
+    // money and quantities in the program's formats, here and in the dialogs on these rows
+    kxdstools::SetFieldFormatsOnOpen(UKSzamla, {L("netto=,0.00"), L("brutto=,0.####"), L("total=,0.00")});
     UKSzamla->OnCalcFields = [](TDataSet* d) {
         d->FieldByName(L("total"))->SetAsFloat(TaskaUKSzamla::Osszesen(d->FieldByName(L("netto"))->AsFloat(),
                                                                        d->FieldByName(L("brutto"))->AsFloat()));
@@ -121,6 +124,7 @@ TTaskaUKSzamlaForm::TTaskaUKSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwne
                                  L("ukalvall_kod_seq"));
     UKAlvall->setObjectName(L("UKAlvall"));
     UKAlvall->SetUpdatingTable(L("ukalvall"));
+    kxdstools::SetFieldFormatsOnOpen(UKAlvall, {L("ertek=,0.00"), L("db=,0.####")});
     UKAlvall->OnNewRecord = [this](TDataSet* d) {
         d->FieldByName(L("taska"))->SetAsInteger(Szam());
         d->FieldByName(L("datum"))->SetAsDateTime(Date());

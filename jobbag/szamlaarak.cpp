@@ -1,5 +1,6 @@
 #include "jobbag/szamlaarak.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -52,13 +53,14 @@ TSzamlaArakForm::TSzamlaArakForm(QObject* AOwner) : TForm(AOwner)
         if (VanSor(KalkSQL))
             TervixQuery::ReopenByParam(bemondSQL, L("kod"), F(KalkSQL, "kod")->AsInteger(), true);
     });
+    kxdstools::SetFieldFormatsOnOpen(KalkSQL, {L("kitotal=,0.00"), L("pld=,0.####")});
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edKitotal, edEgyseg, edPld, mBemondani})
         e->SetReadOnly(true);
-    CreateGridView(gBemond, L("tvBemond"), dsBemond, {{"szoveg", "Leírás"}, {"ertek", "Érték"}},
+    CreateGridView(gBemond, L("tvBemond"), dsBemond, {{"szoveg", "Leírás"}, {"ertek", "Érték", {}, 0, true, false, L(",0.00")}},
                    {.ReadOnly = true, .ColumnPrefix = L("col_bemond_")});
     CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
                    {{"nev", "Megnevezés"}, {"vtsz", "Vtsz"}, {"afa", "ÁFA"}, {"db", "Mennyiség"}, {"me", "M.e."},
-                    {"netto", "Egységár"}},
+                    {"netto", "Egységár", {}, 0, true, false, L(",0.00")}},
                    {.ReadOnly = true, .ColumnPrefix = L("col_szamla_")});
     Termekdijak->Open();
     sDBLookupComboBox1->SetListSource(dsTermekdijak);

@@ -101,7 +101,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {"tcikk_vevocikkszam", "Vevő cikkszám", {}, 0, profil.Csomagolo()},
         {"rendszam", "Rend.szám"},
         {"nev", "Megnevezés"},
-        {"db", "Mennyiség"},
+        {"db", "Mennyiség", {}, 0, true, false, L(",0.####")},
         {"pld", "Megj."},
         {"meretx", "X"},
         {"merety", "Y"},

@@ -1,5 +1,6 @@
 #include "jobbag/ujtaskacikk.h"
 
+#include "base/kxdstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
@@ -37,6 +38,8 @@ TUjTaskaCikkForm::TUjTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Taskacikkek = CreateTervixQuery(this, L("select * from taskacikkek where kod=:id"), true, L("kod"),
                                     L("taskacikkek_kod_seq"));
     Taskacikkek->SetUpdatingTable(L("taskacikkek"));
+    // the quantity as the article list shows it (while typed: as typed)
+    kxdstools::SetFieldFormatsOnOpen(Taskacikkek, {L("db=,0.####")});
     Termekdijak = CreateTervixQuery(this, L("select kod, nev from termekdij order by nev"));
     const auto forras = [this](const char* nev, TDataSet* d) {
         auto* s = new TDataSource(this);

@@ -26,7 +26,7 @@ TVevoKAruCikkekForm::TVevoKAruCikkekForm(QObject* AOwner) : TTervixDevExForm(AOw
         {"cikknev", "Megnevezés", {}, 0, true, false, {}, epkText, soNone, false, false},
         {"vric_egysegar", "Egységár", {}, 0, true, false, {}, epkText, soNone, false, false},
         {"vric_dev", "Dev.", {}, 0, true, false, {}, epkText, soNone, false, false},
-        {"raktar", "Aktuális készlet", {}, 0, true, false, {}, epkText, soNone, false, false},
+        {"raktar", "Aktuális készlet", {}, 0, true, false, L(",0.####"), epkText, soNone, false, false},
     };
     tvVevoCikk = CreateGridView(cxGrid1, L("tvVevoCikk"), dsVevoCikk, oszlopok,
                                 {.ReadOnly = true, .CellSelect = false, .ColumnPrefix = L("col_")});

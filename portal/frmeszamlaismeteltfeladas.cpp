@@ -48,7 +48,7 @@ Tfrm_ESzamlaIsmeteltFeladas::Tfrm_ESzamlaIsmeteltFeladas(QObject* AOwner) : TTer
                                {{"kelt", L("Kelt")},
                                 {"szamlaszam", L("Számlaszám")},
                                 {"company", L("Megrendelő")},
-                                {"dnetto", L("Nettó")}},
+                                {"dnetto", L("Nettó"), {}, 0, true, false, L(",0.00")}},
                                {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
     connect(btnFrissites, &QPushButton::clicked, this, [this] { Frissites(); });
     connect(btnEgyetFelad, &QPushButton::clicked, this, [this] { EgyetFelad(); });

@@ -1,5 +1,6 @@
 #include "dispatch/instructions/ujdiszpoform.h"
 
+#include "base/kxdstools.h"
 #include "dispatch/instructions/diszpoinzert.h"
 #include "dispatch/instructions/kotegcimke.h"
 #include "dispatch/labels/kotegcimkeselect.h"
@@ -126,6 +127,8 @@ void TUjDiszpoForm::Adatkeszletek()
 {
     udDiszpo = CreateTervixQuery(this, QStringLiteral("select * from szallit where kod = :kod"), true,
                                  QStringLiteral("kod"));
+    // value and copies in the program's formats while not typed into
+    kxdstools::SetFieldFormatsOnOpen(udDiszpo, {QStringLiteral("ekaer_ertek=,0.00"), QStringLiteral("pld=,0")});
     dsDiszpo = new TDataSource(this);
     dsDiszpo->setObjectName(QStringLiteral("dsDiszpo"));
     dsDiszpo->SetDataSet(udDiszpo);

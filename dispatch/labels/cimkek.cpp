@@ -286,7 +286,7 @@ TCimkekForm::TCimkekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     FCimkekSource = new TDataSource(this);
     FCimkekSource->SetDataSet(qCimkek);
     const TGridColumns oszlopok = {
-        {L("szam"), L("Sorszám")},       {L("tipus"), L("Típus")},      {L("ido"), L("Időpont")},
+        {L("szam"), L("Sorszám")},       {L("tipus"), L("Típus")},      {L("ido"), L("Időpont"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
         {L("rogzitette"), L("Felhasználó")}, {L("taskasorszam"), L("#")},
     };
     tvCimkek = CreateGridView(cxGrid1, L("tvCimkek"), FCimkekSource, oszlopok, {.ReadOnly = true});

@@ -56,7 +56,7 @@ TEtikettNyomtatasForm::TEtikettNyomtatasForm(QObject* AOwner) : TTervixDevExForm
     const TGridColumns oszlopok = {
         {QStringLiteral("gyuj_sorszam"), L("Sorszám")},
         {QStringLiteral("gyuj_mennyiseg"), L("Mennyiség")},
-        {QStringLiteral("gyuj_x_ins_date"), L("Időpont")},
+        {QStringLiteral("gyuj_x_ins_date"), L("Időpont"), {}, 0, true, false, L("yyyy.mm.dd. hh:nn")},
         {QStringLiteral("gyuj_rogzitette"), L("Rögzítette")},
     };
     tvGyujtok = CreateGridView(cxGrid1, QStringLiteral("tvGyujtok"), FGyujtokSource, oszlopok, {.ReadOnly = true});

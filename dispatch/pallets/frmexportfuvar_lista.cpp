@@ -145,8 +145,8 @@ void TfrmExportFuvar_Lista::Racsok(TDataSource* dsOrszagok)
                             {QStringLiteral("tranzitido"), L("Tranzit idő")}},
                            {.Appending = true, .ColumnPrefix = QStringLiteral("tvIsz")});
     tvAl = CreateGridView(gridArak, QStringLiteral("tvAl"), dsAl,
-                          {{QStringLiteral("elszam_tomeg_kg"), L("Elszámolási mennyiség (kg)")},
-                           {QStringLiteral("ar"), L("Ár")},
+                          {{QStringLiteral("elszam_tomeg_kg"), L("Elszámolási mennyiség (kg)"), {}, 0, true, false, L(",0.####")},
+                           {QStringLiteral("ar"), L("Ár"), {}, 0, true, false, L(",0.00")},
                            {QStringLiteral("dev"), L("Deviza")}},
                           {.Appending = true, .ColumnPrefix = QStringLiteral("tvAl")});
 }

@@ -1,5 +1,6 @@
 #include "dispatch/pallets/palettainforecord.h"
 
+#include "base/kxdstools.h"
 #include "dispatch/pallets/palettainfoform.h"
 #include "dispatch/pallets/ujraklapcimkeform.h"
 #include "framework/tervixquery.h"
@@ -61,6 +62,9 @@ void TfrmPalettaInfo_Item::Init(int Paletta)
         const QString mezo = o->DataBinding.FieldName;
         if (Info->FindField(mezo) == nullptr)
             continue;
+        // in the list's format (its dates without seconds)
+        if (!o->Properties.DisplayFormat.isEmpty())
+            kxdstools::SetDisplayFormatProp(Info->FindField(mezo), o->Properties.DisplayFormat);
         TcxDBEditorRow* r = vgInfo->Add();
         r->Properties.DataBinding.FieldName = mezo;
         r->Properties.Caption = o->Caption();

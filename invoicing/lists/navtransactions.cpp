@@ -1,5 +1,6 @@
 #include "invoicing/lists/navtransactions.h"
 
+#include "base/kxdstools.h"
 #include "base/kxmswintools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
@@ -179,6 +180,11 @@ TNAVTransactionsForm::TNAVTransactionsForm(QObject* AOwner)
                                                     "FROM public.nav_trans_hist left join felhasznalo f on (f.kod = nav_trans_hist.x_ins_user)\n"
                                                     "where trans_kod=:kod"));
     q_hist->setObjectName(QStringLiteral("q_hist"));
+    const QString ido = QStringLiteral("=yyyy.mm.dd. hh:nn");
+    kxdstools::SetFieldFormatsOnOpen(q_trans, {QStringLiteral("x_ins_date") + ido, QStringLiteral("kuldesideje") + ido,
+                                               QStringLiteral("utolso_lekerdezes_ideje") + ido,
+                                               QStringLiteral("x_mod_date") + ido});
+    kxdstools::SetFieldFormatsOnOpen(q_hist, {QStringLiteral("x_ins_date") + ido});
     StatuszNevMezok(q_trans, false);
     StatuszNevMezok(q_hist, true);
     ds_trans = new TDataSource(this);

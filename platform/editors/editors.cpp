@@ -628,9 +628,53 @@ void TcxTextEdit::DisplayValue(const QVariant& value)
     if (FTyping)
         return;
     FPending = false;
-    const QString t = value.isNull() ? QString() : VarToStr(value);
+    const QString t = ShownText(value);
     if (FEdit->text() != t)
         FEdit->setText(t);
+}
+
+namespace {
+
+// A number or date-time field given a display format of its own.
+bool HasDisplayFormat(const TField* field)
+{
+    if (const auto* n = qobject_cast<const TNumericField*>(field))
+        return !n->DisplayFormat().isEmpty();
+    if (const auto* d = qobject_cast<const TDateTimeField*>(field))
+        return !d->DisplayFormat().isEmpty();
+    return false;
+}
+
+}  // namespace
+
+QString TcxTextEdit::ShownText(const QVariant& value) const
+{
+    if (value.isNull())
+        return QString();
+    const TField* f = DataBinding()->Field();
+    if (f && !f->IsNull() && HasDisplayFormat(f) && (ReadOnly() || !FFocused))
+        return f->DisplayText();
+    return VarToStr(value);
+}
+
+bool TcxTextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool focusIn = event->type() == QEvent::FocusIn, focusOut = event->type() == QEvent::FocusOut;
+    if (watched != FEdit || !(focusIn || focusOut))
+        return TcxCustomEdit::eventFilter(watched, event);
+    // what was typed is taken before the display text comes back (its
+    // error box may run while the window goes)
+    const QPointer<TcxTextEdit> self(this);
+    const bool r = TcxCustomEdit::eventFilter(watched, event);
+    if (!self)
+        return r;
+    FFocused = focusIn;
+    if (!FPending && !(FBox && !FBox->isHidden())) {
+        const QString t = ShownText(EditValue());
+        if (FEdit->text() != t)
+            FEdit->setText(t);
+    }
+    return r;
 }
 
 QVariant TcxTextEdit::FieldToEditValue(TField* field) const
@@ -644,6 +688,11 @@ QVariant TcxTextEdit::FieldToEditValue(TField* field) const
 void TcxTextEdit::ReadOnlyChanged()
 {
     FEdit->setReadOnly(ReadOnly());
+    if (!FPending && !FTyping && !(FBox && !FBox->isHidden())) {
+        const QString t = ShownText(EditValue());
+        if (FEdit->text() != t)
+            FEdit->setText(t);
+    }
     if (FBox) {
         // Read-only: shown, not ticked by the user.
         FBox->setAttribute(Qt::WA_TransparentForMouseEvents, ReadOnly());

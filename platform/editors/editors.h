@@ -269,7 +269,9 @@ private:
 
 // Text edit (also the button edit: any edit takes buttons). Bound to a
 // Boolean field without display texts of its own, it shows a check box
-// in place of the text.
+// in place of the text. Bound to a field with a display format, it shows
+// the field's display text while read-only or without the focus, and the
+// plain value while it is typed into.
 class TcxTextEdit : public TcxCustomEdit {
     Q_OBJECT
 public:
@@ -294,10 +296,14 @@ protected:
     void InnerTextEdited(const QString& text) override;
     void CommitEditing(bool Leaving) override;
     void BindingChanged(TField* field) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The text shown for value: the field's display text or the plain value.
+    QString ShownText(const QVariant& value) const;
     QLineEdit* FEdit;
     QCheckBox* FBox = nullptr;
+    bool FFocused = false;
     // The validator given for a numeric field (nullptr: none of ours).
     QPointer<QObject> FNumberValidator;
     bool FTyping = false;

@@ -2549,8 +2549,8 @@ QStringList UnformattedFigures(QWidget* window)
     return r;
 }
 
-// Shown figures of the daily windows that keep their field's plain text, by
-// window and control (and column), with the reason.
+// Shown figures that keep their field's plain text, by window and control
+// (and column), with the reason.
 const QHash<QString, QString> CPlainFigures{
     {QStringLiteral("TTablaTagForm: edPapirx"), QStringLiteral("a size in millimetres, not an amount")},
     {QStringLiteral("TTablaTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
@@ -2587,12 +2587,54 @@ const QHash<QString, QString> CPlainFigures{
     {QStringLiteral("TUjAlvrendForm: edIgenyelt"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
     {QStringLiteral("TAlvMegrForm: edAtadottpld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
     {QStringLiteral("TAlvMegrForm: edMunkapld"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TBorTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TDobozTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("THabTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TInfoTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TkartonTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TVqkarNyomottTagForm: edPapiry"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TVqkarNyomottTagForm: edVagotty"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TVqkarNyomottTagForm: gridLepesek: \"Vágott Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TKalkanyagtorzsForm: edX"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TKalkanyagtorzsForm: edY"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTaskaTerhelesForm: cxGridTag: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTaskaTerhelesForm: cxGridTerhel: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TVirelBizonylatForm: gridCikk: \"Y\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("THistForm: edY"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TUjTerhelForm: edY"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TUjTerhelForm: lblCikkY"), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TSzamlaArakForm: edSzamlazni"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUjTaskaSzamlaForm: ed_netto"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TTaskaszamlaForm: edSzamlazni"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TUkSzamlaForm: edMennyiseg"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TAlvallKtgForm: edDb"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TTempSzamalForm: edAr"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
 };
 
-// The unformatted figures of a daily window not kept above.
+// Windows whose figures are not compared with their windows' descriptions
+// yet: every other window is held to the formats.
+const QSet<QString> CFiguresNotComparedYet{
+    QStringLiteral("TKomponensValasztForm"),   QStringLiteral("TTervixProjectForm"),
+    QStringLiteral("TTvxConAjanlatkeresForm"), QStringLiteral("TKtgListaFrame"),
+    QStringLiteral("TTaskaTerhelesForm"),      QStringLiteral("TImmobilForm"),
+    QStringLiteral("THistForm"),               QStringLiteral("TUjTerhelForm"),
+    QStringLiteral("TVirelBizonylatForm"),     QStringLiteral("TTolvenkData"),
+    QStringLiteral("TTolvenkAjanlatForm"),     QStringLiteral("TBemondTorzs2Form"),
+    QStringLiteral("TUjBemondForm"),           QStringLiteral("TTolvenkJutalekForm"),
+    QStringLiteral("Tfrm_NMTetelAllapotokLekerese"), QStringLiteral("Tfrm_NMPartnerKiegy"),
+    QStringLiteral("Tfrm_NMSzamlakListaja"),   QStringLiteral("Tfrm_NMSzamlaMegtekintes"),
+    QStringLiteral("Tfrm_SzamlaMegtekintes"),  QStringLiteral("Tfrm_KVexSAP_Cikktorzs"),
+    QStringLiteral("Tfrm_KVS_SOAP_Naplok"),    QStringLiteral("TfrmNAVItem"),
+    QStringLiteral("TStatusLogForm"),          QStringLiteral("TfrmNavGyartaskoziFelhasznalas"),
+    QStringLiteral("TElozoRendelesForm"),
+};
+
+// The unformatted figures of a window not kept above.
 QStringList UnkeptFigures(const QString& Class, const QStringList& Figures)
 {
     QStringList r;
+    if (CFiguresNotComparedYet.contains(Class))
+        return r;
     for (const QString& f : Figures)
         if (!CPlainFigures.contains(Class + QStringLiteral(": ") + f.section(QStringLiteral(" shows "), 0, 0)))
             r << f;
@@ -2752,7 +2794,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
                                       << seen.Daily.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Own.isEmpty()) << seen.Own.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Cut.isEmpty()) << "cut texts: " << seen.Cut.join(QStringLiteral("; ")).toStdString();
-    const QStringList figures = w.Daily ? UnkeptFigures(seen.Class, seen.Figures) : QStringList();
+    const QStringList figures = UnkeptFigures(seen.Class, seen.Figures);
     EXPECT_TRUE(figures.isEmpty()) << "unformatted figures: " << figures.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();

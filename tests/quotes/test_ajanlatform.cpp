@@ -827,7 +827,8 @@ TEST_F(AjanlatAblak, ListPriceGroupFollowsItsSwitchAndItsDeleteClearsTheGroup)
     Megnyitas([&](TAjanlatForm* a) {
         EXPECT_TRUE(a->grpListaar->isVisibleTo(a));
         EXPECT_EQ(a->cbTermek->currentText(), "Szórólap");
-        EXPECT_EQ(a->edTermekar->LineEdit()->text(), QStringLiteral("12,5"));
+        // the list price in the job's money format while not typed into
+        EXPECT_EQ(a->edTermekar->LineEdit()->text(), QStringLiteral("  13"));
         const int i = a->cbTermek->findData(6);
         a->cbTermek->setCurrentIndex(i);
         Q_EMIT a->cbTermek->activated(i);

@@ -2,6 +2,7 @@
 // record, writing only in edit state, the lookup's grid drop-down, the
 // currency formats, the date buttons, the check list's ids and the popup
 // edit's borrowed content.
+#include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "tests/support/qtprinters.h"
 
@@ -281,6 +283,65 @@ TEST(Editors, LookupTypedSearchIsTakenByValidateAndDroppedByEscape)
     c.SetEditValue(2);
     c.ValidateEdit();
     EXPECT_EQ(partner(), 1) << "a value set in code is shown, not written";
+}
+
+// A bound text edit shows its field's display format while read-only or
+// without the focus, and the plain value while the clerk types into it; a
+// field without a format shows its value as before.
+TEST(Editors, BoundEditShowsTheFieldsDisplayTextUnlessTypedInto)
+{
+    TData d;
+    auto* osszeg = static_cast<TFloatField*>(d.ds.FieldByName(QStringLiteral("osszeg")));
+    osszeg->SetDisplayFormat(QStringLiteral(",0.00"));
+    static_cast<TDateTimeField*>(d.ds.FieldByName(QStringLiteral("datum")))
+        ->SetDisplayFormat(QStringLiteral("yyyy.mm.dd. hh:nn"));
+    d.ds.Edit();
+    osszeg->SetAsFloat(1234567.5);
+    d.ds.FieldByName(QStringLiteral("datum"))->SetAsDateTime(EncodeDate(2026, 12, 21) + EncodeTime(8, 0, 30, 0));
+    d.ds.Post();
+    QWidget w;
+    auto* penz = new TcxDBTextEdit(&w);
+    auto* datum = new TcxDBTextEdit(&w);
+    auto* kod = new TcxDBTextEdit(&w);
+    auto* masik = new QLineEdit(&w);
+    w.setLayout(new QVBoxLayout);
+    for (QWidget* c : {static_cast<QWidget*>(penz), static_cast<QWidget*>(datum), static_cast<QWidget*>(kod),
+                       static_cast<QWidget*>(masik)})
+        w.layout()->addWidget(c);
+    for (auto [e, f] : {std::pair{penz, "osszeg"}, std::pair{datum, "datum"}, std::pair{kod, "kod"}}) {
+        e->DataBinding()->SetDataSource(&d.src);
+        e->DataBinding()->SetDataField(QString::fromLatin1(f));
+    }
+    w.show();
+    QApplication::setActiveWindow(&w);
+    masik->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(penz->Text(), QStringLiteral("1 234 567,50"));
+    EXPECT_EQ(datum->Text(), QStringLiteral("2026.12.21. 08:00"));
+    EXPECT_EQ(kod->Text(), QStringLiteral("1"));
+    // focused and editable: the plain value, typed over and taken
+    penz->LineEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(penz->Text(), QStringLiteral("1234567,5"));
+    penz->LineEdit()->selectAll();
+    QTest::keyClicks(penz->LineEdit(), QStringLiteral("2500,25"));
+    EXPECT_EQ(penz->Text(), QStringLiteral("2500,25"));
+    masik->setFocus();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(osszeg->AsFloat(), 2500.25);
+    EXPECT_EQ(penz->Text(), QStringLiteral("2 500,25"));
+    d.ds.Post();
+    // read-only: the display text also with the focus, and on the next record
+    penz->SetReadOnly(true);
+    penz->LineEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(penz->Text(), QStringLiteral("2 500,25"));
+    d.ds.Next();
+    EXPECT_EQ(penz->Text(), QString());
+    d.ds.Edit();
+    osszeg->SetAsFloat(-9876.5);
+    EXPECT_EQ(penz->Text(), QStringLiteral("-9 876,50"));
+    d.ds.Cancel();
 }
 
 TEST(Editors, CurrencyEditFormats)
