@@ -157,11 +157,15 @@ QString Base64DecodeText(const QString& Text)
     return QString::fromUtf8(DecodeBase64(Text.toLatin1()));
 }
 
-QString ScrambleText(const QString& Text)
+namespace {
+
+// ScrambleText(Text) written at the end of Out, with room left for Extra
+// characters after it: a text of many kilobytes is written once, in place.
+void AppendScrambled(QString& Out, const QString& Text, qsizetype Extra)
 {
     const QByteArray base64 = Text.toUtf8().toBase64();
     if (base64.isEmpty())
-        return QString();
+        return;
     const QString& standard = StandardAlphabet();
     const QString alphabet = CurrentAlphabet();
     // A text of many kilobytes: its characters' places by a table, its
@@ -183,8 +187,11 @@ QString ScrambleText(const QString& Text)
     const auto filler = [&] { return abc[(quint64(veletlenek[k++]) * abcMeret) >> 32]; };
 
     const qsizetype torzs = n + toltok;
-    QString result(torzs + (torzs - 1) / 70 * 2, Qt::Uninitialized);
-    char16_t* ki = reinterpret_cast<char16_t*>(result.data());
+    const qsizetype eleje = Out.size();
+    const qsizetype meret = torzs + (torzs - 1) / 70 * 2;
+    Out.reserve(eleje + meret + Extra);
+    Out.resize(eleje + meret);
+    char16_t* ki = reinterpret_cast<char16_t*>(Out.data()) + eleje;
     qsizetype oszlop = 0;
     const auto tesz = [&](char16_t c) {
         if (oszlop == 70) {
@@ -208,6 +215,14 @@ QString ScrambleText(const QString& Text)
     }
     for (int i = 0; i < 5; ++i)
         tesz(filler());
+}
+
+}  // namespace
+
+QString ScrambleText(const QString& Text)
+{
+    QString result;
+    AppendScrambled(result, Text, 0);
     return result;
 }
 
@@ -235,15 +250,19 @@ QString UnscrambleText(const QString& Scrambled)
     return QString::fromUtf8(DecodeBase64(base64));
 }
 
+void AppendScrambledBlock(QString& Out, const QString& Text)
+{
+    const QString end = QString::fromUtf16(CScrambledBlockEnd);
+    Out += QString::fromUtf16(CScrambledBlockBegin);
+    AppendScrambled(Out, Text, 2 + end.size());
+    Out += QStringLiteral("\r\n");
+    Out += end;
+}
+
 QString MakeScrambledBlock(const QString& Text)
 {
-    const QString begin = QString::fromUtf16(CScrambledBlockBegin), end = QString::fromUtf16(CScrambledBlockEnd);
-    QString block = ScrambleText(Text);
-    // The scrambled text is most of the block: the rest goes round it in place.
-    block.reserve(begin.size() + block.size() + 2 + end.size());
-    block.prepend(begin);
-    block.append(QStringLiteral("\r\n"));
-    block.append(end);
+    QString block;
+    AppendScrambledBlock(block, Text);
     return block;
 }
 

@@ -47,6 +47,8 @@ QString ScrambleText(const QString& Text);
 QString UnscrambleText(const QString& Scrambled);
 // Begin marker + ScrambleText(Text) + CR LF + end marker.
 QString MakeScrambledBlock(const QString& Text);
+// The same block written at the end of Out.
+void AppendScrambledBlock(QString& Out, const QString& Text);
 QString ScrambleTextBlock(const QString& Text);
 // Replaces every marked block by its unscrambled text; a block that cannot be
 // unscrambled becomes "Visszakódolási hiba: " + the error message.

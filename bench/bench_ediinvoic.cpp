@@ -3,8 +3,8 @@
 // seller, the job bag, the delivery note, every value released) against the
 // same reads sent bare through libpq, every value read as text and written
 // tab-separated to a file, in the same process. Prints the statements of
-// both sides and the lines per second. Turns repeat until two agree
-// within 10 %.
+// both sides and the lines per second. The first message of the process is
+// timed apart; turns repeat until two agree within 10 %.
 //
 // Creates the database bench_ediinvoic from schema/business (see benchdb.h).
 //
@@ -97,12 +97,11 @@ int main(int argc, char** argv)
             {"select * from partner where code = $1", {"1"}},
             {"select count(*) from cegadat", {}},
             {"select * from cegadat where kod = $1", {"0"}},
-            {"select rendszam from taska where taskaszam = $1", {"T1"}},
             {"select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
              " s.\"szallf_EDI_GLNkod\" from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
              " where x.szamla_kod = $1 order by s.szam limit 1",
              {kodSzoveg.toUtf8()}},
-            {"select cikkszam from taska where taskaszam = $1", {"T1"}}};
+            {"select taskaszam, cikkszam, rendszam from taska where taskaszam = any($1)", {"{T1}"}}};
         benchdb::TBare bare(AdatbazisNev);
         const QString bareFajl = dir.filePath(QStringLiteral("olvasasok.txt"));
         quint64 utasitasok = 0;
@@ -151,6 +150,15 @@ int main(int argc, char** argv)
             r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / nyers, "/s", false});
             return r;
         };
+        // The first message of the process also builds the tables kept for
+        // the process (the country codes of the seller's address): shown
+        // apart, outside the turns.
+        {
+            QElapsedTimer t;
+            t.start();
+            ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));
+            std::printf("first message of the process: %.3f ms\n", benchdb::Ms(t));
+        }
         const TSettled s = Settle(turn, 8);
         PrintSettled(s, "INVOIC", "bare reads");
         std::printf("statements per message: %llu (generator) / %zu (bare reads)\n",

@@ -896,7 +896,8 @@ void NaplozKodoltAdattal(const QString& text, const QString& data, bool isError)
 {
     QString entry;
     try {
-        entry = text + QStringLiteral("\r\n") + kxcrypttools::MakeScrambledBlock(data);
+        entry = text + QStringLiteral("\r\n");
+        kxcrypttools::AppendScrambledBlock(entry, data);
     } catch (const std::exception& e) {
         Naploz(QStringLiteral("Adat elkódolási hiba: ") + ExceptionMessage(e));
         return;

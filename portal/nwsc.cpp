@@ -41,13 +41,17 @@ std::unique_ptr<TXMLDocument> UjDok(const QString& Kodolas, const QString& Gyoke
 // its layout blanks kept: the text of an element holds its first text
 // child, and of blank texts only (split by a comment) the last, as once
 // the layout blanks are dropped. Ut holds the path of n in UTF-8; each line
-// is decoded once, whole.
-void Lapit(pugi::xml_node n, QByteArray& Ut, QStringList& Sorok)
+// is decoded once, whole. Melyseg is the depth of n (the root is 1): the
+// walk reaches every element and refuses one deeper than the outside XML
+// loader takes, in place of the loader's own walk.
+void Lapit(pugi::xml_node n, QByteArray& Ut, QStringList& Sorok, int Melyseg)
 {
     const qsizetype hossz = Ut.size();
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
+        if (Melyseg + 1 > OutsideXmlMaxDepth)
+            throw EXmlRefused(xmlload::DepthText(OutsideXmlMaxDepth));
         pugi::xml_node elso = c.first_child(), utolso;
         bool szoveg = bool(elso), tobb = false;
         for (pugi::xml_node g = elso; g && szoveg; g = g.next_sibling()) {
@@ -72,7 +76,7 @@ void Lapit(pugi::xml_node n, QByteArray& Ut, QStringList& Sorok)
             Ut += ertek.value();
             Sorok << QString::fromUtf8(Ut);
         } else {
-            Lapit(c, Ut, Sorok);
+            Lapit(c, Ut, Sorok, Melyseg + 1);
         }
         Ut.truncate(hossz);
     }
@@ -101,12 +105,16 @@ namespace nwsc {
 
 QStringList XMLLapitas(const QString& aXML)
 {
+    // The text is parsed in place; the walk below checks the depth.
+    QByteArray szoveg = aXML.toUtf8();
     pugi::xml_document d;
-    LoadOutsideXml(d, aXML.toUtf8(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
-                   pugi::encoding_utf8);
+    LoadOutsideXmlInPlace(d, szoveg, pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata,
+                          pugi::encoding_utf8, 0);
     QStringList sorok;
     QByteArray ut;
-    Lapit(d.document_element(), ut, sorok);
+    const pugi::xml_node gyoker = d.document_element();
+    if (gyoker)
+        Lapit(gyoker, ut, sorok, 1);
     return sorok;
 }
 

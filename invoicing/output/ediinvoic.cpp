@@ -15,15 +15,18 @@
 #include "platform/core/outtext.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/params.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace ediinvoic {
 
@@ -100,6 +103,40 @@ QString Cim(const QString& Nev, const QString& Utca, const QString& Varos, const
 struct TEdiKornyezet {
     bool Editel, Storno, Helyesbito;
     QString T, Orszag, PartnerGLN;
+};
+
+// The message's segments in one text, each ended by a line feed and built
+// in place: a 2,000-line invoice has some 24,000 of them.
+class TSzegmensek {
+public:
+    TSzegmensek() { FSzoveg.reserve(64 * 1024); }
+    template <class... T>
+    void Add(const T&... Reszek)
+    {
+        ((FSzoveg += Reszek), ...);
+        FSzoveg += QLatin1Char('\n');
+        ++FDarab;
+    }
+    TSzegmensek& operator<<(const QString& Szegmens)
+    {
+        Add(Szegmens);
+        return *this;
+    }
+    // Segments so far: the place of the next one.
+    int Darab() const { return FDarab; }
+    // The segments joined by line feeds.
+    QString Szoveg()
+    {
+        if (FDarab > 0)
+            FSzoveg.chop(1);
+        return std::move(FSzoveg);
+    }
+    // The place of UNH, counted from by UNT.
+    int UNH = 0;
+
+private:
+    QString FSzoveg;
+    int FDarab = 0;
 };
 
 struct TValasztottCim {
@@ -183,19 +220,97 @@ int UNHUNTSzegmensek(const QString& EDI)
 
 namespace {
 
-// The article of an EDINET line: its number from the line's name (asked for when the register has
-// none), its partner code and EAN; false when the clerk chooses none.
-bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int n, QString& cikkszam, QStringList& s,
-                          QStringList& hibak)
+// An article of the register as an EDINET line needs it: its key, its
+// partner code and EAN.
+struct TEdinetCikk {
+    int Kod = 0;
+    QString Idegen, EAN;
+};
+
+// A job bag's article number and order number, trimmed.
+struct TTaska {
+    QString Cikkszam, Rendszam;
+};
+using TTaskak = QHash<QString, TTaska>;
+
+// The job bags of the lines, in one statement.
+TTaskak Taskak(TTervixSzamlaTetel* tetelek)
 {
+    std::vector<QByteArray> szamok;
+    QSet<QString> volt;
+    for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
+        const QString t = Mezo(tetelek, "taska");
+        if (!volt.contains(t)) {
+            volt.insert(t);
+            szamok.push_back(t.toUtf8());
+        }
+    }
+    TTaskak h;
+    if (szamok.empty())
+        return h;
+    auto q = Nyit(QStringLiteral("select taskaszam, cikkszam, rendszam from taska where taskaszam = any(:t)"),
+                  {{QStringLiteral("t"), PgTextArray(szamok)}});
+    for (; !q->Eof(); q->Next())
+        h.insert(Mezo(q.get(), "taskaszam"), {Mezo(q.get(), "cikkszam").trimmed(), Mezo(q.get(), "rendszam").trimmed()});
+    return h;
+}
+
+// The article number an EDINET line names.
+QString EdinetCikkszam(const QString& nev)
+{
+    QString cikkszam;
     if (!nev.isEmpty())
         cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
     if (cikkszam.isEmpty())
         cikkszam = QStringLiteral("Nincs cikkszám megadva");
+    return cikkszam;
+}
+
+// The articles the lines of an EDINET invoice name, with their partner
+// codes and EANs, in one statement.
+QHash<QString, TEdinetCikk> EdinetCikkek(TTervixSzamlaTetel* tetelek, int partner)
+{
+    std::vector<QByteArray> szamok;
+    QSet<QString> volt;
+    for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
+        const QString c = EdinetCikkszam(Mezo(tetelek, "nev"));
+        if (!volt.contains(c)) {
+            volt.insert(c);
+            szamok.push_back(c.toUtf8());
+        }
+    }
+    QHash<QString, TEdinetCikk> h;
+    if (szamok.empty())
+        return h;
+    auto q = Nyit(QStringLiteral(
+                      "select c.cikkszam, c.kod, i.cikkszam as idegen, v.cikvk_vonalkod as ean from cikk c"
+                      " left join lateral (select cikkszam from idegencikk where partner = :p and cikk = c.kod"
+                      " order by kod limit 1) i on true"
+                      " left join lateral (select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = c.kod"
+                      " order by cikvk_kod limit 1) v on true"
+                      " where c.cikkszam = any(:c)"),
+                  {{QStringLiteral("p"), partner}, {QStringLiteral("c"), PgTextArray(szamok)}});
+    for (; !q->Eof(); q->Next())
+        h.insert(Mezo(q.get(), "cikkszam"),
+                 {q->FieldByName(QStringLiteral("kod"))->AsInteger(), Mezo(q.get(), "idegen").trimmed(),
+                  Mezo(q.get(), "ean").trimmed()});
+    return h;
+}
+
+// The article of an EDINET line: its number from the line's name (asked for when the register has
+// none), its partner code and EAN; false when the clerk chooses none.
+bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int n, const QHash<QString, TEdinetCikk>& cikkek,
+                          QString& cikkszam, TSzegmensek& s, QStringList& hibak)
+{
+    cikkszam = EdinetCikkszam(nev);
     QVariant ck;
-    TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
-                             {cikkszam}, QString(), ck);
-    if (ck.isNull()) {
+    QString idegen, ean;
+    const auto talalt = cikkek.constFind(cikkszam);
+    if (talalt != cikkek.cend()) {
+        ck = talalt->Kod;
+        idegen = talalt->Idegen;
+        ean = talalt->EAN;
+    } else {
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
                                               QStringLiteral(" Válasszon cikket!"));
         auto cikkek = Nyit(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
@@ -217,8 +332,7 @@ bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int 
             ck = valasz.mid(p + 9).trimmed().toInt();
         cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
     }
-    QString idegen, ean;
-    if (!ck.isNull()) {
+    if (talalt == cikkek.cend() && !ck.isNull()) {
         QVariant v;
         TervixQuery::GetSQLValue(
             QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
@@ -242,20 +356,25 @@ bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int 
                      QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
         ean = QStringLiteral("Nincs EAN kód megadva");
     }
-    s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
-    s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+    s.Add(QLatin1String("LIN+"), QString::number(n), QLatin1String("++"), Ertek(ean), QLatin1String(":EN"));
+    s.Add(QLatin1String("PIA+1+"), Ertek(idegen), QLatin1String(":IN"));
     return true;
 }
 
-// The VAT exemption of a 0 % line: the line's, else its tariff number's, else AAM.
-QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz)
+// The VAT exemption of a 0 % line: the line's, else its tariff number's
+// (read once a number, into vtszMentes), else AAM.
+QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz, QHash<QString, QString>& vtszMentes)
 {
     QString adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
     if (adomentes.isEmpty()) {
-        QVariant v;
-        TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
-                                 {QStringLiteral("k")}, {vtsz}, QString(), v);
-        adomentes = v.toString().trimmed();
+        auto m = vtszMentes.find(vtsz);
+        if (m == vtszMentes.end()) {
+            QVariant v;
+            TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
+                                     {QStringLiteral("k")}, {vtsz}, QString(), v);
+            m = vtszMentes.insert(vtsz, v.toString().trimmed());
+        }
+        adomentes = m.value();
     }
     if (adomentes.isEmpty()) {
         TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
@@ -266,62 +385,74 @@ QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz)
     return adomentes;
 }
 
+// The fields of the items a line's segments read, found once a message.
+struct TTetelMezok {
+    explicit TTetelMezok(TTervixSzamlaTetel* t)
+        : Taska(t->FindField(QStringLiteral("taska"))), Nev(t->FindField(QStringLiteral("nev"))),
+          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me"))),
+          Db(t->FieldByName(QStringLiteral("db"))), Netto(t->FieldByName(QStringLiteral("netto"))),
+          Afa(t->FieldByName(QStringLiteral("afa"))), NTotal(t->FindField(QStringLiteral("Ntotal"))),
+          Brutto(t->FindField(QStringLiteral("brutto")))
+    {
+    }
+    TField *Taska, *Nev, *Vtsz, *Me, *Db, *Netto, *Afa, *NTotal, *Brutto;
+    static QString Szoveg(const TField* f) { return f ? f->AsString() : QString(); }
+    // As the item's daNTotalBcd and daBruttoBcd: 0 for a missing field or null.
+    static TBcd Pontos(const TField* f) { return f && !f->IsNull() ? f->AsBCD() : TBcd(); }
+};
+
 // The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
-// into vNetto and its amounts into the VAT summary by rate; cikkszamok keeps
-// the article number of each job bag read.
+// into vNetto and its amounts into the VAT summary by rate; taskak and
+// edinetCikkek hold what the lines' job bags and articles were read as,
+// vtszMentes the exemptions of the tariff numbers read so far.
 // False when the clerk picked no article for a line whose number is not in
 // the item register.
-bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, int n, const TEdiKornyezet& K,
-                     QHash<QString, QString>& cikkszamok, QStringList& s, QStringList& hibak, TBcd& vNetto,
+bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, const TTetelMezok& M, int n,
+                     const TEdiKornyezet& K,
+                     const TTaskak& taskak, const QHash<QString, TEdinetCikk>& edinetCikkek,
+                     QHash<QString, QString>& vtszMentes, TSzegmensek& s, QStringList& hibak, TBcd& vNetto,
                      std::vector<TervixSzamlaData::TAfaSor>& afaSorok)
 {
     const bool editel = K.Editel;
     const bool storno = K.Storno;
     const bool helyesbito = K.Helyesbito;
-    const QString taska = Mezo(tetelek, "taska");
-    // Items of one job bag share its article number: read once.
-    auto cs = cikkszamok.find(taska);
-    if (cs == cikkszamok.end()) {
-        auto tk =
-            Nyit(QStringLiteral("select cikkszam from taska where taskaszam = :t"), {QStringLiteral("t")}, {taska});
-        cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
-    }
-    QString cikkszam = cs.value();
+    const QString taska = M.Szoveg(M.Taska);
+    QString cikkszam = taskak.value(taska).Cikkszam;
     const bool vanCikkszam = !cikkszam.isEmpty();
     if (!vanCikkszam)
         cikkszam = QStringLiteral("Nincs cikkszám megadva");
-    const QString nev = Mezo(tetelek, "nev");
+    const QString nev = M.Szoveg(M.Nev);
     if (editel) {
         if (!vanCikkszam)
             hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
-        s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
-    } else if (!EdinetCikkSzegmensek(fej, nev, n, cikkszam, s, hibak)) {
+        s.Add(QLatin1String("LIN+"), QString::number(n), QLatin1String("++"), Ertek(cikkszam), QLatin1String(":UP"));
+    } else if (!EdinetCikkSzegmensek(fej, nev, n, edinetCikkek, cikkszam, s, hibak)) {
         return false;
     }
-    s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
-    const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
+    s.Add(QLatin1String("PIA+1+"), Ertek(cikkszam), QLatin1String(":SA"));
+    const QString vtsz = M.Szoveg(M.Vtsz).trimmed();
     if (!vtsz.isEmpty())
-        s << QStringLiteral("PIA+1+") + Ertek(vtsz) + QStringLiteral(":HS");
-    s << QStringLiteral("IMD+F++:::") + Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed());
-    const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
+        s.Add(QLatin1String("PIA+1+"), Ertek(vtsz), QLatin1String(":HS"));
+    s.Add(QLatin1String("IMD+F++:::"), Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed()));
+    const TBcd db = M.Db->AsBCD();
     const TFormatSettings& fs = Pont();
-    s << QStringLiteral("QTY+47:") + FormatBcd(QStringLiteral("0.####"), db, fs) + QLatin1Char(':') +
-             EgysegKod(Mezo(tetelek, "me"), editel);
-    const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
-    const TBcd egysegar = tetelek->FieldByName(QStringLiteral("netto"))->AsBCD();
+    s.Add(QLatin1String("QTY+47:"), FormatBcd(QStringLiteral("0.####"), db, fs), QLatin1Char(':'),
+          EgysegKod(M.Szoveg(M.Me), editel));
+    const TBcd netto = M.Pontos(M.NTotal), brutto = M.Pontos(M.Brutto);
+    const TBcd egysegar = M.Netto->AsBCD();
     auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
-    s << QStringLiteral("MOA+128:") + Osszeg(absz(brutto));
-    s << QStringLiteral("MOA+66:") + Osszeg(netto);
-    s << QStringLiteral("PRI+AAA:") + Osszeg(absz(egysegar));
+    s.Add(QLatin1String("MOA+128:"), Osszeg(absz(brutto)));
+    s.Add(QLatin1String("MOA+66:"), Osszeg(netto));
+    s.Add(QLatin1String("PRI+AAA:"), Osszeg(absz(egysegar)));
     if (editel)
-        s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
-    TField* afaMezo = tetelek->FieldByName(QStringLiteral("afa"));
+        s.Add(QLatin1String("RFF+LI:"), QString::number(n * 10));
+    TField* afaMezo = M.Afa;
     const TBcd afa = afaMezo->AsBCD();
-    const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz) : QString();
-    s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fs) + QLatin1Char('+') +
-             AfaKategoria(afa, adomentes);
-    s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
-    s << QStringLiteral("MOA+203:") + Osszeg(netto);
+    const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz, vtszMentes) : QString();
+    s.Add(QLatin1String("TAX+7+VAT+++:::"), FormatBcd(QStringLiteral("0.##"), afa, fs), QLatin1Char('+'),
+          AfaKategoria(afa, adomentes));
+    s.Add(QLatin1String("MOA+124:"), Osszeg(brutto - netto));
+    s.Add(QLatin1String("MOA+203:"), Osszeg(netto));
     vNetto = netto;
     TervixSzamlaData::AfaSorba(afaSorok, afaMezo->IsNull() ? TBcd() : afa, QString(), netto, brutto - netto, brutto);
     return true;
@@ -333,7 +464,7 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
 // clerk gave no address or the partner has no invoicing GLN: the message is
 // in the list of faults.
 bool FelekSzegmensek(TTervixKimenoSzamlaData& fej, TDataSet* partner, TDataSet* szallito, const TEdiKornyezet& K,
-                     QStringList& s, QStringList& hibak, QString& vApiRef)
+                     TSzegmensek& s, QStringList& hibak, QString& vApiRef)
 {
     const bool vanSzallito = !szallito->IsEmpty();
     const bool editel = K.Editel;
@@ -453,7 +584,7 @@ bool FelekSzegmensek(TTervixKimenoSzamlaData& fej, TDataSet* partner, TDataSet* 
 // The closing segments: the counts, the totals (the lines' sum, the head's
 // tax and amounts due), the tax rows, UNT and UNZ.
 void Osszesitok(TTervixKimenoSzamlaData& fej, int n, const TBcd& sorokNetto,
-                const std::vector<TervixSzamlaData::TAfaSor>& sorok, const QString& kod, QStringList& s)
+                const std::vector<TervixSzamlaData::TAfaSor>& sorok, const QString& kod, TSzegmensek& s)
 {
     s << QStringLiteral("UNS+S");
     s << QStringLiteral("CNT+2:") + QString::number(n);
@@ -474,22 +605,20 @@ void Osszesitok(TTervixKimenoSzamlaData& fej, int n, const TBcd& sorokNetto,
         s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
         s << QStringLiteral("MOA+128:") + Osszeg(r.Brutto);
     }
-    s << QString();  // UNT, counted below
+    s.Add(QLatin1String("UNT+"), QString::number(s.Darab() - s.UNH + 1), QLatin1Char('+'), kod);
     s << QStringLiteral("UNZ+1+") + kod;
-    const int unh = int(s.indexOf(QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008")));
-    const int untHely = int(s.size()) - 2;
-    s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
 }
 
 // The interchange and message heads, the document, its dates, payment, note and reference.
 void FejSzegmensek(TTervixKimenoSzamlaData& fej, const TEdiKornyezet& K, const QString& sajatGLN, const QString& kod,
-                   const QString& Tipus, const QString& Szamlaszam, bool aTeszt, QStringList& s)
+                   const QString& Tipus, const QString& Szamlaszam, bool aTeszt, TSzegmensek& s)
 {
     const QDateTime most = QDateTime::currentDateTime();
     s << QStringLiteral("UNA:+.? ");
     s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(K.PartnerGLN + K.T) +
              QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
              most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
+    s.UNH = s.Darab();
     s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
     QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
     if (K.Helyesbito)
@@ -521,7 +650,7 @@ void FejSzegmensek(TTervixKimenoSzamlaData& fej, const TEdiKornyezet& K, const Q
 
 // The seller with its address and tax number, the currency and the payment date.
 void EladoSzegmensek(TTervixKimenoSzamlaData& fej, const TTervixESzamlaEladoParameterObj& elado,
-                     const QString& sajatGLN, const QString& apiRef, QStringList& s)
+                     const QString& sajatGLN, const QString& apiRef, TSzegmensek& s)
 {
     QStringList utca;
     for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
@@ -580,15 +709,13 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     if (orszag.isEmpty())
         orszag = QStringLiteral("HU");
     const TEdiKornyezet K{editel, storno, helyesbito, T, orszag, partnerGLN};
-    QStringList s;
+    TSzegmensek s;
     FejSzegmensek(fej, K, sajatGLN, kod, Tipus, er.Szamlaszam, aTeszt, s);
+    const TTaskak taskak = Taskak(tetelek);
     tetelek->First();
     QString rendszam;
-    if (!tetelek->Eof()) {
-        auto t = Nyit(QStringLiteral("select rendszam from taska where taskaszam = :t"), {QStringLiteral("t")},
-                      {Mezo(tetelek, "taska")});
-        rendszam = t->IsEmpty() ? QString() : t->Fields()[0]->AsString().trimmed();
-    }
+    if (!tetelek->Eof())
+        rendszam = taskak.value(Mezo(tetelek, "taska")).Rendszam;
     if (!rendszam.isEmpty())
         s << QStringLiteral("RFF+ON:") + Ertek(rendszam);
     auto szallito =
@@ -620,14 +747,17 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     }
     EladoSzegmensek(fej, elado, sajatGLN, apiRef, s);
 
+    const QHash<QString, TEdinetCikk> edinetCikkek =
+        editel ? QHash<QString, TEdinetCikk>() : EdinetCikkek(tetelek, fej.daPartner());
+    QHash<QString, QString> vtszMentes;
+    const TTetelMezok mezok(tetelek);
     int n = 0;
-    QHash<QString, QString> cikkszamok;
     TBcd sorokNetto;   // the lines' MOA+203, summed
     std::vector<TervixSzamlaData::TAfaSor> afaSorok;
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
         TBcd netto;
-        if (!TetelSzegmensek(fej, tetelek, n, K, cikkszamok, s, hibak, netto, afaSorok)) {
+        if (!TetelSzegmensek(fej, tetelek, mezok, n, K, taskak, edinetCikkek, vtszMentes, s, hibak, netto, afaSorok)) {
             er.Hibalista = hibak.join(QLatin1Char('\n'));
             er.Megszakitva = true;
             return er;
@@ -637,7 +767,9 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     Osszesitok(fej, n, sorokNetto, afaSorok, kod, s);
     tetelek->First();
 
-    er.EDI = s.join(QLatin1Char('\n')).remove(QLatin1Char('\r')).trimmed();
+    QString edi = s.Szoveg();
+    edi.remove(QLatin1Char('\r'));
+    er.EDI = std::move(edi).trimmed();
     er.Hibalista = hibak.join(QLatin1Char('\n'));
     TervixNaplo::NaplozKodoltAdattal(QStringLiteral("Adat:"), er.EDI);
     TervixNaplo::Naploz(QStringLiteral("Számla XML generálás kész."));

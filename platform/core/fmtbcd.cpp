@@ -44,6 +44,55 @@ TImplPtr NewImpl(TKind kind = TKind::Finite)
 TKind BcdKindOf(const std::shared_ptr<const TBcd::TImpl>& p) { return p ? p->Kind : TKind::Finite; }
 int ScaleOf(const std::shared_ptr<const TBcd::TImpl>& p) { return p ? p->Scale : 0; }
 
+// The amounts of invoices and vouchers fit in 64 bits: their sums, products
+// and roundings are made in 128-bit integers, without GMP's temporaries.
+// False where an operand or the result does not fit (GMP does it then).
+bool Small(const std::shared_ptr<const TBcd::TImpl>& p, __int128& v)
+{
+    if (!p) {
+        v = 0;
+        return true;
+    }
+    if (!mpz_fits_slong_p(p->V))
+        return false;
+    v = mpz_get_si(p->V);
+    return true;
+}
+
+bool Pow10(int n, __int128& p)
+{
+    if (n < 0 || n > 36)
+        return false;
+    p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return true;
+}
+
+TImplPtr SmallImpl(__int128 v, int scale)
+{
+    if (v > std::numeric_limits<long>::max() || v < std::numeric_limits<long>::min())
+        return nullptr;
+    auto p = std::make_shared<TBcd::TImpl>();
+    mpz_set_si(p->V, long(v));
+    p->Scale = scale;
+    return p;
+}
+
+// a + b, or a - b, at the larger scale; null where it does not fit.
+TImplPtr SmallSum(const std::shared_ptr<const TBcd::TImpl>& a, const std::shared_ptr<const TBcd::TImpl>& b,
+                  bool minus)
+{
+    __int128 x = 0, y = 0, px = 0, py = 0;
+    const int sa = ScaleOf(a), sb = ScaleOf(b), scale = std::max(sa, sb);
+    if (!Small(a, x) || !Small(b, y) || !Pow10(scale - sa, px) || !Pow10(scale - sb, py) || scale - sa > 18
+        || scale - sb > 18)
+        return nullptr;
+    x *= px;
+    y *= py;
+    return SmallImpl(minus ? x - y : x + y, scale);
+}
+
 // v * 10^n (n >= 0) into out.
 void MulPow10(mpz_t out, const mpz_t v, int n)
 {
@@ -395,6 +444,16 @@ TBcd TBcd::Rounded(int decimals) const
 {
     if (!IsFinite() || !FImpl || FImpl->Scale <= decimals)
         return *this;
+    __int128 v = 0, d = 0;
+    if (decimals >= 0 && Small(FImpl, v) && Pow10(FImpl->Scale - decimals, d)) {
+        const bool negative = v < 0;
+        const __int128 a = negative ? -v : v;
+        __int128 q = a / d;
+        if (2 * (a % d) >= d)
+            ++q;
+        if (TImplPtr p = SmallImpl(negative ? -q : q, decimals))
+            return TBcd(std::move(p));
+    }
     auto p = NewImpl();
     if (decimals >= 0) {
         DivPow10(p->V, FImpl->V, FImpl->Scale - decimals, false);
@@ -404,6 +463,42 @@ TBcd TBcd::Rounded(int decimals) const
         MulPow10(p->V, p->V, -decimals);
     }
     return TBcd(std::move(p));
+}
+
+bool TBcd::ScaledInt64(int decimals, qint64& value) const
+{
+    value = 0;
+    if (decimals < 0 || decimals > 18 || !IsFinite())
+        return false;
+    if (!FImpl)
+        return true;
+    if (!mpz_fits_slong_p(FImpl->V))
+        return false;
+    const long v = mpz_get_si(FImpl->V);
+    const bool negative = v < 0;
+    unsigned __int128 a = negative ? 0 - static_cast<unsigned __int128>(static_cast<__int128>(v))
+                                   : static_cast<unsigned __int128>(v);
+    const auto pow10 = [](int n) {
+        unsigned __int128 p = 1;
+        for (int i = 0; i < n; ++i)
+            p *= 10;
+        return p;
+    };
+    const int shift = decimals - FImpl->Scale;
+    if (shift >= 0) {
+        if (shift > 18)
+            return a == 0;
+        a *= pow10(shift);
+    } else if (-shift > 20) {
+        a = 0;   // below half of the last place kept
+    } else {
+        const unsigned __int128 d = pow10(-shift), q = a / d, r = a % d;
+        a = q + (2 * r >= d ? 1 : 0);
+    }
+    if (a > static_cast<unsigned __int128>(std::numeric_limits<qint64>::max()))
+        return false;
+    value = negative ? -static_cast<qint64>(a) : static_cast<qint64>(a);
+    return true;
 }
 
 void TBcd::Digits(QByteArray& digits, int& exponent) const
@@ -430,6 +525,8 @@ TBcd operator+(const TBcd& a, const TBcd& b)
             return TBcd::NaN();
         return ka != TKind::Finite ? a : b;
     }
+    if (TImplPtr p = SmallSum(a.FImpl, b.FImpl, false))
+        return TBcd(std::move(p));
     auto p = NewImpl();
     const int scale = std::max(ScaleOf(a.FImpl), ScaleOf(b.FImpl));
     mpz_t y;
@@ -458,7 +555,13 @@ TBcd TBcd::operator-() const
     return TBcd(std::move(p));
 }
 
-TBcd operator-(const TBcd& a, const TBcd& b) { return a + -b; }
+TBcd operator-(const TBcd& a, const TBcd& b)
+{
+    if (BcdKindOf(a.FImpl) == TKind::Finite && BcdKindOf(b.FImpl) == TKind::Finite)
+        if (TImplPtr p = SmallSum(a.FImpl, b.FImpl, true))
+            return TBcd(std::move(p));
+    return a + -b;
+}
 
 TBcd operator*(const TBcd& a, const TBcd& b)
 {
@@ -473,6 +576,10 @@ TBcd operator*(const TBcd& a, const TBcd& b)
     }
     if (!a.FImpl || !b.FImpl)
         return TBcd();
+    __int128 x = 0, y = 0;
+    if (Small(a.FImpl, x) && Small(b.FImpl, y))
+        if (TImplPtr p = SmallImpl(x * y, a.FImpl->Scale + b.FImpl->Scale))
+            return TBcd(std::move(p));
     auto p = NewImpl();
     mpz_mul(p->V, a.FImpl->V, b.FImpl->V);
     p->Scale = a.FImpl->Scale + b.FImpl->Scale;

@@ -55,6 +55,10 @@ public:
     qint64 ToInt64() const;
     // Rounded to `decimals` places, ties away from zero (as numeric's round).
     TBcd Rounded(int decimals) const;
+    // Rounded to `decimals` places (0..18), ties away from zero, times
+    // 10^decimals, into value; false for NaN, infinities and what 64 bits
+    // cannot hold.
+    bool ScaledInt64(int decimals, qint64& value) const;
 
     // Significant digits ('0'..'9', no leading or trailing zeros) and the
     // exponent of the value 0.d1d2d3... * 10^exponent; empty for zero.

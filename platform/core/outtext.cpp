@@ -47,6 +47,18 @@ QString OutXml(const QString& value, bool keepLineBreaks)
 
 QString OutEdifact(const QString& value)
 {
+    // Most values need nothing: they are handed back shared, uncopied.
+    bool plain = true;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == u'?' || u == u'+' || u == u':' || u == u'\'' || (u >= 0xD800 && u <= 0xDFFF)
+            || u == 0xFFFE || u == 0xFFFF) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return value;
     const QString clean = OutText(value, false);
     QString r;
     r.reserve(clean.size());

@@ -874,8 +874,75 @@ QString FormatBcd(const QString& fmt, const TBcd& value)
     return FormatBcd(fmt, value, FormatSettings());
 }
 
+namespace {
+
+// A mask of a single "0" and, after the point, "0"s then "#"s: fixed and
+// optional places. Amounts in messages and files go through these.
+bool PlainDecimalMask(const QString& fmt, int& fixed, int& optional)
+{
+    fixed = optional = 0;
+    const qsizetype n = fmt.size();
+    if (n == 0 || fmt[0] != u'0')
+        return false;
+    if (n == 1)
+        return true;
+    if (fmt[1] != u'.' || n == 2 || n > 20)
+        return false;
+    for (qsizetype i = 2; i < n; ++i) {
+        if (fmt[i] == u'0' && optional == 0)
+            ++fixed;
+        else if (fmt[i] == u'#')
+            ++optional;
+        else
+            return false;
+    }
+    return true;
+}
+
+// The value through such a mask from its digits; false where the general
+// path decides (a value past 64 bits, a negative value rounded to zero).
+bool PlainDecimalText(const TBcd& value, int fixed, int optional, const TFormatSettings& fs, QString& out)
+{
+    const int places = fixed + optional;
+    qint64 k = 0;
+    if (!value.ScaledInt64(places, k) || (k == 0 && value.IsNegative()))
+        return false;
+    quint64 a = k < 0 ? 0 - quint64(k) : quint64(k);
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    while (count <= places)
+        digits[count++] = '0';
+    // digits holds the places last first; the optional zeros at the end go.
+    int skip = 0;
+    while (skip < optional && digits[skip] == '0')
+        ++skip;
+    const int kept = places - skip;
+    out.resize((k < 0 ? 1 : 0) + (count - places) + (kept > 0 ? 1 + kept : 0));
+    QChar* o = out.data();
+    if (k < 0)
+        *o++ = u'-';
+    for (int i = count - 1; i >= places; --i)
+        *o++ = QLatin1Char(digits[i]);
+    if (kept > 0) {
+        *o++ = fs.DecimalSeparator;
+        for (int i = places - 1; i >= skip; --i)
+            *o++ = QLatin1Char(digits[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
 QString FormatBcd(const QString& fmt, const TBcd& value, const TFormatSettings& fs)
 {
+    int fixed = 0, optional = 0;
+    QString plain;
+    if (PlainDecimalMask(fmt, fixed, optional) && PlainDecimalText(value, fixed, optional, fs, plain))
+        return plain;
     if (!value.IsFinite())
         return FloatToTextFmt(fmt, value.ToDouble(), false, fs);
     const TExactDigits d = BcdDigits(value);

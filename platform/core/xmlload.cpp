@@ -40,11 +40,11 @@ int XmlDepth(const pugi::xml_node& node)
     return deepest;
 }
 
-void LoadOutsideXml(pugi::xml_document& doc, const char* data, std::size_t size, unsigned options,
-                    pugi::xml_encoding encoding, int maxDepth)
+namespace {
+
+// The checks of a loaded document (r its parse's result).
+void CheckLoaded(pugi::xml_document& doc, const pugi::xml_parse_result& r, int maxDepth, bool walkDepth)
 {
-    doc.reset();
-    const pugi::xml_parse_result r = doc.load_buffer(data, size, options | pugi::parse_doctype, encoding);
     if (!r)
         throw Exception(QStringLiteral("XML hiba (%1. pozíció): %2")
                             .arg(qint64(r.offset))
@@ -54,10 +54,29 @@ void LoadOutsideXml(pugi::xml_document& doc, const char* data, std::size_t size,
             doc.reset();
             throw EXmlRefused(xmlload::DoctypeText());
         }
-    if (XmlDepth(doc) > maxDepth) {
+    if (walkDepth && XmlDepth(doc) > maxDepth) {
         doc.reset();
         throw EXmlRefused(xmlload::DepthText(maxDepth));
     }
+}
+
+}  // namespace
+
+void LoadOutsideXml(pugi::xml_document& doc, const char* data, std::size_t size, unsigned options,
+                    pugi::xml_encoding encoding, int maxDepth)
+{
+    doc.reset();
+    CheckLoaded(doc, doc.load_buffer(data, size, options | pugi::parse_doctype, encoding), maxDepth, true);
+}
+
+void LoadOutsideXmlInPlace(pugi::xml_document& doc, QByteArray& bytes, unsigned options, pugi::xml_encoding encoding,
+                           int maxDepth)
+{
+    doc.reset();
+    CheckLoaded(doc,
+                doc.load_buffer_inplace(bytes.data(), std::size_t(bytes.size()), options | pugi::parse_doctype,
+                                        encoding),
+                maxDepth, maxDepth > 0);
 }
 
 void LoadOutsideXml(pugi::xml_document& doc, const QByteArray& bytes, unsigned options, pugi::xml_encoding encoding,

@@ -30,6 +30,13 @@ void LoadOutsideXml(pugi::xml_document& doc, const char* data, std::size_t size,
 void LoadOutsideXml(pugi::xml_document& doc, const QByteArray& bytes, unsigned options = pugi::parse_default,
                     pugi::xml_encoding encoding = pugi::encoding_auto, int maxDepth = OutsideXmlMaxDepth);
 
+// LoadOutsideXml parsing the bytes in place: they become the document's
+// text and must outlive doc. With maxDepth 0 the depth is left to the
+// caller, whose own walk of every element must refuse an element deeper
+// than OutsideXmlMaxDepth (the root is 1) with xmlload::DepthText.
+void LoadOutsideXmlInPlace(pugi::xml_document& doc, QByteArray& bytes, unsigned options = pugi::parse_default,
+                           pugi::xml_encoding encoding = pugi::encoding_auto, int maxDepth = OutsideXmlMaxDepth);
+
 // LoadOutsideXml without raising: false (doc empty) for a parse error or a refusal.
 bool TryLoadOutsideXml(pugi::xml_document& doc, const QByteArray& bytes, unsigned options = pugi::parse_default,
                        pugi::xml_encoding encoding = pugi::encoding_auto);

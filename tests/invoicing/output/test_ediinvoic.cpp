@@ -314,6 +314,65 @@ TEST_F(EDIInvoic, GapsAreListedAndAMissingInvoicingGlnStops)
     EXPECT_TRUE(r.Hibalista.contains("Nincs megadva a partner alapértelmeyett számlázási GLN száma!"));
 }
 
+// EdiNET takes each line's article from its name: the articles of all
+// lines are read in one statement, with the partner's own code and the
+// first EAN; the segments and gaps are those of reading each
+// line's article, code and EAN by its own statements.
+TEST_F(EDIInvoic, EdinetArticlesReadTogetherGiveEachLinesOwnCodeAndEan)
+{
+    Db().Truncate({QStringLiteral("cikk"), QStringLiteral("idegencikk"), QStringLiteral("cikk_vonalkodok")});
+    Db().Exec(QStringLiteral(
+        "insert into cikk (kod, cikkszam, nev) values (11, 'A-1', 'Doboz'), (12, 'B-2', 'Címke'), (13, 'C+3', 'Tasak'),"
+        " (14, 'D-4', 'Más');"
+        "insert into idegencikk (kod, cikk, partner, cikkszam) values (2, 11, 5, 'V:A1'),"
+        " (3, 11, 6, 'MAS-A1'), (4, 12, 5, 'V-B2'), (5, 14, 6, 'MAS-D4');"
+        "insert into cikk_vonalkodok (cikvk_kod, cikvk_cikkkod, cikvk_vonalkod) values (7, 11, '5990000000111'),"
+        " (6, 11, '5990000000104'), (8, 13, '5990000000135'), (9, 14, '5990000000142')"));
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Doboz Cikkszám: A-1 nagy", "T101", "2", "10", "27"), Sor("Címke Cikkszám: B-2", "T101", "1", "5", "27"),
+                Sor("Doboz újra Cikkszám: A-1", "T102", "3", "10", "27"), Sor("Tasak Cikkszám: C+3\nmásodik sor", "T101", "1", "1", "5"),
+                Sor("Más Cikkszám: D-4", "T101", "1", "1", "27")};
+    const int kod = Ment(sz);
+    const ediinvoic::TEDIEredmeny r = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDINET"));
+    EXPECT_FALSE(r.Megszakitva);
+
+    // Each line by its own statements.
+    QStringList vartSegmensek, vartHibak;
+    int n = 0;
+    for (const char* c : {"A-1", "B-2", "A-1", "C+3", "D-4"}) {
+        ++n;
+        const QString sz = QString::fromLatin1(c);
+        const QString ck = Db().QueryValue(QStringLiteral("select kod from cikk where cikkszam = '%1'").arg(sz));
+        QString idegen = Db().QueryValue(QStringLiteral("select coalesce((select cikkszam from idegencikk where partner = 5"
+                                                        " and cikk = %1 order by kod limit 1), '')").arg(ck));
+        QString ean = Db().QueryValue(QStringLiteral("select coalesce((select cikvk_vonalkod from cikk_vonalkodok where"
+                                                     " cikvk_cikkkod = %1 order by cikvk_kod limit 1), '')").arg(ck));
+        if (idegen.isEmpty()) {
+            vartHibak << QStringLiteral("Hiba! A ") + sz + QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
+            idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
+        }
+        if (ean.isEmpty()) {
+            vartHibak << QStringLiteral("Hiba! A ") + sz + QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
+            ean = QStringLiteral("Nincs EAN kód megadva");
+        }
+        vartSegmensek << QStringLiteral("LIN+%1++%2:EN").arg(n).arg(ean) << QStringLiteral("PIA+1+%1:IN").arg(idegen);
+    }
+    QStringList segmensek;
+    for (const TSzegmens& s : Szegmensek(ediinvoic::Lezart(r.EDI))) {
+        if (s[0][0] == QLatin1String("LIN"))
+            segmensek << QStringLiteral("LIN+%1++%2").arg(s[1][0], s[3].join(QLatin1Char(':')));
+        if (s[0][0] == QLatin1String("PIA") && s[2].value(1) == QLatin1String("IN"))
+            segmensek << QStringLiteral("PIA+1+%1").arg(s[2].join(QLatin1Char(':')));
+    }
+    EXPECT_EQ(segmensek, vartSegmensek);
+    EXPECT_EQ(vartSegmensek.value(1), QStringLiteral("PIA+1+V:A1:IN")) << "the partner's own code";
+    EXPECT_EQ(vartSegmensek.value(0), QStringLiteral("LIN+1++5990000000104:EN")) << "the first EAN";
+    for (const QString& h : vartHibak)
+        EXPECT_TRUE(r.Hibalista.contains(h)) << h.toStdString();
+    EXPECT_EQ(r.Hibalista.count(QStringLiteral("cikktörzsben!")), vartHibak.size());
+    Db().Truncate({QStringLiteral("cikk"), QStringLiteral("idegencikk"), QStringLiteral("cikk_vonalkodok")});
+}
+
 TEST(EDIKodok, UnitCodesAndVatCategories)
 {
     struct TMe {

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace test_currency {
 
@@ -183,6 +186,89 @@ TEST(Bcd, HoldsEveryDigitAndKeepsTheScale)
         TBcd b;
         EXPECT_FALSE(TBcd::TryFromText(QByteArray(bad), b));
     }
+}
+
+// The plain masks ("0.00", "0.##", "0.00##", "0") are written straight from
+// the digits; "#0…" takes the general path and means the same, so both must
+// agree on every value: ties, negatives rounded to zero, long scales, values
+// past 64 bits, both separators.
+TEST(Bcd, PlainMasksWriteWhatTheGeneralPathWrites)
+{
+    std::vector<QByteArray> values = {"0", "0.5", "-0.5", "0.005", "-0.005", "-0.004", "0.0049999", "2.345",
+                                      "-2.345", "12.3450", "1e-30", "-1e-30", "99.995", "-99.995", "9.9999",
+                                      "92233720368547758.07", "9223372036854775807", "-9223372036854775808",
+                                      "123456789012345678901234", "1.000000000000000000000005", "100", "-7"};
+    std::mt19937_64 rnd(20261230);
+    for (int i = 0; i < 3000; ++i) {
+        const int scale = int(rnd() % 9);
+        QByteArray t = QByteArray::number(qint64(rnd() % 2000000001) - 1000000000);
+        if (scale > 0) {
+            const bool negative = t.startsWith('-');
+            if (negative)
+                t.remove(0, 1);
+            while (t.size() <= scale)
+                t.prepend('0');
+            t.insert(t.size() - scale, '.');
+            if (negative)
+                t.prepend('-');
+        }
+        values.push_back(t);
+    }
+    TFormatSettings point = TFormatSettings::Hungarian();
+    point.DecimalSeparator = QLatin1Char('.');
+    for (const TFormatSettings& fs : {TFormatSettings::Hungarian(), point})
+        for (const char* mask : {"0.00", "0.##", "0.####", "0.00##", "0", "0.0000000000"})
+            for (const QByteArray& v : values) {
+                SCOPED_TRACE(std::string(mask) + " " + v.toStdString());
+                const TBcd b = Bcd(v.constData());
+                EXPECT_EQ(FormatBcd(QString::fromLatin1(mask), b, fs),
+                          FormatBcd(QLatin1Char('#') + QString::fromLatin1(mask), b, fs));
+            }
+}
+
+// Sums, products and roundings of values within 64 bits are made apart from
+// those past it: shifted past 64 bits by a large whole number and back, each
+// gives the same digits and scale (ties away from zero kept by shifting away
+// from zero).
+TEST(Bcd, SmallValuesComputeAsLargeOnesDo)
+{
+    const TBcd big = Bcd("1000000000000000000000000000000");
+    std::mt19937_64 rnd(42);
+    const auto random = [&rnd] {
+        const char* scales[] = {"", "0", "00", "000", "0000", "000000000"};
+        const int scale = int(rnd() % 6);
+        qint64 m = qint64(rnd() % 4000000000000ULL) - 2000000000000LL;
+        if (rnd() % 5 == 0)
+            m = qint64(rnd() % 2000) - 1000;
+        if (rnd() % 17 == 0)
+            m = rnd() % 2 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        QByteArray t = QByteArray::number(m);
+        if (scale > 0) {
+            const bool negative = t.startsWith('-');
+            if (negative)
+                t.remove(0, 1);
+            t = QByteArray(scales[scale]) + t;
+            t.insert(t.size() - scale, '.');
+            if (negative)
+                t.prepend('-');
+        }
+        return Bcd(t.constData());
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const TBcd a = random(), b = random();
+        SCOPED_TRACE(a.Text().toStdString() + " " + b.Text().toStdString());
+        EXPECT_EQ((a + b).Text(), (((a + big) + b) - big).Text());
+        EXPECT_EQ((a - b).Text(), (((a + big) - b) - big).Text());
+        EXPECT_EQ((a * b).Text(), ((a * (b + big)) - a * big).Text());
+        const TBcd shift = a.IsNegative() ? -big : big;
+        for (int d : {0, 2, 4})
+            EXPECT_EQ(a.Rounded(d).Text(), ((a + shift).Rounded(d) - shift).Text());
+    }
+    EXPECT_EQ((Bcd("9223372036854775807") + Bcd("1")).Text(), QByteArrayLiteral("9223372036854775808"));
+    EXPECT_EQ((Bcd("-9223372036854775808") - Bcd("1")).Text(), QByteArrayLiteral("-9223372036854775809"));
+    EXPECT_EQ((Bcd("9223372036854775807") * Bcd("2")).Text(), QByteArrayLiteral("18446744073709551614"));
+    EXPECT_EQ((Bcd("1.5") * TBcd()).Text(), QByteArrayLiteral("0"));
+    EXPECT_EQ((Bcd("1.50") + TBcd()).Text(), QByteArrayLiteral("1.50"));
 }
 
 // As numeric: NaN equals NaN and sorts above everything; infinities order
