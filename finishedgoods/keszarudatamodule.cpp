@@ -406,13 +406,18 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
     // lock for a single round trip; the log shows the figures before it
     // (new less the change). When it changes nothing, the row is read to
     // give the check's message; a first booking inserts the row, and one that
-    // lost the race to another workstation's insert goes round again.
+    // lost the race to another workstation's insert goes round again. The
+    // four-decimal rounding is tervix_r4's body written out: the planner
+    // would inline each call anew on every booking, which took it longer
+    // than the update itself.
     for (;;) {
-        auto u = Nyit(L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + :mennyiseg),"
-                        " kiutalt = tervix_r4(kiutalt + :kiutalt) where kod = (select kod from karucikkkeszlet where"
-                        " cikk=:cikk) and (not :ellenorzes or"
-                        " (tervix_r4(mennyiseg + :mennyiseg) >= 0 and"
-                        " tervix_r4(tervix_r4(mennyiseg + :mennyiseg) - (kiutalt + :kiutalt)) >= 0))"
+        auto u = Nyit(L("update karucikkkeszlet set"
+                        " mennyiseg = round((mennyiseg + :mennyiseg) * 10000::float8) / 10000::float8,"
+                        " kiutalt = round((kiutalt + :kiutalt) * 10000::float8) / 10000::float8"
+                        " where kod = (select kod from karucikkkeszlet where cikk=:cikk) and (not :ellenorzes or"
+                        " (round((mennyiseg + :mennyiseg) * 10000::float8) / 10000::float8 >= 0 and"
+                        " round((round((mennyiseg + :mennyiseg) * 10000::float8) / 10000::float8 - (kiutalt +"
+                        " :kiutalt)) * 10000::float8) / 10000::float8 >= 0))"
                         " returning mennyiseg - :mennyiseg, kiutalt - :kiutalt"),
                       {{"mennyiseg", dm}, {"kiutalt", dk}, {"cikk", aCikk}, {"ellenorzes", aEllenorzes}});
         if (!u->Eof()) {
