@@ -10,11 +10,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 
 #include <QFile>
 #include <QUuid>
@@ -27,18 +29,50 @@ namespace MRTarolasiDijSzamla {
 
 namespace {
 
-// One package's fee record, written with the invoice.
-struct TDijRekord {
-    QVariant Mrcikk, Komissiok, Napok, Napidij, Komissio, Raktarmozgas, Mettol;
-    int Csomag = 0;
-};
-
 QString Datum(TDateTime d)
 {
     return FormatDateTime(L("yyyy.mm.dd"), d);
 }
 
 }  // namespace
+
+int DijRekordokIrasa(TPgConnection* C, const std::vector<TDijRekord>& Rekordok, const QString& Futas, int User,
+                     int Szamfo)
+{
+    const size_t n = Rekordok.size();
+    TPgColumnRows sorok(n);
+    // A count left empty is 0, of the kind of the column's other values.
+    const auto oszlop = [&](const char* Nev, QVariant TDijRekord::* Tag, bool NullraNulla) {
+        QVariant nulla(0);
+        for (const TDijRekord& r : Rekordok)
+            if (!VarIsClear(r.*Tag)) {
+                nulla.convert((r.*Tag).metaType());
+                break;
+            }
+        std::vector<QVariant> v;
+        v.reserve(n);
+        for (const TDijRekord& r : Rekordok)
+            v.push_back(NullraNulla && VarIsClear(r.*Tag) ? nulla : r.*Tag);
+        sorok.Values(QLatin1String(Nev), v);
+    };
+    std::vector<int> csomagok;
+    csomagok.reserve(n);
+    for (const TDijRekord& r : Rekordok)
+        csomagok.push_back(r.Csomag);
+    oszlop("mrcikk", &TDijRekord::Mrcikk, false);
+    sorok.Ints(L("csomag"), csomagok);
+    oszlop("komissiok_szama", &TDijRekord::Komissiok, true);
+    oszlop("tarolt_napok", &TDijRekord::Napok, true);
+    oszlop("ktsg_napidij_huf", &TDijRekord::Napidij, false);
+    oszlop("ktsg_komissio_huf", &TDijRekord::Komissio, false);
+    oszlop("ktsg_raktarmozgas_huf", &TDijRekord::Raktarmozgas, false);
+    oszlop("tarolas_mettol", &TDijRekord::Mettol, false);
+    sorok.Same(L("x_ins_user"), User);
+    sorok.Expression(L("szamlazva"), L("now()"));
+    sorok.Same(L("szamfo"), Szamfo);
+    sorok.TextsAs(L("futas"), L("uuid"), std::vector<QByteArray>(n, Futas.toLatin1()));
+    return sorok.Insert(C, L("mrtarolasidij"));
+}
 
 QString TetelNev(const QString& aCsomagszam, const QString& aPo, const QString& aCikkszam, const QString& aCikkszam2,
                  const QString& aCikknev, TDateTime aMettol, TDateTime aMeddig, int aNapok)
@@ -117,13 +151,7 @@ int _TarolasiDijSzamlazasa(QObject* Sender)
     const QString futas = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const int user = TervixCommonTools::AktUserKod;
     f->MentesLepesek.push_back([rekordok, futas, user](TPgConnection* c, int aSzamfo) {
-        for (const TDijRekord& r : *rekordok)
-            c->ExecSQL(L("insert into mrtarolasidij (mrcikk, csomag, komissiok_szama, tarolt_napok, ktsg_napidij_huf,"
-                         " ktsg_komissio_huf, ktsg_raktarmozgas_huf, tarolas_mettol, x_ins_user, szamlazva, szamfo,"
-                         " futas) values ($1, $2, coalesce($3, 0), coalesce($4, 0), $5, $6, $7, $8, $9, now(), $10,"
-                         " cast($11 as uuid))"),
-                       {r.Mrcikk, r.Csomag, r.Komissiok, r.Napok, r.Napidij, r.Komissio, r.Raktarmozgas, r.Mettol,
-                        user, aSzamfo, futas});
+        DijRekordokIrasa(c, *rekordok, futas, user, aSzamfo);
     });
     int kod = 0;
     if (f->ShowModal() == mrOk)

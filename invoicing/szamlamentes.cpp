@@ -22,6 +22,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgaftercommit.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pginsert.h"
 #include "platform/db/pgquery.h"
@@ -33,6 +34,8 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -371,18 +374,51 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
     return true;
 }
 
+namespace {
+
+// The rows of each key, for the keys of all lines in one statement (a key
+// without rows is missing from the answer).
+constexpr const char* KVtszDarab = "select kod, count(*) from vtsz where kod = any($1) group by kod";
+constexpr const char* KTaskaDarab = "select taskaszam, count(*) from taska where taskaszam = any($1) group by taskaszam";
+
+QHash<QString, int> SoronkentiDarab(const char* Sql, const QStringList& Kulcsok)
+{
+    QHash<QString, int> darab;
+    if (Kulcsok.isEmpty())
+        return darab;
+    std::vector<QByteArray> k;
+    k.reserve(Kulcsok.size());
+    for (const QString& s : Kulcsok)
+        k.push_back(s.toUtf8());
+    const QString json = Kapcsolat()
+                             ->QueryValue(QStringLiteral("select coalesce(json_object_agg(k, n), '{}')::text from (%1) d(k, n)")
+                                              .arg(QLatin1String(Sql)),  // sql-from-code: KVtszDarab, KTaskaDarab
+                                          {PgTextArray(k)})
+                             .toString();
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    for (auto i = o.begin(); i != o.end(); ++i)
+        darab.insert(i.key(), i.value().toInt());
+    return darab;
+}
+
+}  // namespace
+
 QString KonyveloiFeladasHiba(const TSzamla& Sz, QStringList& Naplo)
 {
     Lepes(Naplo, QStringLiteral("Előellenőrzés az könyvelői rendszerbe feladáshoz."));
-    TPgConnection* c = Kapcsolat();
     const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    QStringList kodok;
+    for (const TSor& s : Sz.Sorok)
+        if (!s.Vtsz.isEmpty())
+            kodok << s.Vtsz;
+    const QHash<QString, int> darabok = SoronkentiDarab(KVtszDarab, kodok);
     for (const TSor& s : Sz.Sorok) {
         Lepes(Naplo, QStringLiteral("VTSZ kód: \"") + s.Vtsz + QStringLiteral("\" "));
         QString hiba;
         if (s.Vtsz.isEmpty()) {
             hiba = QStringLiteral("A beírt VTSZ szám üres!");
         } else {
-            const int db = c->QueryValue(QStringLiteral("select count(*) from vtsz where kod = $1"), {s.Vtsz}).toInt();
+            const int db = darabok.value(s.Vtsz);
             if (db == 0)
                 hiba = QStringLiteral("A megadott VTSZ (\"") + s.Vtsz + QStringLiteral("\") hiányzik a törzsből!");
             else if (db > 1)
@@ -432,7 +468,11 @@ void TetelElellenorzes(TSzamla& Sz)
     }
     if (dev.size() != 3)
         throw Exception(QStringLiteral("A devizanemnek 3 karakteresnek kell lennie!"));
-    TPgConnection* c = Kapcsolat();
+    QStringList taskak;
+    for (const TSor& s : Sz.Sorok)
+        if (!s.Taska.trimmed().isEmpty())
+            taskak << s.Taska;
+    const QHash<QString, int> letezo = SoronkentiDarab(KTaskaDarab, taskak);
     bool nulla = false;
     for (const TSor& s : Sz.Sorok) {
         bool ok = false;
@@ -441,7 +481,7 @@ void TetelElellenorzes(TSzamla& Sz)
             throw Exception(QStringLiteral("A VTSZ nem lehet üres, illetve nem egész pozitív szám!"));
         if (s.Taska.trimmed().isEmpty())
             throw Exception(QStringLiteral("A táskaszám megadása kötelező!"));
-        if (c->QueryValue(QStringLiteral("select count(*) from taska where taskaszam = $1"), {s.Taska}).toInt() == 0)
+        if (letezo.value(s.Taska) == 0)
             throw Exception(QStringLiteral("Az adott táskaszám nem található a táskák között!")
                             + QStringLiteral("(\"%1\")").arg(s.Taska));
         nulla = nulla || s.Db.IsZero();

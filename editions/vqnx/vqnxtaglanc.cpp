@@ -5,6 +5,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace VQNXTagLanc {
 
@@ -101,11 +103,18 @@ void SorbaRendezes(int Master)
 {
     TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
     int n = 100;
+    std::vector<int> kodok, sorrendek;
     for (const TLepes& l : Bejaras(Master)) {
-        if (l.tag_sorrend != n)
-            C()->ExecSQL(QStringLiteral("update tag set tag_sorrend = $1 where kod = $2"), {n, l.kod});
+        if (l.tag_sorrend != n) {
+            kodok.push_back(l.kod);
+            sorrendek.push_back(n);
+        }
         --n;
     }
+    if (!kodok.empty())
+        C()->ExecSQL(QStringLiteral("update tag t set tag_sorrend = u.n from unnest($1::integer[], $2::integer[]) u(kod, n)"
+                                    " where t.kod = u.kod"),
+                     {PgIntArray(kodok), PgIntArray(sorrendek)});
     tr.Commit();
 }
 
@@ -149,11 +158,18 @@ void Ujralancolas(int Master)
 {
     TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
     int elozo = -1;
+    std::vector<int> kodok, szulok;
     for (const TLepes& l : Lepesek(Master)) {
-        if (l.tag_parent != elozo)
-            Szulo(l.kod, elozo);
+        if (l.tag_parent != elozo) {
+            kodok.push_back(l.kod);
+            szulok.push_back(elozo);
+        }
         elozo = l.kod;
     }
+    if (!kodok.empty())
+        C()->ExecSQL(QStringLiteral("update tag t set tag_parent = u.p from unnest($1::integer[], $2::integer[]) u(kod, p)"
+                                    " where t.kod = u.kod"),
+                     {PgIntArray(kodok), PgIntArray(szulok)});
     tr.Commit();
 }
 
@@ -215,20 +231,23 @@ void VagasTovabb(int Master, int Kod, double a, double b, double X, double Y)
     TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
     C()->ExecSQL(QStringLiteral("update tag set vagottx = $1, vagotty = $2 where kod = $3"), {X, Y, Kod});
     bool utana = false;
+    std::vector<int> kovetok;
     for (const TLepes& s : l) {
         if (s.kod == Kod) {
             utana = true;
             continue;
         }
-        if (!utana)
-            continue;
+        if (utana)
+            kovetok.push_back(s.kod);
+    }
+    // The steps after it, by one statement.
+    if (!kovetok.empty())
         C()->ExecSQL(QStringLiteral(
                          "update tag set papirx = case when $1 and papirx = $2 then $3 else papirx end,"
                          " papiry = case when $4 and papiry = $5 then $6 else papiry end,"
                          " vagottx = case when $1 and vagottx = $2 then $3 else vagottx end,"
-                         " vagotty = case when $4 and vagotty = $5 then $6 else vagotty end where kod = $7"),
-                     {a != X, a, X, b != Y, b, Y, s.kod});
-    }
+                         " vagotty = case when $4 and vagotty = $5 then $6 else vagotty end where kod = any($7)"),
+                     {a != X, a, X, b != Y, b, Y, PgIntArray(kovetok)});
     tr.Commit();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
@@ -324,14 +325,20 @@ TExportEredmeny Export(TDateTime Tol, TDateTime Ig, const fs::path& FoKonyvtar, 
     if (!c)
         throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
     TPgTransaction tr(c, TPgTransactionMode::New);
+    // Each direction's invoices by one statement, in key order; one posted
+    // meanwhile is left out by the conflict and fails the export.
     for (auto [irany, halmaz] : {std::pair{QStringLiteral("KI"), &lepesek[1].F.Kimeno},
-                                 std::pair{QStringLiteral("BE"), &lepesek[3].F.Bejovo}})
-        for (int kod : *halmaz)
-            if (c->ExecSQL(QStringLiteral("insert into szamla_feladas (cel, irany, kod, userkod) values ('TXT', $1, $2, $3)"
-                                          " on conflict do nothing"),
-                           {irany, kod, TervixCommonTools::AktUserKod})
-                == 0)
-                throw Exception(QStringLiteral("Egy számlát közben már feladtak; a feladást meg kell ismételni."));
+                                 std::pair{QStringLiteral("BE"), &lepesek[3].F.Bejovo}}) {
+        if (halmaz->empty())
+            continue;
+        const std::vector<int> kodok(halmaz->begin(), halmaz->end());
+        if (c->ExecSQL(QStringLiteral("insert into szamla_feladas (cel, irany, kod, userkod) select 'TXT', $1, u.kod, $3"
+                                      " from unnest($2::integer[]) with ordinality u(kod, i) order by u.i"
+                                      " on conflict do nothing"),
+                       {irany, PgIntArray(kodok), TervixCommonTools::AktUserKod})
+            != int(kodok.size()))
+            throw Exception(QStringLiteral("Egy számlát közben már feladtak; a feladást meg kell ismételni."));
+    }
     GlobalOpcioTabla()->WriteDate(QStringLiteral("utolsofeladas"), ig);
     for (const fs::path& p : irt) {
         fs::rename(Ideiglenes(p), p, hiba);

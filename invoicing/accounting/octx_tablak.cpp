@@ -10,12 +10,14 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 
 #include <QDate>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,46 @@ QVariant Datum(const TDataSet* q, const char* m)
     const TField* f = q->FieldByName(QString::fromLatin1(m));
     return f->IsNull() ? QVariant() : QVariant(DateTimeToQDate(f->AsDateTime()));
 }
+
+// The lines of one posted invoice, numbered from 1 in their order and
+// written by one statement: an outgoing line's article name is empty, an
+// incoming one's is its text.
+struct TOctxTetelek {
+    std::vector<int> Tetelszam;
+    std::vector<QByteArray> Jogcim, Afakod, Koltseghely, Cikknev, Megj, Me;
+    std::vector<QVariant> Db, Ertek;
+
+    void Sor(const TDataSet* Q, const QString& AJogcim, const QString& AAfakod, const QString& AKoltseghely,
+             const QString& ACikknev)
+    {
+        Tetelszam.push_back(int(Tetelszam.size()) + 1);
+        Jogcim.push_back(AJogcim.toUtf8());
+        Afakod.push_back(AAfakod.toUtf8());
+        Koltseghely.push_back(AKoltseghely.toUtf8());
+        Cikknev.push_back(ACikknev.toUtf8());
+        Megj.push_back(S(Q, "leiras").toUtf8());
+        Me.push_back(S(Q, "me").toUtf8());
+        Db.push_back(V(Q, "db"));
+        Ertek.push_back(V(Q, "ertek"));
+    }
+    void Iras(TPgConnection* C, const QString& Tabla, const QString& Szamlaid, int FejKod, int Kod) const
+    {
+        TPgColumnRows t(Tetelszam.size());
+        t.Same(QStringLiteral("_fej_kod"), FejKod);
+        t.Same(QStringLiteral("_allapot"), Feladando);
+        t.Same(Szamlaid, Kod);
+        t.Ints(QStringLiteral("tetelszam"), Tetelszam);
+        t.Texts(QStringLiteral("jogcimkod"), Jogcim);
+        t.Values(QStringLiteral("menny"), Db);
+        t.Values(QStringLiteral("egysar"), Ertek);
+        t.Texts(QStringLiteral("afakod"), Afakod);
+        t.Texts(QStringLiteral("koltseghely"), Koltseghely);
+        t.Texts(QStringLiteral("cikknev"), Cikknev);
+        t.Texts(QStringLiteral("megj"), Megj);
+        t.Texts(QStringLiteral("me"), Me);
+        t.Insert(C, Tabla);
+    }
+};
 
 }  // namespace
 
@@ -213,10 +255,12 @@ bool TOctx_Feladas::KimenoFeladas(TPgTransaction* Kulso, int Kod, QStringList& H
         Hibak << QStringLiteral("Ismeretlen számla: %1").arg(Kod);
         return false;
     }
+    // Each line with the number of register rows of its code, in the same statement.
     auto sorok = Nyit(QStringLiteral("select vtsz.kod as vtsz_kod, szamal.vtsz, vtsz.eloleg, vtsz.jogcim, szamal.me,"
-                                     " vtsz.afakod, szamal.afa, szamal.nev as leiras, szamal.netto as ertek, szamal.db"
-                                     " from szamal left join vtsz on vtsz.kod = szamal.vtsz where szamal.kod = :kod"
-                                     " order by szamal.id"),
+                                     " vtsz.afakod, szamal.afa, szamal.nev as leiras, szamal.netto as ertek, szamal.db,"
+                                     " vn.n as vtsz_db from szamal left join vtsz on vtsz.kod = szamal.vtsz"
+                                     " left join lateral (select count(*) as n from vtsz v where v.kod = vtsz.kod) vn on true"
+                                     " where szamal.kod = :kod order by szamal.id"),
                       Kod);
     TPgConnection* c = Kapcsolat();
     for (sorok->First(); !sorok->Eof(); sorok->Next()) {
@@ -226,7 +270,7 @@ bool TOctx_Feladas::KimenoFeladas(TPgTransaction* Kulso, int Kod, QStringList& H
             continue;
         }
         const QString v = S(sorok.get(), "vtsz_kod");
-        if (c->QueryValue(QStringLiteral("select count(*) from vtsz where kod = $1"), {v}).toInt() != 1)
+        if (I(sorok.get(), "vtsz_db") != 1)
             Hibak << QStringLiteral("Feladási hiba: a számla tételei között van olyan,  ahol a VTSZ (\"") + v +
                          QStringLiteral("\") hiányzik, vagy több mint egy darab fordul elő!");
     }
@@ -254,19 +298,17 @@ bool TOctx_Feladas::KimenoFeladas(TPgTransaction* Kulso, int Kod, QStringList& H
                   Octx_Tablak::FizmodId(I(fej.get(), "fizmod")), dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev,
                   V(fej.get(), "arfolyam"), biztipus, S(fej.get(), "megjegyzes"), belfoldi, eu})
                 .toInt();
-        int n = 0;
+        TOctxTetelek t;
         for (sorok->First(); !sorok->Eof(); sorok->Next()) {
             const QString afakod = S(sorok.get(), "afakod");
             const QString jogcim = sorok->FieldByName(QStringLiteral("eloleg"))->AsBoolean()
                                        ? S(sorok.get(), "jogcim")
                                        : Octx_Tablak::OrszagKod(ot, B2_Text, E2_Text, K2_Text);
-            c->ExecSQL(QStringLiteral("insert into octx_kiszmlit (_fej_kod, _allapot, kiszamlaid, tetelszam, jogcimkod,"
-                                      " cikknev, menny, egysar, afakod, koltseghely, megj, me) values ($1, $2, $3, $4, $5,"
-                                      " '', $6, $7, $8, '', $9, $10)"),
-                       {fejKod, Feladando, Kod, ++n, Octx_Tablak::Kiegeszites(jogcim), V(sorok.get(), "db"), V(sorok.get(), "ertek"),
-                        eloleg ? Octx_Tablak::ElolegAfakod(afakod, sorok->FieldByName(QStringLiteral("afa"))->AsFloat()) : afakod,
-                        S(sorok.get(), "leiras"), S(sorok.get(), "me")});
+            t.Sor(sorok.get(), Octx_Tablak::Kiegeszites(jogcim),
+                  eloleg ? Octx_Tablak::ElolegAfakod(afakod, sorok->FieldByName(QStringLiteral("afa"))->AsFloat()) : afakod,
+                  QString(), QString());
         }
+        t.Iras(c, QStringLiteral("octx_kiszmlit"), QStringLiteral("kiszamlaid"), fejKod, Kod);
     }, Hibak);
 }
 
@@ -329,14 +371,11 @@ bool TOctx_Feladas::Bejovo_Szamla_Feladas(const QList<int>& Kodok, QStringList& 
                       dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev, V(fej.get(), "arfolyam"), biztipus,
                       S(fej.get(), "megjegyzes"), belfoldi, eu})
                     .toInt();
-            int t = 0;
+            TOctxTetelek t;
             for (sorok->First(); !sorok->Eof(); sorok->Next())
-                c->ExecSQL(QStringLiteral("insert into octx_beszmlit (_fej_kod, _allapot, beszamlaid, tetelszam, jogcimkod,"
-                                          " menny, egysar, afakod, koltseghely, cikknev, megj, me) values ($1, $2, $3, $4, $5,"
-                                          " $6, $7, $8, $9, $10, $11, $12)"),
-                           {fejKod, Feladando, kod, ++t, S(sorok.get(), "khkod"), V(sorok.get(), "db"),
-                            V(sorok.get(), "ertek"), S(sorok.get(), "afakod"), S(sorok.get(), "ktghely"),
-                            S(sorok.get(), "leiras"), S(sorok.get(), "leiras"), S(sorok.get(), "me")});
+                t.Sor(sorok.get(), S(sorok.get(), "khkod"), S(sorok.get(), "afakod"), S(sorok.get(), "ktghely"),
+                      S(sorok.get(), "leiras"));
+            t.Iras(c, QStringLiteral("octx_beszmlit"), QStringLiteral("beszamlaid"), fejKod, kod);
         }, Hibak) && mind;
     }
     return mind;

@@ -308,7 +308,7 @@ int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vec
 
 void TPgColumnRows::Add(const QString& Name, QVariant Param, QString Type, bool Same)
 {
-    FColumns.push_back({Name, std::move(Param), std::move(Type), Same});
+    FColumns.push_back({Name, std::move(Param), std::move(Type), Same, QString()});
 }
 
 void TPgColumnRows::Same(const QString& Name, const QVariant& Value)
@@ -381,6 +381,12 @@ void TPgColumnRows::Values(const QString& Name, const std::vector<QVariant>& Val
     Add(Name, PgTextArray(texts, &nulls), cast, false);
 }
 
+void TPgColumnRows::Expression(const QString& Name, const QString& Sql)
+{
+    Add(Name, QVariant(), QString(), true);
+    FColumns.back().Expression = Sql;
+}
+
 bool TPgColumnRows::Statement(const QString& Table, QString& Sql, QVariantList& Params) const
 {
     if (FRows == 0 || FColumns.empty())
@@ -390,6 +396,10 @@ bool TPgColumnRows::Statement(const QString& Table, QString& Sql, QVariantList& 
     for (size_t c = 0; c < FColumns.size(); ++c) {
         const TColumn& col = FColumns[c];
         names << TPgConnection::QuoteIdent(col.Name);
+        if (!col.Expression.isEmpty()) {
+            exprs << col.Expression;
+            continue;
+        }
         if (col.Same && !col.Param.isValid()) {
             exprs << QStringLiteral("null");
             continue;

@@ -68,6 +68,9 @@ public:
     // Values of one kind bound each as it would be on its own (a null is
     // NULL); raises when they bind with different types.
     void Values(const QString& Name, const std::vector<QVariant>& Values);
+    // A constant SQL expression of the program (now(), a default), taken in
+    // every row as the server computes it.
+    void Expression(const QString& Name, const QString& Sql);
 
     // The one statement and its parameters; false when there are no rows or
     // no columns.
@@ -81,6 +84,7 @@ private:
         QVariant Param;
         QString Type;      // the type the value is read as ("" for none)
         bool Same = false;
+        QString Expression;  // an SQL expression in place of a value
     };
     void Add(const QString& Name, QVariant Param, QString Type, bool Same);
     size_t FRows;

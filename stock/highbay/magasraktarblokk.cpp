@@ -5,6 +5,7 @@
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "stock/highbay/magasraktar_p.h"
@@ -14,7 +15,9 @@
 #include <QTime>
 
 #include "platform/core/utf8.h"
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -38,16 +41,34 @@ auto Tranzakcioban(const QString& aNev, F aMunka)
     return r;
 }
 
+constexpr const char* KSorTabla = "mrblokksor";
+constexpr const char* KOszlopTabla = "mrblokkoszlop";
+
+// The names of rows (1, 2, ...) or columns (A, B, ...) in their order.
+std::vector<QByteArray> Nevek(int aDb, bool aSorok)
+{
+    std::vector<QByteArray> nevek;
+    nevek.reserve(size_t(std::max(aDb, 0)));
+    for (int n = 1; n <= aDb; ++n)
+        nevek.push_back((aSorok ? QString::number(n) : OszlopBetujel(n)).toUtf8());
+    return nevek;
+}
+
+// The rows or the columns named again in key order, by one statement.
 void Atnevezes(int aBlokk, bool aSorok)
 {
-    const QString tabla = aSorok ? L("mrblokksor") : L("mrblokkoszlop");
-    auto q = Nyit(L("select kod from ") + tabla + L(" where mrblokk=:blokk order by kod"), {{"blokk", aBlokk}});
-    int n = 0;
-    for (; !q->Eof(); q->Next()) {
-        ++n;
-        Vegrehajt(L("update ") + tabla + L(" set nev=:nev where kod=:kod"),
-                  {{"nev", aSorok ? QString::number(n) : OszlopBetujel(n)}, {"kod", q->Fields()[0]->AsInteger()}});
-    }
+    const QLatin1String tabla(aSorok ? KSorTabla : KOszlopTabla);
+    auto q = Nyit(QStringLiteral("select kod from %1 where mrblokk=:blokk order by kod").arg(tabla),  // sql-from-code: KSorTabla, KOszlopTabla
+                  {{"blokk", aBlokk}});
+    std::vector<int> kodok;
+    for (; !q->Eof(); q->Next())
+        kodok.push_back(q->Fields()[0]->AsInteger());
+    const int n = int(kodok.size());
+    if (n > 0)
+        GlobalPgConnection->ExecSQL(
+            QStringLiteral("update %1 t set nev = u.nev from unnest($1::integer[], $2::text[]) u(kod, nev)"
+                           " where t.kod = u.kod").arg(tabla),  // sql-from-code: KSorTabla, KOszlopTabla
+            {PgIntArray(kodok), PgTextArray(Nevek(n, aSorok))});
     Vegrehajt(aSorok ? L("update mrblokk set sor=:n where kod=:blokk")
                      : L("update mrblokk set oszlop=:n where kod=:blokk"),
               {{"n", n}, {"blokk", aBlokk}});
@@ -95,12 +116,17 @@ int UjBlokk(int aRaktar, int aSorok, int aOszlopok, const QString& aNev)
                                       {"sor", aSorok},
                                       {"oszlop", aOszlopok},
                                       {"user", AktUser()}});
-        for (int s = aSorok; s >= 1; --s)
-            Vegrehajt(L("insert into mrblokksor (mrblokk, nev, magassag, cikktipus) values (:blokk, :nev, 0, 0)"),
-                      {{"blokk", blokk}, {"nev", QString::number(s)}});
-        for (int o = 1; o <= aOszlopok; ++o)
-            Vegrehajt(L("insert into mrblokkoszlop (mrblokk, nev, szelesseg) values (:blokk, :nev, 0)"),
-                      {{"blokk", blokk}, {"nev", OszlopBetujel(o)}});
+        // The rows from the last to the first, then the columns, each by one statement.
+        std::vector<QByteArray> sorNevek = Nevek(aSorok, true);
+        std::reverse(sorNevek.begin(), sorNevek.end());
+        GlobalPgConnection->ExecSQL(
+            QStringLiteral("insert into mrblokksor (mrblokk, nev, magassag, cikktipus) select $1, u.nev, 0, 0"
+                           " from unnest($2::text[]) with ordinality u(nev, i) order by u.i"),
+            {blokk, PgTextArray(sorNevek)});
+        GlobalPgConnection->ExecSQL(
+            QStringLiteral("insert into mrblokkoszlop (mrblokk, nev, szelesseg) select $1, u.nev, 0"
+                           " from unnest($2::text[]) with ordinality u(nev, i) order by u.i"),
+            {blokk, PgTextArray(Nevek(aOszlopok, false))});
         return blokk;
     });
     NaplozFmt(L(" TfrmMagasRaktarBlokk_Item.UjBlokk(Új blokk: %d)"), {kod});

@@ -8,6 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,84 @@ TEST_F(VqnxLanc, RandomOperationsKeepOnePathFromTheHead)
         Invarians();
         if (::testing::Test::HasFailure())
             break;
+    }
+}
+
+// Over random long chains (orders off the count, steps pointing to the
+// wrong parent, widths equal to the cut and not), renumbering, relinking
+// and a cut flowing down, each by one statement, leave the rows of a
+// statement per step.
+TEST_F(VqnxLanc, ChainUpdatesByOneStatementEqualAStatementPerStep)
+{
+    std::mt19937 r(11926);
+    TPgConnection* c = Conn();
+    // The chain's rows as this connection sees them, inside its transaction too.
+    const auto sorok = [c] {
+        return c->QueryValue(QStringLiteral("select string_agg(t::text, chr(10) order by kod) from tag t where munka = 2001"))
+            .toString();
+    };
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        c->ExecSQL(QStringLiteral("delete from tag where munka = 2001 and kod > 3003"));
+        int elozo = 3003;
+        for (int i = 0; i < 12; ++i) {
+            const double x = r() % 2 ? 700 : 350, y = r() % 2 ? 500 : 250;
+            c->ExecSQL(QStringLiteral("insert into tag (kod, munka, techkod, tag_masterkod, tag_parent, tag_sorrend, papirx,"
+                                      " papiry, vagottx, vagotty) values ($1, 2001, 5, 3001, $2, $3, $4, $5, $6, $7)"),
+                       {3004 + i, elozo, int(97 - i - (r() % 3 == 0 ? 1 : 0)), x, y, r() % 2 ? x : 100.0,
+                        r() % 2 ? y : 100.0});
+            elozo = 3004 + i;
+        }
+        const int muvelet = kor % 3;
+        const int vagott = 3001 + int(r() % 8);
+        if (muvelet == 1)
+            for (int i = 0; i < 4; ++i)
+                c->ExecSQL(QStringLiteral("update tag set tag_parent = $1 where kod = $2"),
+                           {3001 + int(r() % 15), 3002 + int(r() % 14)});
+        QString vart;
+        {
+            TPgTransaction tr(c);
+            if (muvelet == 0) {
+                int n = 100;
+                for (const TLepes& l : Bejaras(3001)) {
+                    if (l.tag_sorrend != n)
+                        c->ExecSQL(QStringLiteral("update tag set tag_sorrend = $1 where kod = $2"), {n, l.kod});
+                    --n;
+                }
+            } else if (muvelet == 1) {
+                int e = -1;
+                for (const TLepes& l : Lepesek(3001)) {
+                    if (l.tag_parent != e)
+                        c->ExecSQL(QStringLiteral("update tag set tag_parent = $1 where kod = $2"), {e, l.kod});
+                    e = l.kod;
+                }
+            } else {
+                c->ExecSQL(QStringLiteral("update tag set vagottx = 350, vagotty = 250 where kod = $1"), {vagott});
+                bool utana = false;
+                for (const TLepes& l : Bejaras(3001)) {
+                    if (l.kod == vagott) {
+                        utana = true;
+                        continue;
+                    }
+                    if (utana)
+                        c->ExecSQL(QStringLiteral(
+                                       "update tag set papirx = case when $1 and papirx = $2 then $3 else papirx end,"
+                                       " papiry = case when $4 and papiry = $5 then $6 else papiry end,"
+                                       " vagottx = case when $1 and vagottx = $2 then $3 else vagottx end,"
+                                       " vagotty = case when $4 and vagotty = $5 then $6 else vagotty end where kod = $7"),
+                                   {true, 700.0, 350.0, true, 500.0, 250.0, l.kod});
+                }
+            }
+            vart = sorok();
+            tr.Rollback();
+        }
+        if (muvelet == 0)
+            SorbaRendezes(3001);
+        else if (muvelet == 1)
+            Ujralancolas(3001);
+        else
+            VagasTovabb(3001, vagott, 700, 500, 350, 250);
+        EXPECT_EQ(sorok(), vart);
     }
 }
 

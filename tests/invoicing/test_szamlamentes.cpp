@@ -41,6 +41,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace test_szamlamentes {
@@ -516,6 +518,73 @@ TEST_F(SzamlaMentes, LinePreChecksOfTheInstallationsNameTheFirstError)
 
 // A failure at every statement of the write leaves every table as it was
 // (no number taken, no message sent); the run that gets through commits.
+// Over random invoices (codes and job bags known, unknown, empty, repeated
+// and with spaces), the line checks reading every line's code and job bag
+// by one statement give the message and log of a statement per line.
+TEST_F(SzamlaMentes, LineChecksByOneStatementEqualTheStatementPerLine)
+{
+    Db().Exec("insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27), ('4820', 'Füzet', 27),"
+              " (' 4909', 'Kártya', 27)");
+    const char* const vtszek[] = {"4911", "4820", " 4909", "4909", "4819", "", "49a"};
+    const char* const taskak[] = {"T101", "T102", "T101 ", "T9", "", " "};
+    const auto soronkentKonyveloi = [](const TSzamla& Sz, QStringList& Naplo) {
+        Naplo << QStringLiteral("Előellenőrzés az könyvelői rendszerbe feladáshoz.");
+        for (const TSor& s : Sz.Sorok) {
+            Naplo << QStringLiteral("VTSZ kód: \"") + s.Vtsz + QStringLiteral("\" ");
+            QString hiba;
+            if (s.Vtsz.isEmpty()) {
+                hiba = QStringLiteral("A beírt VTSZ szám üres!");
+            } else {
+                const int db =
+                    Conn()->QueryValue(QStringLiteral("select count(*) from vtsz where kod = $1"), {s.Vtsz}).toInt();
+                if (db == 0)
+                    hiba = QStringLiteral("A megadott VTSZ (\"") + s.Vtsz + QStringLiteral("\") hiányzik a törzsből!");
+            }
+            if (!hiba.isEmpty()) {
+                Naplo << QStringLiteral("A hiba oka, ha volt: ") + hiba;
+                return hiba;
+            }
+        }
+        Naplo << QStringLiteral("A hiba oka, ha volt: ");
+        return QString();
+    };
+    const auto soronkentTetel = [](const TSzamla& Sz) {
+        for (const TSor& s : Sz.Sorok) {
+            bool ok = false;
+            if (s.Vtsz.trimmed().toLongLong(&ok) < 1 || !ok)
+                return QStringLiteral("A VTSZ nem lehet üres, illetve nem egész pozitív szám!");
+            if (s.Taska.trimmed().isEmpty())
+                return QStringLiteral("A táskaszám megadása kötelező!");
+            if (Conn()->QueryValue(QStringLiteral("select count(*) from taska where taskaszam = $1"), {s.Taska}).toInt()
+                == 0)
+                return QStringLiteral("Az adott táskaszám nem található a táskák között!(\"%1\")").arg(s.Taska);
+        }
+        return QString();
+    };
+    tvxtest::TInstallationScope ny{142};
+    std::mt19937 r(11920);
+    int hibas = 0;
+    for (int n = 0; n < 60; ++n) {
+        SCOPED_TRACE(n);
+        TSzamla sz = Szamla();
+        sz.Sorok.resize(1 + r() % 12, sz.Sorok[0]);
+        for (TSor& s : sz.Sorok) {
+            // Mostly good lines, so that a fault shows late in the invoice too.
+            s.Vtsz = QString::fromLatin1(r() % 3 ? "4911" : vtszek[r() % std::size(vtszek)]);
+            s.Taska = QString::fromLatin1(r() % 3 ? "T101" : taskak[r() % std::size(taskak)]);
+        }
+        QStringList naplo, vartNaplo;
+        const QString vart = soronkentKonyveloi(sz, vartNaplo);
+        EXPECT_EQ(KonyveloiFeladasHiba(sz, naplo), vart);
+        EXPECT_EQ(naplo, vartNaplo);
+        const QString vartTetel = soronkentTetel(sz);
+        hibas += !vart.isEmpty() + !vartTetel.isEmpty();
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { TetelElellenorzes(sz); }).value_or(QString()), vartTetel);
+    }
+    EXPECT_GT(hibas, 20);
+    EXPECT_LT(hibas, 100) << "clean invoices among them";
+}
+
 TEST_F(SzamlaMentes, AFailureAtEveryStatementOfTheWriteLeavesEveryTable)
 {
     Ment(Szamla());   // a previous invoice, so the partner's debt changes

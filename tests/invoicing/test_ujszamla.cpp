@@ -33,6 +33,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
@@ -54,6 +55,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <random>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -1381,6 +1384,63 @@ TEST_F(UjSzamlaSzerkeszto, StorageFeesBilledOncePerRunWithTheInvoice)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), szamlak);
     EXPECT_EQ(dijak(), L("2|1|11:true:10:true,12:true:10:true"));
+}
+
+// Over random runs of fee records (empty counts and fees, fractions past the
+// columns' four places, whole and fractional days, moments with and without
+// a time), one statement writes the rows an insert per record wrote.
+TEST_F(UjSzamlaSzerkeszto, StorageFeeRecordsByOneStatementEqualAnInsertPerRecord)
+{
+    namespace D = MRTarolasiDijSzamla;
+    std::mt19937 r(11922);
+    const auto veletlen = [&r](int Fajta) -> QVariant {
+        if (r() % 5 == 0)
+            return QVariant();
+        switch (Fajta) {
+        case 0:
+            return int(r() % 1000);
+        case 1:
+            return double(r() % 10000000) / (r() % 2 ? 7.0 : 1000.0);
+        default:
+            return QDateTime(QDate(2026, 1, 1).addDays(int(r() % 90)),
+                             r() % 2 ? QTime(0, 0) : QTime(int(r() % 24), int(r() % 60), int(r() % 60)));
+        }
+    };
+    const QString sorok = L("select string_agg(concat_ws(':', mrcikk, csomag, komissiok_szama, tarolt_napok,"
+                            " ktsg_napidij_huf, ktsg_komissio_huf, ktsg_raktarmozgas_huf, tarolas_mettol, x_ins_user,"
+                            " szamlazva = now(), szamfo, futas), ',' order by kod) from mrtarolasidij");
+    Db().Exec("delete from mrtarolasidij");
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        std::vector<D::TDijRekord> rekordok(1 + r() % 40);
+        for (size_t i = 0; i < rekordok.size(); ++i) {
+            D::TDijRekord& d = rekordok[i];
+            d = {veletlen(0), veletlen(0), veletlen(0), veletlen(1), veletlen(1), veletlen(1), veletlen(2),
+                 int(300 + i)};
+        }
+        const QString futas = L("5f0c1a2e-0000-4000-8000-00000000000") + QString::number(kor);
+        QString vart;
+        {
+            TPgTransaction tr(Conn());
+            for (const D::TDijRekord& d : rekordok)
+                Conn()->ExecSQL(
+                    L("insert into mrtarolasidij (mrcikk, csomag, komissiok_szama, tarolt_napok, ktsg_napidij_huf,"
+                      " ktsg_komissio_huf, ktsg_raktarmozgas_huf, tarolas_mettol, x_ins_user, szamlazva, szamfo,"
+                      " futas) values ($1, $2, coalesce($3, 0), coalesce($4, 0), $5, $6, $7, $8, $9, now(), $10,"
+                      " cast($11 as uuid))"),
+                    {d.Mrcikk, d.Csomag, d.Komissiok, d.Napok, d.Napidij, d.Komissio, d.Raktarmozgas, d.Mettol, 7,
+                     900 + kor, futas});
+            vart = Conn()->QueryValue(sorok).toString();
+            tr.Rollback();
+        }
+        TPgTransaction tr(Conn());
+        const quint64 elotte = Conn()->RoundTrips();
+        EXPECT_EQ(D::DijRekordokIrasa(Conn(), rekordok, futas, 7, 900 + kor), int(rekordok.size()));
+        EXPECT_EQ(Conn()->RoundTrips() - elotte, 1u);
+        EXPECT_EQ(Conn()->QueryValue(sorok).toString(), vart);
+        tr.Rollback();
+    }
+    EXPECT_EQ(D::DijRekordokIrasa(Conn(), {}, L("5f0c1a2e-0000-4000-8000-000000000000"), 7, 1), 0);
 }
 
 // The credit check at saving: over the partner's limit the user is asked

@@ -9,6 +9,7 @@
 #include "invoicing/accounting/octx_tablak.h"
 
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/szamlamentes.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <clocale>
 #include <memory>
+#include <random>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -169,6 +171,79 @@ TEST_F(Feladasok, TypeAndVatCodesFollowTheCurrencyAndTheAdvance)
     EXPECT_EQ(Octx_Tablak::ElolegAfakod(QStringLiteral("EU"), 27), L("EEU"));
     EXPECT_EQ(Octx_Tablak::ElolegAfakod(QStringLiteral("EEU"), 27), L("EEU"));
     EXPECT_EQ(Octx_Tablak::ElolegAfakod(QStringLiteral("B5"), 5), L("E5"));
+}
+
+// Over invoices of many random lines (advance and plain codes, quantities
+// and prices past the columns' four places, empty units, tabs and breaks in
+// the texts), the lines posted by one statement equal an insert per line.
+TEST_F(Feladasok, LinesPostedByOneStatementEqualAnInsertPerLine)
+{
+    std::mt19937 r(11923);
+    const char* const vtszek[] = {"4911", "4901", "ELO"};
+    const char* const nevek[] = {"Szórólap", "Plakát\tB1", "Előleg\r\nbeszámítás", "", "O'Brien \\ \"Kft\""};
+    const auto szam = [&r] { return QString::number(double(int(r() % 2000001) - 1000000) / (r() % 2 ? 7.0 : 100.0), 'g', 12); };
+    for (int i = 0; i < 40; ++i) {
+        Conn()->ExecSQL(L("insert into szamal (kod, vtsz, nev, me, db, netto, afa) values (1004, $1, $2, $3, $4, $5, $6)"),
+                        {L(vtszek[r() % 3]), L(nevek[r() % 5]), r() % 4 ? L("db") : QString(), szam(), szam(),
+                         r() % 2 ? 27 : 5});
+        Conn()->ExecSQL(L("insert into bszamal (bszamfo, vtsz, khkod, ktghely, nev, me, db, netto, afa) values"
+                          " (2001, $1, $2, $3, $4, $5, $6, $7, 27)"),
+                        {L(vtszek[r() % 3]), r() % 3 ? L("5110") : QString(), r() % 2 ? L("K1") : QString(),
+                         L(nevek[r() % 5]), r() % 4 ? L("ív") : QString(), szam(), szam()});
+    }
+    const auto sorok = [](const char* Tabla, const char* Id) {
+        return Conn()
+            ->QueryValue(L("select string_agg(concat_ws('|', _allapot, %2, tetelszam, jogcimkod, menny, egysar, afakod,"
+                           " koltseghely, cikknev, megj, me), ' / ' order by _kod) from %1")
+                             .arg(L(Tabla), L(Id)))
+            .toString();
+    };
+    TOctx_Feladas f;
+    QString vartKi, vartBe;
+    {
+        // The statement per line of each direction, rolled back.
+        TPgTransaction tr(Conn());
+        int n = 0;
+        std::unique_ptr<TTervixQuery> ki(CreateTervixQuery(
+            nullptr, L("select vtsz.eloleg, vtsz.jogcim, vtsz.afakod, szamal.* from szamal join vtsz on vtsz.kod ="
+                       " szamal.vtsz where szamal.kod = 1004 order by szamal.id")));
+        ki->Open();
+        for (; !ki->Eof(); ki->Next()) {
+            const QString afakod = ki->FieldByName(L("afakod"))->AsString();
+            Conn()->ExecSQL(L("insert into octx_kiszmlit (_fej_kod, _allapot, kiszamlaid, tetelszam, jogcimkod, cikknev, menny,"
+                              " egysar, afakod, koltseghely, megj, me) values ($1, $2, $3, $4, $5, '', $6, $7, $8, '', $9, $10)"),
+                            {1, L("feladando"), 1004, ++n,
+                             Octx_Tablak::Kiegeszites(ki->FieldByName(L("eloleg"))->AsBoolean()
+                                                          ? ki->FieldByName(L("jogcim"))->AsString() : f.B2_Text),
+                             ki->FieldByName(L("db"))->AsVariant(), ki->FieldByName(L("netto"))->AsVariant(), afakod,
+                             ki->FieldByName(L("nev"))->AsString(), ki->FieldByName(L("me"))->AsString()});
+        }
+        n = 0;
+        std::unique_ptr<TTervixQuery> be(CreateTervixQuery(
+            nullptr, L("select vtsz.afakod, bszamal.* from bszamal join vtsz on vtsz.kod = bszamal.vtsz"
+                       " where bszamal.bszamfo = 2001 order by bszamal.kod")));
+        be->Open();
+        for (; !be->Eof(); be->Next()) {
+            const auto m = [&be](const char* Nev) { return be->FieldByName(L(Nev))->AsString(); };
+            Conn()->ExecSQL(L("insert into octx_beszmlit (_fej_kod, _allapot, beszamlaid, tetelszam, jogcimkod, menny, egysar,"
+                              " afakod, koltseghely, cikknev, megj, me) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11,"
+                              " $12)"),
+                            {1, L("feladando"), 2001, ++n, m("khkod"), be->FieldByName(L("db"))->AsVariant(),
+                             be->FieldByName(L("netto"))->AsVariant(), m("afakod"), m("ktghely"), m("nev"), m("nev"),
+                             m("me")});
+        }
+        vartKi = sorok("octx_kiszmlit", "kiszamlaid");
+        vartBe = sorok("octx_beszmlit", "beszamlaid");
+        tr.Rollback();
+    }
+    QStringList hibak;
+    ASSERT_TRUE(f.Kimeno_Szamla_Feladas(1004, hibak)) << hibak.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f.Bejovo_Szamla_Feladas({2001}, hibak)) << hibak.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(sorok("octx_kiszmlit", "kiszamlaid"), vartKi);
+    EXPECT_EQ(sorok("octx_beszmlit", "beszamlaid"), vartBe);
+    EXPECT_EQ(Ertek("select count(*) from octx_kiszmlit i join octx_kiszmla k on k._kod = i._fej_kod"), "41");
+    EXPECT_EQ(Ertek("select count(*) from octx_beszmlit i join octx_beszmla k on k._kod = i._fej_kod"), "41");
+    EXPECT_GT(vartKi.count(L("453100")), 0) << vartKi.toStdString();
 }
 
 TEST(OctxAdoszam, DomesticDigitsOrTheEuColumn)
@@ -360,6 +435,73 @@ TEST_F(TabosExport, TheMonthsFilesMatchTheGoldenFilesUnderEveryLocale)
     EXPECT_EQ(masodik.Uzenetek.filter(QStringLiteral("kimarad")).join(QLatin1Char('\n')),
               L("21/0001: már fel van adva, kimarad.\n21/0002: már fel van adva, kimarad.\n21/0003: már fel van adva,"
                 " kimarad.\nBE-BE21/0005: már fel van adva, kimarad."));
+}
+
+// Over a month of many random invoices, some posted before: the records of
+// the export, one statement a direction, equal an insert per invoice; an
+// invoice posted meanwhile fails the export by the Hungarian message and
+// records nothing.
+TEST_F(TabosExport, PostingRecordsByOneStatementEqualAnInsertPerInvoice)
+{
+    std::mt19937 r(11924);
+    Db().Exec("delete from szamla_feladas");
+    for (int i = 0; i < 60; ++i) {
+        Conn()->ExecSQL(L("insert into szamfo (kod, szamlaszam, partner, nev, cegkod, tipus, kelt, teljesites, fizetes,"
+                          " fizmod, dev, arfolyam) values ($1, $2, 5, 'Vevő Kft.', 1, 3, date '2021-02-01' + $3, '2021-02-01',"
+                          " '2021-03-01', 2, 'HUF', 1)"),
+                        {3000 + i, L("21/3%1").arg(i), int(r() % 28)});
+        Conn()->ExecSQL(L("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, teljesites, fizetes,"
+                          " fizmod, dev, arfolyam) values ($1, 6, $2, $3, 1, 'Külföldi GmbH', date '2021-02-01' + $4,"
+                          " '2021-02-01', '2021-03-01', 1, 'Ft', 1)"),
+                        {4000 + i, L("AT-%1").arg(i), L("BE21/4%1").arg(i), int(r() % 28)});
+        if (r() % 4 == 0)
+            Conn()->ExecSQL(L("insert into szamla_feladas (cel, irany, kod, userkod) values ('TXT', 'KI', $1, 3)"), {3000 + i});
+        if (r() % 4 == 0)
+            Conn()->ExecSQL(L("insert into szamla_feladas (cel, irany, kod, userkod) values ('TXT', 'BE', $1, 3)"), {4000 + i});
+    }
+    Db().Exec("delete from szamla_feladas where kod = 3059");
+    const QString rekordok = L("select string_agg(concat_ws(':', cel, irany, kod, userkod), ',' order by irany, kod)"
+                               " from szamla_feladas");
+    QString vart;
+    {
+        // An insert per invoice of the month not posted yet, in key order, rolled back.
+        TPgTransaction tr(Conn());
+        for (const char* irany : {"KI", "BE"}) {
+            const QString fej = L(irany) == L("KI") ? L("szamfo") : L("bszamfo");
+            const QStringList kodok = Conn()
+                                          ->QueryValue(L("select string_agg(kod::text, ',' order by kod) from %1 where kelt"
+                                                         " between '2021-02-01' and '2021-02-28' and kod not in (select kod"
+                                                         " from szamla_feladas where cel = 'TXT' and irany = $1)")
+                                                           .arg(fej),
+                                                       {L(irany)})
+                                          .toString()
+                                          .split(QLatin1Char(','));
+            for (const QString& k : kodok)
+                Conn()->ExecSQL(L("insert into szamla_feladas (cel, irany, kod, userkod) values ('TXT', $1, $2, $3)"),
+                                {L(irany), k.toInt(), 7});
+        }
+        vart = Conn()->QueryValue(rekordok).toString();
+        tr.Rollback();
+    }
+    const QString elotte = Ertek(rekordok);
+    TOctx_Feladas k;
+    // Invoice 3059 posted by another workstation while the files are written.
+    Db().Exec("create function teszt_kozben() returns trigger language plpgsql as $$ begin"
+              " if pg_trigger_depth() = 1 and new.kod = 3059 then insert into szamla_feladas (cel, irany, kod, userkod)"
+              " values (new.cel, new.irany, new.kod, 99); end if; return new; end $$;"
+              "create trigger teszt_kozben before insert on szamla_feladas for each row execute function teszt_kozben()");
+    QString uzenet;
+    try {
+        FeladasTolvenk::Export(EncodeDate(2021, 2, 1), EncodeDate(2021, 2, 28), FDir.path().toStdString(), k);
+    } catch (const Exception& e) {
+        uzenet = e.Message();
+    }
+    Db().Exec("drop trigger teszt_kozben on szamla_feladas; drop function teszt_kozben()");
+    EXPECT_EQ(uzenet, L("Egy számlát közben már feladtak; a feladást meg kell ismételni."));
+    EXPECT_EQ(Ertek(rekordok), elotte);
+    FeladasTolvenk::Export(EncodeDate(2021, 2, 1), EncodeDate(2021, 2, 28), FDir.path().toStdString(), k);
+    EXPECT_EQ(Ertek(rekordok), vart);
+    EXPECT_GT(vart.count(L(":7")), 60);
 }
 
 // The second file cannot be written: nothing is renamed, no invoice

@@ -9,11 +9,15 @@
 #include "tests/stock/keszletinvariansok.h"
 
 #include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace test_magasraktar_blokk {
 
@@ -71,6 +75,94 @@ TEST_F(MagasRaktarBlokkok, RowsAndColumnsNamedAndRenamed)
     EXPECT_EQ(Db().QueryValue(oszlopok), L("A,B"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select sor || '/' || oszlop from mrblokk where kod = %1").arg(b)),
               L("2/2"));
+}
+
+// Over random blocks (up to 60 columns, so past the one-letter names) and
+// random deletions of rows and columns, the rows and columns made and named
+// again by one statement each equal those of a statement per row.
+TEST_F(MagasRaktarBlokkok, RowsAndColumnsByOneStatementEqualAStatementPerRow)
+{
+    std::mt19937 r(11925);
+    const auto tabla = [](const char* Tabla, int Blokk) {
+        return GlobalPgConnection
+            ->QueryValue(QStringLiteral("select string_agg((to_jsonb(t) - 'kod' - 'mrblokk')::text, ',' order by kod)"
+                                        " from %1 t where mrblokk = $1")
+                             .arg(QLatin1String(Tabla)),
+                         {Blokk})
+            .toString();
+    };
+    const auto blokk = [&tabla](int Blokk) {
+        return tabla("mrblokksor", Blokk) + L(" | ") + tabla("mrblokkoszlop", Blokk) + L(" | ")
+               + GlobalPgConnection->QueryValue(L("select sor || '/' || oszlop from mrblokk where kod = $1"), {Blokk})
+                     .toString();
+    };
+    for (int kor = 0; kor < 6; ++kor) {
+        SCOPED_TRACE(kor);
+        const int sorok = 1 + int(r() % 20), oszlopok = 1 + int(r() % 60);
+        std::vector<int> torlendoSor, torlendoOszlop;
+        for (int i = 0; i < 3; ++i) {
+            torlendoSor.push_back(int(r() % 1000));
+            torlendoOszlop.push_back(int(r() % 1000));
+        }
+        const auto torles = [&](int Blokk, const std::function<void(int, bool)>& Torol) {
+            for (size_t i = 0; i < torlendoSor.size(); ++i)
+                for (bool sor : {true, false}) {
+                    const QString t = sor ? L("mrblokksor") : L("mrblokkoszlop");
+                    const int db = GlobalPgConnection
+                                       ->QueryValue(L("select count(*) from %1 where mrblokk = $1").arg(t), {Blokk})
+                                       .toInt();
+                    if (db > 1)
+                        Torol(GlobalPgConnection
+                                  ->QueryValue(L("select kod from %1 where mrblokk = $1 order by kod offset $2 limit 1").arg(t),
+                                               {Blokk, (sor ? torlendoSor : torlendoOszlop)[i] % db})
+                                  .toInt(),
+                              sor);
+                }
+        };
+        QString vart;
+        {
+            // A statement per row, column and name, rolled back.
+            TPgTransaction tr(GlobalPgConnection);
+            const int b = GlobalPgConnection
+                              ->QueryValue(L("insert into mrblokk (mrraktar, nev, aktiv, sor, oszlop, x_ins_user)"
+                                             " values (1, 'Régi', false, $1, $2, 7) returning kod"),
+                                           {sorok, oszlopok})
+                              .toInt();
+            for (int s = sorok; s >= 1; --s)
+                GlobalPgConnection->ExecSQL(
+                    L("insert into mrblokksor (mrblokk, nev, magassag, cikktipus) values ($1, $2, 0, 0)"),
+                    {b, QString::number(s)});
+            for (int o = 1; o <= oszlopok; ++o)
+                GlobalPgConnection->ExecSQL(L("insert into mrblokkoszlop (mrblokk, nev, szelesseg) values ($1, $2, 0)"),
+                                            {b, MRB::OszlopBetujel(o)});
+            vart = blokk(b);
+            torles(b, [b](int Kod, bool Sor) {
+                const QString t = Sor ? L("mrblokksor") : L("mrblokkoszlop");
+                GlobalPgConnection->ExecSQL(L("delete from %1 where kod = $1").arg(t), {Kod});
+                const QStringList kodok =
+                    GlobalPgConnection
+                        ->QueryValue(L("select string_agg(kod::text, ',' order by kod) from %1 where mrblokk = $1").arg(t),
+                                     {b})
+                        .toString()
+                        .split(QLatin1Char(','));
+                int n = 0;
+                for (const QString& k : kodok) {
+                    ++n;
+                    GlobalPgConnection->ExecSQL(L("update %1 set nev = $1 where kod = $2").arg(t),
+                                                {Sor ? QString::number(n) : MRB::OszlopBetujel(n), k.toInt()});
+                }
+                GlobalPgConnection->ExecSQL(L("update mrblokk set %1 = $1 where kod = $2").arg(Sor ? L("sor") : L("oszlop")),
+                                            {n, b});
+            });
+            vart += L(" || ") + blokk(b);
+            tr.Rollback();
+        }
+        const int b = MRB::UjBlokk(1, sorok, oszlopok, L("Új %1").arg(kor));
+        QString kapott = blokk(b);
+        torles(b, [](int Kod, bool Sor) { Sor ? MRB::SorTorlese(Kod) : MRB::OszlopTorlese(Kod); });
+        kapott += L(" || ") + blokk(b);
+        EXPECT_EQ(kapott, vart);
+    }
 }
 
 TEST_F(MagasRaktarBlokkok, LocationsGeneratedFromRowsAndColumns)
