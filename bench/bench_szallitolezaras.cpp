@@ -190,18 +190,23 @@ int main(int argc, char** argv)
                 r, "closing", "number lock held",
                 [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3);
             // The editor's build apart: its 50 lines and 40 pallets against
-            // the bare reads of the same instructions and pallets.
-            QElapsedTimer t;
-            t.start();
-            std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
-            const double epites = Ms(t);
-            t.restart();
-            conn.QueryValue(QStringLiteral("select count(*) from (select s.*, t.* from szallit s join taska t on t.szam ="
-                                           " s.taskaszam where s.kod between $1 and $2) x"),
-                            {ElsoDiszpo(0), ElsoDiszpo(0) + Sorok - 1});
-            conn.QueryValue(QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
-                            {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
-            r.push_back({"the editor's build of 50 lines and 40 pallets", epites, Ms(t)});
+            // the bare reads of the same instructions and pallets, the best
+            // of three of each.
+            std::unique_ptr<TUjSzallitForm> f;
+            r.push_back(BestOf(3, [&] {
+                QElapsedTimer t;
+                t.start();
+                f = Szerkeszto(0);
+                const double epites = Ms(t);
+                t.restart();
+                conn.QueryValue(QStringLiteral("select count(*) from (select s.*, t.* from szallit s join taska t on"
+                                               " t.szam = s.taskaszam where s.kod between $1 and $2) x"),
+                                {ElsoDiszpo(0), ElsoDiszpo(0) + Sorok - 1});
+                conn.QueryValue(
+                    QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
+                    {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
+                return std::vector<TRatio>{{"the editor's build of 50 lines and 40 pallets", epites, Ms(t)}};
+            })[0]);
             // The statements of one closing against the bare transaction's.
             int utasitas = 0;
             SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
