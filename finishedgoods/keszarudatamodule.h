@@ -273,6 +273,11 @@ QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, doubl
 QString KaruRendel_MegrendelesSzamMentes(TPgTransaction& aTr, int aKod, int aPartner);
 // The same in a transaction of its own (refused inside an open one).
 QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner);
+// The numbers of new orders of one partner, already written, saved in the
+// caller's transaction as KaruRendel_MegrendelesSzamMentes saves them one
+// after the other in the order given (each counts the ones before it), by
+// one read of the taken numbers and one update. Their numbers.
+QStringList KaruRendel_MegrendelesSzamokMentese(TPgTransaction& aTr, const QList<int>& aKodok, int aPartner);
 // Recounts the order's state from its lines and keeps its dispatch row in the
 // caller's transaction; raises on failure.
 void DiszpoSync(TPgTransaction& aTr, int aKod, int aAutoKod);

@@ -12,10 +12,15 @@
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
+
+#include <vector>
 
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
@@ -33,6 +38,15 @@ QDate Mai(double aMa)
     if (aMa != 0)
         return DateTimeToQDate(aMa);
     return Ertek(L("select current_date")).toDate();
+}
+
+// The day's N-th number of a partner: "0042/261230-07".
+QString NapiSzam(int aPartner, const QDate& aMa, int aN)
+{
+    return QStringLiteral("%1/%2-%3")
+        .arg(aPartner, 4, 10, QLatin1Char('0'))
+        .arg(aMa.toString(QStringLiteral("yyMMdd")))
+        .arg(aN, 2, 10, QLatin1Char('0'));
 }
 
 bool SzamFoglalt(const QString& aSzam)
@@ -63,10 +77,7 @@ QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, doubl
             db = 1;
         }
         for (int eltolas = aEltolas;; ++eltolas) {
-            szam = QStringLiteral("%1/%2-%3")
-                       .arg(aPartner, 4, 10, QLatin1Char('0'))
-                       .arg(ma.toString(QStringLiteral("yyMMdd")))
-                       .arg(eltolas + db, 2, 10, QLatin1Char('0'));
+            szam = NapiSzam(aPartner, ma, eltolas + db);
             if (!SzamFoglalt(szam))
                 break;
         }
@@ -94,6 +105,89 @@ QString KaruRendel_MegrendelesSzamMentes(TPgTransaction& aTr, int aKod, int aPar
         Vegrehajt(L("update karurendelfej set megrendelesszam=:szam where kod=:kod"), {{"szam", szam}, {"kod", aKod}});
     tr.Commit();
     return szam;
+}
+
+QStringList KaruRendel_MegrendelesSzamokMentese(TPgTransaction& aTr, const QList<int>& aKodok, int aPartner)
+{
+    TPgTransaction tr(aTr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    QStringList szamok;
+    if (aKodok.isEmpty())
+        return szamok;
+    Ertek(L("select pg_advisory_xact_lock(hashtext('karurendelfej.megrendelesszam'), :partner)"),
+          {{"partner", aPartner}});
+    std::vector<int> kodok(aKodok.begin(), aKodok.end());
+    switch (GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_rendelfej_szam_mod"), 0)) {
+    case 0: {
+        // Each order counts the partner's orders of the day but itself: the
+        // others, and those of the list before it (the later ones did not
+        // exist yet); then the first free number from there on.
+        const QDate ma = Mai(0);
+        const QString nap = ma.toString(Qt::ISODate);
+        const QString napiak =
+            c->QueryValue(QStringLiteral("select count(*) filter (where kod <> all($3)) || ':' || coalesce(string_agg("
+                                         "kod::text, ',') filter (where kod = any($3)), '') from karurendelfej where"
+                                         " partner = $1 and kelt >= cast($2 as date) and kelt < cast($2 as date) + 1"),
+                          {aPartner, nap, PgIntArray(kodok)})
+                .toString();
+        const int masok = napiak.section(QLatin1Char(':'), 0, 0).toInt();
+        const QStringList maiak = napiak.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // The taken numbers among the candidates, read a window at a time.
+        QSet<QString> foglalt;
+        int olvasva = masok;   // candidates up to this one are read
+        const auto olvas = [&](int Ig) {
+            std::vector<QByteArray> jeloltek;
+            for (int n = olvasva + 1; n <= Ig; ++n)
+                jeloltek.push_back(NapiSzam(aPartner, ma, n).toUtf8());
+            for (const QString& sz :
+                 c->QueryValue(QStringLiteral("select coalesce(string_agg(megrendelesszam, chr(10)), '') from"
+                                              " karurendelfej where megrendelesszam = any($1)"),
+                               {PgTextArray(jeloltek)})
+                     .toString()
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                foglalt.insert(sz);
+            olvasva = Ig;
+        };
+        int elottem = 0;
+        for (int kod : aKodok) {
+            const int db = masok + elottem + 1;
+            QString szam;
+            for (int n = db;; ++n) {
+                if (n > olvasva)
+                    olvas(n + int(aKodok.size()) + 32);
+                szam = NapiSzam(aPartner, ma, n);
+                if (!foglalt.contains(szam))
+                    break;
+            }
+            foglalt.insert(szam);
+            szamok << szam;
+            if (maiak.contains(QString::number(kod)))
+                ++elottem;
+        }
+        break;
+    }
+    case 1: {
+        const QString ev = Mai(0).toString(QStringLiteral("yy"));
+        for (int kod : aKodok)
+            szamok << ev + QStringLiteral("/%1").arg(kod, 8, 10, QLatin1Char('0'));
+        break;
+    }
+    default:
+        for (qsizetype i = 0; i < aKodok.size(); ++i)
+            szamok << QString();
+        break;
+    }
+    std::vector<QByteArray> szoveg;
+    for (qsizetype i = 0; i < aKodok.size(); ++i) {
+        NaplozFmt(L("KaruRendel_UjMegrendelesSzam(%d, %d): %s"), {aKodok.at(i), aPartner, szamok.at(i)});
+        szoveg.push_back(szamok.at(i).toUtf8());
+    }
+    if (!szamok.first().isEmpty())
+        c->ExecSQL(QStringLiteral("update karurendelfej f set megrendelesszam = u.szam from unnest($1, $2) u(kod, szam)"
+                                  " where f.kod = u.kod"),
+                   {PgIntArray(kodok), PgTextArray(szoveg)});
+    tr.Commit();
+    return szamok;
 }
 
 QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner)

@@ -14,6 +14,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -24,6 +25,7 @@
 #include <QMap>
 
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -238,32 +240,58 @@ int RendelesekLetrehozasa(int Taskacikk, int Cegkod, TDataSet* Sorok)
         minosites = minosites.toUpper().contains(L("PEFC")) ? TervixCommonTools::Nyomda.PEFCSzoveg
                                                             : TervixCommonTools::Nyomda.FSCSzoveg;
     const bool tarolas = Tarolasos();
-    int db = 0;
+    // One order head a planned delivery, all by one insert; their numbers
+    // drawn one after the other; their lines by one insert.
+    std::vector<QByteArray> datum, kezdete;
+    std::vector<bool> nincsDatum, nincsKezdete, nincsEredeti, szamlazando;
+    std::vector<double> mennyiseg;
+    const auto Nap = [](TField* F) {
+        return F->IsNull() ? QByteArray() : DateTimeToQDate(F->AsDateTime()).toString(Qt::ISODate).toLatin1();
+    };
+    for (Sorok->First(); !Sorok->Eof(); Sorok->Next()) {
+        datum.push_back(Nap(M(Sorok, "datum")));
+        nincsDatum.push_back(M(Sorok, "datum")->IsNull());
+        kezdete.push_back(tarolas ? Nap(M(Sorok, "tarolas_kezdete")) : QByteArray());
+        nincsKezdete.push_back(!tarolas || M(Sorok, "tarolas_kezdete")->IsNull());
+        nincsEredeti.push_back(!tarolas || nincsDatum.back());
+        szamlazando.push_back(tarolas && M(Sorok, "szamlazando")->AsBoolean());
+        mennyiseg.push_back(M(Sorok, "mennyiseg")->AsFloat());
+    }
+    if (datum.empty())
+        return 0;
     TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
     TPgConnection* c = tr.Connection();
-    for (Sorok->First(); !Sorok->Eof(); Sorok->Next()) {
-        const QVariant datum = M(Sorok, "datum")->Value();
-        const QVariant fej = c->QueryValue(
-            QStringLiteral("insert into karurendelfej (taska, taskaszam, cegkod, partner, kulsomegrszam, statusz,"
-                           " nyomda_szallit, kelt, szallitas_datuma, x_ins_user, ceg, isz, varos, utca, megjegyzes,"
-                           " ugyintezo, tarolas_kezdete, eredeti_szallitas_datuma, szallitas_szamlazando) values"
-                           " ($1, $2, $3, $4, $5, 5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18)"
-                           " returning kod"),
-            {M(s, "szam")->AsInteger(), M(s, "taskaszam")->AsString(), Cegkod, M(s, "partner")->AsInteger(),
-             M(s, "kulsomegrszam")->AsString(), M(s, "nyomdaszallit")->AsBoolean() ? 1 : 0, M(s, "kelt")->Value(),
-             datum, TervixCommonTools::AktUserKod, M(s, "ceg")->AsString(), M(s, "zip")->AsString(),
-             M(s, "city")->AsString(), M(s, "street")->AsString(), L("Táskaszám:") + M(s, "taskaszam")->AsString(),
-             M(s, "ugyintezo")->Value(), tarolas ? M(Sorok, "tarolas_kezdete")->Value() : QVariant(),
-             tarolas ? datum : QVariant(), tarolas && M(Sorok, "szamlazando")->AsBoolean()});
-        keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, fej.toInt(), M(s, "partner")->AsInteger());
-        c->ExecSQL(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz,"
-                                  " megjegyzes) values ($1, $2, $3, $4, $5, 5, $6)"),
-                   {fej, cikk, M(s, "nev")->AsString(), M(s, "cikkszam")->AsString(),
-                    M(Sorok, "mennyiseg")->AsFloat(), minosites.isEmpty() ? QVariant() : QVariant(minosites)});
-        ++db;
-    }
+    QList<int> fejek;
+    for (const QString& k :
+         c->QueryValue(
+              QStringLiteral(
+                  "with t as (insert into karurendelfej (taska, taskaszam, cegkod, partner, kulsomegrszam, statusz,"
+                  " nyomda_szallit, kelt, szallitas_datuma, x_ins_user, ceg, isz, varos, utca, megjegyzes, ugyintezo,"
+                  " tarolas_kezdete, eredeti_szallitas_datuma, szallitas_szamlazando) select $1, $2, $3, $4, $5, 5,"
+                  " $6, $7, cast(u.datum as date), $8, $9, $10, $11, $12, $13, $14, cast(u.kezdete as date),"
+                  " cast(u.eredeti as date), u.szamlazando from unnest($15, $16, $17, $18) with ordinality u(datum,"
+                  " kezdete, eredeti, szamlazando, i) order by u.i returning kod) select string_agg(kod::text, ','"
+                  " order by kod) from t"),
+              {M(s, "szam")->AsInteger(), M(s, "taskaszam")->AsString(), Cegkod, M(s, "partner")->AsInteger(),
+               M(s, "kulsomegrszam")->AsString(), M(s, "nyomdaszallit")->AsBoolean() ? 1 : 0, M(s, "kelt")->Value(),
+               TervixCommonTools::AktUserKod, M(s, "ceg")->AsString(), M(s, "zip")->AsString(), M(s, "city")->AsString(),
+               M(s, "street")->AsString(), L("Táskaszám:") + M(s, "taskaszam")->AsString(), M(s, "ugyintezo")->Value(),
+               PgTextArray(datum, &nincsDatum), PgTextArray(kezdete, &nincsKezdete), PgTextArray(datum, &nincsEredeti),
+               PgBoolArray(szamlazando)})
+             .toString()
+             .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        fejek << k.toInt();
+    if (size_t(fejek.size()) != datum.size())
+        throw Exception(L("A megrendelések létrehozása nem sikerült."));
+    keszarudatamodule::KaruRendel_MegrendelesSzamokMentese(tr, fejek, M(s, "partner")->AsInteger());
+    c->ExecSQL(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz,"
+                              " megjegyzes) select u.fej, $1, $2, $3, u.m, 5, $4 from unnest($5, $6) with ordinality"
+                              " u(fej, m, i) order by u.i"),
+               {cikk, M(s, "nev")->AsString(), M(s, "cikkszam")->AsString(),
+                minosites.isEmpty() ? QVariant() : QVariant(minosites),
+                PgIntArray(std::vector<int>(fejek.begin(), fejek.end())), PgFloatArray(mennyiseg)});
     tr.Commit();
-    return db;
+    return int(fejek.size());
 }
 
 void KeszaruRendelesTaskacikkbol(int Taskacikk, QObject* Owner, int Cegkod, double Mennyiseg)

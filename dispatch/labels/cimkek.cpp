@@ -15,6 +15,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/gridcolumns.h"
@@ -140,7 +141,7 @@ void CimkekMegnyitas(int Taska, const QString& Felhasznalo)
     f->ShowModal();
 }
 
-TUjCimke CimkeRogzites(int Taska, bool Teszt, const QString& Felhasznalo)
+QList<TUjCimke> CimkekRogzitese(int Taska, int Db, bool Teszt, const QString& Felhasznalo)
 {
     TPgTransaction tr(GlobalPgConnection.data());
     TPgConnection* c = tr.Connection();
@@ -155,31 +156,62 @@ TUjCimke CimkeRogzites(int Taska, bool Teszt, const QString& Felhasznalo)
                       {Taska})
             .toString()
             .split(u'|');
-    TUjCimke uj;
-    int doboz = 0;
-    uj.Tipus = L("T");
-    if (!Teszt) {
-        doboz = c->QueryValue(L("select coalesce(max(taskasorszam), 0) + 1 from taskacimke where taska = $1"), {Taska})
-                    .toInt();
+    QList<TUjCimke> uj(std::max(Db, 0));
+    std::vector<int> doboz(uj.size(), 0), szam(uj.size(), 0);
+    std::vector<QByteArray> tipus(uj.size(), QByteArrayLiteral("T"));
+    if (!Teszt && !uj.isEmpty()) {
+        // The labels take the next boxes and serials one after the other:
+        // the partner's own serials advanced by all of them at once.
+        const int elsoDoboz =
+            c->QueryValue(L("select coalesce(max(taskasorszam), 0) + 1 from taskacimke where taska = $1"), {Taska})
+                .toInt();
+        int elsoSzam = 0;
         if (t.at(2) == L("1"))
-            uj.Szam = c->QueryValue(L("update partner p set sorszamkov = (o.v + 1)::text from (select code,"
-                                      " coalesce(nullif(trim(sorszamkov), ''), '0')::integer as v from partner"
-                                      " where code = $1 for update) o where p.code = o.code returning o.v"),
-                                    {t.at(3).toInt()})
-                          .toInt();
+            elsoSzam = c->QueryValue(L("update partner p set sorszamkov = (o.v + $2)::text from (select code,"
+                                       " coalesce(nullif(trim(sorszamkov), ''), '0')::integer as v from partner"
+                                       " where code = $1 for update) o where p.code = o.code returning o.v"),
+                                     {t.at(3).toInt(), int(uj.size())})
+                           .toInt();
         else
-            uj.Szam =
+            elsoSzam =
                 c->QueryValue(L("select coalesce(max(szam), 0) + 1 from taskacimke where taska = $1"), {Taska}).toInt();
-        const int keszek =
+        int keszek =
             c->QueryValue(L("select count(*) from taskacimke where taska = $1 and tipus = 'N'"), {Taska}).toInt();
-        uj.Tipus = keszek >= DobozSzam(t.at(1).toDouble(), t.at(0).toInt()) ? L("OP") : L("N");
+        const int dobozok = DobozSzam(t.at(1).toDouble(), t.at(0).toInt());
+        for (qsizetype i = 0; i < uj.size(); ++i) {
+            doboz[size_t(i)] = elsoDoboz + int(i);
+            szam[size_t(i)] = elsoSzam + int(i);
+            uj[i].Szam = szam[size_t(i)];
+            uj[i].Tipus = keszek >= dobozok ? L("OP") : L("N");
+            if (uj[i].Tipus == L("N"))
+                ++keszek;
+            tipus[size_t(i)] = uj[i].Tipus.toUtf8();
+        }
+    } else {
+        for (TUjCimke& u : uj)
+            u.Tipus = L("T");
     }
-    uj.Kod = c->QueryValue(L("insert into taskacimke (taska, tipus, szam, taskasorszam, ok, rogzitette, db, ido)"
-                             " values ($1, $2, $3, $4, '', $5, $6, localtimestamp) returning kod"),
-                           {Taska, uj.Tipus, uj.Szam, doboz, Felhasznalo, t.at(0).toInt()})
-                 .toInt();
+    if (uj.isEmpty())
+        return uj;
+    const QStringList kodok =
+        c->QueryValue(L("with n as (insert into taskacimke (taska, tipus, szam, taskasorszam, ok, rogzitette, db, ido)"
+                        " select $1, u.tipus, u.szam, u.doboz, '', $2, $3, localtimestamp from unnest($4, $5, $6) with"
+                        " ordinality u(tipus, szam, doboz, i) order by u.i returning kod) select string_agg(kod::text,"
+                        " ',' order by kod) from n"),
+                      {Taska, Felhasznalo, t.at(0).toInt(), PgTextArray(tipus), PgIntArray(szam), PgIntArray(doboz)})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    if (kodok.size() != uj.size())
+        throw Exception(L("A címkék rögzítése nem sikerült."));
+    for (qsizetype i = 0; i < uj.size(); ++i)
+        uj[i].Kod = kodok.at(i).toInt();
     tr.Commit();
     return uj;
+}
+
+TUjCimke CimkeRogzites(int Taska, bool Teszt, const QString& Felhasznalo)
+{
+    return CimkekRogzitese(Taska, 1, Teszt, Felhasznalo).value(0);
 }
 
 void KotegCimkeNyomtatas(const QString& Szoveg, int Peldany)
@@ -357,6 +389,23 @@ int TCimkekForm::UjCimkek(bool Nyomtat, bool Teszt)
     return uj.Szam;
 }
 
+QList<int> TCimkekForm::UjCimkeSorozat(int Db)
+{
+    if (FVomba && eVomba->Text().trimmed().isEmpty())
+        throw Exception(L("A Vomba QTY mező értéke nem lehet üres!"));
+    const QList<Cimkek::TUjCimke> uj = Cimkek::CimkekRogzitese(FTaska, Db, false, FFelhasznalo);
+    // Each label's lines, written after the one statement.
+    QList<int> szamok;
+    for (const Cimkek::TUjCimke& c : uj) {
+        Naploz(L("Új címkék nyomtatásának kezdete."));
+        Naploz(L("Címke rekord hozzáadása."));
+        Naploz(L("- mentve."));
+        Naploz(L("Új címkék nyomtatásának vége."));
+        szamok << c.Szam;
+    }
+    return szamok;
+}
+
 void TCimkekForm::PrintCimke()
 {
     if (!qCimkek->Active() || qCimkek->IsEmpty())
@@ -431,9 +480,7 @@ void TCimkekForm::btnTobbUjClick()
     int n = std::max(1, Dobozok() - Nextszam() + 1);
     if (SzNyom::PeldanyszamKerdes(n) != mrOk)
         return;
-    QList<int> szamok;
-    for (int i = 0; i < n; ++i)
-        szamok << UjCimkek(false, false);
+    const QList<int> szamok = UjCimkeSorozat(n);
     Frissites();
     if (!szamok.isEmpty())
         printsokcimke(*std::min_element(szamok.begin(), szamok.end()),
@@ -445,9 +492,7 @@ void TCimkekForm::btnOsszesClick()
     const int n = Dobozok() - KeszCimkek();
     if (n <= 0 || !TervixQuestion(L("Valóban kinyomtat ") + QString::number(n) + L(" db címkét?")))
         return;
-    QList<int> szamok;
-    for (int i = 0; i < n; ++i)
-        szamok << UjCimkek(false, false);
+    const QList<int> szamok = UjCimkeSorozat(n);
     Frissites();
     printsokcimke(*std::min_element(szamok.begin(), szamok.end()), *std::max_element(szamok.begin(), szamok.end()),
                   false);

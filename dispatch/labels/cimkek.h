@@ -9,6 +9,7 @@
 #include "ui_cimkeok.h"
 
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -42,6 +43,8 @@ public:
 
     // A new label recorded (and printed with Nyomtat); its serial.
     int UjCimkek(bool Nyomtat, bool Teszt);
+    // Db new labels in one transaction, unprinted; their serials.
+    QList<int> UjCimkeSorozat(int Db);
     // The current label in its partner's layout.
     void PrintCimke();
     // Every label whose serial lies in Tol..Ig and whose type is "RP"
@@ -93,6 +96,9 @@ struct TUjCimke {
     QString Tipus;
 };
 TUjCimke CimkeRogzites(int Taska, bool Teszt, const QString& Felhasznalo);
+// Db new label rows in one transaction, numbered one after the other as Db
+// calls of CimkeRogzites number them, written by one statement.
+QList<TUjCimke> CimkekRogzitese(int Taska, int Db, bool Teszt, const QString& Felhasznalo);
 // Copies bundle labels of the text and its barcode on the default printer.
 void KotegCimkeNyomtatas(const QString& Szoveg, int Peldany);
 

@@ -281,12 +281,27 @@ int Tfrm_CMREdit::Mentes()
     TPgConnection* c = tr.Connection();
     Fej->First();
     const int kod = PgInsertRow(c, QStringLiteral("cmr_fej"), Ertekek(Fej, {QStringLiteral("kod")})).toInt();
+    // The rows of a table by one insert; a row whose empty fields differ
+    // from the one before it (its columns take their defaults) starts the
+    // next insert, so the keys keep the rows' order.
     auto sorok = [&](TDataSet* D, const QString& Tabla, const QString& Fejkod, const QString& Kulcs) {
+        std::vector<TPgRowValues> sor;
+        const auto oszlopok = [](const TPgRowValues& V) {
+            QStringList r;
+            for (const TPgColumnValue& o : V)
+                r << o.Name;
+            return r;
+        };
         for (D->First(); !D->Eof(); D->Next()) {
             TPgRowValues v = Ertekek(D, {Kulcs, Fejkod});
             v.emplace_back(Fejkod, kod);
-            PgInsertRow(c, Tabla, v, Kulcs);
+            if (!sor.empty() && oszlopok(sor.back()) != oszlopok(v)) {
+                PgInsertRows(c, Tabla, sor);
+                sor.clear();
+            }
+            sor.push_back(std::move(v));
         }
+        PgInsertRows(c, Tabla, sor);
     };
     sorok(Kuldemeny, QStringLiteral("cmr_kuldemeny"), QStringLiteral("fej_kod"), QStringLiteral("kod"));
     sorok(Fiz, QStringLiteral("cmr_fiz"), QStringLiteral("fej_kod"), QStringLiteral("kod"));

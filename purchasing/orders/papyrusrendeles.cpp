@@ -11,6 +11,8 @@
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
@@ -26,8 +28,10 @@
 #include <QMap>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace UjRend {
 
@@ -123,15 +127,6 @@ QString Sor(const QString& c, int n)
 }
 
 // One line of a sub-order as it goes to the log table.
-struct TNaploSor {
-    int RendalKod = 0;
-    TDateTime Szallitas = 0;
-    QString Cikkszam;
-    int Db = 0;
-    QString Megjegyzes;
-    int Allapot = -1;   // the merchant's status of the line, -1 without one
-};
-
 // What a run gathers: the accepted sub-orders' confirmations, whether any
 // was accepted.
 struct TFutas {
@@ -161,6 +156,74 @@ void Lezaras(TUjRendForm* F, int aFej, const QList<int>& aKodok)
         Naploz(L(" - kész."));
     }
 }
+
+}  // namespace
+
+QList<int> NaploSorokIrasa(TPgConnection* c, const QList<TNaploSor>& aNaplo, qsizetype aTol,
+                           const QList<TNaploKozos>& aKozos, bool aAllapot)
+{
+    QList<int> kodok;
+    const size_t n = size_t(std::max<qsizetype>(aNaplo.size() - aTol, 0));
+    if (n == 0)
+        return kodok;
+    TPgColumnRows sorok(n);
+    std::vector<int> rendal, db, allapot;
+    std::vector<bool> nincsAllapot;
+    std::vector<QVariant> ido;
+    std::vector<QByteArray> cikkszam, megjegyzes;
+    for (qsizetype i = aTol; i < aNaplo.size(); ++i) {
+        const TNaploSor& s = aNaplo.at(i);
+        rendal.push_back(s.RendalKod);
+        ido.push_back(DateTimeToQDateTime(s.Szallitas));
+        cikkszam.push_back(s.Cikkszam.toUtf8());
+        db.push_back(s.Db);
+        megjegyzes.push_back(s.Megjegyzes.toUtf8());
+        allapot.push_back(s.Allapot);
+        nincsAllapot.push_back(s.Allapot < 0);
+    }
+    sorok.Ints(L("rendal_kod"), rendal);
+    sorok.Values(L("szallitas"), ido);
+    sorok.Values(L("ido"), ido);
+    sorok.Texts(L("cikkszam"), cikkszam);
+    sorok.Ints(L("db"), db);
+    sorok.Texts(L("megjegyzes"), megjegyzes);
+    if (aAllapot)
+        sorok.Ints(L("pap_allapot"), allapot, &nincsAllapot);
+    for (const TNaploKozos& k : aKozos)
+        sorok.Same(k.Nev, k.Ertek);
+    QString sql;
+    QVariantList p;
+    sorok.Statement(L("papyrusv3_log"), sql, p);
+    for (const QString& k :
+         c->QueryValue(L("with t as (%1 returning kod) select string_agg(kod::text, ',' order by kod) from t")
+                           .arg(sql),   // sql-from-code: TPgColumnRows' insert of QuoteIdent'ed names
+                       p)
+             .toString()
+             .split(u',', Qt::SkipEmptyParts))
+        kodok << k.toInt();
+    if (size_t(kodok.size()) != n)
+        throw Exception(L("A rendelés naplósorainak írása nem sikerült."));
+    return kodok;
+}
+
+void NaploKimenetIrasa(TPgConnection* c, const QList<int>& aKodok, const QList<TNaploSor>& aNaplo,
+                       const QString& aInfo, const QString& aHiba, const QVariant& aOrderId)
+{
+    std::vector<int> kod, allapot;
+    std::vector<bool> nincs;
+    for (qsizetype i = 0; i < aNaplo.size() && i < aKodok.size(); ++i) {
+        kod.push_back(aKodok.at(i));
+        allapot.push_back(aNaplo.at(i).Allapot);
+        nincs.push_back(aNaplo.at(i).Allapot < 0);
+    }
+    if (kod.empty())
+        return;
+    c->ExecSQL(L("update papyrusv3_log l set rendeles_info = $1, hibas = $2, hiba = $3, pap_order_id = $4,"
+                 " pap_allapot = u.a from unnest($5, $6) u(k, a) where l.kod = u.k"),
+               {aInfo, !aHiba.isEmpty(), aHiba, aOrderId, PgIntArray(kod), PgIntArray(allapot, &nincs)});
+}
+
+namespace {
 
 // The latest log row of each listed line that may have reached the merchant
 // without its outcome being known: no answer came (no order id), or an
@@ -214,7 +277,7 @@ void KorabbiAlmegrendelesek(TUjRendForm* F, Tfrm_Progress_Modal* P, int aFej, TF
         }
         QList<bool> hasznalt(o.o_ArticleNumber.size(), false);
         QList<int> megvan;
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        std::vector<int> naploKod, allapotok;
         for (const TKorabbi& s : sorok.value(kulcs)) {
             int allapot = int(Papyrus40::OrderStatusEnum::Rejected);
             for (qsizetype i = 0; i < o.o_ArticleNumber.size(); ++i)
@@ -223,12 +286,15 @@ void KorabbiAlmegrendelesek(TUjRendForm* F, Tfrm_Progress_Modal* P, int aFej, TF
                     allapot = int(o.o_OrderLineStatus.value(i));
                     break;
                 }
-            TervixQuery::ExecSQLParams(L("update papyrusv3_log set pap_order_id=:id, pap_allapot=:allapot where kod=:kod"),
-                                       {L("id"), L("allapot"), L("kod")}, {o.oOrderId, allapot, s.Naplo});
+            naploKod.push_back(s.Naplo);
+            allapotok.push_back(allapot);
             if (allapot != int(Papyrus40::OrderStatusEnum::Rejected))
                 megvan << s.Kod;
         }
-        tr.Commit();
+        // The order id and each line's status onto its log row, by one update.
+        GlobalPgConnection->ExecSQL(L("update papyrusv3_log l set pap_order_id = $1, pap_allapot = u.a from unnest($2, $3)"
+                                      " u(k, a) where l.kod = u.k"),
+                                    {o.oOrderId, PgIntArray(naploKod), PgIntArray(allapotok)});
         if (megvan.isEmpty())
             continue;
         Lezaras(F, aFej, megvan);
@@ -249,16 +315,12 @@ QList<int> KiserletNaplozasa(int aFej, const QList<TNaploSor>& aNaplo, const QSt
     QList<int> kodok;
     try {
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
-        for (const TNaploSor& n : aNaplo)
-            kodok << GlobalPgConnection
-                         ->QueryValue(L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido, cikkszam, db,"
-                                        " megjegyzes, szall_memo, szamla_memo, sajat_szam, rendeles_info, hibas, hiba,"
-                                        " szallitasi_cim_id, hivatkozas) values ($1, $2, $3, $4, $5, $6, $7, $8, '', $9,"
-                                        " $10, true, '', $11, $12) returning kod"),
-                                      {aFej, n.RendalKod, DateTimeToQDateTime(n.Szallitas),
-                                       DateTimeToQDateTime(n.Szallitas), n.Cikkszam, n.Db, n.Megjegyzes, aSzallMemo,
-                                       L("Rendelésszám: ") + QString::number(aFej), aInfo, aCim, aHivatkozas})
-                         .toInt();
+        kodok = NaploSorokIrasa(tr.Connection(), aNaplo, 0,
+                                {{L("rendfo_kod"), aFej}, {L("szall_memo"), aSzallMemo}, {L("szamla_memo"), L("")},
+                                 {L("sajat_szam"), L("Rendelésszám: ") + QString::number(aFej)},
+                                 {L("rendeles_info"), aInfo}, {L("hibas"), true}, {L("hiba"), L("")},
+                                 {L("szallitasi_cim_id"), aCim}, {L("hivatkozas"), aHivatkozas}},
+                                false);
         tr.Commit();
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(L("Naplózási hiba: ") + QString::fromUtf8(e.what()));
@@ -423,28 +485,15 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
         // The outcome onto the attempt's rows; a sub-order that failed
         // before its attempt was written gets its rows here.
-        for (qsizetype i = 0; i < naplo.size() && i < naploKodok.size(); ++i) {
-            const TNaploSor& n = naplo.at(i);
-            GlobalPgConnection->ExecSQL(
-                L("update papyrusv3_log set rendeles_info = $1, hibas = $2, hiba = $3, pap_order_id = $4,"
-                  " pap_allapot = $5 where kod = $6"),
-                {infoSzoveg, !hiba.isEmpty(), hiba, valasz ? QVariant(orderId) : QVariant(),
-                 n.Allapot < 0 ? QVariant() : QVariant(n.Allapot), naploKodok.at(i)});
-        }
-        for (qsizetype i = kiserlet ? naplo.size() : 0; i < naplo.size(); ++i) {
-            const TNaploSor& n = naplo.at(i);
-            TervixQuery::ExecSQLParams(
-                L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido, cikkszam, db, megjegyzes,"
-                  " szall_memo, szamla_memo, sajat_szam, rendeles_info, hibas, hiba, pap_order_id, szallitasi_cim_id,"
-                  " hivatkozas, pap_allapot) values (:fej, :kod, :szallitas, :ido, :cikkszam, :db, :megjegyzes,"
-                  " :szall, '', :sajat, :info, :hibas, :hiba, :orderid, :cim, :hivatkozas, :allapot)"),
-                {L("fej"), L("kod"), L("szallitas"), L("ido"), L("cikkszam"), L("db"), L("megjegyzes"), L("szall"),
-                 L("sajat"), L("info"), L("hibas"), L("hiba"), L("orderid"), L("cim"), L("hivatkozas"), L("allapot")},
-                {aFej, n.RendalKod, DateTimeToQDateTime(n.Szallitas), DateTimeToQDateTime(n.Szallitas), n.Cikkszam,
-                 n.Db, n.Megjegyzes, szallMemo, L("Rendelésszám: ") + QString::number(aFej), infoSzoveg,
-                 !hiba.isEmpty(), hiba, valasz ? QVariant(orderId) : QVariant(), cim, aCsoport.Hivatkozas,
-                 n.Allapot < 0 ? QVariant() : QVariant(n.Allapot)});
-        }
+        const QVariant id = valasz ? QVariant(orderId) : QVariant();
+        NaploKimenetIrasa(tr.Connection(), naploKodok, naplo, infoSzoveg, hiba, id);
+        NaploSorokIrasa(tr.Connection(), naplo, kiserlet ? naplo.size() : 0,
+                        {{L("rendfo_kod"), aFej}, {L("szall_memo"), szallMemo}, {L("szamla_memo"), L("")},
+                         {L("sajat_szam"), L("Rendelésszám: ") + QString::number(aFej)},
+                         {L("rendeles_info"), infoSzoveg}, {L("hibas"), !hiba.isEmpty()}, {L("hiba"), hiba},
+                         {L("pap_order_id"), id}, {L("szallitasi_cim_id"), cim},
+                         {L("hivatkozas"), aCsoport.Hivatkozas}},
+                        true);
         tr.Commit();
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(L("Naplózási hiba: ") + QString::fromUtf8(e.what()));

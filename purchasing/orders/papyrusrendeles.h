@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+class TPgConnection;
 class TUjRendForm;
 
 namespace UjRend {
@@ -57,6 +58,33 @@ struct TRendelesSor {
 };
 // Numbers run from aElso (sub-orders already sent under the head keep theirs).
 QList<TAlmegrendeles> Csoportositas(int aFejKod, const QList<TRendelesSor>& aSorok, int aElso = 1);
+
+// A line sent in a sub-order, as its log row (papyrusv3_log) keeps it.
+struct TNaploSor {
+    int RendalKod = 0;
+    TDateTime Szallitas = 0;
+    QString Cikkszam;
+    int Db = 0;
+    QString Megjegyzes;
+    int Allapot = -1;   // the merchant's status of the line, -1 without one
+};
+// A column every log row of a sub-order has alike.
+struct TNaploKozos {
+    QString Nev;
+    QVariant Ertek;
+};
+// The log rows of aNaplo from aTol on, by one insert: each line's order
+// line, delivery time (also as "ido"), article number, quantity and note,
+// with aAllapot its status (NULL without one), and the common columns.
+// Their keys in line order.
+QList<int> NaploSorokIrasa(TPgConnection* c, const QList<TNaploSor>& aNaplo, qsizetype aTol,
+                           const QList<TNaploKozos>& aKozos, bool aAllapot);
+// The outcome onto the log rows aKodok of the lines aNaplo (pairwise, as
+// far as both go), by one update: the run's text, whether it failed, the
+// error, the merchant's order id (NULL without an answer) and each line's
+// status (NULL without one).
+void NaploKimenetIrasa(TPgConnection* c, const QList<int>& aKodok, const QList<TNaploSor>& aNaplo,
+                       const QString& aInfo, const QString& aHiba, const QVariant& aOrderId);
 
 // Checks the window's current line: quantity, merchant number (raises when
 // the article has none), whole packs (offering the rounded quantity, which

@@ -10,6 +10,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dbcheckbox.h"
@@ -21,7 +22,10 @@
 #include "purchasing/subcontracting/rbeszallit.h"
 #include "ui/kxdevextools.h"
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 #include "platform/core/utf8.h"
 
 TBeszallitasInfoForm::TBeszallitasInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
@@ -132,28 +136,65 @@ TTorlesEredmeny BeszallitasTorles(int Szam)
         return TTorlesEredmeny::Nincs;
     if (fej->FieldByName(QStringLiteral("torolt"))->AsBoolean())
         return TTorlesEredmeny::MarTorolt;
-    auto sorok = Nyit(QStringLiteral("select kod from beszallital where szam = :szam order by kod"), "szam", Szam);
-    for (; !sorok->Eof(); sorok->Next()) {
-        const int sor = sorok->Fields()[0]->AsInteger();
-        // The line's quantity as it is stored, subtracted in the database.
-        const QVariant vissza = c->QueryValue(
-            QStringLiteral("with l as (select rendkod, db from beszallital where kod = $1),"
-                           " r as (update alvrend a set beerkezett = a.beerkezett - coalesce(l.db, 0) from l"
-                           " where a.kod = l.rendkod returning a.kod, a.allapot = 30 and a.igenyelt > a.beerkezett"
-                           " as vissza) select coalesce((select kod from r where vissza), 0)"),
-            {sor});
-        if (vissza.toInt() > 0)
-            AlvFo::AlvrendAllapotBeallitas(vissza.toInt(), AlvFo::AllapotAtadva);
-        const QVariant nyitas = c->QueryValue(
-            QStringLiteral("with l as (select diszpokod, db from beszallital where kod = $1),"
-                           " s as (update szallit d set okdb = greatest(d.okdb - coalesce(l.db, 0), 0) from l"
-                           " where d.kod = l.diszpokod returning d.kod, d.ok and d.pld > d.okdb as nyit)"
-                           " select coalesce((select kod from s where nyit), 0)"),
-            {sor});
-        if (nyitas.toInt() > 0) {
-            c->ExecSQL(QStringLiteral("update szallit set ok = false where kod = $1"), {nyitas});
-            TervixCommonTools::AutologBeirasAktUser(DiszpoAutologTipus, nyitas.toInt(), DiszpoNyitottAllapot);
+    // The lines come off their orders and instructions by one statement a
+    // table, each row as the lines one after the other in key order left
+    // it: the running sum of a row's lines gives its figure after each
+    // line (an instruction's done count stops at 0 after every line), and
+    // a row's state changes at the first line that leaves it short. The
+    // rows are locked in key order.
+    const QStringList rendek =
+        c->QueryValue(
+             QStringLiteral(
+                 "with l as (select kod, rendkod, sum(coalesce(db, 0)) over (partition by rendkod order by kod) as fut,"
+                 " sum(coalesce(db, 0)) over (partition by rendkod) as ossz from beszallital where szam = $1),"
+                 " z as (select kod, allapot, igenyelt, beerkezett from alvrend where kod in (select rendkod from l)"
+                 " order by kod for update),"
+                 " o as (select z.kod, min(l.ossz) as ossz, min(l.kod) filter (where z.allapot = 30 and z.igenyelt >"
+                 " z.beerkezett - l.fut) as sor from z join l on l.rendkod = z.kod group by z.kod),"
+                 " u as (update alvrend a set beerkezett = a.beerkezett - o.ossz, allapot = case when o.sor is null"
+                 " then a.allapot else $2 end from o where a.kod = o.kod returning a.kod, o.sor)"
+                 " select coalesce(string_agg(sor || ':' || kod, ',' order by sor), '') from u where sor is not null"),
+             {Szam, AlvFo::AllapotAtadva})
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList diszpok =
+        c->QueryValue(
+             QStringLiteral(
+                 "with s as (select kod, diszpokod, sum(coalesce(db, 0)) over (partition by diszpokod order by kod)"
+                 " as fut from beszallital where szam = $1),"
+                 " l as (select kod, diszpokod, fut, max(fut) over (partition by diszpokod order by kod) as csucs from s),"
+                 " z as (select kod, ok, pld, okdb from szallit where kod in (select diszpokod from l) order by kod"
+                 " for update),"
+                 " o as (select z.kod, (array_agg(greatest(z.okdb - l.fut, l.csucs - l.fut) order by l.kod desc))[1]"
+                 " as uj, min(l.kod) filter (where z.ok and z.pld > greatest(z.okdb - l.fut, l.csucs - l.fut)) as sor"
+                 " from z join l on l.diszpokod = z.kod group by z.kod),"
+                 " u as (update szallit d set okdb = o.uj, ok = d.ok and o.sor is null from o where d.kod = o.kod"
+                 " returning d.kod, o.sor)"
+                 " select coalesce(string_agg(sor || ':' || kod, ',' order by sor), '') from u where sor is not null"),
+             {Szam})
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The history rows of the orders handed back and the instructions
+    // reopened, in the lines' order (an order's before an instruction's of
+    // the same line).
+    std::vector<std::tuple<int, int, int, int>> naplo;   // line, order first, type, key
+    for (const QString& r : rendek)
+        naplo.emplace_back(r.section(QLatin1Char(':'), 0, 0).toInt(), 0, AlvFo::AutologTipus,
+                           r.section(QLatin1Char(':'), 1).toInt());
+    for (const QString& d : diszpok)
+        naplo.emplace_back(d.section(QLatin1Char(':'), 0, 0).toInt(), 1, DiszpoAutologTipus,
+                           d.section(QLatin1Char(':'), 1).toInt());
+    if (!naplo.empty()) {
+        std::sort(naplo.begin(), naplo.end());
+        std::vector<int> tipus, kod, allapot;
+        for (const auto& [sor, elso, t, k] : naplo) {
+            tipus.push_back(t);
+            kod.push_back(k);
+            allapot.push_back(t == DiszpoAutologTipus ? DiszpoNyitottAllapot : AlvFo::AllapotAtadva);
         }
+        c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
+                                  " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
+                   {TervixCommonTools::AktUserKod, PgIntArray(tipus), PgIntArray(kod), PgIntArray(allapot)});
     }
     if (DispatchHooks.RaklapMozgasRogzitesProc) {
         const int partner = fej->FieldByName(QStringLiteral("partner"))->AsInteger();

@@ -14,6 +14,7 @@
 
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/cupsprint.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <thread>
 #include "platform/core/utf8.h"
 
@@ -443,6 +445,79 @@ TEST_F(CimkekSuite, TheQuantityFieldOfTypes25And29IsRequired)
     Db().Exec(L("update partner set cimke = 1"));
     auto g = Dialog();
     EXPECT_TRUE(g->eVomba->isHidden());
+}
+
+// Over random job bags (own serials or not, an empty or spaced counter,
+// boxes already labelled and reprinted, the job's boxes reached inside the
+// series or before it), a series of labels by one insert leaves the rows
+// and the counter the statements per label left.
+TEST_F(CimkekSuite, ASeriesByOneInsertEqualsTheStatementsPerLabel)
+{
+    std::mt19937 g(11922);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const QString allapot = L("select concat_ws(' | ', (select string_agg(concat_ws(':', taska, tipus, szam, taskasorszam,"
+                              " ok, rogzitette, db), ' ' order by kod) from taskacimke), (select sorszamkov from partner"
+                              " where code = 7))");
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        const char* szamlalo[] = {"'5000'", "' 12 '", "''", "null"};
+        Db().Exec(QStringLiteral("delete from taskacimke; update partner set sajatsorszam = %1, sorszamkov = %2;"
+                                 " update taska set dobozban = %3 where szam = 500; update munka set pld = %4")
+                      .arg(v(2) == 0 ? L("true") : L("false"), L(szamlalo[v(4)]))
+                      .arg(v(5) == 0 ? 0 : 100 + v(200))
+                      .arg(v(3000)));
+        for (int i = 0, n = v(5); i < n; ++i)
+            Db().Exec(QStringLiteral("insert into taskacimke (taska, tipus, szam, taskasorszam, ok) values (500, '%1',"
+                                     " %2, %3, '')")
+                          .arg(v(3) == 0 ? L("RP") : L("N"))
+                          .arg(1000 + i)
+                          .arg(i + 1));
+        const int db = 1 + v(9);
+        QString vart;
+        {
+            // The statements per label, rolled back.
+            TPgTransaction tr(Conn());
+            for (int i = 0; i < db; ++i) {
+                const QStringList t =
+                    Conn()
+                        ->QueryValue(L("select concat_ws('|', coalesce(t.dobozban, 0), coalesce((select pld from munka"
+                                       " where taska = t.szam order by kod limit 1), 0), coalesce(p.sajatsorszam,"
+                                       " false)::integer, coalesce(t.partner, 0)) from taska t left join partner p on"
+                                       " p.code = t.partner where t.szam = 500"))
+                        .toString()
+                        .split(u'|');
+                const int doboz =
+                    Conn()->QueryValue(L("select coalesce(max(taskasorszam), 0) + 1 from taskacimke where taska = 500")).toInt();
+                const int szam =
+                    t.at(2) == L("1")
+                        ? Conn()
+                              ->QueryValue(L("update partner p set sorszamkov = (o.v + 1)::text from (select code,"
+                                             " coalesce(nullif(trim(sorszamkov), ''), '0')::integer as v from partner"
+                                             " where code = 7 for update) o where p.code = o.code returning o.v"))
+                              .toInt()
+                        : Conn()->QueryValue(L("select coalesce(max(szam), 0) + 1 from taskacimke where taska = 500")).toInt();
+                const int keszek =
+                    Conn()->QueryValue(L("select count(*) from taskacimke where taska = 500 and tipus = 'N'")).toInt();
+                Conn()->ExecSQL(L("insert into taskacimke (taska, tipus, szam, taskasorszam, ok, rogzitette, db, ido)"
+                                  " values (500, $1, $2, $3, '', 'Teszt Elek', $4, localtimestamp)"),
+                                {keszek >= Cimkek::DobozSzam(t.at(1).toDouble(), t.at(0).toInt()) ? L("OP") : L("N"),
+                                 szam, doboz, t.at(0).toInt()});
+            }
+            vart = E(allapot);
+            tr.Rollback();
+        }
+        const QList<Cimkek::TUjCimke> uj = Cimkek::CimkekRogzitese(500, db, false, L("Teszt Elek"));
+        EXPECT_EQ(E(allapot), vart);
+        ASSERT_EQ(uj.size(), db);
+        EXPECT_EQ(E(L("select string_agg(kod || ':' || szam || ':' || tipus, ' ' order by kod) from taskacimke where kod"
+                      " >= ") + QString::number(uj.front().Kod)),
+                  [&uj] {
+                      QStringList r;
+                      for (const Cimkek::TUjCimke& c : uj)
+                          r << QStringLiteral("%1:%2:%3").arg(c.Kod).arg(c.Szam).arg(c.Tipus);
+                      return r.join(u' ');
+                  }());
+    }
 }
 
 TEST_F(CimkekSuite, AFailureAtEveryStatementOfANewLabelLeavesEveryTable)

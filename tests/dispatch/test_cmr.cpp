@@ -16,6 +16,8 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
@@ -28,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <tuple>
 #include "platform/core/utf8.h"
 
 namespace test_cmr {
@@ -97,7 +101,7 @@ TEST_F(CMRSuite, FilledFromADeliveryNoteAndSaved)
         kod = f->Mentes();
         return kod > 0;
     });
-    EXPECT_GT(n, 8);
+    EXPECT_GT(n, 4) << "the head and one insert a table";
     EXPECT_EQ(E(L("select count(*) from cmr_fej")), L("1"));
     EXPECT_EQ(E(L("select string_agg(kuld_brsuly::text, ',' order by kod) from cmr_kuldemeny where fej_kod = ") +
                 QString::number(kod)),
@@ -106,6 +110,80 @@ TEST_F(CMRSuite, FilledFromADeliveryNoteAndSaved)
     EXPECT_EQ(E(L("select fiz_penznem from cmr_fiz where fej_kod = ") + QString::number(kod)), L("EUR"));
     EXPECT_EQ(E(L("select count(*) from szallito where szam = 40 and szallitoszam = 12")), L("1"))
         << "the note is never changed";
+}
+
+// What the rows of a saved CMR are, their keys and head keys left out.
+QString CmrSorok(TPgConnection* c)
+{
+    return c
+        ->QueryValue(L("select concat_ws(' | ', (select string_agg((to_jsonb(t) - 'kod' - 'fej_kod')::text, ','"
+                       " order by kod) from cmr_kuldemeny t), (select string_agg((to_jsonb(t) - 'kod' - 'fej_kod')::text,"
+                       " ',' order by kod) from cmr_fiz t), (select string_agg((to_jsonb(t) - 'kod' -"
+                       " 'cmrj_kod')::text, ',' order by cmrj_kod) from cmr_jarmu t))"))
+        .toString();
+}
+
+// Over random rows of the three row tables (fields left empty at random,
+// so rows of one table differ in their columns), the save by one insert a
+// run of alike rows leaves the rows an insert per row left.
+TEST_F(CMRSuite, RowsByOneInsertATableEqualAnInsertPerRow)
+{
+    std::mt19937 g(11931);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 6; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from cmr_kuldemeny; delete from cmr_fiz; delete from cmr_jarmu; delete from cmr_fej"));
+        std::unique_ptr<Tfrm_CMREdit> f(CreateForm<Tfrm_CMREdit>(nullptr));
+        int kod = -1;
+        f->Prepare(kod, kor % 2 == 0 ? 40 : 0);
+        for (TDataSet* d : {static_cast<TDataSet*>(f->Kuldemeny), static_cast<TDataSet*>(f->Fiz),
+                            static_cast<TDataSet*>(f->Jarmu)})
+            for (int i = 0, n = v(8); i < n; ++i) {
+                d->Append();
+                for (int j = 0; j < d->FieldCount(); ++j) {
+                    TField* m = d->Fields()[j];
+                    const QString nev = m->FieldName();
+                    if (nev == L("kod") || nev == L("fej_kod") || nev == L("cmrj_kod") || v(3) == 0)
+                        continue;
+                    if (m->DataType() == ftString || m->DataType() == ftWideString || m->DataType() == ftMemo)
+                        m->SetAsString(QStringLiteral("%1 'ő\"").arg(v(1000)));
+                    else
+                        m->SetAsFloat(v(100000) / 8.0);
+                }
+                d->Post();
+            }
+        QString vart;
+        {
+            // An insert per row, rolled back.
+            TPgTransaction tr(Conn());
+            const auto ertekek = [](TDataSet* D, const QStringList& Kihagy) {
+                TPgRowValues r;
+                for (int i = 0; i < D->FieldCount(); ++i) {
+                    TField* m = D->Fields()[i];
+                    if (!m->IsNull() && !Kihagy.contains(m->FieldName()))
+                        r.emplace_back(m->FieldName(), m->AsVariant());
+                }
+                return r;
+            };
+            f->Fej->First();
+            const int fej = PgInsertRow(Conn(), L("cmr_fej"), ertekek(f->Fej, {L("kod")})).toInt();
+            for (const auto& [d, tabla, fejkod, kulcs] :
+                 {std::tuple{static_cast<TDataSet*>(f->Kuldemeny), "cmr_kuldemeny", "fej_kod", "kod"},
+                  std::tuple{static_cast<TDataSet*>(f->Fiz), "cmr_fiz", "fej_kod", "kod"},
+                  std::tuple{static_cast<TDataSet*>(f->Jarmu), "cmr_jarmu", "kod", "cmrj_kod"}})
+                for (d->First(); !d->Eof(); d->Next()) {
+                    TPgRowValues r = ertekek(d, {L(kulcs), L(fejkod)});
+                    r.emplace_back(L(fejkod), fej);
+                    PgInsertRow(Conn(), L(tabla), r, L(kulcs));
+                }
+            vart = CmrSorok(Conn());
+            tr.Rollback();
+        }
+        kod = f->Mentes();
+        EXPECT_EQ(E(L("select count(*) from cmr_kuldemeny where fej_kod = ") + QString::number(kod)),
+                  QString::number(f->Kuldemeny->RecordCount()));
+        EXPECT_EQ(CmrSorok(Conn()), vart);
+    }
 }
 
 TEST_F(CMRSuite, BlankDocumentHasTheSenderDefaultsOnly)

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <random>
 #include <thread>
 #include <vector>
 #include "platform/core/utf8.h"
@@ -301,6 +303,122 @@ TEST_F(SzallitDataSuite, FailureAtEveryStatementOfABooking)
     });
     EXPECT_GT(n, 10);
     EXPECT_EQ(E(L("select count(*) from szallitraklap")), L("2"));
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// What a booking leaves: the rows (their keys as ranks, the voucher numbers
+// of the remarks masked), the balances, the pallet vouchers and the stock.
+QString FoglalasAllapot(TPgConnection* c)
+{
+    return c
+        ->QueryValue(L(
+            "select concat_ws(' | ', (select string_agg(concat_ws(':', tipus, szallito_kod, partner, raklap_kod, nev,"
+            " cikk, oda, vissza, x_ins_user, regexp_replace(megjegyzes, 'Bizonylat: \\S+', 'Bizonylat: #', 'g')), ','"
+            " order by kod) from szallitraklap), (select string_agg(parrak_partner || ':' || parrak_cikk || ':' ||"
+            " parrak_db, ',' order by parrak_partner, parrak_cikk) from \"PartnerRaklap\"), (select"
+            " string_agg(concat_ws(':', b.mozgas, b.partner, b.megjegyzes, b.egyeb_megjegyzes, a.cikk, a.mennyiseg,"
+            " a.ertek), ',' order by b.kod, a.cikk, a.mennyiseg) from bizfo b join bizal a on a.kod = b.kod), (select"
+            " string_agg(kod || ':' || raktar, ',' order by kod) from cikk))"))
+        .toString();
+}
+
+// The booking as one statement per row did it, rolled back: its state.
+QString FoglalasSoronkent(TPgConnection* c, TDataSet* K, const QString& Tipus, const QString& Szam,
+                          bool NincsBizonylat, int Partner, int Kulcs)
+{
+    TPgTransaction tr(c);
+    struct TSor {
+        int Kod, Cikk, Oda, Vissza;
+    };
+    std::vector<TSor> sorok;
+    const auto egesz = [K](const char* m) { return K->FieldByName(QString::fromLatin1(m))->AsInteger(); };
+    for (K->First(); !K->Eof(); K->Next()) {
+        TSor s{0, egesz("cikk"), egesz("oda"), egesz("vissza")};
+        if (s.Oda == 0 && s.Vissza == 0)
+            continue;
+        s.Kod = c->QueryValue(L("insert into szallitraklap (oda, vissza, raklap_kod, partner, cikk, szallito_kod,"
+                                " x_ins_user, nev, tipus) values ($1, $2, $3, $4, $5, $6, $7, $8, $9) returning kod"),
+                              {s.Oda, s.Vissza, egesz("kod"), Partner, s.Cikk, Kulcs, TervixCommonTools::AktUserKod,
+                               K->FieldByName(L("nev"))->AsString(), Tipus.toUpper()})
+                    .toInt();
+        if (s.Cikk > 0)
+            c->ExecSQL(L("insert into \"PartnerRaklap\" as p (parrak_partner, parrak_cikk, parrak_db) values ($1, $2,"
+                         " $3) on conflict (parrak_partner, parrak_cikk) do update set parrak_db = p.parrak_db +"
+                         " excluded.parrak_db"),
+                       {Partner, s.Cikk, s.Oda - s.Vissza});
+        sorok.push_back(s);
+    }
+    for (const auto& [mozgas, elojel] : {std::pair{MozgKi, +1}, std::pair{MozgBe, -1}}) {
+        if (NincsBizonylat || sorok.empty())
+            break;
+        TTervixBizonylatGenerator gen;
+        gen.Uj_Bizonylat_Keszitese(mozgas);
+        gen.Datum_Mezo()->SetAsDateTime(std::floor(TervixQuery::GetServerTime()));
+        gen.Partner_Kod_Mezo()->SetAsInteger(Partner);
+        gen.Megjegyzes_Mezo()->SetAsString(
+            c->QueryValue(L("select company from partner where code = $1"), {Partner}).toString() + L(" - ") + Szam);
+        gen.Egyeb_Megjegyzes_Mezo()->SetAsString(L("Szállítólevél szám: ") + Szam);
+        QStringList hozzaadott;
+        for (const TSor& s : sorok) {
+            const int q = elojel > 0 ? s.Oda : s.Vissza;
+            if (s.Cikk < 1 || q <= 0)
+                continue;
+            const double raktar = c->QueryValue(L("select raktar from cikk where kod = $1"), {s.Cikk}).toDouble();
+            const QString cikkszam = c->QueryValue(L("select cikkszam from cikk where kod = $1"), {s.Cikk}).toString();
+            if (elojel > 0 && raktar < q) {
+                c->ExecSQL(L("update szallitraklap set megjegyzes = $1 where kod = $2"),
+                           {RaklapKeszlet::KeszlethianySzoveg(raktar, cikkszam), s.Kod});
+                continue;
+            }
+            QString cs;
+            gen.Csomag_Hozzaadasa(s.Cikk, q,
+                                  c->QueryValue(L("select ubear from cikk where kod = $1"), {s.Cikk}).toDouble(), false,
+                                  QString(), QString(), QString(), QString(), cs);
+            hozzaadott << QString::number(s.Kod);
+        }
+        if (hozzaadott.isEmpty())
+            continue;
+        gen.Bizonylat_Mentese(tr);
+        c->ExecSQL(L("update szallitraklap set megjegyzes = coalesce(nullif(megjegyzes, '') || '; ', '') ||"
+                     " 'Bizonylat: ' || $1 where kod = any(cast($2 as integer[]))"),
+                   {gen.Elkeszult_Bizonylat_Szam(), L("{") + hozzaadott.join(u',') + L("}")});
+    }
+    const QString r = FoglalasAllapot(c);
+    tr.Rollback();
+    return r;
+}
+
+// Over random counts of four pallet kinds (two of one article, one without
+// stock, one without an article), with and without vouchers, with the
+// stock running short, the booking by one statement a table leaves every
+// table as the statements per row did.
+TEST_F(SzallitDataSuite, BookingByOneStatementATableEqualsTheStatementsPerRow)
+{
+    Db().Exec(L("insert into raklapok (kod, megnevezes, cikk, csak_kalkhoz) values (5, 'EUR B', 21, false)"));
+    std::mt19937 g(11903);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        if (kor % 4 == 0)
+            Bevet(Euro, 5 + v(20));
+        std::vector<std::tuple<int, int, int>> darabok;
+        for (int kod : {1, 2, 4, 5})
+            if (v(4) > 0)
+                darabok.emplace_back(kod, v(3) == 0 ? 0 : v(9), v(2) == 0 ? 0 : v(5));
+        auto t = Tabla(darabok);
+        const bool nincs = v(4) == 0;
+        const int partner = 7 + v(2), kulcs = 100 + kor;
+        const QString szam = QString::number(5000 + kor);
+        const QString vart = FoglalasSoronkent(Conn(), t.get(), L("szl"), szam, nincs, partner, kulcs);
+        {
+            TPgTransaction tr(Conn());
+            RaklapKeszlet::RaklapKeszletModositas(tr, t.get(), L("szl"), szam, nincs, partner, kulcs);
+            tr.Commit();
+        }
+        EXPECT_EQ(FoglalasAllapot(Conn()), vart);
+    }
+    EXPECT_GT(E(L("select count(*) from szallitraklap where megjegyzes like '*****Nincs%'")).toInt(), 0);
+    EXPECT_GT(E(L("select count(*) from szallitraklap where megjegyzes like '%; Bizonylat%'")).toInt(), 0);
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
 }
 

@@ -9,7 +9,10 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/papyrus40_funkciok.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
@@ -31,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include "platform/core/utf8.h"
 
 namespace test_papyrusrendeles {
 
@@ -46,6 +51,101 @@ protected:
                   " (77, 'P300', 'Másik beszállítóé', 100, 100)");
     }
 };
+
+class PapyrusNaplo : public tvxtest::BusinessSuite {
+protected:
+    void SetUp() override { Db().Exec("truncate papyrusv3_log restart identity"); }
+    // The log rows in key order, keys left out.
+    static QString Sorok()
+    {
+        return Conn()
+            ->QueryValue(L("select coalesce(string_agg((to_jsonb(l) - 'kod')::text, ',' order by kod), '') from"
+                           " papyrusv3_log l"))
+            .toString();
+    }
+};
+
+// Over random sub-orders (no line to seven, delivery times to the
+// millisecond, texts with quotes, breaks and accents, lines with and
+// without a status; the attempt written or not, answered or not), the
+// attempt's rows, the outcome on them and the rows of a sub-order that
+// failed before its attempt, each by one statement, equal the statements
+// per line.
+TEST_F(PapyrusNaplo, LogRowsByOneStatementEqualTheStatementsPerLine)
+{
+    using PapyrusRendeles::TNaploSor;
+    std::mt19937 g(11917);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 16; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec("truncate papyrusv3_log");
+        QList<TNaploSor> naplo;
+        for (int i = 0, n = v(8); i < n; ++i)
+            naplo.append({100 + v(50), 46000 + v(1000) + v(86400000) / 86400000.0,
+                          QStringLiteral("P%1'\"").arg(v(1000)), v(5000) - 10,
+                          v(3) == 0 ? QString() : QStringLiteral("Megj. ő\n%1 | x").arg(v(100)), v(3) - 1});
+        const bool kiserlet = v(3) > 0, valasz = v(2) == 0;
+        const QString hiba = v(2) == 0 ? QString() : L("Hiba 'x'");
+        const QVariant id = valasz ? QVariant(QStringLiteral("ORD-%1").arg(v(100))) : QVariant();
+        const int fej = 500 + v(10), cim = v(3);
+        const QString memo = L("Táskaszámok: 2026/1"), info = L("Előkészítés\r\nCikkek"), hiv = L("500-1");
+        QString vart;
+        {
+            // The statements per line, rolled back.
+            TPgTransaction tr(Conn());
+            QList<int> kodok;
+            if (kiserlet)
+                for (const TNaploSor& n : naplo)
+                    kodok << Conn()
+                                 ->QueryValue(L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido,"
+                                                " cikkszam, db, megjegyzes, szall_memo, szamla_memo, sajat_szam,"
+                                                " rendeles_info, hibas, hiba, szallitasi_cim_id, hivatkozas) values ($1,"
+                                                " $2, $3, $4, $5, $6, $7, $8, '', $9, $10, true, '', $11, $12) returning"
+                                                " kod"),
+                                              {fej, n.RendalKod, DateTimeToQDateTime(n.Szallitas),
+                                               DateTimeToQDateTime(n.Szallitas), n.Cikkszam, n.Db, n.Megjegyzes, memo,
+                                               L("Rendelésszám: ") + QString::number(fej), info, cim, hiv})
+                                 .toInt();
+            for (qsizetype i = 0; i < naplo.size() && i < kodok.size(); ++i)
+                Conn()->ExecSQL(L("update papyrusv3_log set rendeles_info = $1, hibas = $2, hiba = $3, pap_order_id ="
+                                  " $4, pap_allapot = $5 where kod = $6"),
+                                {info + L("!"), !hiba.isEmpty(), hiba, id,
+                                 naplo.at(i).Allapot < 0 ? QVariant() : QVariant(naplo.at(i).Allapot), kodok.at(i)});
+            for (qsizetype i = kiserlet ? naplo.size() : 0; i < naplo.size(); ++i) {
+                const TNaploSor& n = naplo.at(i);
+                Conn()->ExecSQL(L("insert into papyrusv3_log (rendfo_kod, rendal_kod, szallitas, ido, cikkszam, db,"
+                                  " megjegyzes, szall_memo, szamla_memo, sajat_szam, rendeles_info, hibas, hiba,"
+                                  " pap_order_id, szallitasi_cim_id, hivatkozas, pap_allapot) values ($1, $2, $3, $4,"
+                                  " $5, $6, $7, $8, '', $9, $10, $11, $12, $13, $14, $15, $16)"),
+                                {fej, n.RendalKod, DateTimeToQDateTime(n.Szallitas), DateTimeToQDateTime(n.Szallitas),
+                                 n.Cikkszam, n.Db, n.Megjegyzes, memo, L("Rendelésszám: ") + QString::number(fej),
+                                 info + L("!"), !hiba.isEmpty(), hiba, id, cim, hiv,
+                                 n.Allapot < 0 ? QVariant() : QVariant(n.Allapot)});
+            }
+            vart = Sorok();
+            tr.Rollback();
+        }
+        QList<int> kodok;
+        if (kiserlet) {
+            kodok = PapyrusRendeles::NaploSorokIrasa(
+                Conn(), naplo, 0,
+                {{L("rendfo_kod"), fej}, {L("szall_memo"), memo}, {L("szamla_memo"), L("")},
+                 {L("sajat_szam"), L("Rendelésszám: ") + QString::number(fej)}, {L("rendeles_info"), info},
+                 {L("hibas"), true}, {L("hiba"), L("")}, {L("szallitasi_cim_id"), cim}, {L("hivatkozas"), hiv}},
+                false);
+            EXPECT_EQ(kodok.size(), naplo.size());
+        }
+        PapyrusRendeles::NaploKimenetIrasa(Conn(), kodok, naplo, info + L("!"), hiba, id);
+        PapyrusRendeles::NaploSorokIrasa(
+            Conn(), naplo, kiserlet ? naplo.size() : 0,
+            {{L("rendfo_kod"), fej}, {L("szall_memo"), memo}, {L("szamla_memo"), L("")},
+             {L("sajat_szam"), L("Rendelésszám: ") + QString::number(fej)}, {L("rendeles_info"), info + L("!")},
+             {L("hibas"), !hiba.isEmpty()}, {L("hiba"), hiba}, {L("pap_order_id"), id}, {L("szallitasi_cim_id"), cim},
+             {L("hivatkozas"), hiv}},
+            true);
+        EXPECT_EQ(Sorok(), vart);
+    }
+}
 
 TEST_F(PapyrusSzabalyok, PackQuantitiesAndWholePacks)
 {

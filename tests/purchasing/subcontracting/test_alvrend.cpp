@@ -22,6 +22,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/rfq/tvxconuzenet.h"
@@ -32,6 +33,8 @@
 #include "ui/guidatamodule.h"
 
 #include <QCryptographicHash>
+
+#include <random>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -312,6 +315,93 @@ TEST_F(Beszallitas, DeletionTakesBackExactQuantitiesPalletsAndStates)
     EXPECT_EQ(BeszallitasInfo::BeszallitasTorles(1), BeszallitasInfo::TTorlesEredmeny::MarTorolt);
     EXPECT_EQ(BeszallitasInfo::BeszallitasTorles(2), BeszallitasInfo::TTorlesEredmeny::Nincs);
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+// What a deletion leaves in the orders, the instructions, the history, the
+// pallet movements and the delivery head.
+QString TorlesAllapot(TPgConnection* c)
+{
+    return c
+        ->QueryValue(L("select concat_ws(' | ', (select string_agg(concat_ws('/', kod, beerkezett, allapot), ' ' order"
+                       " by kod) from alvrend), (select string_agg(concat_ws('/', kod, okdb, ok), ' ' order by kod) from"
+                       " szallit), (select string_agg(concat_ws('/', tipus, kod, allapot, userkod), ' ' order by id) from"
+                       " autolog), (select string_agg(concat_ws('/', partner, db, mozgas, bizonylatszam), ' ' order by"
+                       " kod) from \"RaklapMozgas\"), (select string_agg(szam || '/' || torolt, ' ' order by szam) from"
+                       " beszallito))"))
+        .toString();
+}
+
+// Over random deliveries (lines on few orders and instructions, empty and
+// negative quantities, lines of no order or instruction, orders complete,
+// short and in other states, instructions done and open), the deletion by
+// one statement a table leaves every table as the statements per line did.
+TEST_F(Beszallitas, DeletionByOneStatementATableEqualsTheStatementsPerLine)
+{
+    std::mt19937 g(11917);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 40; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from beszallital; delete from beszallito; delete from autolog; delete from szallit;"
+                    " delete from \"RaklapMozgas\"; delete from alvrend where kod > 31"));
+        QStringList sql;
+        for (int k = 30; k < 35; ++k)
+            sql << QStringLiteral("insert into alvrend (kod, taska, partner, megnevezes, igenyelt, beerkezett, allapot)"
+                                  " values (%1, 'T-2026/15', 6, 'R', %2, %3, %4) on conflict (kod) do update set"
+                                  " igenyelt = excluded.igenyelt, beerkezett = excluded.beerkezett, allapot ="
+                                  " excluded.allapot")
+                       .arg(k)
+                       .arg(v(4) == 0 ? QStringLiteral("null") : QString::number(v(60)))
+                       .arg(v(80) + 0.25 * v(4))
+                       .arg(v(3) == 0 ? 20 : 30);
+        for (int k = 70; k < 74; ++k)
+            sql << QStringLiteral("insert into szallit (kod, taskaszam, tipus, pld, okdb, ok) values (%1, 900, 3, %2,"
+                                  " %3, %4)")
+                       .arg(k)
+                       .arg(v(5) == 0 ? QStringLiteral("null") : QString::number(v(50)))
+                       .arg(v(60) - 5)
+                       .arg(v(3) == 0 ? L("false") : L("true"));
+        sql << L("insert into beszallito (szam, partner, kelt, raklap, visszaraklap, torolt) values (1, 6, '2026-12-20',"
+                 " 2, 1, false)");
+        for (int i = 0, n = 1 + v(9); i < n; ++i)
+            sql << QStringLiteral("insert into beszallital (kod, szam, rendkod, diszpokod, nev, db) values (%1, 1, %2,"
+                                  " %3, 'L', %4)")
+                       .arg(100 - 7 * i)
+                       .arg(v(6) == 0 ? QStringLiteral("null") : QString::number(30 + v(5)))
+                       .arg(v(6) == 0 ? QStringLiteral("null") : QString::number(70 + v(4)))
+                       .arg(v(8) == 0 ? QStringLiteral("null") : QString::number(v(40) - (v(3) == 0 ? 35 : 0) + 0.5 * v(2)));
+        Db().Exec(sql.join(u';'));
+        QString vart;
+        {
+            // The statements per line, rolled back.
+            TPgTransaction tr(Conn());
+            for (const QString& l : Db().QueryRows(L("select kod from beszallital where szam = 1 order by kod"))) {
+                const QVariant vissza = Conn()->QueryValue(
+                    L("with l as (select rendkod, db from beszallital where kod = $1), r as (update alvrend a set"
+                      " beerkezett = a.beerkezett - coalesce(l.db, 0) from l where a.kod = l.rendkod returning a.kod,"
+                      " a.allapot = 30 and a.igenyelt > a.beerkezett as vissza) select coalesce((select kod from r"
+                      " where vissza), 0)"),
+                    {l.toInt()});
+                if (vissza.toInt() > 0)
+                    AlvFo::AlvrendAllapotBeallitas(vissza.toInt(), AlvFo::AllapotAtadva);
+                const QVariant nyitas = Conn()->QueryValue(
+                    L("with l as (select diszpokod, db from beszallital where kod = $1), s as (update szallit d set"
+                      " okdb = greatest(d.okdb - coalesce(l.db, 0), 0) from l where d.kod = l.diszpokod returning"
+                      " d.kod, d.ok and d.pld > d.okdb as nyit) select coalesce((select kod from s where nyit), 0)"),
+                    {l.toInt()});
+                if (nyitas.toInt() > 0) {
+                    Conn()->ExecSQL(L("update szallit set ok = false where kod = $1"), {nyitas});
+                    TervixCommonTools::AutologBeirasAktUser(7, nyitas.toInt(), 20);
+                }
+            }
+            DispatchHooks.RaklapMozgasRogzitesProc(tr, 6, -2, 1, 1);
+            DispatchHooks.RaklapMozgasRogzitesProc(tr, 6, 1, 2, 1);
+            Conn()->ExecSQL(L("update beszallito set torolt = true where szam = 1"));
+            vart = TorlesAllapot(Conn());
+            tr.Rollback();
+        }
+        EXPECT_EQ(BeszallitasInfo::BeszallitasTorles(1), BeszallitasInfo::TTorlesEredmeny::Torolve);
+        EXPECT_EQ(TorlesAllapot(Conn()), vart);
+    }
 }
 
 TEST_F(Beszallitas, AFailureAtEveryStatementOfEachWriteLeavesEveryTableAsItWas)
