@@ -262,6 +262,7 @@ void TPgConnection::Connect()
     }
     FConn = c;
     ClearCatalogCache();
+    FPrepared.clear();
     FCancel->Set(PQgetCancel(FConn));
     PQsetNoticeReceiver(FConn, &TPgConnection::NoticeReceiver, this);
     if (QCoreApplication::instance()) {
@@ -294,6 +295,7 @@ void TPgConnection::Disconnect()
     FPendingNotifications.clear();
     FPendingNotices.clear();
     ClearCatalogCache();
+    FPrepared.clear();
     pgintern::DropAfterCommit(this);
 }
 
@@ -362,15 +364,37 @@ void TPgConnection::RaiseResultError(PGresult* result, const QString& sql)
 }
 
 PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
-                                 const int* lengths, const int* formats, bool allowMulti)
+                                 const int* lengths, const int* formats, bool allowMulti, bool prepared)
 {
     CheckConnected();
     pgintern::BeforeRequest(this, sql);
     const QByteArray text = sql.toUtf8();
+    QByteArray name;
+    if (prepared) {
+        // The key: the text and the parameters' types, which the server
+        // fixes when it prepares.
+        QByteArray key = text;
+        key.append('\0').append(reinterpret_cast<const char*>(types), qsizetype(sizeof(unsigned)) * count);
+        name = FPrepared.value(key);
+        if (name.isEmpty()) {
+            const QByteArray uj = "tervix_p" + QByteArray::number(FPrepared.size() + 1);
+            ++FRoundTrips;
+            PGresult* p = PQprepare(FConn, uj.constData(), text.constData(), count, types);
+            if (!p || PQresultStatus(p) != PGRES_COMMAND_OK) {
+                if (PQstatus(FConn) != CONNECTION_OK)
+                    pgintern::DropAfterCommit(this);
+                RaiseResultError(p, sql);
+            }
+            PQclear(p);
+            FPrepared.insert(key, uj);
+            name = uj;
+        }
+    }
     ++FRoundTrips;
     FCancel->Begin();
     const auto ended = qScopeGuard([this] { FCancel->End(); });
-    const int sent = (allowMulti && count == 0)
+    const int sent = prepared ? PQsendQueryPrepared(FConn, name.constData(), count, values, lengths, formats, 0)
+                     : (allowMulti && count == 0)
                          ? PQsendQuery(FConn, text.constData())
                          : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
     PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
@@ -517,6 +541,36 @@ QVariant TPgConnection::QueryValue(const QString& sql, const QVariantList& param
     if (PQgetisnull(r.get(), 0, 0))
         return Null();
     return dbintern::ToExternal(ci.Type, Decode(ci.Decoder, PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0)));
+}
+
+QVariantList TPgConnection::QueryRowPrepared(const QString& sql, const QVariantList& params)
+{
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    const int n = int(bound.size());
+    std::vector<unsigned> types(static_cast<size_t>(n));
+    std::vector<const char*> values(static_cast<size_t>(n));
+    std::vector<int> lengths(static_cast<size_t>(n)), formats(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TPgBoundParam& p = bound[size_t(i)];
+        types[size_t(i)] = p.Type;
+        values[size_t(i)] = p.Null ? nullptr : p.Value.constData();
+        lengths[size_t(i)] = int(p.Value.size());
+        formats[size_t(i)] = p.Binary ? 1 : 0;
+    }
+    TPgResultPtr r(Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), false, true));
+    const int sorok = PQresultStatus(r.get()) == PGRES_TUPLES_OK ? PQntuples(r.get()) : 0;
+    if (sorok > 1)
+        throw EDatabaseError(QStringLiteral("Expected at most one row, got %1: %2").arg(sorok).arg(sql));
+    QVariantList sor;
+    for (int j = 0; sorok == 1 && j < PQnfields(r.get()); ++j) {
+        const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), j), PQfmod(r.get(), j));
+        sor << (PQgetisnull(r.get(), 0, j)
+                    ? Null()
+                    : dbintern::ToExternal(ci.Type, Decode(ci.Decoder, PQgetvalue(r.get(), 0, j), PQgetlength(r.get(), 0, j))));
+    }
+    return sor;
 }
 
 bool TPgConnection::InTransaction() const
