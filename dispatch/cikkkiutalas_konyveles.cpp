@@ -72,6 +72,118 @@ double NyitottMennyiseg(int aRendeltet)
         .toDouble();
 }
 
+namespace {
+
+// What an allocation reads after its locks, and what it books.
+struct TAllapot {
+    std::map<int, TCsomag> Csomagok;
+    std::map<int, std::pair<double, double>> Foglalt;   // package: all allocated, this line's
+    bool VanSor = false;
+    int Cikk = 0;
+    double Igeny = 0, Kiutalt = 0;
+    // The log rows in the given order (a replaced row's quantity 0) and the
+    // line's change.
+    std::vector<int> SorCsomag;
+    std::vector<double> SorMennyiseg;
+    double Valtozas = 0;
+};
+
+// Packages in key order, then the line, then the item's stock row, locked by
+// one statement: the order every finished-goods booking keeps (an append
+// runs its branches in turn).
+void KiutalasZarolas(int aRendeltet, const QString& lista)
+{
+    Nyit(L("select kod from (select kod from karucsomag where kod = any(cast(:lista as integer[])) and aktiv = 1"
+           " order by kod for update) cs union all select kod from (select kod from karurendeltet where kod ="
+           " :kod for update) rt union all select kod from (select kod from karucikkkeszlet where cikk = (select"
+           " cikk from karurendeltet where kod = :kod) for update) k"),
+         {{"lista", lista}, {"kod", aRendeltet}});
+}
+
+TAllapot KiutalasOlvasas(int aRendeltet, const QString& lista)
+{
+    // Read after the lock: a statement sees what was committed when it
+    // began. The line (kind 0) with its allocated sum, then each package
+    // with the active allocations on it and this line's share.
+    TAllapot a;
+    for (auto q = Nyit(L("select 0, rt.kod, rt.cikk, 0, rt.mennyiseg - (coalesce(rt.leszallitott, 0) +"
+                         " coalesce(rt.nem_kell_szallitani, 0)), coalesce((select sum(mennyiseg) from"
+                         " karukiutalasnaplo where rendeltet = rt.kod and aktiv = 1), 0), 0 from karurendeltet rt"
+                         " where rt.kod = :kod union all select 1, cs.kod, cs.cikk, cs.raktar, cs.mennyiseg,"
+                         " coalesce(sum(n.mennyiseg), 0), coalesce(sum(n.mennyiseg) filter (where n.rendeltet ="
+                         " :kod), 0) from karucsomag cs left join karukiutalasnaplo n on n.csomag = cs.kod and"
+                         " n.aktiv = 1 where cs.kod = any(cast(:lista as integer[])) and cs.aktiv = 1 group by"
+                         " cs.kod"),
+                       {{"lista", lista}, {"kod", aRendeltet}});
+         !q->Eof(); q->Next()) {
+        const auto f = [&q](int i) { return q->Fields()[i]; };
+        if (f(0)->AsInteger() == 0) {
+            a.VanSor = true;
+            a.Cikk = f(2)->AsInteger();
+            a.Igeny = f(4)->AsFloat();
+            a.Kiutalt = f(5)->AsFloat();
+        } else {
+            a.Csomagok[f(1)->AsInteger()] = {f(2)->AsInteger(), f(3)->AsInteger(), f(4)->AsFloat()};
+            a.Foglalt[f(1)->AsInteger()] = {f(5)->AsFloat(), f(6)->AsFloat()};
+        }
+    }
+    if (!a.VanSor)
+        throw Exception(L("A rendelési tétel nem található!"));
+    return a;
+}
+
+void KiutalasSorai(TAllapot& a, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+{
+    // The packages in the given order, as if each were booked before the
+    // next was checked: a replacement takes back the line's own share.
+    std::map<int, size_t> utolso;   // with a replacement: the package's row that stays
+    for (const TKiutalasTetel& t : aTetelek) {
+        const auto cs = a.Csomagok.find(t.Csomag);
+        if (cs == a.Csomagok.end())
+            throw Exception(L("A kijelölt csomagok nem találhatóak!"));
+        if (cs->second.Cikk != a.Cikk)
+            throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
+                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
+        auto& [osszes, sajat] = a.Foglalt[t.Csomag];
+        const double regi = aCsere ? sajat : 0;
+        const double szabad = R4(cs->second.Mennyiseg - (osszes - regi));
+        if (R4(t.Mennyiseg) > szabad)
+            throw Exception(L("A csomagból nem utalható ki ennyi: ") +
+                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
+                            Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
+        if (aCsere) {
+            osszes -= sajat;
+            sajat = 0;
+            if (const auto u = utolso.find(t.Csomag); u != utolso.end())
+                a.SorMennyiseg[u->second] = 0;
+            utolso[t.Csomag] = a.SorCsomag.size();
+        }
+        osszes += R4(t.Mennyiseg);
+        sajat += R4(t.Mennyiseg);
+        a.SorCsomag.push_back(t.Csomag);
+        a.SorMennyiseg.push_back(R4(t.Mennyiseg));
+        a.Valtozas += R4(t.Mennyiseg) - regi;
+    }
+}
+
+void KiutalasNaplo(const TAllapot& a, int aRendeltet)
+{
+    // The log rows in the given order (a replaced row left out), one statement.
+    std::vector<int> ujCsomag;
+    std::vector<double> ujMennyiseg;
+    for (size_t i = 0; i < a.SorCsomag.size(); ++i)
+        if (a.SorMennyiseg[i] > 0) {
+            ujCsomag.push_back(a.SorCsomag[i]);
+            ujMennyiseg.push_back(a.SorMennyiseg[i]);
+        }
+    Kapcsolat()->ExecSQL(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                           " select $1, u.csomag, u.mennyiseg, 'Kiutalás', $2, 1 from unnest($3, $4) with"
+                           " ordinality u(csomag, mennyiseg, i) order by u.i"),
+                         {aRendeltet, TervixCommonTools::AktUserKod, PgIntArray(ujCsomag), PgFloatArray(ujMennyiseg)});
+}
+
+}  // namespace
+
 void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
 {
     const int aRendeltet = aMit.Rendeltet;
@@ -83,110 +195,30 @@ void Kiutalas(TPgTransaction& aTr, const TKiutalas& aMit)
         if (!std::isfinite(t.Mennyiseg) || R4(t.Mennyiseg) <= 0 || t.Mennyiseg > keszarudatamodule::MaxMennyiseg)
             throw Exception(L("A kiutalás oszlopban nem adott meg kiutalási értéket!"));
     keszarubelso::Konyveles(aTr, [&] {
-        // Packages in key order, then the line, then the item's stock row,
-        // locked by one statement: the order every finished-goods booking
-        // keeps (an append runs its branches in turn).
         QVector<int> kodok;
         for (const TKiutalasTetel& t : aTetelek)
             if (!kodok.contains(t.Csomag))
                 kodok << t.Csomag;
         const QString lista = keszarudatamodule::IntTomb(kodok);
-        Nyit(L("select kod from (select kod from karucsomag where kod = any(cast(:lista as integer[])) and aktiv = 1"
-               " order by kod for update) cs union all select kod from (select kod from karurendeltet where kod ="
-               " :kod for update) rt union all select kod from (select kod from karucikkkeszlet where cikk = (select"
-               " cikk from karurendeltet where kod = :kod) for update) k"),
-             {{"lista", lista}, {"kod", aRendeltet}});
-        // Read after the lock: a statement sees what was committed when it
-        // began. The line (kind 0) with its allocated sum, then each package
-        // with the active allocations on it and this line's share.
-        std::map<int, TCsomag> csomagok;
-        std::map<int, std::pair<double, double>> foglalt;   // package: all allocated, this line's
-        bool vanSor = false;
-        int cikk = 0;
-        double igeny = 0, kiutalt = 0;
-        for (auto q = Nyit(L("select 0, rt.kod, rt.cikk, 0, rt.mennyiseg - (coalesce(rt.leszallitott, 0) +"
-                             " coalesce(rt.nem_kell_szallitani, 0)), coalesce((select sum(mennyiseg) from"
-                             " karukiutalasnaplo where rendeltet = rt.kod and aktiv = 1), 0), 0 from karurendeltet rt"
-                             " where rt.kod = :kod union all select 1, cs.kod, cs.cikk, cs.raktar, cs.mennyiseg,"
-                             " coalesce(sum(n.mennyiseg), 0), coalesce(sum(n.mennyiseg) filter (where n.rendeltet ="
-                             " :kod), 0) from karucsomag cs left join karukiutalasnaplo n on n.csomag = cs.kod and"
-                             " n.aktiv = 1 where cs.kod = any(cast(:lista as integer[])) and cs.aktiv = 1 group by"
-                             " cs.kod"),
-                           {{"lista", lista}, {"kod", aRendeltet}});
-             !q->Eof(); q->Next()) {
-            const auto f = [&q](int i) { return q->Fields()[i]; };
-            if (f(0)->AsInteger() == 0) {
-                vanSor = true;
-                cikk = f(2)->AsInteger();
-                igeny = f(4)->AsFloat();
-                kiutalt = f(5)->AsFloat();
-            } else {
-                csomagok[f(1)->AsInteger()] = {f(2)->AsInteger(), f(3)->AsInteger(), f(4)->AsFloat()};
-                foglalt[f(1)->AsInteger()] = {f(5)->AsFloat(), f(6)->AsFloat()};
-            }
-        }
-        if (!vanSor)
-            throw Exception(L("A rendelési tétel nem található!"));
-        // The packages in the given order, as if each were booked before the
-        // next was checked: a replacement takes back the line's own share.
-        std::vector<int> sorCsomag;
-        std::vector<double> sorMennyiseg;
-        std::map<int, size_t> utolso;   // with a replacement: the package's row that stays
-        double valtozas = 0;
-        for (const TKiutalasTetel& t : aTetelek) {
-            const auto cs = csomagok.find(t.Csomag);
-            if (cs == csomagok.end())
-                throw Exception(L("A kijelölt csomagok nem találhatóak!"));
-            if (cs->second.Cikk != cikk)
-                throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
-                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
-            auto& [osszes, sajat] = foglalt[t.Csomag];
-            const double regi = aCsere ? sajat : 0;
-            const double szabad = R4(cs->second.Mennyiseg - (osszes - regi));
-            if (R4(t.Mennyiseg) > szabad)
-                throw Exception(L("A csomagból nem utalható ki ennyi: ") +
-                                keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
-                                Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
-            if (aCsere) {
-                osszes -= sajat;
-                sajat = 0;
-                if (const auto u = utolso.find(t.Csomag); u != utolso.end())
-                    sorMennyiseg[u->second] = 0;
-                utolso[t.Csomag] = sorCsomag.size();
-            }
-            osszes += R4(t.Mennyiseg);
-            sajat += R4(t.Mennyiseg);
-            sorCsomag.push_back(t.Csomag);
-            sorMennyiseg.push_back(R4(t.Mennyiseg));
-            valtozas += R4(t.Mennyiseg) - regi;
-        }
+        KiutalasZarolas(aRendeltet, lista);
+        TAllapot a = KiutalasOlvasas(aRendeltet, lista);
+        KiutalasSorai(a, aTetelek, aCsere);
         if (aCsere)
             Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = any(cast(:lista as"
                         " integer[])) and aktiv = 1"),
                       {{"rendeltet", aRendeltet}, {"lista", lista}});
-        // The log rows in the given order (a replaced row left out), one statement.
-        std::vector<int> ujCsomag;
-        std::vector<double> ujMennyiseg;
-        for (size_t i = 0; i < sorCsomag.size(); ++i)
-            if (sorMennyiseg[i] > 0) {
-                ujCsomag.push_back(sorCsomag[i]);
-                ujMennyiseg.push_back(sorMennyiseg[i]);
-            }
-        Kapcsolat()->ExecSQL(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
-                               " select $1, u.csomag, u.mennyiseg, 'Kiutalás', $2, 1 from unnest($3, $4) with"
-                               " ordinality u(csomag, mennyiseg, i) order by u.i"),
-                             {aRendeltet, TervixCommonTools::AktUserKod, PgIntArray(ujCsomag), PgFloatArray(ujMennyiseg)});
+        KiutalasNaplo(a, aRendeltet);
         for (const TKiutalasTetel& t : aTetelek)
-            if (AutomataRaktarban(csomagok[t.Csomag].Raktar)) {
+            if (AutomataRaktarban(a.Csomagok[t.Csomag].Raktar)) {
                 auto& mr = TervixBizonylatGenerator::MagasRaktar();
                 if (mr.mrCsomagKitarolasiListahozAd)
                     mr.mrCsomagKitarolasiListahozAd(aTr, MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
             }
-        valtozas = R4(valtozas);
-        if (R4(kiutalt + valtozas) > R4(igeny))
+        const double valtozas = R4(a.Valtozas);
+        if (R4(a.Kiutalt + valtozas) > R4(a.Igeny))
             throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
         if (!keszarudatamodule::KeszaruCikkKeszletModositas(
-                cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
+                a.Cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
             throw Exception(L("A készlet frissítés nem sikerült!"));
         Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
                   {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});

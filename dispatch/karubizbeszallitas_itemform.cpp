@@ -211,17 +211,16 @@ TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     dsPartner->SetDataSet(qPartner);
 
     // The supplier shows its name.
-    mdTetel->FieldByName(QStringLiteral("beszallito"))->OnGetText = [this](TField* f, QString& text, bool aMegjelenites) {
-        if (!aMegjelenites) {
-            text = f->AsString();
-            return;
-        }
-        const QVariant nev = f->IsNull() || !qPartner->Active()
-                                 ? QVariant()
-                                 : qPartner->Lookup(QStringLiteral("kod"), f->AsInteger(), QStringLiteral("nev"));
-        text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
-    };
+    mdTetel->FieldByName(QStringLiteral("beszallito"))->OnGetText =
+        std::bind_front(&TfrmKaruBizBeszallitas_Item::on_beszallito_GetText, this);
     setupUi(this);
+    RacsEpites();
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+}
+
+void TfrmKaruBizBeszallitas_Item::RacsEpites()
+{
     const TGridColumns tvTetelOszlopok = {
         {"cikkszam", "Cikkszám", "colCikkszam", 0, true, true},
         {"cikkszam2", "Cikkszám 2", "colCikkszam2", 0, true, true},
@@ -243,8 +242,18 @@ TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     beszallito->Properties.ListSource = dsPartner;
     beszallito->Properties.KeyFieldNames = QStringLiteral("kod");
     beszallito->Properties.ListFieldNames = QStringLiteral("nev");
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+}
+
+void TfrmKaruBizBeszallitas_Item::on_beszallito_GetText(TField* f, QString& text, bool aMegjelenites)
+{
+    if (!aMegjelenites) {
+        text = f->AsString();
+        return;
+    }
+    const QVariant nev = f->IsNull() || !qPartner->Active()
+                             ? QVariant()
+                             : qPartner->Lookup(QStringLiteral("kod"), f->AsInteger(), QStringLiteral("nev"));
+    text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
 }
 
 TfrmKaruBizBeszallitas_Item::~TfrmKaruBizBeszallitas_Item() = default;

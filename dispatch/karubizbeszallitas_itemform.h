@@ -14,6 +14,7 @@
 
 class TClientDataSet;
 class TDataSource;
+class TField;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -74,6 +75,10 @@ public:
     int _SelectedKey = 0;
 
 private:
+    // The lines' grid with the supplier's pick list.
+    void RacsEpites();
+    // The handlers of the fields, on_<field>_<event>.
+    void on_beszallito_GetText(TField* f, QString& text, bool aMegjelenites);
     QVariantList Fejertekek() const;
     QVariantList _record;
 };

@@ -205,10 +205,11 @@ bool BevetJavitas(int aBizTetKod, double aUjMennyiseg, const QString& aMegjegyze
     if (uj < 0 || uj > van)
         throw Exception(L("Az új mennyiség 0 és a csomag mennyisége között lehet!"));
     try {
-        const int fej = keszarudatamodule::UjKeszaruBizonylatFej(10, QString(), QString(), aMegjegyzes, Now(), QString());
+        const int fej =
+            keszarudatamodule::UjKeszaruBizonylatFej(tr, 10, QString(), QString(), aMegjegyzes, Now(), QString());
         const double kulonbseg = TervixCommonTools::Kerekit4Tizedes(uj - van);
         keszarudatamodule::UjKeszaruBizonylatTetel(
-            fej, cikk, csomag, cs->FieldByName(QStringLiteral("rakhely"))->AsInteger(),
+            tr, fej, cikk, csomag, cs->FieldByName(QStringLiteral("rakhely"))->AsInteger(),
             cs->FieldByName(QStringLiteral("raktar"))->AsInteger(), kulonbseg, 0, true,
             t->FieldByName(QStringLiteral("listaardb"))->AsInteger(), t->FieldByName(QStringLiteral("beszarhuf"))->AsFloat(),
             t->FieldByName(QStringLiteral("listaarhuf"))->AsFloat());

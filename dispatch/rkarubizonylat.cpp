@@ -51,6 +51,43 @@ TfrmBizonylatRiport::TfrmBizonylatRiport(QObject* AOwner) : QObject(AOwner)
 
 TfrmBizonylatRiport::~TfrmBizonylatRiport() = default;
 
+// A column of the lines: caption, field, format, relative width,
+// right-aligned.
+struct TfrmBizonylatRiport::TOszlop {
+    QString Cim;
+    const char* Mezo;
+    const char* Maszk;
+    double Suly;
+    bool Jobb;
+};
+
+// The columns of the lines; with the cost price as its own column
+// (onkOszlop) or in place of the purchase price (onkBesz).
+std::vector<TfrmBizonylatRiport::TOszlop> TfrmBizonylatRiport::Oszlopok(bool onkOszlop, bool onkBesz)
+{
+    std::vector<TOszlop> oszlopok = {
+        {L("Csomagszám"), "csomagszam", nullptr, 9, false},
+        {L("Cikkszám"), "cikkszam", nullptr, 6, false},
+        {L("Cikk neve"), "cikkneve", nullptr, 7, false},
+        {L("Külső megrendelésszám"), "kulsomegrszam", nullptr, 12, false},
+        {L("Partner"), "partner", nullptr, 6, false},
+        {L("Mennyiség"), "mennyiseg", ",0.00##", 7, true},
+        {L("Me.egység"), "meegyseg", nullptr, 7, false},
+        {L("Raktár/Rakhely:"), "rakhelynev", nullptr, 7, false},
+    };
+    if (onkOszlop)
+        oszlopok.push_back({L("Önköltségi ár"), "onkoltsegiar", ",0.00000", 7, true});
+    oszlopok.push_back({onkBesz ? L("Önk./Besz. ár") : L("Beszerzési ár"), "beszarhuf", ",0", 8, true});
+    if (!onkBesz)
+        oszlopok.push_back({L("Lista ár"), "listaarhuf", ",0", 6, true});
+    oszlopok.push_back({onkBesz ? L("Önk./Besz. érték") : L("Beszerzési érték"), "beszertekhuf", ",0", 8, true});
+    if (!onkBesz)
+        oszlopok.push_back({L("Lista érték"), "listaertekhuf", ",0", 5, true});
+    oszlopok.push_back({L("Egys.menny."), "listaardb", ",0", 8, true});
+    oszlopok.push_back({L("Beszállító"), "beszallito", nullptr, 7, false});
+    return oszlopok;
+}
+
 void TfrmBizonylatRiport::Init(int bFejKod)
 {
     qFej->Close();
@@ -61,6 +98,21 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     const bool onkoltseg = TNyomdaProfil::Aktualis().KaruOnkoltsegAr();
     const bool onkBesz = TNyomdaProfil::Aktualis().Csalad5012() && tipus == 1;
     const bool onkOszlop = onkoltseg && !onkBesz;
+    Tetelek(bFejKod, menny);
+    const double w = Report->PrintAreaPx().width();
+    const QString biztipus = Mezo(qFej, "biztipus");
+    Report->ReportTitle = biztipus + L(" bizonylat");
+    FejlecKeszites(w, tipus, biztipus);
+    MegjegyzesKeszites(w);
+    TetelekKeszites(w, Oszlopok(onkOszlop, onkBesz));
+    OsszegKeszites(w, tipus, onkBesz);
+    LablecKeszites(w);
+    Report->ClearPrepared();
+}
+
+// The lines with their values in the quantity menny, and the values' sums.
+void TfrmBizonylatRiport::Tetelek(int bFejKod, const QString& menny)
+{
     qTetel = CreateTervixQuery(
         this, QStringLiteral("select %1 mennyiseg, cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' ||"
                              " cast(cs.kod as varchar), 8)) as varchar(8)) csomagszam, cs.kulsomegrszam, c.cikkszam,"
@@ -88,13 +140,11 @@ void TfrmBizonylatRiport::Init(int bFejKod)
         sumBeszErtek = s->Fields()[0]->AsFloat();
         sumListaErtek = s->Fields()[1]->AsFloat();
     }
+}
 
-    const double w = Report->PrintAreaPx().width();
+void TfrmBizonylatRiport::FejlecKeszites(double w, int tipus, const QString& biztipus)
+{
     TDataSet* fej = qFej;
-    TDataSet* tet = qTetel;
-    const QString biztipus = Mezo(fej, "biztipus");
-    Report->ReportTitle = biztipus + L(" bizonylat");
-
     auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
     const bool szallito = tipus == 1 || tipus == 2;
     fejlec->Height = szallito ? 92 : 74;
@@ -112,41 +162,20 @@ void TfrmBizonylatRiport::Init(int bFejKod)
             s += L("   Táskaszám: ") + Mezo(fej, "taskaszam");
         QrElemek::Felirat(fejlec, s, QRectF(0, 74, w, 14), {.Pont = 8});
     }
+}
 
+void TfrmBizonylatRiport::MegjegyzesKeszites(double w)
+{
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     cim->Height = 20;
     QrElemek::Felirat(cim, L("Megjegyzés:"), QRectF(0, 2, 70, 14), {.Pont = 8});
-    auto* megj = QrElemek::Felirat(cim, Mezo(fej, "megjegyzes"), QRectF(70, 2, w - 70, 14), {.Pont = 8});
+    auto* megj = QrElemek::Felirat(cim, Mezo(qFej, "megjegyzes"), QRectF(70, 2, w - 70, 14), {.Pont = 8});
     megj->WordWrap = true;
+}
 
-    // The columns: caption, field, format, relative width, right-aligned.
-    struct TOszlop {
-        QString Cim;
-        const char* Mezo;
-        const char* Maszk;
-        double Suly;
-        bool Jobb;
-    };
-    std::vector<TOszlop> oszlopok = {
-        {L("Csomagszám"), "csomagszam", nullptr, 9, false},
-        {L("Cikkszám"), "cikkszam", nullptr, 6, false},
-        {L("Cikk neve"), "cikkneve", nullptr, 7, false},
-        {L("Külső megrendelésszám"), "kulsomegrszam", nullptr, 12, false},
-        {L("Partner"), "partner", nullptr, 6, false},
-        {L("Mennyiség"), "mennyiseg", ",0.00##", 7, true},
-        {L("Me.egység"), "meegyseg", nullptr, 7, false},
-        {L("Raktár/Rakhely:"), "rakhelynev", nullptr, 7, false},
-    };
-    if (onkOszlop)
-        oszlopok.push_back({L("Önköltségi ár"), "onkoltsegiar", ",0.00000", 7, true});
-    oszlopok.push_back({onkBesz ? L("Önk./Besz. ár") : L("Beszerzési ár"), "beszarhuf", ",0", 8, true});
-    if (!onkBesz)
-        oszlopok.push_back({L("Lista ár"), "listaarhuf", ",0", 6, true});
-    oszlopok.push_back({onkBesz ? L("Önk./Besz. érték") : L("Beszerzési érték"), "beszertekhuf", ",0", 8, true});
-    if (!onkBesz)
-        oszlopok.push_back({L("Lista érték"), "listaertekhuf", ",0", 5, true});
-    oszlopok.push_back({L("Egys.menny."), "listaardb", ",0", 8, true});
-    oszlopok.push_back({L("Beszállító"), "beszallito", nullptr, 7, false});
+void TfrmBizonylatRiport::TetelekKeszites(double w, const std::vector<TOszlop>& oszlopok)
+{
+    TDataSet* tet = qTetel;
     double osszSuly = 0;
     for (const auto& o : oszlopok)
         osszSuly += o.Suly;
@@ -171,7 +200,10 @@ void TfrmBizonylatRiport::Init(int bFejKod)
         c->WordWrap = !o.Jobb;
         x += sz;
     }
+}
 
+void TfrmBizonylatRiport::OsszegKeszites(double w, int tipus, bool onkBesz)
+{
     auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
     osszeg->Height = 64;
     if (tipus == 5)
@@ -188,7 +220,10 @@ void TfrmBizonylatRiport::Init(int bFejKod)
                           {.Pont = 8, .Felkover = true})
             ->Alignment = Qt::AlignRight;
     }
+}
 
+void TfrmBizonylatRiport::LablecKeszites(double w)
+{
     auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
     lab->Height = 16;
     QrElemek::Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), QRectF(0, 0, 260, 14),
@@ -198,7 +233,6 @@ void TfrmBizonylatRiport::Init(int bFejKod)
     oldal->SetBounds(w - 60, 0, 60, 14);
     oldal->Font.PointSize = 7;
     oldal->Alignment = Qt::AlignRight;
-    Report->ClearPrepared();
 }
 
 namespace RKaruBizonylat {

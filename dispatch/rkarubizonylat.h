@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QWidget;
 class TQRBand;
 class TQRLabel;
@@ -26,6 +28,17 @@ public:
     TTervixQuery* qTetel = nullptr;
     double sumBeszErtek = 0;
     double sumListaErtek = 0;
+
+private:
+    struct TOszlop;
+    static std::vector<TOszlop> Oszlopok(bool onkOszlop, bool onkBesz);
+    // The lines and their sums, then the bands in the order they print.
+    void Tetelek(int bFejKod, const QString& menny);
+    void FejlecKeszites(double w, int tipus, const QString& biztipus);
+    void MegjegyzesKeszites(double w);
+    void TetelekKeszites(double w, const std::vector<TOszlop>& oszlopok);
+    void OsszegKeszites(double w, int tipus, bool onkBesz);
+    void LablecKeszites(double w);
 };
 
 namespace RKaruBizonylat {

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class TQuickRep;
 class TTervixQuery;
 
@@ -23,6 +26,26 @@ public:
     TQuickRep* Report = nullptr;
     QString FMegrendelo;
     QDate FDatum;
+
+private:
+    struct TLap;
+    // A row of the test table: its test, requirement, measured value and
+    // whether its box is ticked.
+    struct TVizsgalat {
+        QString Vizsgalat, Kovetelmeny;
+        std::function<QString()> Ertek;
+        std::function<bool()> Pipa;
+    };
+
+    // The sheet from the top.
+    void Fejadatok(TLap& lap);
+    void Termekadatok(TLap& lap);
+    void VizsgalatiTabla(TLap& lap);
+    std::vector<TVizsgalat> Vizsgalatok();
+    void Minosites(TLap& lap);
+    // The printed values, on_<label>_Print.
+    QString on_Alapanyag_Print() const;
+    static QString on_Minosites_Print();
 };
 
 namespace Rminbiz {

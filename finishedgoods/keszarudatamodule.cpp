@@ -31,6 +31,7 @@
 
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
+using keszarubelso::Konyveles;
 using keszarubelso::Nyit;
 using keszarubelso::Vegrehajt;
 using TervixNaplo::Naploz;
@@ -344,6 +345,24 @@ int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, i
     if (!KeszaruCikkKeszletModositas(aCikk, ellenorzes, aMennyiseg, aKiutalasValtozas))
         throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
     return kod.toInt();
+}
+
+int UjKeszaruBizonylatFej(TPgTransaction& aTr, int aMozgasTipus, const QString& aTaskaszam, const QString& aSzallito,
+                          const QString& aMegjegyzes, double aRogzitve, const QString& aSzamlaszam)
+{
+    return Konyveles(aTr, [&] {
+        return UjKeszaruBizonylatFej(aMozgasTipus, aTaskaszam, aSzallito, aMegjegyzes, aRogzitve, aSzamlaszam);
+    });
+}
+
+int UjKeszaruBizonylatTetel(TPgTransaction& aTr, int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar,
+                            double aMennyiseg, double aKiutalasValtozas, bool aEllenorzes, int aListaarDb,
+                            double aBeszarHuf, double aListaarHuf)
+{
+    return Konyveles(aTr, [&] {
+        return UjKeszaruBizonylatTetel(aBizFej, aCikk, aCsomag, aRakhely, aRaktar, aMennyiseg, aKiutalasValtozas,
+                                       aEllenorzes, aListaarDb, aBeszarHuf, aListaarHuf);
+    });
 }
 
 QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int>& aCsomagok, int aRakhely,

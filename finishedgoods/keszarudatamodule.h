@@ -112,6 +112,14 @@ int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QSt
 int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
                             double aKiutalasValtozas, bool aEllenorzes, int aListaarDb, double aBeszarHuf,
                             double aListaarHuf);
+// The same two inside the caller's transaction: a clash with another
+// workstation raises in the program's words, the caller's rollback undoes
+// the rest.
+int UjKeszaruBizonylatFej(TPgTransaction& aTr, int aMozgasTipus, const QString& aTaskaszam, const QString& aSzallito,
+                          const QString& aMegjegyzes, double aRogzitve, const QString& aSzamlaszam);
+int UjKeszaruBizonylatTetel(TPgTransaction& aTr, int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar,
+                            double aMennyiseg, double aKiutalasValtozas, bool aEllenorzes, int aListaarDb,
+                            double aBeszarHuf, double aListaarHuf);
 // The voucher lines of one item on several packages at one location, written
 // as given (a location of 0 is not looked up: the packages' own place must
 // be the one given) by one statement in the given order, their log lines one

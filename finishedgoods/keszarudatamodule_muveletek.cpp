@@ -131,6 +131,126 @@ const QString& MennyisegHiba()
 
 }  // namespace
 
+namespace {
+
+// The intake's figures checked, and its store and location: the given ones
+// or the defaults.
+void BeszallitasEllenorzes(const TBeszallitas& b, int& raktar, int& rakhely)
+{
+    if (b.Cikk < 1)
+        throw Exception(L("Ismeretlen Cikk!"));
+    if (b.SorszamIg < b.SorszamTol)
+        throw Exception(QStringLiteral("Hibás sorszámtartomány! (%1-%2)").arg(b.SorszamTol).arg(b.SorszamIg));
+    if (std::isfinite(b.Mennyiseg) && R4(b.Mennyiseg) <= 0)
+        throw Exception(L("A beszállítandó mennyiség nem lehet 0 vagy negatív érték!"));
+    MennyisegEllenorzes(b.Mennyiseg, MennyisegHiba());
+    ArEllenorzes(b.Beszar);
+    raktar = b.Raktar;
+    rakhely = b.Rakhely;
+    if (raktar < 1 || rakhely < 1)
+        if (!KaruAlapertelmezettRaktarRakhely(raktar, rakhely))
+            throw Exception(L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
+    RakhelyRaktara(raktar, rakhely);
+}
+
+// The pallets of the intake locked, checked and their quantities read in
+// key order (kod, mennyiseg).
+std::unique_ptr<TTervixQuery> BeszallitasPalettai(const TBeszallitas& b, const QString& lista)
+{
+    // The pallets are locked first; the packages already made of them
+    // are read after the lock, so a second intake of a pallet waits
+    // and then finds the first one's package.
+    QString hiba, zarolt;
+    QVector<int> talalt;
+    for (auto q = Nyit(L("select kod, statusz from palettak where kod = any(cast(:lista as integer[]))"
+                         " order by kod for update"),
+                       {{"lista", lista}});
+         !q->Eof(); q->Next()) {
+        talalt << q->Fields()[0]->AsInteger();
+        if (q->Fields()[1]->AsInteger() == 20)
+            zarolt += QStringLiteral("\r") + q->Fields()[0]->AsString();
+    }
+    for (int p : b.Palettak)
+        if (!talalt.contains(p))
+            throw Exception(L("Ismeretlen paletta: ") + QString::number(p));
+    for (auto q = Nyit(L("select csomagszam, paletta from karucsomag where paletta = any(cast(:lista as"
+                         " integer[])) order by kod"),
+                       {{"lista", lista}});
+         !q->Eof(); q->Next())
+        hiba += QStringLiteral("\r") + q->Fields()[1]->AsString();
+    if (!hiba.isEmpty())
+        throw Exception(L("Az alábbi palettákból már készült készáru csomag:") + hiba);
+    if (!zarolt.isEmpty())
+        throw Exception(L("\r\rAz alábbi paletták zároltak:") + zarolt);
+    auto p = Nyit(L("select kod, (coalesce((((sor * alap) + csomag) * koteg),0) + coalesce(darab, 0))"
+                    " mennyiseg from palettak where kod = any(cast(:lista as integer[])) order by kod"),
+                  {{"lista", lista}});
+    double osszes = 0;
+    for (p->First(); !p->Eof(); p->Next())
+        osszes += p->Fields()[1]->AsFloat();
+    if (R4(osszes) != R4(b.Mennyiseg))
+        throw Exception(L("A megadott mennyiség eltér az összesített paletta mennyiségtől!"));
+    return p;
+}
+
+// A package per pallet, in the pallets' key order: the packages, their
+// voucher lines on head fej and the pallets' state by one statement each;
+// the last package.
+int PalettaCsomagok(const TBeszallitas& b, int fej, int raktar, int rakhely, TDataSet* p)
+{
+    const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    std::vector<int> palettak;
+    std::vector<double> mennyisegek;
+    for (p->First(); !p->Eof(); p->Next()) {
+        palettak.push_back(p->Fields()[0]->AsInteger());
+        mennyisegek.push_back(R4(p->Fields()[1]->AsFloat()));
+    }
+    // Family 1 numbers a package by its pallet; elsewhere every
+    // package of the call gets an id of its own.
+    QStringList szamok;
+    if (csalad1) {
+        for (int paletta : palettak)
+            szamok << QString::number(paletta);
+    } else {
+        TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(int(palettak.size()), 3, szamok);
+        if (szamok.size() != int(palettak.size()))
+            throw Exception(QStringLiteral("A generált azonosító üres!"));
+        for (size_t i = 0; i < palettak.size(); ++i)
+            NaplozFmt(L("Új vonalkód ehhez(%d): %s"), {palettak[i], szamok[int(i)]});
+    }
+    std::vector<QByteArray> szamSzoveg;
+    for (const QString& sz : szamok)
+        szamSzoveg.push_back(sz.toUtf8());
+    const QStringList kodok =
+        Kapcsolat()
+            ->QueryValue(QStringLiteral("with t as (insert into karucsomag (csomagszam, kulsomegrszam, cikk,"
+                                        " raktar, rakhely, mennyiseg, cikkbeszarnetto, taskaszam, beszallito,"
+                                        " paletta) select u.szam, $1, $2, $3, $4, u.m, $5, $6, $7, u.paletta from"
+                                        " unnest($8, $9, $10) with ordinality u(szam, paletta, m, i) order by u.i"
+                                        " returning kod) select string_agg(kod::text, ',' order by kod) from t"),
+                         {b.KulsoMegrendelesszam, b.Cikk, raktar, rakhely, b.Beszar, b.Taskaszam,
+                          b.BeszallitoPartner > 0 ? QVariant(b.BeszallitoPartner) : QVariant(),
+                          PgTextArray(szamSzoveg), PgIntArray(palettak), PgFloatArray(mennyisegek)})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    if (kodok.size() != int(palettak.size()))
+        throw Exception(L("A csomag létrehozása nem sikerült!"));
+    QVector<int> csomagok;
+    for (const QString& k : kodok)
+        csomagok << k.toInt();
+    UjKeszaruBizonylatTetelek(fej, b.Cikk, csomagok, rakhely, raktar,
+                              QVector<double>(mennyisegek.begin(), mennyisegek.end()), true, 1, 0, 0);
+    if (csalad1) {
+        for (int paletta : palettak)
+            NaplozFmt(L("  paletta inaktiválás: %d"), {paletta});
+        Kapcsolat()->ExecSQL(QStringLiteral("update palettak set aktiv = false, statusz = 30 where kod = any($1)"),
+                             {PgIntArray(palettak)});
+    }
+    return csomagok.back();
+}
+
+}  // namespace
+
 int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
 {
     NaplozFmt(L("KeszaruBeszallitas\rCikk: %d, Raktar: %d, Rakhely %d\rMennyiseg: %s, CikkBeszar: %s\r"
@@ -140,19 +260,8 @@ int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
                FormatFloat(QStringLiteral(",0.00"), b.Beszar), b.BeszallitoPartner, b.KulsoMegrendelesszam,
                b.CsomagVonalkod, b.Szallito, b.Taskaszam, IntArrayVesszovel(b.Palettak)});
     return keszarubelso::Konyveles(aTr, [&] {
-        if (b.Cikk < 1)
-            throw Exception(L("Ismeretlen Cikk!"));
-        if (b.SorszamIg < b.SorszamTol)
-            throw Exception(QStringLiteral("Hibás sorszámtartomány! (%1-%2)").arg(b.SorszamTol).arg(b.SorszamIg));
-        if (std::isfinite(b.Mennyiseg) && R4(b.Mennyiseg) <= 0)
-            throw Exception(L("A beszállítandó mennyiség nem lehet 0 vagy negatív érték!"));
-        MennyisegEllenorzes(b.Mennyiseg, MennyisegHiba());
-        ArEllenorzes(b.Beszar);
-        int raktar = b.Raktar, rakhely = b.Rakhely;
-        if (raktar < 1 || rakhely < 1)
-            if (!KaruAlapertelmezettRaktarRakhely(raktar, rakhely))
-                throw Exception(L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
-        RakhelyRaktara(raktar, rakhely);
+        int raktar = 0, rakhely = 0;
+        BeszallitasEllenorzes(b, raktar, rakhely);
         auto cikk = Nyit(L("select coalesce(listaardb, 1), coalesce(listaar, 0) from karucikk where kod=:kod"),
                          {{"kod", b.Cikk}});
         if (cikk->Eof())
@@ -166,93 +275,9 @@ int Beszallitas(TPgTransaction& aTr, const TBeszallitas& b)
             UjKeszaruBizonylatTetel(fej, b.Cikk, csomag, rakhely, raktar, b.Mennyiseg, 0, true,
                                     cikk->Fields()[0]->AsInteger(), b.Beszar, cikk->Fields()[1]->AsFloat());
         } else {
-            const QString lista = IntTomb(b.Palettak);
-            // The pallets are locked first; the packages already made of them
-            // are read after the lock, so a second intake of a pallet waits
-            // and then finds the first one's package.
-            QString hiba, zarolt;
-            QVector<int> talalt;
-            for (auto q = Nyit(L("select kod, statusz from palettak where kod = any(cast(:lista as integer[]))"
-                                 " order by kod for update"),
-                               {{"lista", lista}});
-                 !q->Eof(); q->Next()) {
-                talalt << q->Fields()[0]->AsInteger();
-                if (q->Fields()[1]->AsInteger() == 20)
-                    zarolt += QStringLiteral("\r") + q->Fields()[0]->AsString();
-            }
-            for (int p : b.Palettak)
-                if (!talalt.contains(p))
-                    throw Exception(L("Ismeretlen paletta: ") + QString::number(p));
-            for (auto q = Nyit(L("select csomagszam, paletta from karucsomag where paletta = any(cast(:lista as"
-                                 " integer[])) order by kod"),
-                               {{"lista", lista}});
-                 !q->Eof(); q->Next())
-                hiba += QStringLiteral("\r") + q->Fields()[1]->AsString();
-            if (!hiba.isEmpty())
-                throw Exception(L("Az alábbi palettákból már készült készáru csomag:") + hiba);
-            if (!zarolt.isEmpty())
-                throw Exception(L("\r\rAz alábbi paletták zároltak:") + zarolt);
-            auto p = Nyit(L("select kod, (coalesce((((sor * alap) + csomag) * koteg),0) + coalesce(darab, 0))"
-                            " mennyiseg from palettak where kod = any(cast(:lista as integer[])) order by kod"),
-                          {{"lista", lista}});
-            double osszes = 0;
-            for (p->First(); !p->Eof(); p->Next())
-                osszes += p->Fields()[1]->AsFloat();
-            if (R4(osszes) != R4(b.Mennyiseg))
-                throw Exception(L("A megadott mennyiség eltér az összesített paletta mennyiségtől!"));
+            auto p = BeszallitasPalettai(b, IntTomb(b.Palettak));
             const int fej = UjKeszaruBizonylatFej(MozgasBeszallitas, b.Taskaszam, b.Szallito, b.Megjegyzes, 0, QString());
-            const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
-            // A package per pallet, in the pallets' key order: the packages,
-            // their voucher lines and the pallets' state by one statement
-            // each.
-            std::vector<int> palettak;
-            std::vector<double> mennyisegek;
-            for (p->First(); !p->Eof(); p->Next()) {
-                palettak.push_back(p->Fields()[0]->AsInteger());
-                mennyisegek.push_back(R4(p->Fields()[1]->AsFloat()));
-            }
-            // Family 1 numbers a package by its pallet; elsewhere every
-            // package of the call gets an id of its own.
-            QStringList szamok;
-            if (csalad1) {
-                for (int paletta : palettak)
-                    szamok << QString::number(paletta);
-            } else {
-                TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(int(palettak.size()), 3, szamok);
-                if (szamok.size() != int(palettak.size()))
-                    throw Exception(QStringLiteral("A generált azonosító üres!"));
-                for (size_t i = 0; i < palettak.size(); ++i)
-                    NaplozFmt(L("Új vonalkód ehhez(%d): %s"), {palettak[i], szamok[int(i)]});
-            }
-            std::vector<QByteArray> szamSzoveg;
-            for (const QString& sz : szamok)
-                szamSzoveg.push_back(sz.toUtf8());
-            const QStringList kodok =
-                Kapcsolat()
-                    ->QueryValue(QStringLiteral("with t as (insert into karucsomag (csomagszam, kulsomegrszam, cikk,"
-                                                " raktar, rakhely, mennyiseg, cikkbeszarnetto, taskaszam, beszallito,"
-                                                " paletta) select u.szam, $1, $2, $3, $4, u.m, $5, $6, $7, u.paletta from"
-                                                " unnest($8, $9, $10) with ordinality u(szam, paletta, m, i) order by u.i"
-                                                " returning kod) select string_agg(kod::text, ',' order by kod) from t"),
-                                 {b.KulsoMegrendelesszam, b.Cikk, raktar, rakhely, b.Beszar, b.Taskaszam,
-                                  b.BeszallitoPartner > 0 ? QVariant(b.BeszallitoPartner) : QVariant(),
-                                  PgTextArray(szamSzoveg), PgIntArray(palettak), PgFloatArray(mennyisegek)})
-                    .toString()
-                    .split(u',', Qt::SkipEmptyParts);
-            if (kodok.size() != int(palettak.size()))
-                throw Exception(L("A csomag létrehozása nem sikerült!"));
-            QVector<int> csomagok;
-            for (const QString& k : kodok)
-                csomagok << k.toInt();
-            UjKeszaruBizonylatTetelek(fej, b.Cikk, csomagok, rakhely, raktar,
-                                      QVector<double>(mennyisegek.begin(), mennyisegek.end()), true, 1, 0, 0);
-            csomag = csomagok.back();
-            if (csalad1) {
-                for (int paletta : palettak)
-                    NaplozFmt(L("  paletta inaktiválás: %d"), {paletta});
-                Kapcsolat()->ExecSQL(QStringLiteral("update palettak set aktiv = false, statusz = 30 where kod = any($1)"),
-                                     {PgIntArray(palettak)});
-            }
+            csomag = PalettaCsomagok(b, fej, raktar, rakhely, p.get());
         }
         if (!KeszletUjraszamolas(aTr, b.Cikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));

@@ -229,19 +229,14 @@ TCsomagTetelek TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla
     return r;
 }
 
-// Delivers the allocations of the note's allocation table, each table with
-// one statement in this order: the log's closing entries, the voucher
-// lines with the item's stock booked once per item by the summed pieces,
-// the packages lowered by their pieces (closed at 0) and linked to their
-// note lines, the allocations closed and the order lines moved on. A check
-// that fails raises the message of the first allocation (or item) that
-// fails it; the log lines are written per allocation.
-void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinkek)
+// An allocation of the note's allocation table.
+struct TKiutalas {
+    int Sor, Cikk, Naplo, Csomag;
+    double M;
+};
+
+std::vector<TKiutalas> Kiutalasok(TDataSet* q)
 {
-    struct TKiutalas {
-        int Sor, Cikk, Naplo, Csomag;
-        double M;
-    };
     std::vector<TKiutalas> k;
     for (q->First(); !q->Eof(); q->Next())
         k.push_back({q->FieldByName(QStringLiteral("rendeltetkod"))->AsInteger(),
@@ -249,14 +244,12 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinke
                      q->FieldByName(QStringLiteral("naplokod"))->AsInteger(),
                      q->FieldByName(QStringLiteral("csomagkod"))->AsInteger(),
                      TervixCommonTools::Kerekit4Tizedes(q->FieldByName(QStringLiteral("kiutalt"))->AsFloat())});
-    const int n = int(k.size());
-    for (int i = 0; i < n; ++i)
-        Naploz(L("Kiutalásnapló - új szállítás"));
-    Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) select 0,"
-                " rendeltetkod, csomagkod, -tervix_r4(kiutalt), 'Szállítás', :user from ") +
-                  CKiutalasTabla + L(" order by naplokod"),
-              {{"user", TervixCommonTools::AktUserKod}});
+    return k;
+}
 
+void KiutalasBizonylatSorai(int aBizFej, const std::vector<TKiutalas>& k)
+{
+    const int n = int(k.size());
     // The voucher lines, from the packages' store and location.
     const QStringList sorok =
         Ertek(L("with t as (insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar, mennyiseg, listaardb,"
@@ -277,9 +270,12 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinke
         NaplozFmt(L("UjKeszaruBizonylatTetel (%d): Bfej: %d, Cikk: %d, Csom: %d, Rh: %d, Rk: %d, Menny: %s, Kiutal: %s"),
                   {s[0].toInt(), aBizFej, k[size_t(i)].Cikk, k[size_t(i)].Csomag, 0, 0, m, m});
     }
+}
 
-    // The stock rows locked in key order, then booked by one relative
-    // update whose condition holds the checks.
+// The stock rows locked in key order, then booked by one relative update
+// whose condition holds the checks.
+void KiutalasKeszlete(const std::vector<TKiutalas>& k)
+{
     const bool ellenorzes = !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
     Nyit(L("select kod from karucikkkeszlet where cikk in (select cikk from ") + CKiutalasTabla +
          L(") order by cikk for update"));
@@ -321,9 +317,12 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinke
                   {a.Cikk, i->first, i->second, -a.M, -a.M});
         *i = {TervixCommonTools::Kerekit4Tizedes(i->first - a.M), TervixCommonTools::Kerekit4Tizedes(i->second - a.M)};
     }
+}
 
-    // Only an active package is lowered, never below zero; the same update
-    // links it to its note line (one write of each package row).
+// Only an active package is lowered, never below zero; the same update
+// links it to its note line (one write of each package row).
+void KiutalasCsomagjai(const std::vector<TKiutalas>& k, const TCsomagTetelek& aLinkek)
+{
     QSet<int> lezart;
     for (const QString& c :
          Kapcsolat()
@@ -363,6 +362,29 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinke
         const auto elso = std::find_if(k.begin(), k.end(), [&](const TKiutalas& a) { return a.Csomag == hianyzo.front(); });
         throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(elso->Csomag).arg(elso->M));
     }
+}
+
+// Delivers the allocations of the note's allocation table, each table with
+// one statement in this order: the log's closing entries, the voucher
+// lines with the item's stock booked once per item by the summed pieces,
+// the packages lowered by their pieces (closed at 0) and linked to their
+// note lines, the allocations closed and the order lines moved on. A check
+// that fails raises the message of the first allocation (or item) that
+// fails it; the log lines are written per allocation.
+void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinkek)
+{
+    const std::vector<TKiutalas> k = Kiutalasok(q);
+    const int n = int(k.size());
+    for (int i = 0; i < n; ++i)
+        Naploz(L("Kiutalásnapló - új szállítás"));
+    Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) select 0,"
+                " rendeltetkod, csomagkod, -tervix_r4(kiutalt), 'Szállítás', :user from ") +
+                  CKiutalasTabla + L(" order by naplokod"),
+              {{"user", TervixCommonTools::AktUserKod}});
+
+    KiutalasBizonylatSorai(aBizFej, k);
+    KiutalasKeszlete(k);
+    KiutalasCsomagjai(k, aLinkek);
     if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod in (select naplokod from ") + CKiutalasTabla +
                   L(") and aktiv = 1")) != n)
         throw Exception(L("A kiutalás már nem létezik!"));

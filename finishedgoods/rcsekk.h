@@ -20,4 +20,11 @@ public:
     TTervixQuery* qTaska;
     TQuickRep* Report;
     TQRBand *Fejlec, *Blokk;
+
+private:
+    // The bands in the order they print.
+    void FejlecKeszites();
+    void BlokkKeszites();
+    // The printed values, on_<label>_Print.
+    QString on_Azonosito_Print() const;
 };

@@ -20,6 +20,16 @@ public:
     TTervixQuery* qErtekpapir;
     TTervixQuery* qSzinek;   // the same securities for their colour lines
     TQuickRep* Report;
+
+private:
+    // The queries and the bands in the order they print.
+    void Lekerdezesek(const QString& Taskaszam);
+    TQRBand* CimKeszites();
+    TQRBand* SorokKeszites();
+    TQRBand* SzinekKeszites();
+    TQRBand* OsszesitoKeszites();
+    // The printed values, on_<label>_Print.
+    QString on_Utan_Print() const;
 };
 
 namespace VirelEpapir {

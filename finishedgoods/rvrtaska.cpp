@@ -20,6 +20,7 @@
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
+using RiportElemek::MezoSzoveg;
 using TervixNaplo::Naploz;
 
 namespace VirelVR {
@@ -72,37 +73,37 @@ TRVRtaskaForm::TRVRtaskaForm(QObject* AOwner) : QObject(AOwner)
     Report->SetName(L("Report"));
     Report->Page.Orientation = poPortrait;
     Report->SetDataSet(Osszesen);
-    TTervixQuery* t = FTaskaSQL;
-    const auto tm = [t](const char* m) { return [t, m] { return t->FieldByName(L(m))->AsString(); }; };
-    const auto vedett = [t](std::function<QString(TTervixPartnerData*)> Adat) {
-        return [t, Adat] {
-            if (t->FieldByName(L("vedett"))->AsBoolean())
-                return L("VÉDETT ADAT");
-            return Adat(TervixCommonTools::GetPartnerData(t->FieldByName(L("partner"))->AsInteger()));
-        };
-    };
+    CimKeszites();
+    TetelekKeszites();
+    UtasitasKeszites();
+    DiszpoKeszites();
+    OsszesitoKeszites();
+}
 
+void TRVRtaskaForm::CimKeszites()
+{
+    TTervixQuery* t = FTaskaSQL;
     TQRBand* cim = Report->CreateBand(rbTitle, L("Cim"));
     cim->Height = 150;
     lblTervezett = Felirat(cim, 0, 0, 718, L("T E R V E Z E T T   T Á S K A "), 14, true);
     lblTervezett->setObjectName(L("lblTervezett"));
     Felirat(cim, 0, 26, 120, L("SZÁM"), 8, true);
-    Ertek(cim, 0, 38, 200, tm("taskaszam"), 14);
+    Ertek(cim, 0, 38, 200, MezoSzoveg(t, "taskaszam"), 14);
     Felirat(cim, 210, 26, 300, L("MEGRENDELŐ"), 8, true);
-    Ertek(cim, 210, 38, 508, vedett([](TTervixPartnerData* p) { return p->daCegnev(); }), 12);
-    Ertek(cim, 0, 62, 718, tm("cim"), 11);
+    Ertek(cim, 210, 38, 508, Vedett([](TTervixPartnerData* p) { return p->daCegnev(); }), 12);
+    Ertek(cim, 0, 62, 718, MezoSzoveg(t, "cim"), 11);
     Felirat(cim, 0, 86, 200, L("KÉRT HATÁRIDŐ"), 8, true);
-    Ertek(cim, 0, 98, 200, [t] {
-        TField* f = t->FieldByName(L("szallitas"));
-        return f->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime());
-    });
+    Ertek(cim, 0, 98, 200, RiportElemek::MezoDatum(t, "szallitas"));
     Felirat(cim, 210, 86, 200, L("TELEFON"), 8, true)->Enabled = false;
-    Ertek(cim, 210, 98, 200, vedett([](TTervixPartnerData* p) { return p->daTel(); }));
+    Ertek(cim, 210, 98, 200, Vedett([](TTervixPartnerData* p) { return p->daTel(); }));
     Felirat(cim, 420, 86, 200, L("RENDELÉS SZÁM"), 8, true);
-    Ertek(cim, 420, 98, 298, tm("rendszam"));
+    Ertek(cim, 420, 98, 298, MezoSzoveg(t, "rendszam"));
     Felirat(cim, 0, 122, 80, L("CIKKSZÁM:"), 9, true);
-    Ertek(cim, 82, 122, 300, tm("cikkszam"));
+    Ertek(cim, 82, 122, 300, MezoSzoveg(t, "cikkszam"));
+}
 
+void TRVRtaskaForm::TetelekKeszites()
+{
     TQRBand* fej = Report->CreateBand(rbColumnHeader, L("Oszlopfej"));
     fej->Height = 20;
     fej->Frame.DrawBottom = true;
@@ -117,59 +118,85 @@ TRVRtaskaForm::TRVRtaskaForm(QObject* AOwner) : QObject(AOwner)
     Ertek(tetel, 0, 1, 120, om("cikkszam"), 9, false);
     Ertek(tetel, 122, 1, 300, om("cikknev"), 9, false);
     Ertek(tetel, 424, 1, 80, [o] { return QString::number(o->FieldByName(L("db"))->AsFloat(), 'f', 0); }, 9, false);
-    Ertek(tetel, 506, 1, 212, [o] {
-        return o->FieldByName(L("sorszamtol"))->DisplayText() + L("- ") + o->FieldByName(L("sorszamig"))->DisplayText();
-    }, 9, false);
+    Ertek(tetel, 506, 1, 212, [this] { return on_Sorszam_Print(); }, 9, false);
+}
 
+void TRVRtaskaForm::UtasitasKeszites()
+{
     // The instruction text, only when there is one.
     TQRSubDetail* utasitas = Report->CreateSubDetail(L("Utasitas"));
     utasitas->Closing = true;
     utasitas->PrintCount = 1;
     utasitas->Height = 24;
-    auto* rt = utasitas->Add<TQRRichText>(L("ELOMEMO"));
-    rt->SetBounds(0, 4, 718, 16);
-    rt->AutoStretch = true;
-    utasitas->BeforePrint = [t, rt](TQRBand*, bool& p) {
-        TField* f = t->FieldByName(L("elomemo"));
-        p = !f->IsNull();
-        rt->Html = f->AsString().toHtmlEscaped();
-    };
+    Elomemo = utasitas->Add<TQRRichText>(L("ELOMEMO"));
+    Elomemo->SetBounds(0, 4, 718, 16);
+    Elomemo->AutoStretch = true;
+    utasitas->BeforePrint = std::bind_front(&TRVRtaskaForm::on_Utasitas_BeforePrint, this);
+}
 
+void TRVRtaskaForm::DiszpoKeszites()
+{
     TQRSubDetail* diszpo = Report->CreateSubDetail(L("Diszpo"));
     diszpo->SetDataSet(TaskaDiszpo);
     diszpo->Closing = true;
     diszpo->Height = 60;
     diszpo->Frame.DrawTop = true;
     TTervixQuery* d = TaskaDiszpo;
-    const auto dm = [d](const char* m) { return [d, m] { return d->FieldByName(L(m))->AsString(); }; };
     Felirat(diszpo, 0, 4, 50, L("Dátum:"));
-    Ertek(diszpo, 52, 4, 100, [d] {
-        TField* f = d->FieldByName(L("datum"));
-        return f->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime());
-    });
-    Ertek(diszpo, 160, 4, 200, dm("kontakt"));
-    Ertek(diszpo, 370, 4, 150, dm("tel"));
-    Ertek(diszpo, 0, 22, 360, dm("ceg"));
+    Ertek(diszpo, 52, 4, 100, RiportElemek::MezoDatum(d, "datum"));
+    Ertek(diszpo, 160, 4, 200, MezoSzoveg(d, "kontakt"));
+    Ertek(diszpo, 370, 4, 150, MezoSzoveg(d, "tel"));
+    Ertek(diszpo, 0, 22, 360, MezoSzoveg(d, "ceg"));
     Felirat(diszpo, 370, 22, 40, L("Cím:"));
-    Ertek(diszpo, 412, 22, 306, [d] {
-        QString c = d->FieldByName(L("isz"))->AsString();
-        if (!c.isEmpty())
-            c += L(" ");
-        c = (c + d->FieldByName(L("varos"))->AsString()).trimmed();
-        if (!c.isEmpty())
-            c += L(", ");
-        return c + d->FieldByName(L("utca"))->AsString();
-    }, 9, false);
-    Ertek(diszpo, 0, 40, 500, dm("megjegyzes"), 9, false);
+    Ertek(diszpo, 412, 22, 306, [this] { return on_DiszpoCim_Print(); }, 9, false);
+    Ertek(diszpo, 0, 40, 500, MezoSzoveg(d, "megjegyzes"), 9, false);
     Felirat(diszpo, 520, 40, 90, L("Példányszám:"));
     Ertek(diszpo, 612, 40, 106, [d] { return QString::number(d->FieldByName(L("pld"))->AsFloat(), 'g', 15); });
+}
 
+void TRVRtaskaForm::OsszesitoKeszites()
+{
     TQRBand* osszeg = Report->CreateBand(rbSummary, L("Osszesito"));
     osszeg->Height = 40;
     Felirat(osszeg, 0, 14, 60, L("Kiállító:"));
-    Ertek(osszeg, 62, 14, 300, tm("usernev"));
+    Ertek(osszeg, 62, 14, 300, MezoSzoveg(FTaskaSQL, "usernev"));
     Ertek(osszeg, 418, 14, 300, [] { return L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()); }, 9,
           false);
+}
+
+std::function<QString()> TRVRtaskaForm::Vedett(std::function<QString(TTervixPartnerData*)> Adat) const
+{
+    TTervixQuery* t = FTaskaSQL;
+    return [t, Adat = std::move(Adat)] {
+        if (t->FieldByName(L("vedett"))->AsBoolean())
+            return L("VÉDETT ADAT");
+        return Adat(TervixCommonTools::GetPartnerData(t->FieldByName(L("partner"))->AsInteger()));
+    };
+}
+
+QString TRVRtaskaForm::on_Sorszam_Print() const
+{
+    return Osszesen->FieldByName(L("sorszamtol"))->DisplayText() + L("- ") +
+           Osszesen->FieldByName(L("sorszamig"))->DisplayText();
+}
+
+void TRVRtaskaForm::on_Utasitas_BeforePrint(TQRBand*, bool& PrintBand)
+{
+    TField* f = FTaskaSQL->FieldByName(L("elomemo"));
+    PrintBand = !f->IsNull();
+    Elomemo->Html = f->AsString().toHtmlEscaped();
+}
+
+QString TRVRtaskaForm::on_DiszpoCim_Print() const
+{
+    TTervixQuery* d = TaskaDiszpo;
+    QString c = d->FieldByName(L("isz"))->AsString();
+    if (!c.isEmpty())
+        c += L(" ");
+    c = (c + d->FieldByName(L("varos"))->AsString()).trimmed();
+    if (!c.isEmpty())
+        c += L(", ");
+    return c + d->FieldByName(L("utca"))->AsString();
 }
 
 void TRVRtaskaForm::on_Osszesen_AfterOpen(TDataSet* d)

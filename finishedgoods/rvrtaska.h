@@ -8,7 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TField;
+class TQRBand;
+class TQRRichText;
+class TTervixPartnerData;
 class TQRLabel;
 class TQuickRep;
 class TTervixQuery;
@@ -28,8 +33,22 @@ public:
     TQRLabel* lblTervezett;
 
 private:
-    // The handlers of the controls and data sets, on_<control>_<event>.
+    TQRRichText* Elomemo = nullptr;
+
+    // The bands in the order they print.
+    void CimKeszites();
+    void TetelekKeszites();
+    void UtasitasKeszites();
+    void DiszpoKeszites();
+    void OsszesitoKeszites();
+    // A value of the job bag's partner, hidden on a protected job bag.
+    std::function<QString()> Vedett(std::function<QString(TTervixPartnerData*)> Adat) const;
+    // The handlers of the controls and data sets and the printed values,
+    // on_<control>_<event>.
     void on_Osszesen_AfterOpen(TDataSet* d);
+    QString on_Sorszam_Print() const;
+    void on_Utasitas_BeforePrint(TQRBand*, bool& PrintBand);
+    QString on_DiszpoCim_Print() const;
 };
 
 namespace VirelVR {

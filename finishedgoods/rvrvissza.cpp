@@ -68,39 +68,62 @@ TVRtipusForm::TVRtipusForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
 TVRtipusForm::~TVRtipusForm() = default;
 
+namespace {
+
+// A text of the letter that wraps and grows to its lines.
+TQRMemo* Szovegdoboz(TQRBand* b, double y, double w)
+{
+    auto* m = new TQRMemo(b);
+    m->SetBounds(0, y, w, 17);
+    m->WordWrap = true;
+    m->AutoStretch = true;
+    return m;
+}
+
+}  // namespace
+
 TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObject* AOwner)
     : QObject(AOwner), Taska(ATaska), Szerkeszto(ASzerkeszto)
 {
     setObjectName(L("RVrVisszaForm"));
     Osszesen = CreateTervixQuery(this, L("select 1"));
     Osszesen->setObjectName(L("Osszesen"));
-    // The serials in their article's length, the prices as money.
-    Osszesen->AfterOpen = [](TDataSet* d) {
-        for (const char* m : {"sorszamtol", "sorszamig"})
-            if (TField* f = d->FindField(L(m)))
-                f->OnGetText = [](TField* s, QString& t, bool dt) { dmVirel::dmVirel_Peldany()->OnSorszamGetText(s, t, dt); };
-        if (auto* ar = dynamic_cast<TNumericField*>(d->FindField(L("ar"))))
-            ar->SetDisplayFormat(L(CArFormatum));
-    };
+    Osszesen->AfterOpen = std::bind_front(&TRVrVisszaForm::on_Osszesen_AfterOpen, this);
     qSzamla = CreateTervixQuery(this, L("select nev, db, netto from szamla where taska=:szam order by kod"));
-    qSzamla->AfterOpen = [](TDataSet* d) {
-        if (auto* n = dynamic_cast<TNumericField*>(d->FindField(L("netto"))))
-            n->SetDisplayFormat(L(CArFormatum));
-    };
+    qSzamla->AfterOpen = std::bind_front(&TRVrVisszaForm::on_qSzamla_AfterOpen, this);
 
     Report = new TQuickRep(this);
     Report->SetName(L("Report"));
     Report->Page.Orientation = poPortrait;
     Report->SetDataSet(Osszesen);
-    const auto o = [this](const char* m) { return [this, m] { return Osszesen->FieldByName(L(m))->DisplayText(); }; };
-    const auto szoveg = [](TQRBand* b, double y, double w) {
-        auto* m = new TQRMemo(b);
-        m->SetBounds(0, y, w, 17);
-        m->WordWrap = true;
-        m->AutoStretch = true;
-        return m;
-    };
+    FejlecKeszites();
+    TetelKeszites();
+    SzamlaSorokKeszites();
+    OsszegzesKeszites();
+    LablecKeszites();
+    SzovegekBetoltese();
+    qSzamla->ParamByName(L("szam"))->SetAsInteger(Taska->FieldByName(L("szam"))->AsInteger());
+    qSzamla->Open();
+}
 
+void TRVrVisszaForm::on_Osszesen_AfterOpen(TDataSet* d)
+{
+    // The serials in their article's length, the prices as money.
+    for (const char* m : {"sorszamtol", "sorszamig"})
+        if (TField* f = d->FindField(L(m)))
+            f->OnGetText = [](TField* s, QString& t, bool dt) { dmVirel::dmVirel_Peldany()->OnSorszamGetText(s, t, dt); };
+    if (auto* ar = dynamic_cast<TNumericField*>(d->FindField(L("ar"))))
+        ar->SetDisplayFormat(L(CArFormatum));
+}
+
+void TRVrVisszaForm::on_qSzamla_AfterOpen(TDataSet* d)
+{
+    if (auto* n = dynamic_cast<TNumericField*>(d->FindField(L("netto"))))
+        n->SetDisplayFormat(L(CArFormatum));
+}
+
+void TRVrVisszaForm::FejlecKeszites()
+{
     TQRBand* fej = Report->CreateBand(rbTitle, L("Fejlec"));
     auto* kep = new TQRImage(fej);
     kep->SetName(L("CegFejlec"));
@@ -116,15 +139,15 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
         y += 18;
     };
     fejsor("Ikt. szám:", [this] { return T("taskaszam"); });
-    fejsor("Cég:", [this] { return TervixCommonTools::GetPartnerData(Taska->FieldByName(L("partner"))->AsInteger())->daCegnev(); });
+    fejsor("Cég:", [this] { return Partner()->daCegnev(); });
     fejsor("Címzett:", [this] { return Kontakt(); });
-    fejsor("Telefon:", [this] { return TervixCommonTools::GetPartnerData(Taska->FieldByName(L("partner"))->AsInteger())->daTel(); });
-    fejsor("Fax:", [this] { return TervixCommonTools::GetPartnerData(Taska->FieldByName(L("partner"))->AsInteger())->FieldByName(L("fax"))->AsString(); });
+    fejsor("Telefon:", [this] { return Partner()->daTel(); });
+    fejsor("Fax:", [this] { return Partner()->FieldByName(L("fax"))->AsString(); });
     fejsor("Tárgy:", [] { return L("visszaigazolás"); });
     y += 10;
     Ertek(fej, 0, y, 718, [this] { return L("Tisztelt ") + Kontakt() + L("!"); }, 9, false);
     y += 24;
-    Rendstart = szoveg(fej, y, 718);
+    Rendstart = Szovegdoboz(fej, y, 718);
     Rendstart->SetName(L("Rendstart"));
     y += 24;
     Ertek(fej, 0, y, 718, [this] { return T("cim"); }, 10, true)->WordWrap = true;
@@ -134,17 +157,21 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
     Felirat(fej, 374, y, 220, L("Sorszám"), 9, true);
     Felirat(fej, 596, y, 122, L("Nettó egységár"), 9, true);
     fej->Height = y + 20;
+}
 
+void TRVrVisszaForm::TetelKeszites()
+{
+    const auto o = [this](const char* m) { return [this, m] { return Osszesen->FieldByName(L(m))->DisplayText(); }; };
     TQRBand* tetel = Report->CreateBand(rbDetail, L("Tetel"));
     tetel->Height = 18;
     Ertek(tetel, 0, 0, 280, o("cikknev"), 9, false);
     Ertek(tetel, 282, 0, 90, o("db"), 9, false);
-    Ertek(tetel, 374, 0, 220, [this] {
-        return Osszesen->FieldByName(L("sorszamtol"))->DisplayText() + L("- ") +
-               Osszesen->FieldByName(L("sorszamig"))->DisplayText();
-    }, 9, false);
+    Ertek(tetel, 374, 0, 220, [this] { return on_Sorszam_Print(); }, 9, false);
     Ertek(tetel, 596, 0, 122, [this] { return Osszesen->FieldByName(L("ar"))->DisplayText() + L(" Ft"); }, 9, false);
+}
 
+void TRVrVisszaForm::SzamlaSorokKeszites()
+{
     // The invoice lines, a closing list printed only when there are any.
     TQRSubDetail* szamla = Report->CreateSubDetail(L("SzamlaSorok"));
     szamla->SetDataSet(qSzamla);
@@ -154,10 +181,13 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
     Ertek(szamla, 0, 0, 280, s("nev"), 9, false);
     Ertek(szamla, 282, 0, 90, s("db"), 9, false);
     Ertek(szamla, 596, 0, 122, [this] { return qSzamla->FieldByName(L("netto"))->DisplayText() + L(" Ft"); }, 9, false);
+}
 
+void TRVrVisszaForm::OsszegzesKeszites()
+{
     TQRBand* osszeg = Report->CreateBand(rbSummary, L("Osszegzes"));
-    y = 10;
-    Rendvege = szoveg(osszeg, y, 718);
+    double y = 10;
+    Rendvege = Szovegdoboz(osszeg, y, 718);
     Rendvege->SetName(L("Rendvege"));
     y += 30;
     const auto zarosor = [&](const char* Felirata, std::function<QString()> Szoveg) {
@@ -165,10 +195,7 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
         Ertek(osszeg, 152, y, 566, std::move(Szoveg));
         y += 18;
     };
-    zarosor("Szállítási határidő:", [this] {
-        TField* f = Taska->FieldByName(L("szallitas"));
-        return f->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime());
-    });
+    zarosor("Szállítási határidő:", RiportElemek::MezoDatum(Taska, "szallitas"));
     zarosor("Szállítás:", [this] { return Szallitas(); });
     zarosor("Fizetés módja:", [this] { return T("fizmod"); });
     Ertek(osszeg, 0, y, 718, [this] { return TervixCommonTools::MezoSzoveg(Taska->FieldByName(L("nyommemo"))); }, 9,
@@ -176,9 +203,7 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
     y += 30;
     Felirat(osszeg, 0, y, 200, L("Tisztelettel:"));
     y += 24;
-    Ertek(osszeg, 0, y, 400, [] {
-        return TervixCommonTools::Nyomda.Varos + L(", ") + TervixUtils::DatumSzovegesen(QDate::currentDate());
-    }, 9, false);
+    Ertek(osszeg, 0, y, 400, [] { return on_Kelt_Print(); }, 9, false);
     y += 40;
     const auto felhasznalo = [] { return TervixCommonTools::GetUserData(TervixCommonTools::AktUserKod); };
     Ertek(osszeg, 0, y, 300, [felhasznalo] { return felhasznalo()->daNev(); });
@@ -187,12 +212,18 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
     Ertek(osszeg, 0, y, 300, [felhasznalo] { return felhasznalo()->daBeosztas(); }, 9, false);
     Ertek(osszeg, 400, y, 318, [] { return Opcio(L("VRVissza_Alairo_Beosztas")); }, 9, false);
     osszeg->Height = y + 24;
+}
 
+void TRVrVisszaForm::LablecKeszites()
+{
     TQRBand* lab = Report->CreateBand(rbPageFooter, L("Lablec"));
     lab->Height = 36;
     Ertek(lab, 0, 0, 718, [] { return Opcio(L("VRVissza_Lablec1")); }, 7, false)->Alignment = Qt::AlignHCenter;
     Ertek(lab, 0, 16, 718, [] { return Opcio(L("VRVissza_Lablec2")); }, 7, false)->Alignment = Qt::AlignHCenter;
+}
 
+void TRVrVisszaForm::SzovegekBetoltese()
+{
     // The kind of the standard texts.
     int tipus = 0;
     {
@@ -204,8 +235,22 @@ TRVrVisszaForm::TRVrVisszaForm(TDataSet* ATaska, TTaskaForm* ASzerkeszto, QObjec
     RVrVissza::SzovegKulcsok(tipus, start, vege);
     Rendstart->Lines = Opcio(start).split(u'\n');
     Rendvege->Lines = Opcio(vege).split(u'\n');
-    qSzamla->ParamByName(L("szam"))->SetAsInteger(Taska->FieldByName(L("szam"))->AsInteger());
-    qSzamla->Open();
+}
+
+QString TRVrVisszaForm::on_Sorszam_Print() const
+{
+    return Osszesen->FieldByName(L("sorszamtol"))->DisplayText() + L("- ") +
+           Osszesen->FieldByName(L("sorszamig"))->DisplayText();
+}
+
+QString TRVrVisszaForm::on_Kelt_Print()
+{
+    return TervixCommonTools::Nyomda.Varos + L(", ") + TervixUtils::DatumSzovegesen(QDate::currentDate());
+}
+
+TTervixPartnerData* TRVrVisszaForm::Partner() const
+{
+    return TervixCommonTools::GetPartnerData(Taska->FieldByName(L("partner"))->AsInteger());
 }
 
 TRVrVisszaForm::~TRVrVisszaForm() = default;

@@ -14,6 +14,7 @@ class TDataSet;
 class TQRMemo;
 class TQuickRep;
 class TTaskaForm;
+class TTervixPartnerData;
 class TTervixQuery;
 
 // "Szöveg": the kind of standard text.
@@ -43,6 +44,20 @@ public:
     TQRMemo *Rendstart, *Rendvege;
 
 private:
+    // The bands in the order they print, then the texts of the kind asked.
+    void FejlecKeszites();
+    void TetelKeszites();
+    void SzamlaSorokKeszites();
+    void OsszegzesKeszites();
+    void LablecKeszites();
+    void SzovegekBetoltese();
+    // The handlers of the data sets and the printed values,
+    // on_<control>_<event>.
+    void on_Osszesen_AfterOpen(TDataSet* d);
+    void on_qSzamla_AfterOpen(TDataSet* d);
+    QString on_Sorszam_Print() const;
+    static QString on_Kelt_Print();
+    TTervixPartnerData* Partner() const;
     QString T(const char* Mezo) const;
     QString Kontakt() const;
     QString Szallitas() const;

@@ -32,6 +32,12 @@ inline TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(L(n)
 inline QString S(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 inline QString S(const char* s) { return L(s); }
 inline bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+// A number field's value; 0 when the data set has no such field.
+inline double MezoSzam(const TDataSet* d, const char* n)
+{
+    const TField* f = d->FindField(L(n));
+    return f ? f->AsFloat() : 0;
+}
 // A field's value as a statement parameter: NULL for a missing or empty field, a moment as a QDateTime.
 inline QVariant MezoErtek(TField* f)
 {
@@ -42,6 +48,15 @@ inline QVariant MezoErtek(TField* f)
     return f->AsVariant();
 }
 
+// The hourglass while the object lives: the cursor before it comes back
+// however the scope is left, a raised error too.
+struct THomokora {
+    int Regi;
+    THomokora() : Regi(TervixCommonTools::ScreenCursorLekeres()) { TervixCommonTools::ScreenCursorBeallitas(-11); }
+    ~THomokora() { TervixCommonTools::ScreenCursorBeallitas(Regi); }
+    THomokora(const THomokora&) = delete;
+    THomokora& operator=(const THomokora&) = delete;
+};
 inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 
 inline const QString CRLF = QStringLiteral("\r\n");

@@ -259,7 +259,7 @@ void TTaskaCikkForm::HataridoKilepes()
         return;
     FRegiSzallitas = uj;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         // Every line's requisition, not only the current one's: each keeps the job bag's date.
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
             nullptr, L("select tcikk_terhelkod, db from taskacikkek where taska=:taska and tcikk_terhelkod >= 1")));
@@ -385,7 +385,7 @@ void TTaskaCikkForm::UjSorCikkbol(int Tag)
     F(S, "rendszam")->SetValue(F(T, "rendszam")->Value());
     F(S, "sorszam")->SetAsInteger(KovetkezoSorszam());
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         if (F(T, "tas_keszaru")->AsBoolean()) {
             // The customer's own price and article number.
             std::unique_ptr<TTervixQuery> v(CreateTervixQuery(
@@ -484,7 +484,7 @@ void TTaskaCikkForm::btnSorszamozasClick()
         if (r.IsData())
             sorrend << r.Values(FKodOszlop->Index()).toInt();
     }
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(DefaultPgConnection());
     for (int i = 0; i < sorrend.size(); ++i)
         TervixQuery::ExecSQLParams(L("update taskacikkek set sorszam=:s where kod=:kod"), {L("s"), L("kod")},
                                    {i + 1, sorrend.at(i)});
@@ -498,7 +498,7 @@ void TTaskaCikkForm::btnTorlesClick()
         return;
     const QList<int> kodok = KijeloltKodok();
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         for (int kod : kodok) {
             QVariant terhel;
             TervixQuery::GetSQLValue(L("select tcikk_terhelkod from taskacikkek where kod=:kod"), {L("kod")}, {kod},
@@ -566,7 +566,7 @@ void TTaskaCikkForm::btnTerhelesreClick()
         !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban felveszi az összes cikket az anyagigénylés listára?"))))
         return;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         for (Taskacikkek->First(); !Taskacikkek->Eof(); Taskacikkek->Next())
             TaskaCikkterhelesre();
         tr.Commit();
@@ -615,7 +615,7 @@ void TTaskaCikkForm::btnSzamlaraMindClick()
         return;
     FSzerkeszto->CheckSzamlaOpen();
     TDataSet* sz = FSzerkeszto->Szamla;
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(DefaultPgConnection());
     for (Taskacikkek->First(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
         sz->Append();
         EgyTetelSzamlara(sz);
@@ -770,7 +770,7 @@ void TTaskaCikkForm::btnTaskacikkbolClick()
         return;
     {
         // The link goes with the item: an item that no line names is not left.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         Kapcsolas(kod, 0);
         int cikk = 0;
         if (!TaskaCikk::KeszaruProcok.CikkLetrehozas(tr, cikk, kod, false, QString()) || cikk <= 0)
@@ -943,7 +943,7 @@ void TTaskaCikkForm::btnDiszpoMindClick()
     cel->Open();
     {
         // Every further line's copy or none.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         for (Taskacikkek->Next(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
             cel->Append();
             const QVariant kulcs = F(cel.get(), "kod")->Value();
@@ -1012,6 +1012,8 @@ int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
         || GlobalOpcioTabla()->ReadInt(L("KeszaruCikk.CikkszamPrefix"), 0) != 1)
         return 0;
     TPgConnection* c = DefaultPgConnection();
+    // Work of its own: refused inside a transaction already open.
+    TPgTransaction tr(c);
     std::unique_ptr<TTervixQuery> sor(CreateTervixQuery(
         nullptr, L("select tc.cikkszam, coalesce(tc.keszarucikkkod, 0) as keszarucikkkod, t.partner,"
                    " coalesce(p.karucikkprefix, '') as prefix from taskacikkek tc join taska t on t.szam = tc.taska"
@@ -1026,7 +1028,6 @@ int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
     // The partner's lines of this number, the newest first.
     const QString sorok = L("from taskacikkek tc join taska t on t.szam = tc.taska where t.partner = $1"
                             " and tc.cikkszam = $2");
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
     int cikk = c->QueryValue(L("select coalesce((select tc.keszarucikkkod ") + sorok
                                  + L(" and tc.keszarucikkkod > 0 order by t.szam desc, tc.kod desc limit 1), 0)"),
                              {partner, cikkszam})

@@ -1,6 +1,8 @@
 #include "costing/editor/riportelemek.h"
 
 #include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 
 #include <QVariant>
@@ -15,6 +17,21 @@ TQRLabel* Keretes(TQRLabel* Cimke, double Beljebb)
     Cimke->Frame.SetAll(false);
     Cimke->SetBounds(Cimke->Left + Beljebb, Cimke->Top, Cimke->Width - 2 * Beljebb, Cimke->Height);
     return Cimke;
+}
+
+QString Datum(TField* Mezo)
+{
+    return Mezo->IsNull() ? QString() : FormatDateTime(QStringLiteral("yyyy.mm.dd."), Mezo->AsDateTime());
+}
+
+QrElemek::TKoordinatan::TSzoveg MezoSzoveg(TDataSet* D, const char* Mezo)
+{
+    return [D, Mezo] { return D->FieldByName(QString::fromUtf8(Mezo))->AsString(); };
+}
+
+QrElemek::TKoordinatan::TSzoveg MezoDatum(TDataSet* D, const char* Mezo)
+{
+    return [D, Mezo] { return Datum(D->FieldByName(QString::fromUtf8(Mezo))); };
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TDataSet;
+class TField;
 class TQRLabel;
 
 namespace RiportElemek {
@@ -19,6 +21,11 @@ inline constexpr QrElemek::TKoordinatan Ertek{.Felkover = true, .Legalabb = 17};
 // shape of the band, its text Beljebb pixels inside them on the left and the
 // right, so no letter stands on a frame line.
 TQRLabel* Keretes(TQRLabel* Cimke, double Beljebb = 3);
+// The field's date as "yyyy.mm.dd.", empty when it has none.
+QString Datum(TField* Mezo);
+// Printed values of field Mezo of D: its text and its date as Datum gives it.
+QrElemek::TKoordinatan::TSzoveg MezoSzoveg(TDataSet* D, const char* Mezo);
+QrElemek::TKoordinatan::TSzoveg MezoDatum(TDataSet* D, const char* Mezo);
 // The company of a partner and the name of a user; empty when not found.
 QString PartnerCeg(int Kod);
 QString FelhasznaloNev(int Kod);

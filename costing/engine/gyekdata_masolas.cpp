@@ -10,6 +10,7 @@
 #include "communication/messages/tervixajanlatdata.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
@@ -39,8 +40,7 @@ using TervixCommonTools::Nyomda238Kod;
 using TervixCommonTools::Nyomda251Kod;
 using TervixCommonTools::Nyomda427Kod;
 using TervixCommonTools::RowCopy;
-using TervixCommonTools::ScreenCursorBeallitas;
-using TervixCommonTools::ScreenCursorLekeres;
+using TervixRovid::THomokora;
 using TervixNaplo::Naploz;
 
 namespace GyekDataModule {
@@ -114,13 +114,6 @@ void GyerekekMasolasa(const QList<GyekDataModule::TMasolandoTabla>& Tablak, int 
         if (VanTabla(t.Tabla))
             RowCopy(t.Tabla, t.Szulo, t.Kulcs, Regi, Uj);
 }
-
-// The hourglass for the whole copy.
-struct THomokora {
-    int Regi;
-    THomokora() : Regi(ScreenCursorLekeres()) { ScreenCursorBeallitas(-11); }
-    ~THomokora() { ScreenCursorBeallitas(Regi); }
-};
 
 bool TekercsesTech(int TechKod) { return IsTekercsesTechKod(TechKod); }
 

@@ -7,6 +7,7 @@
 #include "costing/parts/receptek.h"
 #include "costing/parts/tagkiloves.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -24,16 +25,7 @@ using TagSzerkeszto::TMentesEredmeny;
 using TagSzerkeszto::TTagSzerkesztoAlap;
 using EgyszeruTagok::Forras;
 using EgyszeruTagok::Szerkesztesbe;
-
-namespace {
-
-double Ertek(TDataSet* t, const char* Mezo)
-{
-    TField* f = t->FindField(QLatin1String(Mezo));
-    return f ? f->AsFloat() : 0;
-}
-
-}  // namespace
+using TervixRovid::MezoSzam;
 
 TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner),
@@ -127,21 +119,21 @@ void TIvesitestagTagForm::SzamitottFrissites()
     std::optional<Ivesites::TSzamitott> sz;
     if (van) {
         Ivesites::TBemenet be;
-        be.meretx = Ertek(t, "meretx");
-        be.merety = Ertek(t, "merety");
-        be.vagottx = Ertek(t, "vagottx");
+        be.meretx = MezoSzam(t, "meretx");
+        be.merety = MezoSzam(t, "merety");
+        be.vagottx = MezoSzam(t, "vagottx");
         be.szi = t->FieldByName(QStringLiteral("szi"))->AsString();
-        be.papirx = Ertek(t, "papirx");
-        be.papirx2 = Ertek(t, "papirx2");
-        be.papirsuly = Ertek(t, "papirsuly");
+        be.papirx = MezoSzam(t, "papirx");
+        be.papirx2 = MezoSzam(t, "papirx2");
+        be.papirsuly = MezoSzam(t, "papirsuly");
         TField* dupla = t->FindField(QStringLiteral("dupla"));
         be.dupla = dupla && dupla->AsBoolean();
-        be.PapirM = Ertek(t, "papirm");
-        be.selejt = Ertek(t, "selejt");
-        be.befuzes = Ertek(t, "befuzes");
-        be.tekercsdb = Ertek(t, "tekercsdb");
-        be.beforgar = Ertek(t, "beforgar");
-        be.thozmod = Ertek(t, "thozmod");
+        be.PapirM = MezoSzam(t, "papirm");
+        be.selejt = MezoSzam(t, "selejt");
+        be.befuzes = MezoSzam(t, "befuzes");
+        be.tekercsdb = MezoSzam(t, "tekercsdb");
+        be.beforgar = MezoSzam(t, "beforgar");
+        be.thozmod = MezoSzam(t, "thozmod");
         sz = Ivesites::Szamitott(be);
     }
     const auto ir = [&sz](QLineEdit* e, double Ertek, int Tizedes) {

@@ -148,13 +148,12 @@ bool DiszpoSzallithatoValtas(int Diszpo, bool Rendszer)
     bool most = false;
     int tipus = 0, taska = 0;
     {
-        TervixCommonTools::ScreenCursorBeallitas(-11);
+        const TervixRovid::THomokora homokora;
         TPgTransaction tr(GlobalPgConnection.data());
         // Relative: a switch made meanwhile by another workstation is not undone.
         auto d = Sor(QStringLiteral("update szallit set szallithato = not szallithato where kod = :kod returning *"),
                      Diszpo);
         if (d->Eof()) {
-            TervixCommonTools::ScreenCursorBeallitas(0);
             Uzenet(L("A diszpo sor nem található!"), Rendszer);
             return false;
         }
@@ -165,7 +164,6 @@ bool DiszpoSzallithatoValtas(int Diszpo, bool Rendszer)
         if (rendes && most)
             SzallithatoUzenetek(d.get());
         tr.Commit();
-        TervixCommonTools::ScreenCursorBeallitas(0);
     }
     if (rendes && most && tipus < 3 && taska > 0 && !GuiAdatmodul.isNull())
         GuiAdatmodul->TaskaAllapotAllitas(taska, TervixCommonTools::Nyomda.SzallithatoAllapot, true, !Rendszer);

@@ -440,6 +440,35 @@ void Tqrp_CikkCsomagCimke::Illesztes(int aTipus)
     FTervMeret[aTipus] = QSizeF(terv.width() * sx, terv.height() * sy);
 }
 
+// The parts of a layout its print handlers fill, and where its rows stand.
+struct Tqrp_CikkCsomagCimke::TElemek {
+    TQRBand* b = nullptr;
+    int Tipus = 0;
+    bool Kicsi = false, Tekercs = false;
+    double Mm = 0, W = 0, Bal = 0, Belso = 0;
+    double Y = 0;
+    double Pont = 0, SorM = 0, CimW = 0;
+    TQRLabel* Selejt = nullptr;
+    TQRLabel* IndokSor = nullptr;
+    TQRBarcode* Kod = nullptr;
+    TQRDBText* Menny = nullptr;
+    TQRDBText* Megkotes = nullptr;
+
+    // A caption and its field in one row (the field alone across the row
+    // without a caption).
+    TQRDBText* Sor(TClientDataSet* c, const QString& Cim, const char* Mezo, bool Felkover)
+    {
+        if (!Cim.isEmpty())
+            QrElemek::Felirat(b, Cim, QRectF(Bal, Y, CimW - Bal, SorM), {.Pont = Pont, .Csalad = L("Arial")});
+        TQRDBText* t =
+            QrElemek::Adat(b, c, QString::fromLatin1(Mezo),
+                           QRectF(Cim.isEmpty() ? Bal : CimW, Y, Cim.isEmpty() ? Belso : W - Bal - CimW, SorM),
+                           {.Pont = Pont, .Felkover = Felkover, .Csalad = L("Arial")}, QString::fromLatin1(Mezo));
+        Y += SorM;
+        return t;
+    }
+};
+
 TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
 {
     const TTipusAdat& a = cTipusok[aTipus];
@@ -450,28 +479,63 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     OldalMeret(r, a.Allo, a.Szelesseg, a.Magassag);
     r->Page.LeftMargin = r->Page.RightMargin = r->Page.TopMargin = r->Page.BottomMargin = 2;
     r->SetDataSet(c);
-    const double mm = MMToQRPixels(1);
+    auto e = std::make_shared<TElemek>();
+    e->Tipus = aTipus;
+    e->Mm = MMToQRPixels(1);
     // Placed for the type's default page; Illesztes fits them to another.
-    const double w = r->PrintAreaPx().width();
-    const bool kicsi = aTipus == 1;
-    const bool tekercs = aTipus == 2;
-    TQRBand* b = r->CreateBand(rbDetail, L("DetailBand1"));
-    b->Frame.SetAll(true);
-    b->Frame.Style = Qt::DotLine;
-    b->ForceNewPage = true;
-    double y = 1 * mm;
-    TQRLabel* selejt = nullptr;
+    e->W = r->PrintAreaPx().width();
+    e->Kicsi = aTipus == 1;
+    e->Tekercs = aTipus == 2;
+    e->b = r->CreateBand(rbDetail, L("DetailBand1"));
+    e->b->Frame.SetAll(true);
+    e->b->Frame.Style = Qt::DotLine;
+    e->b->ForceNewPage = true;
+    FelsoResz(*e);
+    SorokResze(*e);
+    if (e->Kicsi) {
+        TQRLabel* ido = QrElemek::Felirat(e->b, QString(), QRectF(e->Bal, e->Y, e->Belso, e->SorM),
+                                          {.Pont = 6, .Csalad = L("Arial")});
+        ido->Font.Italic = true;
+        ido->setObjectName(L("qrlNyomtatva"));
+        r->BeforePrint = [ido](TQuickRep*, bool&) { ido->Caption = L("Nyomtatva: ") + DateTimeToStr(Now()); };
+        e->Y += e->SorM;
+    }
+    // a long identifier, name or note prints smaller within its row
+    QrElemek::Illeszkedok(e->b);
+    e->b->Height = e->Y + 1 * e->Mm;
+    FTervMeret.append(QSizeF(e->W, e->b->Height));
+    e->Megkotes->setProperty("magassag", e->Megkotes->Height);
+    r->BeforePrint = [this, prev = r->BeforePrint](TQuickRep* q, bool& ok) {
+        if (prev)
+            prev(q, ok);
+        on_Report_BeforePrint();
+    };
+    e->b->BeforePrint = [this, e](TQRBand*, bool&) { on_DetailBand1_BeforePrint(*e); };
+    r->AfterPrint = [this](TQuickRep*) {
+        Naploz(L("Nyomtatott rekordok száma: ") + QString::number(c->RecordCount()));
+    };
+    return r;
+}
+
+// The roll's scrapped mark, the identifier, its bar code and the quantity.
+void Tqrp_CikkCsomagCimke::FelsoResz(TElemek& e)
+{
+    const double mm = e.Mm, w = e.W;
+    const bool kicsi = e.Kicsi, tekercs = e.Tekercs;
+    TQRBand* b = e.b;
+    e.Y = 1 * mm;
     if (tekercs) {
-        selejt = QrElemek::Felirat(b, L("SELEJTEZETT TEKERCS"), QRectF(2 * mm, y, w - 4 * mm, 10 * mm),
-                                   {.Pont = 20, .Felkover = true, .Csalad = L("Arial")});
-        selejt->Alignment = Qt::AlignHCenter;
-        selejt->Frame.SetAll(true);
-        y += 11 * mm;
+        e.Selejt = QrElemek::Felirat(b, L("SELEJTEZETT TEKERCS"), QRectF(2 * mm, e.Y, w - 4 * mm, 10 * mm),
+                                     {.Pont = 20, .Felkover = true, .Csalad = L("Arial")});
+        e.Selejt->Alignment = Qt::AlignHCenter;
+        e.Selejt->Frame.SetAll(true);
+        e.Y += 11 * mm;
     }
     // Every text keeps 1 mm from the dotted frame.
-    const double bal = 1 * mm, belso = w - 2 * mm;
+    e.Bal = 1 * mm;
+    e.Belso = w - 2 * mm;
     const double azoH = (kicsi ? 8 : tekercs ? 18 : 16) * mm;
-    QrElemek::Adat(b, c, L("azo"), QRectF(bal, y, belso, azoH),
+    QrElemek::Adat(b, c, L("azo"), QRectF(e.Bal, e.Y, e.Belso, azoH),
                    {.Pont = kicsi     ? 16.0
                             : tekercs ? 40.0
                                       : 32.0,
@@ -479,111 +543,92 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
                     .Igazitas = Qt::AlignHCenter,
                     .Csalad = L("Arial")},
                    L("azo"));
-    y += azoH;
-    auto* kod = b->Add<TQRBarcode>(L("QRImage") + QString::number(aTipus + 1));
-    kod->Symbology = 20;   // Code 128
-    kod->ShowText = true;
-    kod->Alignment = Qt::AlignHCenter;
-    kod->Font.Family = L("Arial");
-    kod->Font.PointSize = 8;
+    e.Y += azoH;
+    e.Kod = b->Add<TQRBarcode>(L("QRImage") + QString::number(e.Tipus + 1));
+    e.Kod->Symbology = 20;   // Code 128
+    e.Kod->ShowText = true;
+    e.Kod->Alignment = Qt::AlignHCenter;
+    e.Kod->Font.Family = L("Arial");
+    e.Kod->Font.PointSize = 8;
     const double kodH = (kicsi ? 14 : tekercs ? 30 : 34) * mm;
-    kod->SetBounds(2 * mm, y, w - 4 * mm, kodH);
-    y += kodH + 1 * mm;
-    FVonalkodok.append(kod);
+    e.Kod->SetBounds(2 * mm, e.Y, w - 4 * mm, kodH);
+    e.Y += kodH + 1 * mm;
+    FVonalkodok.append(e.Kod);
     const double mennyH = (kicsi ? 6 : tekercs ? 16 : 10) * mm;
-    TQRDBText* menny = QrElemek::Adat(b, c, L("menny"), QRectF(bal, y, belso, mennyH),
-                                      {.Pont = kicsi     ? 12.0
-                                               : tekercs ? 36.0
-                                                         : 20.0,
-                                       .Felkover = true,
-                                       .Igazitas = Qt::AlignHCenter,
-                                       .Csalad = L("Arial")},
-                                      L("menny"));
-    y += mennyH;
-    const double pont = kicsi ? 7 : tekercs ? 14 : 11;
-    const double sor = (kicsi ? 3.6 : tekercs ? 7 : 5.5) * mm;
-    const double cimW = (kicsi ? 16 : tekercs ? 30 : 22) * mm;
-    const auto Sor = [&](const QString& Cim, const char* Mezo, bool Felkover) {
-        if (!Cim.isEmpty())
-            QrElemek::Felirat(b, Cim, QRectF(bal, y, cimW - bal, sor), {.Pont = pont, .Csalad = L("Arial")});
-        TQRDBText* t =
-            QrElemek::Adat(b, c, QString::fromLatin1(Mezo),
-                           QRectF(Cim.isEmpty() ? bal : cimW, y, Cim.isEmpty() ? belso : w - bal - cimW, sor),
-                           {.Pont = pont, .Felkover = Felkover, .Csalad = L("Arial")}, QString::fromLatin1(Mezo));
-        y += sor;
-        return t;
-    };
-    Sor(L("Méret:"), "cikkxy", false);
+    e.Menny = QrElemek::Adat(b, c, L("menny"), QRectF(e.Bal, e.Y, e.Belso, mennyH),
+                             {.Pont = kicsi     ? 12.0
+                                      : tekercs ? 36.0
+                                                : 20.0,
+                              .Felkover = true,
+                              .Igazitas = Qt::AlignHCenter,
+                              .Csalad = L("Arial")},
+                             L("menny"));
+    e.Y += mennyH;
+}
+
+// The item's rows, and a roll's own rows with the scrapping reason.
+void Tqrp_CikkCsomagCimke::SorokResze(TElemek& e)
+{
+    const double mm = e.Mm;
+    const bool kicsi = e.Kicsi, tekercs = e.Tekercs;
+    e.Pont = kicsi ? 7 : tekercs ? 14 : 11;
+    e.SorM = (kicsi ? 3.6 : tekercs ? 7 : 5.5) * mm;
+    e.CimW = (kicsi ? 16 : tekercs ? 30 : 22) * mm;
+    e.Sor(c, L("Méret:"), "cikkxy", false);
     if (!tekercs)
-        Sor(L("SZI:"), "cikkszi", false);
-    Sor(L("Súly:"), "cikksuly", false);
-    Sor(L("Cikkszám:"), "cikkszam", false);
-    TQRDBText* nev = Sor(L("Név:"), "nev", kicsi);
+        e.Sor(c, L("SZI:"), "cikkszi", false);
+    e.Sor(c, L("Súly:"), "cikksuly", false);
+    e.Sor(c, L("Cikkszám:"), "cikkszam", false);
+    TQRDBText* nev = e.Sor(c, L("Név:"), "nev", kicsi);
     nev->WordWrap = true;
-    nev->Height = sor * 2;
-    y += sor;
-    TQRDBText* megkotes = nullptr;
-    TQRLabel* indokSor = nullptr;
-    if (tekercs) {
-        Sor(QString(), "kulso_azo", false);
-        TQRDBText* t = Sor(QString(), "taska_info", false);
-        t->WordWrap = true;
-        t->Height = sor * 2;
-        y += sor;
-        TQRDBText* e = Sor(QString(), "eredeti_mennyiseg", false);
-        e->OnPrint = [](TQRPrintable*, QString& v) {
-            if (!v.isEmpty())
-                v = L("Eredeti: ") + v;
-        };
-        Sor(QString(), "rollor_nev", false);
-        megkotes = Sor(QString(), "megkotes", false);
-        indokSor = QrElemek::Felirat(b, QString(), QRectF(bal, y, belso, sor),
-                                     {.Pont = pont, .Felkover = true, .Csalad = L("Arial")});
-        indokSor->OnPrint = [this](TQRPrintable*, QString& v) {
-            v = L("Indok: ") + c->FieldByName(L("selejtezes_indoka"))->AsString();
-        };
-        y += sor;
-    } else {
-        megkotes = Sor(QString(), "megkotes", false);
+    nev->Height = e.SorM * 2;
+    e.Y += e.SorM;
+    if (!tekercs) {
+        e.Megkotes = e.Sor(c, QString(), "megkotes", false);
+        return;
     }
-    if (kicsi) {
-        TQRLabel* ido = QrElemek::Felirat(b, QString(), QRectF(bal, y, belso, sor), {.Pont = 6, .Csalad = L("Arial")});
-        ido->Font.Italic = true;
-        ido->setObjectName(L("qrlNyomtatva"));
-        r->BeforePrint = [ido](TQuickRep*, bool&) { ido->Caption = L("Nyomtatva: ") + DateTimeToStr(Now()); };
-        y += sor;
+    e.Sor(c, QString(), "kulso_azo", false);
+    TQRDBText* t = e.Sor(c, QString(), "taska_info", false);
+    t->WordWrap = true;
+    t->Height = e.SorM * 2;
+    e.Y += e.SorM;
+    TQRDBText* eredeti = e.Sor(c, QString(), "eredeti_mennyiseg", false);
+    eredeti->OnPrint = [](TQRPrintable*, QString& v) {
+        if (!v.isEmpty())
+            v = L("Eredeti: ") + v;
+    };
+    e.Sor(c, QString(), "rollor_nev", false);
+    e.Megkotes = e.Sor(c, QString(), "megkotes", false);
+    e.IndokSor = QrElemek::Felirat(e.b, QString(), QRectF(e.Bal, e.Y, e.Belso, e.SorM),
+                                   {.Pont = e.Pont, .Felkover = true, .Csalad = L("Arial")});
+    e.IndokSor->OnPrint = [this](TQRPrintable*, QString& v) {
+        v = L("Indok: ") + c->FieldByName(L("selejtezes_indoka"))->AsString();
+    };
+    e.Y += e.SorM;
+}
+
+void Tqrp_CikkCsomagCimke::on_Report_BeforePrint()
+{
+    QString lista = L("Nyomtatandó címkék listája: ");
+    for (c->First(); !c->Eof(); c->Next())
+        lista += L("\r\n") + c->FieldByName(L("id"))->AsString() + L(": ") + c->FieldByName(L("azo"))->AsString();
+    Naploz(lista);
+    c->First();
+}
+
+void Tqrp_CikkCsomagCimke::on_DetailBand1_BeforePrint(const TElemek& e)
+{
+    try {
+        e.Kod->Text = c->FieldByName(L("azo"))->AsString();
+        e.Menny->Enabled = e.Tipus == 2 || c->FieldByName(L("kell_mennyiseg"))->AsBoolean();
+        const bool s = c->FieldByName(L("selejtezett"))->AsBoolean();
+        if (e.Selejt)
+            e.Selejt->Enabled = s;
+        if (e.IndokSor)
+            e.IndokSor->Enabled = s;
+        e.Megkotes->Height =
+            c->FieldByName(L("megkotes"))->AsString().isEmpty() ? 0 : e.Megkotes->property("magassag").toDouble();
+    } catch (const std::exception& x) {
+        NaplozHiba(L("Címke Detail band nyomtatási hiba: ") + QString::fromUtf8(x.what()));
     }
-    // a long identifier, name or note prints smaller within its row
-    QrElemek::Illeszkedok(b);
-    b->Height = y + 1 * mm;
-    FTervMeret.append(QSizeF(w, b->Height));
-    megkotes->setProperty("magassag", megkotes->Height);
-    r->BeforePrint = [this, prev = r->BeforePrint](TQuickRep* q, bool& ok) {
-        if (prev)
-            prev(q, ok);
-        QString lista = L("Nyomtatandó címkék listája: ");
-        for (c->First(); !c->Eof(); c->Next())
-            lista += L("\r\n") + c->FieldByName(L("id"))->AsString() + L(": ") + c->FieldByName(L("azo"))->AsString();
-        Naploz(lista);
-        c->First();
-    };
-    b->BeforePrint = [this, kod, menny, aTipus, selejt, indokSor, megkotes](TQRBand*, bool&) {
-        try {
-            kod->Text = c->FieldByName(L("azo"))->AsString();
-            menny->Enabled = aTipus == 2 || c->FieldByName(L("kell_mennyiseg"))->AsBoolean();
-            const bool s = c->FieldByName(L("selejtezett"))->AsBoolean();
-            if (selejt)
-                selejt->Enabled = s;
-            if (indokSor)
-                indokSor->Enabled = s;
-            megkotes->Height =
-                c->FieldByName(L("megkotes"))->AsString().isEmpty() ? 0 : megkotes->property("magassag").toDouble();
-        } catch (const std::exception& e) {
-            NaplozHiba(L("Címke Detail band nyomtatási hiba: ") + QString::fromUtf8(e.what()));
-        }
-    };
-    r->AfterPrint = [this](TQuickRep*) {
-        Naploz(L("Nyomtatott rekordok száma: ") + QString::number(c->RecordCount()));
-    };
-    return r;
 }

@@ -89,7 +89,14 @@ public:
     int Tag = 0;
 
 private:
+    struct TElemek;
     TQuickRep* Felepites(int aTipus);
+    // The layout's parts from the top.
+    void FelsoResz(TElemek& e);
+    void SorokResze(TElemek& e);
+    // The handlers of the layouts, on_<control>_<event>.
+    void on_Report_BeforePrint();
+    void on_DetailBand1_BeforePrint(const TElemek& e);
     QList<TQuickRep*> FLayoutok;
     QList<QSizeF> FTervMeret;   // the print area each layout was placed for
     QList<TQRBarcode*> FVonalkodok;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -34,6 +35,31 @@ void KeszaruCsomagCimkeNyomtatas(int aCsomagKod, QWidget* aOwner)
 
 }  // namespace RKaruCsomagCimke
 
+namespace {
+
+const double KodW = 40 * Mm, X0 = KodW + 4 * Mm, CimW = 42 * Mm;
+
+QrElemek::TBetu Arial(double Pont, std::optional<bool> Felkover = {})
+{
+    return {.Pont = Pont, .Felkover = Felkover, .Csalad = QStringLiteral("Arial")};
+}
+
+// A row of the sheet: its caption, its value worked out as it prints and the
+// rule under both; y moves below it.
+void Sor(TQRBand* b, double w, double& y, const QString& Felirat, double Pont, bool Felkover,
+         std::function<QString()> Ertek)
+{
+    const double h = (Pont * 0.5 + 4) * Mm;
+    TQRLabel* l = QrElemek::Felirat(b, Felirat, QRectF(X0, y, CimW, h), Arial(12));
+    l->VerticalAlignment = Qt::AlignVCenter;
+    TQRLabel* v = QrElemek::Szamitott(b, std::move(Ertek), QRectF(X0 + CimW, y, w - X0 - CimW, h), Arial(Pont, Felkover));
+    v->VerticalAlignment = Qt::AlignVCenter;
+    v->Frame.DrawBottom = l->Frame.DrawBottom = true;
+    y += h + 2 * Mm;
+}
+
+}  // namespace
+
 TfrmKeszaruCsomagCimke::TfrmKeszaruCsomagCimke(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(L("frmKeszaruCsomagCimke"));
@@ -53,63 +79,50 @@ TfrmKeszaruCsomagCimke::TfrmKeszaruCsomagCimke(QObject* AOwner) : QObject(AOwner
     Report->Page.Orientation = poPortrait;
     Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 10;
     Report->SetDataSet(Query);
-    const double w = Report->PrintAreaPx().width();
     TQRBand* b = Report->CreateBand(rbDetail, L("DetailBand1"));
-    const double kodW = 40 * Mm, x0 = kodW + 4 * Mm, cimW = 42 * Mm;
-    double y = 0;
-    auto* cim = b->Add<TQRLabel>(L("qrlCim"));
-    cim->Caption = L("KÉSZÁRU CSOMAG AZONOSÍTÓ LAP");
-    cim->SetBounds(x0, y, w - x0, 12 * Mm);
-    cim->Font.Family = L("Arial");
-    cim->Font.PointSize = 20;
-    cim->Font.Bold = true;
-    cim->Alignment = Qt::AlignHCenter;
-    y += 16 * Mm;
-    TDataSet* d = Query;
-    const auto Sor = [&](const QString& Felirat, double Pont, bool Felkover, std::function<QString()> Ertek) {
-        const double h = (Pont * 0.5 + 4) * Mm;
-        auto* l = b->Add<TQRLabel>();
-        l->Caption = Felirat;
-        l->SetBounds(x0, y, cimW, h);
-        l->Font.Family = L("Arial");
-        l->Font.PointSize = 12;
-        l->VerticalAlignment = Qt::AlignVCenter;
-        auto* v = b->Add<TQRLabel>();
-        v->SetBounds(x0 + cimW, y, w - x0 - cimW, h);
-        v->Font.Family = L("Arial");
-        v->Font.PointSize = Pont;
-        v->Font.Bold = Felkover;
-        v->VerticalAlignment = Qt::AlignVCenter;
-        v->OnPrint = [Ertek](TQRPrintable*, QString& s) { s = Ertek(); };
-        // The rule under the row.
-        v->Frame.DrawBottom = l->Frame.DrawBottom = true;
-        y += h + 2 * Mm;
-    };
-    const auto M = [d](const char* n) { return d->FieldByName(QString::fromLatin1(n)); };
-    Sor(L("Csomagszám:"), 36, true, [M] { return M("csomagszam")->AsString(); });
-    Sor(L("Cikkszám:"), 20, true, [M] { return M("cikkszam")->AsString(); });
-    Sor(L("Cikkszám 2:"), 16, true, [M] { return M("cikkszam2")->AsString(); });
-    Sor(L("Rakhely:"), 16, true, [M] { return M("rakhelynev")->AsString(); });
-    Sor(L("Méret:"), 16, false, [M] {
-        QString s = Szam(M("meret_x")) + L(" x ") + Szam(M("meret_y"));
-        if (!M("meret_z")->IsNull())
-            s += L(" x ") + Szam(M("meret_z"));
-        return s;
-    });
-    Sor(L("Mennyiség:"), 16, false, [M] {
-        return RKaruCsomagCimke::MennyisegSzoveg(M("mennyiseg")->AsFloat(), M("meegyseg")->AsString());
-    });
-    Sor(L("PO:"), 16, false, [M] { return M("csomagpo")->AsString(); });
-    Sor(L("Cikk:"), 16, true, [M] { return M("cikknev")->AsString(); });
+    const double y = Sorok(b);
     Vonalkod = b->Add<TQRBarcode>(L("bcCsomagszam"));
     Vonalkod->Symbology = 20;   // Code 128
     Vonalkod->Angle = 90;       // bottom to top
     Vonalkod->ShowText = true;
     Vonalkod->Alignment = Qt::AlignHCenter;
-    Vonalkod->SetBounds(0, 16 * Mm, kodW, y - 16 * Mm);
+    Vonalkod->SetBounds(0, 16 * Mm, KodW, y - 16 * Mm);
     b->Height = y;
     // a long name or number prints smaller within its row
     QrElemek::Illeszkedok(b);
+}
+
+double TfrmKeszaruCsomagCimke::Sorok(TQRBand* b)
+{
+    const double w = Report->PrintAreaPx().width();
+    double y = 0;
+    QrElemek::Felirat(b, L("KÉSZÁRU CSOMAG AZONOSÍTÓ LAP"), QRectF(X0, y, w - X0, 12 * Mm),
+                      {.Pont = 20, .Felkover = true, .Igazitas = Qt::AlignHCenter, .Csalad = QStringLiteral("Arial")},
+                      L("qrlCim"));
+    y += 16 * Mm;
+    TDataSet* d = Query;
+    const auto M = [d](const char* n) { return [d, n] { return d->FieldByName(QString::fromLatin1(n))->AsString(); }; };
+    Sor(b, w, y, L("Csomagszám:"), 36, true, M("csomagszam"));
+    Sor(b, w, y, L("Cikkszám:"), 20, true, M("cikkszam"));
+    Sor(b, w, y, L("Cikkszám 2:"), 16, true, M("cikkszam2"));
+    Sor(b, w, y, L("Rakhely:"), 16, true, M("rakhelynev"));
+    Sor(b, w, y, L("Méret:"), 16, false, [this] { return on_Meret_Print(); });
+    Sor(b, w, y, L("Mennyiség:"), 16, false, [d] {
+        return RKaruCsomagCimke::MennyisegSzoveg(d->FieldByName(L("mennyiseg"))->AsFloat(),
+                                                 d->FieldByName(L("meegyseg"))->AsString());
+    });
+    Sor(b, w, y, L("PO:"), 16, false, M("csomagpo"));
+    Sor(b, w, y, L("Cikk:"), 16, true, M("cikknev"));
+    return y;
+}
+
+QString TfrmKeszaruCsomagCimke::on_Meret_Print() const
+{
+    const auto M = [d = Query](const char* n) { return d->FieldByName(QString::fromLatin1(n)); };
+    QString s = Szam(M("meret_x")) + L(" x ") + Szam(M("meret_y"));
+    if (!M("meret_z")->IsNull())
+        s += L(" x ") + Szam(M("meret_z"));
+    return s;
 }
 
 TfrmKeszaruCsomagCimke::~TfrmKeszaruCsomagCimke() = default;

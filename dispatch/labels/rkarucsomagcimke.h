@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class TQRBand;
 class TQRBarcode;
 class TQuickRep;
 class TTervixQuery;
@@ -21,6 +22,12 @@ public:
     TTervixQuery* Query = nullptr;
     TQuickRep* Report = nullptr;
     TQRBarcode* Vonalkod = nullptr;
+
+private:
+    // The title and the rows beside the barcode; the bottom of the last.
+    double Sorok(TQRBand* b);
+    // The printed values, on_<label>_Print.
+    QString on_Meret_Print() const;
 };
 
 namespace RKaruCsomagCimke {

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+class TQRBand;
 class TQuickRep;
 class TTervixQuery;
 
@@ -26,6 +30,24 @@ public:
 
 private:
     int FPeldany = 1;
+    int FKert = 0;   // the copies asked for so far
+    TQRBand* FLap = nullptr;
+
+    // The rows, then the page's parts from the top.
+    void Megnyitas();
+    void FejlecKeszites(double w);
+    void FelekDobozai(double w);
+    void KuldemenyDobozai(double w);
+    void FizetesDobozai(double w);
+    void ZaroDobozok(double w);
+    void Doboz(double X, double Y, double W, double H, const QString& Cim, std::function<QString()> Szoveg);
+    // The handlers of the report and the printed values, on_<control>_<event>.
+    QString on_Peldany_Print() const;
+    QString on_Atvetel_Print() const;
+    QString on_Fuvardij_Print() const;
+    QString on_Jarmu_Print() const;
+    void on_Report_NeedData(QObject*, bool& Tobb);
+    void on_DetailBand1_AfterPrint(TQRBand*, bool);
 };
 
 namespace frmCMRDoc {

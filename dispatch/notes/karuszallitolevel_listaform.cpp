@@ -250,6 +250,151 @@ void TorlesEllenorzes(int aSzallFej)
     TorlesTiltasok(FejOlvasas(aSzallFej, false));
 }
 
+namespace {
+
+// The locks of a re-receipt after the note's head, in the order of every
+// finished-goods booking: the order's head, the packages in key order, the
+// order lines; the stock rows last, through the voucher lines.
+void VisszavetelZarolasok(int aSzallFej, const TFej& f, bool rendeles)
+{
+    if (rendeles)
+        keszarubelso::Nyit(L("select kod from karurendelfej where kod = :kod for update"), {{"kod", f.Rendelfej}});
+    // Stock comes back only onto the packages it left: a line without one
+    // (an inter-store note's goods never left their packages) would book
+    // stock onto no package.
+    QVector<int> csomagok;
+    for (auto q = keszarubelso::Nyit(L("select coalesce(csomagkod, 0) from karuszalltet where szallfej = :kod"
+                                       " order by kod"),
+                                     {{"kod", aSzallFej}});
+         !q->Eof(); q->Next()) {
+        if (q->Fields()[0]->AsInteger() <= 0)
+            throw Exception(L("A szállítólevélnek csomag nélküli tétele van, ezért nem vételezhető vissza!"));
+        csomagok << q->Fields()[0]->AsInteger();
+    }
+    if (!csomagok.isEmpty())
+        keszarudatamodule::CsomagokZarolasa(csomagok);
+    if (rendeles)
+        keszarubelso::Nyit(L("select kod from karurendeltet where kod in (select rendeltetkod from karuszalltet"
+                             " where szallfej = :kod) order by kod for update"),
+                           {{"kod", aSzallFej}});
+}
+
+// The note's lines with their unit price in HUF, their package's state and
+// the item's list price.
+std::unique_ptr<TTervixQuery> VisszavetelTetelek(int aSzallFej, const TFej& f)
+{
+    // The unit price in HUF: an order's price at its currency's rate; an
+    // inter-store note's rendelfej is a voucher, whose lines hold the price.
+    const QString ar =
+        f.Tipus == 2
+            ? QStringLiteral("coalesce((select bt.beszarhuf from karubiztet bt where bt.bizfejkod = :rendelfej and"
+                             " bt.csomag = t.csomagkod order by bt.kod limit 1), cs.cikkbeszarnetto *"
+                             " coalesce(nullif(cs.arfolyam, 0), 1), 0)")
+            : QStringLiteral("coalesce(t.egyedi_cikk_ar, 0) * coalesce((select d.arfolyam from karurendelfej r join"
+                             " dev d on d.dev = r.deviza where r.kod = :rendelfej), 1)");
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select t.cikk, coalesce(t.csomagkod, 0) csomagkod, t.mennyiseg, ") + ar +
+                     QStringLiteral(" ar, coalesce(c.listaardb, 1) listaardb, coalesce(c.listaar, 0) *"
+                                    " coalesce(nullif(c.arfolyam, 0), 1) listaarhuf, ") +
+                     keszarudatamodule::CsomagszamKifejezes(QStringLiteral("cs.csomagszam"),
+                                                            QStringLiteral("t.csomagkod")) +
+                     QStringLiteral(" csomagszam, coalesce(cs.aktiv, 0) cs_aktiv, coalesce(cs.mennyiseg, 0) cs_mennyiseg,"
+                                    " coalesce(cs.raktar, 0) cs_raktar, coalesce(cs.rakhely, 0) cs_rakhely, cs.kod is not null"
+                                    " cs_van from karuszalltet t join karucikk c on c.kod = t.cikk left join"
+                                    " karucsomag cs on cs.kod = t.csomagkod where t.szallfej = :kod order by t.kod")));
+    q->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(f.Rendelfej);
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aSzallFej);
+    q->Open();
+    return q;
+}
+
+// Every line back onto its package, through the lines of voucher biz.
+void TetelekVisszavetele(TTervixQuery* q, int biz, int raktar, int rakhely)
+{
+    // The packages' state is read with the lines (the packages are
+    // locked); a package that an earlier line of this note took back is
+    // followed here as its update left it.
+    struct TCsomag {
+        bool Van = false;
+        int Aktiv = 0;
+        double Mennyiseg = 0;
+        int Raktar = 0, Rakhely = 0;
+    };
+    QHash<int, TCsomag> csomagAllapot;
+    for (; !q->Eof(); q->Next()) {
+        const auto fd = [q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
+        const int csomag = fd("csomagkod")->AsInteger();
+        const double m = fd("mennyiseg")->AsFloat();
+        const double egysegar = fd("ar")->AsFloat();
+        // A package that still holds a rest takes the pieces back where it
+        // lies, so its place and the voucher lines booked there agree; an
+        // emptied one comes back to life at the default place.
+        if (!csomagAllapot.contains(csomag))
+            csomagAllapot.insert(csomag, {fd("cs_van")->AsBoolean(), fd("cs_aktiv")->AsInteger(),
+                                          fd("cs_mennyiseg")->AsFloat(), fd("cs_raktar")->AsInteger(),
+                                          fd("cs_rakhely")->AsInteger()});
+        TCsomag& cs = csomagAllapot[csomag];
+        const bool maradek = cs.Van && cs.Aktiv == 1 && cs.Mennyiseg > 0;
+        const int hRaktar = maradek ? cs.Raktar : raktar;
+        const int hRakhely = maradek ? cs.Rakhely : rakhely;
+        keszarudatamodule::UjKeszaruBizonylatTetel(biz, fd("cikk")->AsInteger(), csomag, hRakhely, hRaktar, m, 0,
+                                                   false, fd("listaardb")->AsInteger(), egysegar,
+                                                   fd("listaarhuf")->AsFloat());
+        TervixNaplo::NaplozFmt(L("Csomag újraaktiválás (%d): %s"), {csomag, fd("csomagszam")->AsString()});
+        // The pieces come back on top of what the package still holds.
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("update karucsomag set mennyiseg = tervix_r4(case when aktiv = 1 then mennyiseg else 0"
+                           " end + :m), raktar = :raktar, rakhely = :rakhely, aktiv = 1, cikkbeszarnetto = :ar"
+                           " where kod = :kod"),
+            {QStringLiteral("m"), QStringLiteral("raktar"), QStringLiteral("rakhely"), QStringLiteral("ar"),
+             QStringLiteral("kod")},
+            {m, hRaktar, hRakhely, egysegar, csomag});
+        cs.Mennyiseg = TervixCommonTools::Kerekit4Tizedes((cs.Aktiv == 1 ? cs.Mennyiseg : 0) + m);
+        cs.Aktiv = 1;
+        cs.Raktar = hRaktar;
+        cs.Rakhely = hRakhely;
+    }
+}
+
+// The order lines get back what the note delivered, and an order it
+// completed opens again with its dispatch row.
+void RendelesVisszanyitas(TPgTransaction& tr, int aSzallFej, const TFej& f)
+{
+    TervixQuery::ExecSQLParams(
+        QStringLiteral("update karurendeltet r set leszallitott = greatest(tervix_r4(r.leszallitott - t.m), 0),"
+                       " statusz = case when r.statusz >= 40 then r.statusz when tervix_r4(r.leszallitott -"
+                       " t.m) >= r.mennyiseg then 30 when tervix_r4(r.leszallitott - t.m) > 0 then 20 else 10"
+                       " end from (select rendeltetkod, sum(mennyiseg) as m from karuszalltet where szallfej ="
+                       " :kod and rendeltetkod > 0 group by rendeltetkod) t where r.kod = t.rendeltetkod"),
+        {QStringLiteral("kod")}, {aSzallFej});
+    TervixQuery::ExecSQLParams(
+        QStringLiteral("update karurendelfej set statusz = 20 where kod = :rf and statusz = 30 and exists"
+                       " (select 1 from karurendeltet where rendelfej = :rf and statusz in (2, 5, 8, 10, 20))"),
+        {QStringLiteral("rf")}, {f.Rendelfej});
+    keszarudatamodule::DiszpoSync(tr, f.Rendelfej,
+                                  karurendeles_itemform::KaruRendeles_DiszpoAuto(f.Rendelfej));
+}
+
+// The history row stands or falls with the re-receipt; the logger swallows
+// its errors, so its row is looked for.
+void VisszavetelTortenet(int aSzallFej)
+{
+    const auto tortenet = [&] {
+        return GlobalPgConnection
+            ->QueryValue(QStringLiteral("select coalesce(max(_kod), 0) from tervix_history where tablanev ="
+                                        " 'karuszallfej' and tablakod = $1"),
+                         {aSzallFej})
+            .toInt();
+    };
+    const int elotte = tortenet();
+    TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("karuszallfej"), QStringLiteral("kod"), aSzallFej,
+                                              TervixCommonTools::AktUserKod, false, 0);
+    if (tortenet() <= elotte)
+        throw Exception(L("A szállítólevél előzményét nem sikerült rögzíteni!"));
+}
+
+}  // namespace
+
 int Visszavetelezes(TPgTransaction& aTr, int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
 {
     int raktar = 0, rakhely = 0;
@@ -257,116 +402,16 @@ int Visszavetelezes(TPgTransaction& aTr, int aSzallFej, const QString& aOk, TDat
         throw Exception(L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
     TPgTransaction tr(aTr, TPgNesting::Join);
     const int fej = keszarubelso::Konyveles(tr, [&] {
-        // The lock order of every finished-goods booking: the note's head
-        // (a second re-receipt waits and then refuses), the order's head,
-        // the packages in key order, the order lines; the stock rows last,
-        // through the voucher lines.
+        // The note's head first: a second re-receipt waits and then refuses.
         const TFej f = FejOlvasas(aSzallFej, true);
         VisszavetelTiltasok(f);
         const bool rendeles = f.Tipus != 2 && f.Rendelfej > 0;
-        if (rendeles)
-            keszarubelso::Nyit(L("select kod from karurendelfej where kod = :kod for update"), {{"kod", f.Rendelfej}});
-        // Stock comes back only onto the packages it left: a line without one
-        // (an inter-store note's goods never left their packages) would book
-        // stock onto no package.
-        QVector<int> csomagok;
-        for (auto q = keszarubelso::Nyit(L("select coalesce(csomagkod, 0) from karuszalltet where szallfej = :kod"
-                                           " order by kod"),
-                                         {{"kod", aSzallFej}});
-             !q->Eof(); q->Next()) {
-            if (q->Fields()[0]->AsInteger() <= 0)
-                throw Exception(L("A szállítólevélnek csomag nélküli tétele van, ezért nem vételezhető vissza!"));
-            csomagok << q->Fields()[0]->AsInteger();
-        }
-        if (!csomagok.isEmpty())
-            keszarudatamodule::CsomagokZarolasa(csomagok);
-        if (rendeles)
-            keszarubelso::Nyit(L("select kod from karurendeltet where kod in (select rendeltetkod from karuszalltet"
-                                 " where szallfej = :kod) order by kod for update"),
-                               {{"kod", aSzallFej}});
-        // The unit price in HUF: an order's price at its currency's rate; an
-        // inter-store note's rendelfej is a voucher, whose lines hold the price.
-        const QString ar =
-            f.Tipus == 2
-                ? QStringLiteral("coalesce((select bt.beszarhuf from karubiztet bt where bt.bizfejkod = :rendelfej and"
-                                 " bt.csomag = t.csomagkod order by bt.kod limit 1), cs.cikkbeszarnetto *"
-                                 " coalesce(nullif(cs.arfolyam, 0), 1), 0)")
-                : QStringLiteral("coalesce(t.egyedi_cikk_ar, 0) * coalesce((select d.arfolyam from karurendelfej r join"
-                                 " dev d on d.dev = r.deviza where r.kod = :rendelfej), 1)");
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-            nullptr, QStringLiteral("select t.cikk, coalesce(t.csomagkod, 0) csomagkod, t.mennyiseg, ") + ar +
-                         QStringLiteral(" ar, coalesce(c.listaardb, 1) listaardb, coalesce(c.listaar, 0) *"
-                                        " coalesce(nullif(c.arfolyam, 0), 1) listaarhuf, ") +
-                         keszarudatamodule::CsomagszamKifejezes(QStringLiteral("cs.csomagszam"),
-                                                                QStringLiteral("t.csomagkod")) +
-                         QStringLiteral(" csomagszam, coalesce(cs.aktiv, 0) cs_aktiv, coalesce(cs.mennyiseg, 0) cs_mennyiseg,"
-                                        " coalesce(cs.raktar, 0) cs_raktar, coalesce(cs.rakhely, 0) cs_rakhely, cs.kod is not null"
-                                        " cs_van from karuszalltet t join karucikk c on c.kod = t.cikk left join"
-                                        " karucsomag cs on cs.kod = t.csomagkod where t.szallfej = :kod order by t.kod")));
-        q->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(f.Rendelfej);
-        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aSzallFej);
-        q->Open();
+        VisszavetelZarolasok(aSzallFej, f, rendeles);
+        const std::unique_ptr<TTervixQuery> q = VisszavetelTetelek(aSzallFej, f);
         const int biz = keszarudatamodule::UjKeszaruBizonylatFej(9, QString(), f.Szam, aOk, 0, QString());
-        // The packages' state is read with the lines (the packages are
-        // locked); a package that an earlier line of this note took back is
-        // followed here as its update left it.
-        struct TCsomag {
-            bool Van = false;
-            int Aktiv = 0;
-            double Mennyiseg = 0;
-            int Raktar = 0, Rakhely = 0;
-        };
-        QHash<int, TCsomag> csomagAllapot;
-        for (; !q->Eof(); q->Next()) {
-            const auto fd = [&q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
-            const int csomag = fd("csomagkod")->AsInteger();
-            const double m = fd("mennyiseg")->AsFloat();
-            const double egysegar = fd("ar")->AsFloat();
-            // A package that still holds a rest takes the pieces back where it
-            // lies, so its place and the voucher lines booked there agree; an
-            // emptied one comes back to life at the default place.
-            if (!csomagAllapot.contains(csomag))
-                csomagAllapot.insert(csomag, {fd("cs_van")->AsBoolean(), fd("cs_aktiv")->AsInteger(),
-                                              fd("cs_mennyiseg")->AsFloat(), fd("cs_raktar")->AsInteger(),
-                                              fd("cs_rakhely")->AsInteger()});
-            TCsomag& cs = csomagAllapot[csomag];
-            const bool maradek = cs.Van && cs.Aktiv == 1 && cs.Mennyiseg > 0;
-            const int hRaktar = maradek ? cs.Raktar : raktar;
-            const int hRakhely = maradek ? cs.Rakhely : rakhely;
-            keszarudatamodule::UjKeszaruBizonylatTetel(biz, fd("cikk")->AsInteger(), csomag, hRakhely, hRaktar, m, 0,
-                                                       false, fd("listaardb")->AsInteger(), egysegar,
-                                                       fd("listaarhuf")->AsFloat());
-            TervixNaplo::NaplozFmt(L("Csomag újraaktiválás (%d): %s"), {csomag, fd("csomagszam")->AsString()});
-            // The pieces come back on top of what the package still holds.
-            TervixQuery::ExecSQLParams(
-                QStringLiteral("update karucsomag set mennyiseg = tervix_r4(case when aktiv = 1 then mennyiseg else 0"
-                               " end + :m), raktar = :raktar, rakhely = :rakhely, aktiv = 1, cikkbeszarnetto = :ar"
-                               " where kod = :kod"),
-                {QStringLiteral("m"), QStringLiteral("raktar"), QStringLiteral("rakhely"), QStringLiteral("ar"),
-                 QStringLiteral("kod")},
-                {m, hRaktar, hRakhely, egysegar, csomag});
-            cs.Mennyiseg = TervixCommonTools::Kerekit4Tizedes((cs.Aktiv == 1 ? cs.Mennyiseg : 0) + m);
-            cs.Aktiv = 1;
-            cs.Raktar = hRaktar;
-            cs.Rakhely = hRakhely;
-        }
-        // The order lines get back what the note delivered, and an order it
-        // completed opens again with its dispatch row.
-        if (rendeles) {
-            TervixQuery::ExecSQLParams(
-                QStringLiteral("update karurendeltet r set leszallitott = greatest(tervix_r4(r.leszallitott - t.m), 0),"
-                               " statusz = case when r.statusz >= 40 then r.statusz when tervix_r4(r.leszallitott -"
-                               " t.m) >= r.mennyiseg then 30 when tervix_r4(r.leszallitott - t.m) > 0 then 20 else 10"
-                               " end from (select rendeltetkod, sum(mennyiseg) as m from karuszalltet where szallfej ="
-                               " :kod and rendeltetkod > 0 group by rendeltetkod) t where r.kod = t.rendeltetkod"),
-                {QStringLiteral("kod")}, {aSzallFej});
-            TervixQuery::ExecSQLParams(
-                QStringLiteral("update karurendelfej set statusz = 20 where kod = :rf and statusz = 30 and exists"
-                               " (select 1 from karurendeltet where rendelfej = :rf and statusz in (2, 5, 8, 10, 20))"),
-                {QStringLiteral("rf")}, {f.Rendelfej});
-            keszarudatamodule::DiszpoSync(tr, f.Rendelfej,
-                                          karurendeles_itemform::KaruRendeles_DiszpoAuto(f.Rendelfej));
-        }
+        TetelekVisszavetele(q.get(), biz, raktar, rakhely);
+        if (rendeles)
+            RendelesVisszanyitas(tr, aSzallFej, f);
         TervixQuery::ExecSQLParams(
             QStringLiteral("update karuszallfej set x_ret_user = :user, x_ret_date = current_timestamp, visszavetbizkod"
                            " = :fej where kod = :kod"),
@@ -374,20 +419,7 @@ int Visszavetelezes(TPgTransaction& aTr, int aSzallFej, const QString& aOk, TDat
             {TervixCommonTools::AktUserKod, biz, aSzallFej});
         if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1())
             RaklapKeszlet::RaklapKeszletModositas(tr, aRaklapok, L("KÁKI"), f.Szam, false, f.Partner, aSzallFej);
-        // The history row stands or falls with the re-receipt; the logger
-        // swallows its errors, so its row is looked for.
-        const auto tortenet = [&] {
-            return GlobalPgConnection
-                ->QueryValue(QStringLiteral("select coalesce(max(_kod), 0) from tervix_history where tablanev ="
-                                            " 'karuszallfej' and tablakod = $1"),
-                             {aSzallFej})
-                .toInt();
-        };
-        const int elotte = tortenet();
-        TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("karuszallfej"), QStringLiteral("kod"), aSzallFej,
-                                                  TervixCommonTools::AktUserKod, false, 0);
-        if (tortenet() <= elotte)
-            throw Exception(L("A szállítólevél előzményét nem sikerült rögzíteni!"));
+        VisszavetelTortenet(aSzallFej);
         return biz;
     });
     tr.Commit();

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include "platform/core/utf8.h"
 
@@ -248,6 +249,21 @@ const MezoTabla::TTabla<TTetel>& TetelMezok()
         CsakAdat<TTetel>("ok", {ftBoolean}),
         CsakAdat<TTetel>("osszsuly", {ftFloat}),
     };
+    return t;
+}
+
+const MezoTabla::TTabla<TTetel>& EgyebTetelMezok()
+{
+    static const MezoTabla::TTabla<TTetel> t = [] {
+        MezoTabla::TTabla<TTetel> r;
+        for (const char* n :
+             {"kod", "taska", "nev", "db", "me", "memo", "hatarido", "raklapos", "ok", "ekaer_suly", "osszsuly"})
+            for (const MezoTabla::TMezo<TTetel>& m : TetelMezok())
+                if (std::strcmp(m.Nev, n) == 0)
+                    r.push_back(m);
+        r.push_back(CsakAdat<TTetel>("vonalkod", {ftString, 50}));
+        return r;
+    }();
     return t;
 }
 

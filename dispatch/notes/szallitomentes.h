@@ -152,6 +152,9 @@ void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T);
 // and the editor's data-set fields of them.
 const MezoTabla::TTabla<TFej>& FejMezok();
 const MezoTabla::TTabla<TTetel>& TetelMezok();
+// The line fields a note of other goods edits, in its order: those of
+// TetelMezok() it has, and the bar code it reads.
+const MezoTabla::TTabla<TTetel>& EgyebTetelMezok();
 
 // The values of a head or line data set with the columns' names (fields
 // missing or empty take the values' defaults).

@@ -1024,7 +1024,6 @@ void TUjSzallitForm::btnMegsemClick()
 
 bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
 {
-    const auto& ny = TervixCommonTools::Nyomda;
     if (T_Szallital->State() != dsBrowse)
         T_Szallital->Post();
     if (Szallito->State() == dsBrowse)
@@ -1034,6 +1033,47 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
         return false;
     }
     // Every question and check first: nothing is written before they pass.
+    if (!KotelezoAdatok() || !RaklapokBekerese())
+        return false;
+    if (TNyomdaProfil::Aktualis().SzallitoNullaRaklapKerdes() && I(Szallito, "raklap") == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?"))) {
+        SetModalResult(mrCancel);
+        return false;
+    }
+    if (!_Csendes && UjSzallit::LezarasRakerdez() && !TervixQuestion(L("Valóban lezárja a szállítót?")))
+        return false;
+    if (Van(Szallito, "szotar") && FSablon > 0) {
+        auto s = Nyit(L("select szotar from levelsablon where id = :id"), {{QStringLiteral("id"), FSablon}});
+        if (!s->Eof())
+            Beir(Szallito, "szotar", S(s.get(), "szotar"));
+    }
+    SzallitoMentes::TSzallito sz = SzallitoErtek();
+    AllapotKerdesek(sz);
+    IndulasiHelyMegjegyzese();
+    if (Szallito->State() != dsBrowse)
+        Szallito->Post();
+
+    SzallitoMentes::TMentett m;
+    {
+        TervixCommonTools::ScreenCursorBeallitas(-11);
+        auto kurzor = qScopeGuard([] { TervixCommonTools::ScreenCursorBeallitas(0); });
+        TPgTransaction tr(GlobalPgConnection.data());
+        m = SzallitoMentes::Mentes(tr, sz);
+        tr.Commit();
+    }
+    // After the commit: the print, the attachment folder.
+    Nyomtatas(m, Pdf);
+    MinosegiUrlapok(sz.Fej.Tipus, sz.Fej.Partner, m.Szam);
+    if (!sz.Fej.Sajat && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
+        Szallitovissza::SzallitoVisszavetel(m.Szam, true);
+    _lastSzam = m.Szam;
+    SetModalResult(mrOk);
+    return true;
+}
+
+// The fields the installation makes mandatory and an EDI partner's GLN code.
+bool TUjSzallitForm::KotelezoAdatok()
+{
+    const auto& ny = TervixCommonTools::Nyomda;
     if (!_Csendes && ny.SzallitoNemUres) {
         if (B(Szallito, "sajat") && S(Szallito, "szallito").isEmpty()) {
             TervixShowMessage(L("A szállító kitöltése kötelező!"));
@@ -1054,6 +1094,14 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
             return false;
         }
     }
+    return true;
+}
+
+// The pallets of the note: the installation's kinds, with the numbers
+// handed over on the lines, asked of the clerk.
+bool TUjSzallitForm::RaklapokBekerese()
+{
+    const auto& ny = TervixCommonTools::Nyomda;
     Raklapok->EmptyDataSet();
     if (ny.Raklapnyilvantartas && SzallitData != nullptr) {
         TDataSet* m = SzallitData->mdRaklapok;
@@ -1076,58 +1124,51 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
                 return false;
         }
     }
-    if (TNyomdaProfil::Aktualis().SzallitoNullaRaklapKerdes() && I(Szallito, "raklap") == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?"))) {
-        SetModalResult(mrCancel);
-        return false;
-    }
-    if (!_Csendes && UjSzallit::LezarasRakerdez() && !TervixQuestion(L("Valóban lezárja a szállítót?")))
-        return false;
-    if (Van(Szallito, "szotar") && FSablon > 0) {
-        auto s = Nyit(L("select szotar from levelsablon where id = :id"), {{QStringLiteral("id"), FSablon}});
-        if (!s->Eof())
-            Beir(Szallito, "szotar", S(s.get(), "szotar"));
-    }
-    SzallitoMentes::TSzallito sz = SzallitoErtek();
-    // The job bags whose last open customer delivery this note completes,
-    // asked about before anything is written (not at installation 389).
+    return true;
+}
+
+// The job bags whose last open customer delivery this note completes, asked
+// about before anything is written (not at installation 389).
+void TUjSzallitForm::AllapotKerdesek(SzallitoMentes::TSzallito& sz)
+{
     for (int taska : SzallitoMentes::AllapotJeloltek(sz))
         if (_Csendes || TNyomdaProfil::Aktualis().SzallitoAllapotKerdesNelkul() ||
             TervixQuestion(Ford("Valóban átállítja a táska állapotát?") + CR + Ford("Cím:") + L(" ") +
                            TervixCommonTools::GetTaskaData(taska)->daTaskaszamCim()))
             sz.AllapotTaskak << taska;
-    // The place of departure is remembered for the next note.
+}
+
+// The place of departure is remembered for the next note.
+void TUjSzallitForm::IndulasiHelyMegjegyzese()
+{
+    const auto& ny = TervixCommonTools::Nyomda;
     if (Van(Szallito, "indulasi_hely") && S(Szallito, "indulasi_hely") != ny.Szallitoindulasi_hely) {
         TervixCommonTools::Nyomda.Szallitoindulasi_hely = S(Szallito, "indulasi_hely");
         TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
         store->LocalIni()->WriteString(QStringLiteral("Tervix"), QStringLiteral("Szallitoindulasi_hely"),
                                        TervixCommonTools::Nyomda.Szallitoindulasi_hely);
     }
-    if (Szallito->State() != dsBrowse)
-        Szallito->Post();
+}
 
-    SzallitoMentes::TMentett m;
-    {
-        TervixCommonTools::ScreenCursorBeallitas(-11);
-        auto kurzor = qScopeGuard([] { TervixCommonTools::ScreenCursorBeallitas(0); });
-        TPgTransaction tr(GlobalPgConnection.data());
-        m = SzallitoMentes::Mentes(tr, sz);
-        tr.Commit();
-    }
-    const int szam = m.Szam;
-    const int tipus = sz.Fej.Tipus;
-    const int partner = sz.Fej.Partner;
-    // After the commit: the print, the attachment folder.
+// The stored note's print (into a PDF file the clerk names) and its queued
+// work.
+void TUjSzallitForm::Nyomtatas(SzallitoMentes::TMentett& m, bool Pdf)
+{
     if (Pdf) {
         TSaveDialog s;
         s.Title = Ford("Szállító mentése");
-        s.FileName = QStringLiteral("szallito%1.pdf").arg(szam);
+        s.FileName = QStringLiteral("szallito%1.pdf").arg(m.Szam);
         const bool fajl = s.Execute();
         m.Utomuveletek(fajl ? s.FileName : QString(), fajl);
     } else {
         m.Utomuveletek(QString());
     }
-    // The partner's quality-certificate form for every job bag on the note,
-    // opened for editing (a form not saved is removed again).
+}
+
+// The partner's quality-certificate form for every job bag on the note,
+// opened for editing (a form not saved is removed again).
+void TUjSzallitForm::MinosegiUrlapok(int tipus, int partner, int szam)
+{
     if (tipus < 3 && !_Csendes) {
         auto p = Nyit(L("select par_minbizkod from partner where code = :p and par_minbizkell and par_minbizkod > 0"),
                       {{QStringLiteral("p"), partner}});
@@ -1146,11 +1187,6 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
                 }
             }
     }
-    if (!sz.Fej.Sajat && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
-        Szallitovissza::SzallitoVisszavetel(szam, true);
-    _lastSzam = szam;
-    SetModalResult(mrOk);
-    return true;
 }
 
 SzallitoMentes::TSzallito TUjSzallitForm::SzallitoErtek()

@@ -109,6 +109,14 @@ public:
 
 private:
     void Diszpo2Nyitas();
+    // The closing's steps: the questions and checks before the save, the
+    // work after its commit.
+    bool KotelezoAdatok();
+    bool RaklapokBekerese();
+    void AllapotKerdesek(SzallitoMentes::TSzallito& sz);
+    void IndulasiHelyMegjegyzese();
+    void Nyomtatas(SzallitoMentes::TMentett& m, bool Pdf);
+    void MinosegiUrlapok(int tipus, int partner, int szam);
     int FTaska = 0;      // the job bag the note was started for (szam)
     int FPartner = 0;
     int FSablon = 0;

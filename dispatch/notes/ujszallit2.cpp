@@ -1,5 +1,7 @@
 #include "dispatch/notes/ujszallit2.h"
 
+#include "dispatch/notes/szallitomentes.h"
+
 #include "dispatch/pallets/getraklapok.h"
 #include "dispatch/pallets/raklapkeszlet.h"
 #include "dispatch/notes/rszallitobase.h"
@@ -73,16 +75,7 @@ void TUjSzallit2Form::Adatkeszletek()
     Szallito = UjSzallit::SzallitoFej(this);
     TSzallital = new TClientDataSet(this);
     TSzallital->setObjectName(QStringLiteral("TSzallital"));
-    struct {
-        const char* Nev;
-        TFieldType Tipus;
-        int Meret;
-    } const oszlopok[] = {{"kod", ftInteger, 0},     {"taska", ftString, 30},   {"NEV", ftString, 150},
-                          {"DB", ftFloat, 0},        {"ME", ftString, 10},      {"MEMO", ftMemo, 0},
-                          {"hatarido", ftDateTime, 0}, {"raklapos", ftBoolean, 0}, {"ok", ftBoolean, 0},
-                          {"ekaer_suly", ftFloat, 0}, {"osszsuly", ftFloat, 0}, {"vonalkod", ftString, 50}};
-    for (const auto& o : oszlopok)
-        TSzallital->FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    MezoTabla::Mezok(TSzallital, SzallitoMentes::EgyebTetelMezok());
     TSzallital->CreateDataSet();
     Raklapok = new TClientDataSet(this);
     Raklapok->setObjectName(QStringLiteral("Raklapok"));
@@ -246,7 +239,7 @@ bool TUjSzallit2Form::btnOKClick()
         TPgTransaction tr(GlobalPgConnection.data());
         szam = UjSzallit::SzallitoFejIras(tr, Szallito);
         for (TSzallital->First(); !TSzallital->Eof(); TSzallital->Next())
-            UjSzallit::SzallitoTetelIras(tr, TSzallital, szam, Fd(TSzallital, "MEMO")->AsString(), 0);
+            UjSzallit::SzallitoTetelIras(tr, TSzallital, szam, Fd(TSzallital, "memo")->AsString(), 0);
         const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, Fd(Szallito, "cegkod")->AsInteger());
         if (ny.Raklapnyilvantartas)
             RaklapKeszlet::RaklapKeszletModositas(tr, Raklapok, QStringLiteral("SZL"), QString::number(szallitoszam),

@@ -98,18 +98,7 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Szallito = UjSzallit::SzallitoFej(this);
     mdTetelek = new TClientDataSet(this);
     mdTetelek->setObjectName(L("mdTetelek"));
-    const struct {
-        const char* Nev;
-        TFieldType Tipus;
-        int Meret;
-    } oszlopok[] = {{"kod", ftInteger, 0},       {"cikkszam", ftString, 30},   {"nev", ftString, 300},
-                    {"rendelt", ftFloat, 0},     {"kiszallitott", ftFloat, 0}, {"db", ftFloat, 0},
-                    {"keszlet", ftFloat, 0},     {"cikk", ftInteger, 0},       {"terhelkod", ftInteger, 0},
-                    {"ekaer_suly", ftFloat, 0},  {"dobozban", ftInteger, 0},   {"szallitando", ftFloat, 0},
-                    {"maradek", ftFloat, 0},     {"pld", ftString, 50},        {"vtsz", ftString, 20},
-                    {"ar", ftFloat, 0}};
-    for (const auto& o : oszlopok)
-        mdTetelek->FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    MezoTabla::Mezok(mdTetelek, UjVRSzallito::CikkSorMezok());
     mdTetelek->CreateDataSet();
     Taskacikkek = CreateTervixQuery(this, L("select taskacikkek.*, cikk.raktar as aktualiskeszlet from taskacikkek"
                                             " left join cikk on cikk.kod=taskacikkek.cikk_kod"
@@ -271,17 +260,18 @@ void TUjVRSzallitoForm::btnMegnezClick()
     sorok.CreateDataSet();
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaska_Kod);
     for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
-        if (F(mdTetelek, "db") <= 0)
+        const UjVRSzallito::TCikkSor c = UjVRSzallito::CikkSorAdatbol(mdTetelek);
+        if (c.Db <= 0)
             continue;
         sorok.Append();
-        M(&sorok, "NEV")->SetAsString(S(mdTetelek, "nev").trimmed() + L(" ") + S(mdTetelek, "cikkszam"));
-        M(&sorok, "DB")->SetAsFloat(F(mdTetelek, "db"));
-        M(&sorok, "ME")->SetAsString(S(mdTetelek, "pld"));
+        M(&sorok, "NEV")->SetAsString(c.Nev.trimmed() + L(" ") + c.Cikkszam);
+        M(&sorok, "DB")->SetAsFloat(c.Db);
+        M(&sorok, "ME")->SetAsString(c.Pld);
         M(&sorok, "taska")->SetAsString(t ? t->daTaskaszam() : QString());
-        M(&sorok, "vtsz")->SetAsString(S(mdTetelek, "vtsz"));
-        M(&sorok, "ekaer_suly")->SetAsFloat(F(mdTetelek, "ekaer_suly"));
-        M(&sorok, "ekaer_ertek")->SetAsFloat(F(mdTetelek, "ar"));
-        M(&sorok, "koteg")->SetAsInteger(I(mdTetelek, "dobozban"));
+        M(&sorok, "vtsz")->SetAsString(c.Vtsz);
+        M(&sorok, "ekaer_suly")->SetAsFloat(c.EkaerSuly);
+        M(&sorok, "ekaer_ertek")->SetAsFloat(c.Ar);
+        M(&sorok, "koteg")->SetAsInteger(c.Dobozban);
         sorok.Post();
     }
     if (Szallito->State() != dsBrowse)
@@ -362,21 +352,23 @@ bool TUjVRSzallitoForm::Betoltes(int Szam)
     for (Taskacikkek->First(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
         TDataSet* c = Taskacikkek;
         const double rendelt = Kerek4(F(c, "db")), kiszallitott = Kerek4(F(c, "tcikk_szallitva"));
+        UjVRSzallito::TCikkSor sor;
+        sor.Kod = I(c, "kod");
+        sor.Cikkszam = S(c, "cikkszam");
+        sor.Nev = S(c, "nev");
+        sor.Rendelt = rendelt;
+        sor.Kiszallitott = kiszallitott;
+        sor.Db = std::max(0.0, Kerek4(rendelt - kiszallitott));
+        sor.Keszlet = F(c, "aktualiskeszlet");
+        sor.Cikk = I(c, "cikk_kod");
+        sor.Terhelkod = I(c, "tcikk_terhelkod");
+        sor.EkaerSuly = F(c, "suly");
+        sor.Dobozban = I(c, "dobozban");
+        sor.Pld = S(c, "pld");
+        sor.Vtsz = S(c, "vtsz");
+        sor.Ar = F(c, "ar");
         mdTetelek->Append();
-        M(mdTetelek, "kod")->SetAsInteger(I(c, "kod"));
-        M(mdTetelek, "cikkszam")->SetAsString(S(c, "cikkszam"));
-        M(mdTetelek, "nev")->SetAsString(S(c, "nev"));
-        M(mdTetelek, "rendelt")->SetAsFloat(rendelt);
-        M(mdTetelek, "kiszallitott")->SetAsFloat(kiszallitott);
-        M(mdTetelek, "db")->SetAsFloat(std::max(0.0, Kerek4(rendelt - kiszallitott)));
-        M(mdTetelek, "keszlet")->SetAsFloat(F(c, "aktualiskeszlet"));
-        M(mdTetelek, "cikk")->SetAsInteger(I(c, "cikk_kod"));
-        M(mdTetelek, "terhelkod")->SetAsInteger(I(c, "tcikk_terhelkod"));
-        M(mdTetelek, "ekaer_suly")->SetAsFloat(F(c, "suly"));
-        M(mdTetelek, "dobozban")->SetAsInteger(I(c, "dobozban"));
-        M(mdTetelek, "pld")->SetAsString(S(c, "pld"));
-        M(mdTetelek, "vtsz")->SetAsString(S(c, "vtsz"));
-        M(mdTetelek, "ar")->SetAsFloat(F(c, "ar"));
+        MezoTabla::Adatba(sor, mdTetelek, UjVRSzallito::CikkSorMezok());
         if (kiszallitott < rendelt)
             M(mdTetelek, "szallitando")->SetAsFloat(Kerek4(rendelt - kiszallitott));
         Maradek();
@@ -488,18 +480,17 @@ void TUjVRSzallitoForm::Iras()
         std::vector<int> cikkSorok;
         std::vector<double> cikkDb;
         for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
-            const double db = F(mdTetelek, "db");
-            uzenet += CR + S(mdTetelek, "nev") + L("\t\t") + QString::number(db) + L(" ") + S(mdTetelek, "pld");
-            if (db <= 0)
+            const UjVRSzallito::TCikkSor c = UjVRSzallito::CikkSorAdatbol(mdTetelek);
+            uzenet += CR + c.Nev + L("\t\t") + QString::number(c.Db) + L(" ") + c.Pld;
+            if (c.Db <= 0)
                 continue;
-            osszesen += db;
-            sorok.push_back({{L("szam"), szam}, {L("nev"), S(mdTetelek, "nev")}, {L("db"), db},
-                             {L("me"), S(mdTetelek, "pld")}, {L("taska"), t->daTaskaszam()}, {L("taskakod"), FTaska_Kod},
-                             {L("vtsz"), S(mdTetelek, "vtsz")}, {L("ekaer_suly"), F(mdTetelek, "ekaer_suly")},
-                             {L("ekaer_ertek"), F(mdTetelek, "ar")}, {L("taskacikk"), I(mdTetelek, "kod")},
-                             {L("koteg"), I(mdTetelek, "dobozban")}});
-            cikkSorok.push_back(I(mdTetelek, "kod"));
-            cikkDb.push_back(db);
+            osszesen += c.Db;
+            sorok.push_back({{L("szam"), szam}, {L("nev"), c.Nev}, {L("db"), c.Db}, {L("me"), c.Pld},
+                             {L("taska"), t->daTaskaszam()}, {L("taskakod"), FTaska_Kod}, {L("vtsz"), c.Vtsz},
+                             {L("ekaer_suly"), c.EkaerSuly}, {L("ekaer_ertek"), c.Ar}, {L("taskacikk"), c.Kod},
+                             {L("koteg"), c.Dobozban}});
+            cikkSorok.push_back(c.Kod);
+            cikkDb.push_back(c.Db);
         }
         // The lines by one statement, their article lines' delivered
         // quantities by another, added to what each has now: another note of
@@ -726,6 +717,38 @@ bool TUjVRSzallitoForm::SaveData()
 }
 
 namespace UjVRSzallito {
+
+const MezoTabla::TTabla<TCikkSor>& CikkSorMezok()
+{
+    using MezoTabla::CsakAdat;
+    using MezoTabla::TNulla;
+    static const MezoTabla::TTabla<TCikkSor> t = {
+        {"kod", &TCikkSor::Kod, TNulla::Ertek, false, {ftInteger}},
+        {"cikkszam", &TCikkSor::Cikkszam, TNulla::Ertek, false, {ftString, 30}},
+        {"nev", &TCikkSor::Nev, TNulla::Ertek, false, {ftString, 300}},
+        {"rendelt", &TCikkSor::Rendelt, TNulla::Ertek, false, {ftFloat}},
+        {"kiszallitott", &TCikkSor::Kiszallitott, TNulla::Ertek, false, {ftFloat}},
+        {"db", &TCikkSor::Db, TNulla::Ertek, false, {ftFloat}},
+        {"keszlet", &TCikkSor::Keszlet, TNulla::Ertek, false, {ftFloat}},
+        {"cikk", &TCikkSor::Cikk, TNulla::Ertek, false, {ftInteger}},
+        {"terhelkod", &TCikkSor::Terhelkod, TNulla::Ertek, false, {ftInteger}},
+        {"ekaer_suly", &TCikkSor::EkaerSuly, TNulla::Ertek, false, {ftFloat}},
+        {"dobozban", &TCikkSor::Dobozban, TNulla::Ertek, false, {ftInteger}},
+        CsakAdat<TCikkSor>("szallitando", {ftFloat}),
+        CsakAdat<TCikkSor>("maradek", {ftFloat}),
+        {"pld", &TCikkSor::Pld, TNulla::Ertek, false, {ftString, 50}},
+        {"vtsz", &TCikkSor::Vtsz, TNulla::Ertek, false, {ftString, 20}},
+        {"ar", &TCikkSor::Ar, TNulla::Ertek, false, {ftFloat}},
+    };
+    return t;
+}
+
+TCikkSor CikkSorAdatbol(TDataSet* D)
+{
+    TCikkSor s;
+    MezoTabla::Adatbol(D, CikkSorMezok(), s);
+    return s;
+}
 
 bool UjVRSzallito_Megnyitas(int Szam)
 {

@@ -7,8 +7,10 @@
 // question and the attachment folder follow the commit.
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/db/mezotabla.h"
 #include "ui_ujvrszallito.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -83,6 +85,26 @@ private:
 };
 
 namespace UjVRSzallito {
+
+// An article line of the job bag as the window offers it for the note.
+struct TCikkSor {
+    int Kod = 0;   // the article line (taskacikkek)
+    QString Cikkszam, Nev;
+    double Rendelt = 0, Kiszallitott = 0;
+    double Db = 0;   // onto this note
+    double Keszlet = 0;
+    int Cikk = 0, Terhelkod = 0;
+    double EkaerSuly = 0;
+    int Dobozban = 0;
+    QString Pld, Vtsz;
+    double Ar = 0;
+};
+
+// The window's line fields in their order and the members holding them; the
+// quantity still to ship and the rest (empty when none) are its fields only.
+const MezoTabla::TTabla<TCikkSor>& CikkSorMezok();
+// The line the data set is on.
+TCikkSor CikkSorAdatbol(TDataSet* D);
 
 // The note of job bag Szam (internal number) in the window; true when it
 // was closed.

@@ -52,6 +52,37 @@ void RaklapazonositoNyomtatas(int aSzam)
 
 }  // namespace RRaklapazonosito
 
+namespace {
+
+// A framed box of the sheet.
+void Doboz(TQRBand* b, double X, double Y, double W, double H)
+{
+    auto* k = b->Add<TQRLabel>();
+    k->SetBounds(X, Y, W, H);
+    k->Frame.SetAll(true);
+    k->Frame.Width = 2;
+}
+
+QrElemek::TBetu Arial(double Pont, Qt::Alignment Igazitas = Qt::AlignLeft, bool Felkover = true)
+{
+    return {.Pont = Pont, .Felkover = Felkover, .Igazitas = Igazitas, .Csalad = QStringLiteral("Arial")};
+}
+
+// A fixed text and a value worked out as the sheet prints, in Arial.
+TQRLabel* Szoveg(TQRBand* b, const QString& Felirat, double X, double Y, double W, double H, double Pont,
+                 Qt::Alignment Igazitas = Qt::AlignLeft, bool Felkover = true)
+{
+    return QrElemek::Felirat(b, Felirat, QRectF(X, Y, W, H), Arial(Pont, Igazitas, Felkover));
+}
+
+TQRLabel* Mezo(TQRBand* b, double X, double Y, double W, double H, double Pont, Qt::Alignment Igazitas,
+               std::function<QString()> Ertek)
+{
+    return QrElemek::Szamitott(b, std::move(Ertek), QRectF(X, Y, W, H), Arial(Pont, Igazitas));
+}
+
+}  // namespace
+
 TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(L("RraklapazonositoForm"));
@@ -69,95 +100,75 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
     const double w = Report->PrintAreaPx().width();
     TQRBand* b = Report->CreateBand(rbDetail, L("DetailBand1"));
     b->ForceNewPage = true;
-    TDataSet* d = Taska;
-    const auto M = [d](const char* n) {
-        TField* f = d->FindField(QString::fromLatin1(n));
-        return f && !d->IsEmpty() && !f->IsNull() ? f->AsString() : QString();
-    };
-    const auto Doboz = [&](double X, double Y, double W, double H) {
-        auto* k = b->Add<TQRLabel>();
-        k->SetBounds(X, Y, W, H);
-        k->Frame.SetAll(true);
-        k->Frame.Width = 2;
-        return k;
-    };
-    const auto Szoveg = [&](const QString& Felirat, double X, double Y, double W, double H, double Pont,
-                            Qt::Alignment Igazitas = Qt::AlignLeft, bool Felkover = true) {
-        auto* l = b->Add<TQRLabel>();
-        l->Caption = Felirat;
-        l->SetBounds(X, Y, W, H);
-        l->Font.Family = L("Arial");
-        l->Font.PointSize = Pont;
-        l->Font.Bold = Felkover;
-        l->Alignment = Igazitas;
-        return l;
-    };
-    const auto Mezo = [&](double X, double Y, double W, double H, double Pont, Qt::Alignment Igazitas,
-                          std::function<QString()> Ertek) {
-        TQRLabel* l = Szoveg(QString(), X, Y, W, H, Pont, Igazitas);
-        l->OnPrint = [Ertek](TQRPrintable*, QString& s) { s = Ertek(); };
-        return l;
-    };
     const double bal = w * 0.55, jobb = w - bal;
+    const double y = TermekAdatok(b, FejDobozok(b, bal, jobb), bal);
+    const double yk = KeziDobozok(b, bal, jobb);
+    b->Height = std::max(y + 42 * Mm, yk);
+    Report->OnNeedData = std::bind_front(&TRraklapazonositoForm::on_Report_NeedData, this);
+    // a long name or kind prints smaller within its box
+    QrElemek::Illeszkedok(Report);
+    Report->BeforePrint = std::bind_front(&TRraklapazonositoForm::on_Report_BeforePrint, this);
+}
+
+double TRraklapazonositoForm::FejDobozok(TQRBand* b, double bal, double jobb)
+{
     double y = 0;
-    Doboz(0, y, bal, 12 * Mm);
-    Szoveg(L("Raklapazonosító címke"), 2 * Mm, y + 2 * Mm, bal - 4 * Mm, 9 * Mm, 18);
-    Doboz(bal, y, jobb, 12 * Mm);
-    Szoveg(L("VOVIVI"), bal, y + 2 * Mm, jobb, 9 * Mm, 18, Qt::AlignHCenter);
+    Doboz(b, 0, y, bal, 12 * Mm);
+    Szoveg(b, L("Raklapazonosító címke"), 2 * Mm, y + 2 * Mm, bal - 4 * Mm, 9 * Mm, 18);
+    Doboz(b, bal, y, jobb, 12 * Mm);
+    Szoveg(b, L("VOVIVI"), bal, y + 2 * Mm, jobb, 9 * Mm, 18, Qt::AlignHCenter);
     y += 12 * Mm;
-    Doboz(0, y, bal, 40 * Mm);
-    Szoveg(L("Táskaszám:"), 2 * Mm, y + 1 * Mm, 50 * Mm, 9 * Mm, 18);
+    Doboz(b, 0, y, bal, 40 * Mm);
+    Szoveg(b, L("Táskaszám:"), 2 * Mm, y + 1 * Mm, 50 * Mm, 9 * Mm, 18);
     // as tall as its 72-point line
-    qrlTaskaszam = Mezo(2 * Mm, y + 9 * Mm, bal - 4 * Mm, 30 * Mm, 72, Qt::AlignHCenter, [M] { return M("taskaszam"); });
-    Doboz(bal, y, jobb, 40 * Mm);
+    qrlTaskaszam = Mezo(b, 2 * Mm, y + 9 * Mm, bal - 4 * Mm, 30 * Mm, 72, Qt::AlignHCenter, MezoErtek("taskaszam"));
+    Doboz(b, bal, y, jobb, 40 * Mm);
     Vonalkod = b->Add<TQRBarcode>(L("bcTaskaszam"));
     Vonalkod->Symbology = 8;   // Code 39
     Vonalkod->ShowText = true;
     Vonalkod->Alignment = Qt::AlignHCenter;
     Vonalkod->SetBounds(bal + 4 * Mm, y + 3 * Mm, jobb - 8 * Mm, 34 * Mm);
     y += 40 * Mm;
-    Doboz(0, y, bal, 12 * Mm);
-    Szoveg(L("LOT:"), 2 * Mm, y + 2 * Mm, 25 * Mm, 10 * Mm, 24);
-    Mezo(30 * Mm, y + 2 * Mm, bal - 32 * Mm, 10 * Mm, 24, Qt::AlignLeft, [M] { return M("rendszam"); });
-    Doboz(bal, y, jobb, 12 * Mm);
-    Szoveg(L("Form:"), bal + 2 * Mm, y + 2 * Mm, 30 * Mm, 10 * Mm, 24);
+    Doboz(b, 0, y, bal, 12 * Mm);
+    Szoveg(b, L("LOT:"), 2 * Mm, y + 2 * Mm, 25 * Mm, 10 * Mm, 24);
+    Mezo(b, 30 * Mm, y + 2 * Mm, bal - 32 * Mm, 10 * Mm, 24, Qt::AlignLeft, MezoErtek("rendszam"));
+    Doboz(b, bal, y, jobb, 12 * Mm);
+    Szoveg(b, L("Form:"), bal + 2 * Mm, y + 2 * Mm, 30 * Mm, 10 * Mm, 24);
     y += 12 * Mm;
-    Doboz(bal, y, jobb, 12 * Mm);
-    Szoveg(L("Form#:"), bal + 2 * Mm, y + 2 * Mm, 30 * Mm, 9 * Mm, 18);
-    Mezo(bal + 34 * Mm, y + 2 * Mm, jobb - 36 * Mm, 9 * Mm, 18, Qt::AlignLeft,
-         [this] { return FOldal >= 1 && FOldal <= OldalLista.size() ? OldalLista.at(FOldal - 1) : QString(); });
-    Doboz(0, y, bal, 12 * Mm);
-    Szoveg(L("Kód:"), 2 * Mm, y + 2 * Mm, 30 * Mm, 9 * Mm, 16);
-    Mezo(34 * Mm, y + 2 * Mm, bal - 36 * Mm, 9 * Mm, 16, Qt::AlignLeft, [M] { return M("code"); });
-    y += 12 * Mm;
+    Doboz(b, bal, y, jobb, 12 * Mm);
+    Szoveg(b, L("Form#:"), bal + 2 * Mm, y + 2 * Mm, 30 * Mm, 9 * Mm, 18);
+    Mezo(b, bal + 34 * Mm, y + 2 * Mm, jobb - 36 * Mm, 9 * Mm, 18, Qt::AlignLeft, [this] { return on_FormSzam_Print(); });
+    Doboz(b, 0, y, bal, 12 * Mm);
+    Szoveg(b, L("Kód:"), 2 * Mm, y + 2 * Mm, 30 * Mm, 9 * Mm, 16);
+    Mezo(b, 34 * Mm, y + 2 * Mm, bal - 36 * Mm, 9 * Mm, 16, Qt::AlignLeft, MezoErtek("code"));
+    return y + 12 * Mm;
+}
+
+double TRraklapazonositoForm::TermekAdatok(TQRBand* b, double y, double bal)
+{
     const struct {
         const char* Felirat;
         const char* Mezo;
     } sorok[] = {{"Család:", "familycode"}, {"Verzió:", "version"}, {"Leírás:", "nyelv"}};
     for (const auto& s : sorok) {
-        Doboz(0, y, bal, 10 * Mm);
-        Szoveg(L(s.Felirat), 2 * Mm, y + 1 * Mm, 30 * Mm, 8 * Mm, 18);
-        const char* m = s.Mezo;
-        Mezo(34 * Mm, y + 1 * Mm, bal - 36 * Mm, 8 * Mm, 18, Qt::AlignLeft, [M, m] { return M(m); });
+        Doboz(b, 0, y, bal, 10 * Mm);
+        Szoveg(b, L(s.Felirat), 2 * Mm, y + 1 * Mm, 30 * Mm, 8 * Mm, 18);
+        Mezo(b, 34 * Mm, y + 1 * Mm, bal - 36 * Mm, 8 * Mm, 18, Qt::AlignLeft, MezoErtek(s.Mezo));
         y += 10 * Mm;
     }
-    Doboz(0, y, bal, 14 * Mm);
-    Szoveg(L("Formátum:"), 2 * Mm, y + 1 * Mm, 40 * Mm, 8 * Mm, 18);
-    Mezo(42 * Mm, y + 2 * Mm, bal - 44 * Mm, 11 * Mm, 24, Qt::AlignHCenter, [d] {
-        const auto Sz = [d](const char* n) {
-            TField* f = d->FindField(QString::fromLatin1(n));
-            return f && !d->IsEmpty() && !f->IsNull() ? f->AsFloat() : 0.0;
-        };
-        QString s = FloatToStr(Sz("meretx")) + L(" x ") + FloatToStr(Sz("merety"));
-        if (Sz("meretz") > 0)
-            s += L(" x ") + FloatToStr(Sz("meretz"));
-        return s;
-    });
-    Doboz(0, y + 14 * Mm, bal, 18 * Mm);
-    Szoveg(L("Kötészet:"), 2 * Mm, y + 15 * Mm, 40 * Mm, 8 * Mm, 18);
-    Mezo(42 * Mm, y + 16 * Mm, bal - 44 * Mm, 15 * Mm, 36, Qt::AlignHCenter, [M] { return M("kottipus"); });
-    Doboz(0, y + 32 * Mm, bal, 10 * Mm);
-    Szoveg(L("Határidő:"), 2 * Mm, y + 33 * Mm, 40 * Mm, 8 * Mm, 18);
+    Doboz(b, 0, y, bal, 14 * Mm);
+    Szoveg(b, L("Formátum:"), 2 * Mm, y + 1 * Mm, 40 * Mm, 8 * Mm, 18);
+    Mezo(b, 42 * Mm, y + 2 * Mm, bal - 44 * Mm, 11 * Mm, 24, Qt::AlignHCenter, [this] { return on_Formatum_Print(); });
+    Doboz(b, 0, y + 14 * Mm, bal, 18 * Mm);
+    Szoveg(b, L("Kötészet:"), 2 * Mm, y + 15 * Mm, 40 * Mm, 8 * Mm, 18);
+    Mezo(b, 42 * Mm, y + 16 * Mm, bal - 44 * Mm, 15 * Mm, 36, Qt::AlignHCenter, MezoErtek("kottipus"));
+    Doboz(b, 0, y + 32 * Mm, bal, 10 * Mm);
+    Szoveg(b, L("Határidő:"), 2 * Mm, y + 33 * Mm, 40 * Mm, 8 * Mm, 18);
+    return y;
+}
+
+double TRraklapazonositoForm::KeziDobozok(TQRBand* b, double bal, double jobb)
+{
     // The boxes written in by hand.
     double yk = 76 * Mm;   // below "Form#:"
     const struct {
@@ -169,16 +180,38 @@ TRraklapazonositoForm::TRraklapazonositoForm(QObject* AOwner) : QObject(AOwner)
                 {"Formok száma a palettán:", 18, true, 16}, {"Operátor:", 8, false, 9}, {"Dátum/Idő:", 8, false, 9},
                 {"Operátor:", 8, false, 9}, {"Dátum/Idő:", 8, false, 9}};
     for (const auto& k : kezi) {
-        Doboz(bal, yk, jobb, k.H * Mm);
-        Szoveg(L(k.Felirat), bal + 2 * Mm, yk + 1 * Mm, jobb - 4 * Mm, (k.Pont >= 18 ? 8 : 7) * Mm, k.Pont, Qt::AlignLeft,
-               k.Felkover);
+        Doboz(b, bal, yk, jobb, k.H * Mm);
+        Szoveg(b, L(k.Felirat), bal + 2 * Mm, yk + 1 * Mm, jobb - 4 * Mm, (k.Pont >= 18 ? 8 : 7) * Mm, k.Pont,
+               Qt::AlignLeft, k.Felkover);
         yk += k.H * Mm;
     }
-    b->Height = std::max(y + 42 * Mm, yk);
-    Report->OnNeedData = std::bind_front(&TRraklapazonositoForm::on_Report_NeedData, this);
-    // a long name or kind prints smaller within its box
-    QrElemek::Illeszkedok(Report);
-    Report->BeforePrint = std::bind_front(&TRraklapazonositoForm::on_Report_BeforePrint, this);
+    return yk;
+}
+
+std::function<QString()> TRraklapazonositoForm::MezoErtek(const char* n) const
+{
+    TDataSet* d = Taska;
+    return [d, n] {
+        TField* f = d->FindField(QString::fromLatin1(n));
+        return f && !d->IsEmpty() && !f->IsNull() ? f->AsString() : QString();
+    };
+}
+
+QString TRraklapazonositoForm::on_FormSzam_Print() const
+{
+    return FOldal >= 1 && FOldal <= OldalLista.size() ? OldalLista.at(FOldal - 1) : QString();
+}
+
+QString TRraklapazonositoForm::on_Formatum_Print() const
+{
+    const auto Sz = [d = Taska](const char* n) {
+        TField* f = d->FindField(QString::fromLatin1(n));
+        return f && !d->IsEmpty() && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    QString s = FloatToStr(Sz("meretx")) + L(" x ") + FloatToStr(Sz("merety"));
+    if (Sz("meretz") > 0)
+        s += L(" x ") + FloatToStr(Sz("meretz"));
+    return s;
 }
 
 void TRraklapazonositoForm::on_Report_NeedData(QObject*, bool& More)

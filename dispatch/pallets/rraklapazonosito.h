@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class TDataSet;
+class TQRBand;
 class TQRBarcode;
 class TQRLabel;
 class TQuickRep;
@@ -37,7 +39,16 @@ public:
 private:
     int FOldal = 0;
 
-    // The handlers of the controls and data sets, on_<control>_<event>.
+    // The sheet's parts from the top; each answers where the next begins.
+    double FejDobozok(TQRBand* b, double bal, double jobb);
+    double TermekAdatok(TQRBand* b, double y, double bal);
+    double KeziDobozok(TQRBand* b, double bal, double jobb);
+    // Field n of the job bag's row as it prints, empty when missing.
+    std::function<QString()> MezoErtek(const char* n) const;
+    // The handlers of the controls and data sets and the printed values,
+    // on_<control>_<event>.
+    QString on_FormSzam_Print() const;
+    QString on_Formatum_Print() const;
     void on_Report_NeedData(QObject*, bool& More);
     void on_Report_BeforePrint(TQuickRep*, bool&);
 };

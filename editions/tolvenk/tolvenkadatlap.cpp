@@ -337,6 +337,40 @@ bool KezeltKulcs(int Key)
 TTolvenkData::TTolvenkData(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+    Racsok();
+    Sugo->setVisible(false);
+    // New rows take the edition's defaults; a part posted takes its
+    // work-and-turn from its imposition and may be split.
+    Taskatag->OnNewRecord = std::bind_front(&TTolvenkData::on_Taskatag_NewRecord, this);
+    Taskatag->BeforePost = [](TDataSet* d) { Mezo(d, "sf")->SetAsBoolean(Mezo(d, "kiloves")->AsInteger() > 0); };
+    Taskatag->AfterPost = [](TDataSet* d) { TolvenkAdatlap::BontasFelajanlas(d); };
+    Taskatag->AfterScroll = std::bind_front(&TTolvenkData::on_Taskatag_AfterScroll, this);
+    Tagktg->OnNewRecord = [this](TDataSet* d) {
+        TolvenkAdatlap::UjSorAlapertekek(d, VanAdat(Taskatag) ? Mezo(Taskatag, "kod")->AsInteger() : -1);
+    };
+    MunkaKtg->OnNewRecord = [this](TDataSet* d) { TolvenkAdatlap::UjSorAlapertekek(d, MunkaKod()); };
+    connect(Sugo, &QPushButton::clicked, this, [this] { EllenorzesMutatas(); });
+    connect(btnMegnyitas, &QPushButton::clicked, this, [this] { TagMegnyitas(); });
+    connect(btnGerinc, &QPushButton::clicked, this, [this] {
+        if (MunkaKod() >= 0)
+            TolvenkSegedablakok::GerincvastagsagMegnyitas(MunkaKod());
+    });
+    Billentyuk();
+    // Loaded whenever the editor loads a job bag.
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TTolvenkData::TervixErtesites, Tvd("TervixErtesites")));
+    for (auto [v, d] : {std::pair{tvKtgTagos, KtgTagos}, std::pair{tvKtgMunka, KtgMunka}}) {
+        TDataSet* lista = d;
+        v->OnFocusedRecordChanged = [this, lista](TcxGridDBTableView*, int, int) {
+            lMegjegyzes->setText(VanAdat(lista) ? Mezo(lista, "megjegyzes")->AsString() : QString());
+        };
+    }
+}
+
+void TTolvenkData::Adatkeszletek()
+{
     Taskatag = CreateTervixQuery(this, Tvd("select * from tag where munka=:kod order by kod"), true, Tvd("kod"),
                                  Tvd("tag_kod_seq"));
     Taskatag->setObjectName(Tvd("Taskatag"));
@@ -368,8 +402,10 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     dsKtgMunka = new TDataSource(this);
     dsKtgMunka->SetDataSet(KtgMunka);
     dsMunka = new TDataSource(this);
-    setupUi(this);
+}
 
+void TTolvenkData::Racsok()
+{
     tvTagok = PartnerRacs::Nezet(gridTagok, Tvd("tvTagok"), dsTaskatag,
                                  {{"", "tipusnev", "Típus"}, {"", "db", "Pld"},         {"", "meretx", "X"},
                                   {"", "merety", "Y"},       {"", "oldal", "Old."},     {"", "szin1", "E."},
@@ -386,43 +422,13 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     tvMunkaKtg = PartnerRacs::Nezet(gridMunkaKtg, Tvd("tvMunkaKtg"), dsMunkaKtg, sorOszlopok);
     tvKtgTagos = PartnerRacs::Nezet(gridKtgTagos, Tvd("tvKtgTagos"), dsKtgTagos, {{"", "nev", "Név"}, {"", "feluletes", "F"}});
     tvKtgMunka = PartnerRacs::Nezet(gridKtgMunka, Tvd("tvKtgMunka"), dsKtgMunka, {{"", "nev", "Név"}, {"", "feluletes", "F"}});
-    Sugo->setVisible(false);
+}
 
-    // New rows take the edition's defaults; a part posted takes its
-    // work-and-turn from its imposition and may be split.
-    Taskatag->OnNewRecord = [this](TDataSet* d) {
-        if (VanAdat(dsMunka->DataSet()))
-            TolvenkAdatlap::UjTagAlapertekek(d, dsMunka->DataSet());
-    };
-    Taskatag->BeforePost = [](TDataSet* d) { Mezo(d, "sf")->SetAsBoolean(Mezo(d, "kiloves")->AsInteger() > 0); };
-    Taskatag->AfterPost = [](TDataSet* d) { TolvenkAdatlap::BontasFelajanlas(d); };
-    Taskatag->AfterScroll = [this](TDataSet*) {
-        lTagLeiras->setText(VanAdat(Taskatag) && Taskatag->FindField(Tvd("leiras")) ? Mezo(Taskatag, "leiras")->AsString()
-                                                                                   : QString());
-        TervixQuery::ReopenByParam(Tagktg, Tvd("kod"), VanAdat(Taskatag) ? Mezo(Taskatag, "kod")->AsInteger() : -1, true);
-        try {
-            Ellenorzes();
-        } catch (const std::exception&) {
-            // the checks of a part moved to say nothing of their failure
-        }
-    };
-    Tagktg->OnNewRecord = [this](TDataSet* d) {
-        TolvenkAdatlap::UjSorAlapertekek(d, VanAdat(Taskatag) ? Mezo(Taskatag, "kod")->AsInteger() : -1);
-    };
-    MunkaKtg->OnNewRecord = [this](TDataSet* d) { TolvenkAdatlap::UjSorAlapertekek(d, MunkaKod()); };
-
-    connect(Sugo, &QPushButton::clicked, this, [this] { EllenorzesMutatas(); });
-    connect(btnMegnyitas, &QPushButton::clicked, this, [this] { TagMegnyitas(); });
-    connect(btnGerinc, &QPushButton::clicked, this, [this] {
-        if (MunkaKod() >= 0)
-            TolvenkSegedablakok::GerincvastagsagMegnyitas(MunkaKod());
-    });
-    Szures(gridTagok, new TBillentyuSzuro(this, [this](int k, Qt::KeyboardModifiers s) {
-               if (!KezeltKulcs(k) || k == Qt::Key_Return || k == Qt::Key_Enter)
-                   return false;
-               TagBillentyu(k, s);
-               return true;
-           }));
+// The grids' keys: the parts' own, F8, F9 and Enter on the cost lines,
+// Enter and the part's paging on the cost lists.
+void TTolvenkData::Billentyuk()
+{
+    Szures(gridTagok, new TBillentyuSzuro(this, std::bind_front(&TTolvenkData::on_gridTagok_KeyDown, this)));
     for (auto [g, s] : {std::pair{gridTagktg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}}) {
         const TSorok sorok = s;
         Szures(g, new TBillentyuSzuro(this, [this, sorok](int k, Qt::KeyboardModifiers m) {
@@ -435,18 +441,7 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     for (auto [g, s] : {std::pair{gridKtgTagos, TSorok::Tag}, std::pair{gridKtgMunka, TSorok::Munka}}) {
         const TSorok sorok = s;
         Szures(g, new TBillentyuSzuro(this, [this, sorok](int k, Qt::KeyboardModifiers) {
-                   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                       KtgFelvesz(sorok);
-                       return true;
-                   }
-                   if (sorok == TSorok::Tag && (k == Qt::Key_PageUp || k == Qt::Key_PageDown) && VanAdat(Taskatag)) {
-                       if (k == Qt::Key_PageUp)
-                           Taskatag->MoveBy(-1);
-                       else
-                           Taskatag->MoveBy(1);
-                       return true;
-                   }
-                   return false;
+                   return on_gridKtg_KeyDown(sorok, k);
                }));
     }
     tvKtgTagos->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
@@ -459,15 +454,48 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
         KtgFelvesz(TSorok::Munka);
         Kezelve = true;
     };
-    // Loaded whenever the editor loads a job bag.
-    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
-        this, ErtesitesMethod(this, &TTolvenkData::TervixErtesites, Tvd("TervixErtesites")));
-    for (auto [v, d] : {std::pair{tvKtgTagos, KtgTagos}, std::pair{tvKtgMunka, KtgMunka}}) {
-        TDataSet* lista = d;
-        v->OnFocusedRecordChanged = [this, lista](TcxGridDBTableView*, int, int) {
-            lMegjegyzes->setText(VanAdat(lista) ? Mezo(lista, "megjegyzes")->AsString() : QString());
-        };
+}
+
+void TTolvenkData::on_Taskatag_NewRecord(TDataSet* d)
+{
+    if (VanAdat(dsMunka->DataSet()))
+        TolvenkAdatlap::UjTagAlapertekek(d, dsMunka->DataSet());
+}
+
+void TTolvenkData::on_Taskatag_AfterScroll(TDataSet*)
+{
+    lTagLeiras->setText(VanAdat(Taskatag) && Taskatag->FindField(Tvd("leiras")) ? Mezo(Taskatag, "leiras")->AsString()
+                                                                               : QString());
+    TervixQuery::ReopenByParam(Tagktg, Tvd("kod"), VanAdat(Taskatag) ? Mezo(Taskatag, "kod")->AsInteger() : -1, true);
+    try {
+        Ellenorzes();
+    } catch (const std::exception&) {
+        // the checks of a part moved to say nothing of their failure
     }
+}
+
+bool TTolvenkData::on_gridTagok_KeyDown(int k, Qt::KeyboardModifiers s)
+{
+    if (!KezeltKulcs(k) || k == Qt::Key_Return || k == Qt::Key_Enter)
+        return false;
+    TagBillentyu(k, s);
+    return true;
+}
+
+bool TTolvenkData::on_gridKtg_KeyDown(TSorok sorok, int k)
+{
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        KtgFelvesz(sorok);
+        return true;
+    }
+    if (sorok == TSorok::Tag && (k == Qt::Key_PageUp || k == Qt::Key_PageDown) && VanAdat(Taskatag)) {
+        if (k == Qt::Key_PageUp)
+            Taskatag->MoveBy(-1);
+        else
+            Taskatag->MoveBy(1);
+        return true;
+    }
+    return false;
 }
 
 TTolvenkData::~TTolvenkData() = default;

@@ -119,6 +119,15 @@ public:
     void VagottIvSzamitas();
 
 private:
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Racsok();
+    void Billentyuk();
+    // The handlers of the data sets and grids, on_<control>_<event>.
+    void on_Taskatag_NewRecord(TDataSet* d);
+    void on_Taskatag_AfterScroll(TDataSet*);
+    bool on_gridTagok_KeyDown(int k, Qt::KeyboardModifiers s);
+    bool on_gridKtg_KeyDown(TSorok sorok, int k);
     int MunkaKod() const;
     void Hiba(const std::exception& E);
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);

@@ -139,6 +139,21 @@ QPointer<TTolvenkAjanlatForm> GForm;
 
 TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+    FelsoGombok();
+    VerzioRacs();
+    TagRacs();
+    SorRacsok();
+    AdatkeszletEsemenyek();
+    AlsoGombok();
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TTolvenkAjanlatForm::TervixErtesites, Tvd("TervixErtesites")));
+}
+
+// The queries, their sources and the grids' styles.
+void TTolvenkAjanlatForm::Adatkeszletek()
+{
     Ajanlat = Lekerdezes(this, "Ajanlat", "select * from ajanlat where szam=:szam", "ajanlat", "szam");
     Munka = Lekerdezes(this, "Munka", "select * from munka where ajanlat=:szam order by kod", "munka", "kod",
                        "munka_kod_seq");
@@ -185,8 +200,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     styleSargaBold->Color = QColor(255, 255, 128);
     styleSargaBold->Font.setBold(true);
     styleSargaBold->HasFont = true;
-    setupUi(this);
+}
 
+void TTolvenkAjanlatForm::FelsoGombok()
+{
     cbNev->SetListSource(Forras(this, "NevekSource", Nevek));
     cbNev->SetKeyFieldNames(Tvd("kod"));
     cbNev->SetListFieldNames(Tvd("nev;beosztas"));
@@ -225,53 +242,49 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     cbMod->SetListSource(JelzoSource);
     cbMod->SetKeyFieldNames(Tvd("szam"));
     cbMod->SetListFieldNames(Tvd("nev"));
-    {
-        TGridColumns o;
-        for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"verzio", "Verzió"}, {"meretx", "X"}, {"merety", "Y"}, {"meretz", "Z"}, {"pld", "Pld"},
-                 {"cim", "Megjegyzés"}, {"oldal", "Terj."}, {"allapot", "Állapot"}})
-            o.push_back({Tvd(m), Tvd(c), QString()});
-        gvVerziok = CreateGridView(gridVerziok, Tvd("gvVerziok"), MunkaSource, o, {.Editing = true, .Deleting = false});
-        gvVerziok->SetColumnsCustomized(true);
-        for (const char* m : {"verzio", "allapot"})
-            gvVerziok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+}
+
+void TTolvenkAjanlatForm::VerzioRacs()
+{
+    TGridColumns o;
+    for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"verzio", "Verzió"}, {"meretx", "X"}, {"merety", "Y"}, {"meretz", "Z"}, {"pld", "Pld"},
+             {"cim", "Megjegyzés"}, {"oldal", "Terj."}, {"allapot", "Állapot"}})
+        o.push_back({Tvd(m), Tvd(c), QString()});
+    gvVerziok = CreateGridView(gridVerziok, Tvd("gvVerziok"), MunkaSource, o, {.Editing = true, .Deleting = false});
+    gvVerziok->SetColumnsCustomized(true);
+    for (const char* m : {"verzio", "allapot"})
+        gvVerziok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+}
+
+void TTolvenkAjanlatForm::TagRacs()
+{
+    TGridColumns o;
+    for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"tipusnev", "Típus"}, {"oldal", "Old."},     {"szin1", "E."},    {"szin2", "H."},
+             {"gep", "Gép"},        {"szin12", "E2"},      {"szin22", "H2"},   {"gep2", "Gép2"},
+             {"papirsuly", "g/m2"}, {"papirnev", "Papír"}, {"papirar", "Ár"},  {"vagas", "V."},
+             {"vagottx", "V.x."},   {"vagotty", "V.y."},   {"kiloves", "Kilövés"}, {"maxoldal", "Íven"},
+             {"jel", ""},           {"bruttokg", "Papír súly"}, {"db", "Pld"}, {"ujranyomas", "Súly számít"}})
+        o.push_back({Tvd(m), Tvd(c), Tvd("gvTagok") + Tvd(m)});
+    gvTagok = CreateGridView(gridTagok, Tvd("gvTagok"), TagSource, o, {.Editing = true});
+    gvTagok->SetColumnsCustomized(true);
+    for (auto [m, d, k, l] : {std::tuple{"gep", GepSource, "kod", "nev"}, std::tuple{"gep2", GepSource, "kod", "nev"},
+                              std::tuple{"kiloves", KilovesSource, "kod", "nev"}}) {
+        TcxGridDBColumn* c = gvTagok->GetColumnByFieldName(Tvd(m));
+        c->Properties.Kind = epkLookupCombo;
+        c->Properties.ListSource = d;
+        c->Properties.KeyFieldNames = Tvd(k);
+        c->Properties.ListFieldNames = Tvd(l);
     }
-    {
-        TGridColumns o;
-        for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"tipusnev", "Típus"}, {"oldal", "Old."},     {"szin1", "E."},    {"szin2", "H."},
-                 {"gep", "Gép"},        {"szin12", "E2"},      {"szin22", "H2"},   {"gep2", "Gép2"},
-                 {"papirsuly", "g/m2"}, {"papirnev", "Papír"}, {"papirar", "Ár"},  {"vagas", "V."},
-                 {"vagottx", "V.x."},   {"vagotty", "V.y."},   {"kiloves", "Kilövés"}, {"maxoldal", "Íven"},
-                 {"jel", ""},           {"bruttokg", "Papír súly"}, {"db", "Pld"}, {"ujranyomas", "Súly számít"}})
-            o.push_back({Tvd(m), Tvd(c), Tvd("gvTagok") + Tvd(m)});
-        gvTagok = CreateGridView(gridTagok, Tvd("gvTagok"), TagSource, o, {.Editing = true});
-        gvTagok->SetColumnsCustomized(true);
-        for (auto [m, d, k, l] : {std::tuple{"gep", GepSource, "kod", "nev"}, std::tuple{"gep2", GepSource, "kod", "nev"},
-                                  std::tuple{"kiloves", KilovesSource, "kod", "nev"}}) {
-            TcxGridDBColumn* c = gvTagok->GetColumnByFieldName(Tvd(m));
-            c->Properties.Kind = epkLookupCombo;
-            c->Properties.ListSource = d;
-            c->Properties.KeyFieldNames = Tvd(k);
-            c->Properties.ListFieldNames = Tvd(l);
-        }
-        for (const char* m : {"jel", "bruttokg", "ujranyomas"})
-            gvTagok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
-        gvTagok->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
-                                            TcxStyle*& S) {
-            if (!C || !R.IsData())
-                return;
-            const int sor = R.RecordIndex();
-            const TcxGridDBDataController* d = gvTagok->DataController();
-            const auto ertek = [d, sor](const char* M) { return d->Values(sor, Tvd(M)); };
-            switch (TolvenkAjanlatTagok::CellaStilus(C->DataBinding.FieldName, ertek, Munka)) {
-            case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
-            case TolvenkAjanlatTagok::TCella::Kitty: S = styleKozepKitty; break;
-            case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
-            case TolvenkAjanlatTagok::TCella::Normal: break;
-            }
-        };
-    }
+    for (const char* m : {"jel", "bruttokg", "ujranyomas"})
+        gvTagok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+    gvTagok->OnGetContentStyle = std::bind_front(&TTolvenkAjanlatForm::on_gvTagok_GetContentStyle, this);
+}
+
+// The cost lines, the prices, the cost lists and the files.
+void TTolvenkAjanlatForm::SorRacsok()
+{
     const std::initializer_list<PartnerRacs::TOszlop> sorok = {{"", "db", "x"},
                                                                {"", "nev", "Megnevezés"},
                                                                {"", "jel", ""},
@@ -283,19 +296,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvTagKtg = PartnerRacs::Nezet(gridTagKtg, Tvd("gvTagKtg"), TagKtgSource, sorok);
     gvJoar = PartnerRacs::Nezet(gridJoar, Tvd("gvJoar"), JoarSource,
                                 {{"", "nev", "Megnevezés"}, {"", "ar", "Kalkulált ár"}, {"", "kiar", "Kiajánlott ár"}});
-    gvJoar->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
-                                       TcxStyle*& S) {
-        if (!C || !R.IsData() || C->DataBinding.FieldName != Tvd("kiar"))
-            return;
-        const TcxGridDBDataController* d = gvJoar->DataController();
-        switch (TolvenkAjanlatTagok::KiarStilus(d->Values(R.RecordIndex(), Tvd("ar")).toDouble(),
-                                                d->Values(R.RecordIndex(), Tvd("kiar")).toDouble())) {
-        case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
-        case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
-        case TolvenkAjanlatTagok::TCella::Kitty:
-        case TolvenkAjanlatTagok::TCella::Normal: break;
-        }
-    };
+    gvJoar->OnGetContentStyle = std::bind_front(&TTolvenkAjanlatForm::on_gvJoar_GetContentStyle, this);
     for (auto [v, so] : {std::pair{gvTagKtg, TSorok::Tag}, std::pair{gvMunkaKtg, TSorok::Munka}}) {
         const TSorok sorok = so;
         v->OnCellDblClick = [this, sorok](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
@@ -328,7 +329,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
         MegnezClick();
         Kezelve = true;
     };
+}
 
+void TTolvenkAjanlatForm::AdatkeszletEsemenyek()
+{
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
     Munka->AfterOpen = [this](TDataSet* d) {
         for (const char* n : {"meretx", "merety"})
@@ -341,25 +345,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
             Abort();
     };
     Joar->AfterPost = [this](TDataSet*) { CalcJoar(); };
-    MunkaSource->OnDataChange = [this](TDataSource*, TField* F) {
-        // A closed version keeps its copies and its offered unit price.
-        if (F && Lezart() && (Munka->State() == dsEdit || Munka->State() == dsInsert) &&
-            (F->FieldName().compare(Tvd("pld"), Qt::CaseInsensitive) == 0 ||
-             F->FieldName().compare(Tvd("kitotal"), Qt::CaseInsensitive) == 0)) {
-            frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
-            Munka->Cancel();
-            Munka->Refresh();
-            Abort();
-        }
-        if (F)
-            return;
-        btnLezar->setText(Lezart() ? Tvd("Felold") : Tvd("Lezár"));
-        const TAdmRecord& a = GyekDataModule::AdmParam;
-        for (auto [w, m, alap] : {std::tuple{static_cast<QWidget*>(edFedezet), "fedezet", a.fedmuv},
-                                  std::tuple{static_cast<QWidget*>(edAfedezet), "afedezet", a.fedanyag},
-                                  std::tuple{static_cast<QWidget*>(edFedalv), "fedalv", a.fedalv}})
-            Piros(w, VanAdat(Munka) && Mezo(Munka, m)->AsFloat() != alap);
-    };
+    MunkaSource->OnDataChange = std::bind_front(&TTolvenkAjanlatForm::on_MunkaSource_DataChange, this);
     Tag->AfterScroll = [this](TDataSet*) {
         TervixQuery::ReopenByParam(TagKtg, Tvd("kod"), VanAdat(Tag) ? Mezo(Tag, "kod")->AsInteger() : -1, true);
         TervixQuery::ReopenByParam(Fileok, Tvd("kod"), VanAdat(Tag) ? Mezo(Tag, "kod")->AsInteger() : -1, true);
@@ -391,6 +377,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     };
     Tag->AfterDelete = [this](TDataSet*) { UjraszamolasKell = true; };
     TagSource->OnDataChange = [this](TDataSource*, TField* F) { TagValtozas(F); };
+}
+
+void TTolvenkAjanlatForm::AlsoGombok()
+{
     connect(Sugo, &QPushButton::clicked, this, [this] {
         if (TagEllenorzes().isEmpty())
             return;
@@ -461,9 +451,58 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnFajlTorles, &QPushButton::clicked, this, [this] { FajlTorlesClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
     SetKeyPreview(true);
+}
 
-    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
-        this, ErtesitesMethod(this, &TTolvenkAjanlatForm::TervixErtesites, Tvd("TervixErtesites")));
+void TTolvenkAjanlatForm::on_gvTagok_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                     TcxGridDBColumn* C, TcxStyle*& S)
+{
+    if (!C || !R.IsData())
+        return;
+    const int sor = R.RecordIndex();
+    const TcxGridDBDataController* d = gvTagok->DataController();
+    const auto ertek = [d, sor](const char* M) { return d->Values(sor, Tvd(M)); };
+    switch (TolvenkAjanlatTagok::CellaStilus(C->DataBinding.FieldName, ertek, Munka)) {
+    case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+    case TolvenkAjanlatTagok::TCella::Kitty: S = styleKozepKitty; break;
+    case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
+    case TolvenkAjanlatTagok::TCella::Normal: break;
+    }
+}
+
+void TTolvenkAjanlatForm::on_gvJoar_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                    TcxGridDBColumn* C, TcxStyle*& S)
+{
+    if (!C || !R.IsData() || C->DataBinding.FieldName != Tvd("kiar"))
+        return;
+    const TcxGridDBDataController* d = gvJoar->DataController();
+    switch (TolvenkAjanlatTagok::KiarStilus(d->Values(R.RecordIndex(), Tvd("ar")).toDouble(),
+                                            d->Values(R.RecordIndex(), Tvd("kiar")).toDouble())) {
+    case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+    case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
+    case TolvenkAjanlatTagok::TCella::Kitty:
+    case TolvenkAjanlatTagok::TCella::Normal: break;
+    }
+}
+
+void TTolvenkAjanlatForm::on_MunkaSource_DataChange(TDataSource*, TField* F)
+{
+    // A closed version keeps its copies and its offered unit price.
+    if (F && Lezart() && (Munka->State() == dsEdit || Munka->State() == dsInsert) &&
+        (F->FieldName().compare(Tvd("pld"), Qt::CaseInsensitive) == 0 ||
+         F->FieldName().compare(Tvd("kitotal"), Qt::CaseInsensitive) == 0)) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        Munka->Cancel();
+        Munka->Refresh();
+        Abort();
+    }
+    if (F)
+        return;
+    btnLezar->setText(Lezart() ? Tvd("Felold") : Tvd("Lezár"));
+    const TAdmRecord& a = GyekDataModule::AdmParam;
+    for (auto [w, m, alap] : {std::tuple{static_cast<QWidget*>(edFedezet), "fedezet", a.fedmuv},
+                              std::tuple{static_cast<QWidget*>(edAfedezet), "afedezet", a.fedanyag},
+                              std::tuple{static_cast<QWidget*>(edFedalv), "fedalv", a.fedalv}})
+        Piros(w, VanAdat(Munka) && Mezo(Munka, m)->AsFloat() != alap);
 }
 
 void TTolvenkAjanlatForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)

@@ -27,6 +27,8 @@ class TTvxRekordZarolo;
 class TTervixGridShellDragHelperDBEdit;
 class TDataSource;
 class TTervixQuery;
+class TcxCustomGridRecord;
+class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
 
@@ -217,6 +219,20 @@ protected:
     void dropEvent(QDropEvent* E) override;
 
 private:
+    // The constructor's steps.
+    void Adatkeszletek();
+    void FelsoGombok();
+    void VerzioRacs();
+    void TagRacs();
+    void SorRacsok();
+    void AdatkeszletEsemenyek();
+    void AlsoGombok();
+    // The handlers of the grids and sources, on_<control>_<event>.
+    void on_gvTagok_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                    TcxStyle*& S);
+    void on_gvJoar_GetContentStyle(TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                   TcxStyle*& S);
+    void on_MunkaSource_DataChange(TDataSource*, TField* F);
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     void VerzioValtas();
     void TagValtozas(TField* F);

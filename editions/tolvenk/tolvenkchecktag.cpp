@@ -2,6 +2,7 @@
 
 #include "editions/tolvenk/tolvenksegedek.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
@@ -9,15 +10,11 @@
 #include <QApplication>
 #include <QTimer>
 
+using TervixRovid::MezoSzam;
+
 namespace {
 
 const char* const Jel = "?!?!?!";
-
-double Ertek(TDataSet* D, const char* Mezo)
-{
-    TField* f = D->FindField(QString::fromLatin1(Mezo));
-    return f ? f->AsFloat() : 0;
-}
 
 }  // namespace
 
@@ -66,24 +63,24 @@ bool TTolvenkCheckTagForm::Checktag(TDataSet* Tag, TDataSet* Gepek)
     try {
         if (Tag && Tag->Active() && !Tag->IsEmpty()) {
             TolvenkSegedek::TTagMeretek t;
-            t.Maxoldal = Ertek(Tag, "maxoldal");
-            t.MeretX = Ertek(Tag, "meretx");
-            t.MeretY = Ertek(Tag, "merety");
-            t.VagottX = Ertek(Tag, "vagottx");
-            t.VagottY = Ertek(Tag, "vagotty");
-            t.Vagas = Ertek(Tag, "vagas");
-            t.PapirX = Ertek(Tag, "papirx");
-            t.PapirY = Ertek(Tag, "papiry");
+            t.Maxoldal = MezoSzam(Tag, "maxoldal");
+            t.MeretX = MezoSzam(Tag, "meretx");
+            t.MeretY = MezoSzam(Tag, "merety");
+            t.VagottX = MezoSzam(Tag, "vagottx");
+            t.VagottY = MezoSzam(Tag, "vagotty");
+            t.Vagas = MezoSzam(Tag, "vagas");
+            t.PapirX = MezoSzam(Tag, "papirx");
+            t.PapirY = MezoSzam(Tag, "papiry");
             t.Sf = Tag->FieldByName(QStringLiteral("sf"))->AsBoolean();
             if (TField* n = Tag->FindField(QStringLiteral("nonsf")))
                 t.Nonsf = n->AsBoolean();
             TolvenkSegedek::TGepMeretek g;
             if (Gepek && Gepek->Active() &&
                 Gepek->Locate(QStringLiteral("kod"), Tag->FieldByName(QStringLiteral("gep"))->AsInteger())) {
-                g.MaxX = Ertek(Gepek, "maxx");
-                g.MaxY = Ertek(Gepek, "maxy");
-                g.MinX = Ertek(Gepek, "minx");
-                g.MinY = Ertek(Gepek, "miny");
+                g.MaxX = MezoSzam(Gepek, "maxx");
+                g.MaxY = MezoSzam(Gepek, "maxy");
+                g.MinX = MezoSzam(Gepek, "minx");
+                g.MinY = MezoSzam(Gepek, "miny");
             }
             for (const QString& w : TolvenkSegedek::TagEllenorzes(t, g))
                 Figyelmeztetes(w);

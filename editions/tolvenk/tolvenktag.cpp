@@ -58,6 +58,15 @@ private:
 TTolvenkTagForm::TTolvenkTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
+    Adatkeszletek();
+    setupUi(this);
+    Valasztekok();
+    Kezelok();
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+void TTolvenkTagForm::Adatkeszletek()
+{
     TagStanc = CreateTervixQuery(
         this,
         L("select *, (select nev from stanca where kod=tagstanc.szerszam) as nev,"
@@ -87,8 +96,11 @@ TTolvenkTagForm::TTolvenkTagForm(QObject* AOwner)
     dsSzitatag->SetDataSet(Szitatag);
     dsGep = new TDataSource(this);
     dsGep->SetDataSet(Gep);
-    setupUi(this);
+}
 
+// The grids and the editors' lists.
+void TTolvenkTagForm::Valasztekok()
+{
     tvStanc = PartnerRacs::Nezet(gridStanc, L("tvStanc"), dsTagStanc,
                                  {{"", "stanctipusnev", "Típus"}, {"", "sorszam", "Szám"}, {"", "nev", "Megnevezés"},
                                   {"", "allapot", "Állapot"}});
@@ -106,24 +118,13 @@ TTolvenkTagForm::TTolvenkTagForm(QObject* AOwner)
     cbSzamhely->SetItems({L("Mintán jelölve"), L("Nr.: után"), L("Előzőek szerint")});
     cbTipusnev->SetDropDownListStyle(lsEditList);
     edOldal->SetReadOnly(true);
+}
 
+void TTolvenkTagForm::Kezelok()
+{
     connect(cbKiloves, &QComboBox::activated, this, [this](int i) { KilovesValasztas(i); });
-    connect(btnMontirTorles, &QPushButton::clicked, this, [this] {
-        try {
-            Szerkesztes();
-            TMezo(dsTag->DataSet(), "montirmemo")->Clear();
-        } catch (const std::exception&) {
-            // clearing a text of a part that cannot be edited does nothing
-        }
-    });
-    connect(btnNyomasTorles, &QPushButton::clicked, this, [this] {
-        try {
-            Szerkesztes();
-            TMezo(dsTag->DataSet(), "nyomasmemo")->Clear();
-        } catch (const std::exception&) {
-            // clearing a text of a part that cannot be edited does nothing
-        }
-    });
+    connect(btnMontirTorles, &QPushButton::clicked, this, [this] { SzovegTorles("montirmemo"); });
+    connect(btnNyomasTorles, &QPushButton::clicked, this, [this] { SzovegTorles("nyomasmemo"); });
     for (auto [m, cs] : {std::pair{memMontir, 2}, std::pair{memNyomas, 3}, std::pair{memSorszam, 4}}) {
         const int csoport = cs;
         m->OnDblClick = [this, csoport](QObject*) { SablonSzoveg(csoport); };
@@ -138,14 +139,27 @@ TTolvenkTagForm::TTolvenkTagForm(QObject* AOwner)
     connect(btnFestekUj, &QPushButton::clicked, this, [this] { FestekUj(); });
     connect(btnFestekModosit, &QPushButton::clicked, this, [this] { FestekModositas(); });
     connect(btnFestekTorol, &QPushButton::clicked, this, [this] { FestekTorles(); });
-    tvFestek->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
-                                      Qt::KeyboardModifiers, bool& Kezelve) {
-        FestekModositas();
-        Kezelve = true;
-    };
+    tvFestek->OnCellDblClick = std::bind_front(&TTolvenkTagForm::on_tvFestek_CellDblClick, this);
     connect(btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    btnMegsem->SetModalResult(mrCancel);
+}
+
+// Clears a text of the part; one that cannot be edited stays as it is.
+void TTolvenkTagForm::SzovegTorles(const char* Mezo)
+{
+    try {
+        Szerkesztes();
+        TMezo(dsTag->DataSet(), Mezo)->Clear();
+    } catch (const std::exception&) {
+        // clearing a text of a part that cannot be edited does nothing
+    }
+}
+
+void TTolvenkTagForm::on_tvFestek_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
+                                               Qt::MouseButton, Qt::KeyboardModifiers, bool& Kezelve)
+{
+    FestekModositas();
+    Kezelve = true;
 }
 
 TTolvenkTagForm::~TTolvenkTagForm() = default;

@@ -10,6 +10,7 @@ class TDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+struct TcxGridTableDataCellViewInfo;
 
 class TTolvenkTagForm : public TTervixDevExForm, public Ui::TTolvenkTagForm {
     Q_OBJECT
@@ -48,6 +49,13 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
+    // The constructor's steps.
+    void Adatkeszletek();
+    void Valasztekok();
+    void Kezelok();
+    void SzovegTorles(const char* Mezo);
+    void on_tvFestek_CellDblClick(TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                  Qt::KeyboardModifiers, bool& Kezelve);
     void Szerkesztes();
     void SzinMutatas();
     void StancUjranyitas(int Kod);

@@ -193,6 +193,21 @@ TVQNXData::TVQNXData(QObject* AOwner)
     VagasKod = GlobalOpcioTabla()->ReadInt(QStringLiteral("VQNX_Vagaskod"), -1);
     TisztaVagasKod = GlobalOpcioTabla()->ReadInt(QStringLiteral("VQNX_TisztaVagaskod"), -1);
 
+    Lekerdezesek();
+    MemoriaTablak();
+
+    // The human and machine rates are read when a line first asks for one.
+    for (TTervixQuery* q : {VQNXMuvelet, VqnxKtghely, Gyartoeszkoz})
+        q->Open();
+    if (InterfacesHooks.KZWFelhasznaloProc)
+        InterfacesHooks.KZWFelhasznaloProc(TervixCommonTools::CurUserData.KZWNev.isEmpty()
+                                               ? TervixCommonTools::CurUserData.nev
+                                               : TervixCommonTools::CurUserData.KZWNev);
+}
+
+// The queries of the rates, articles, parts and colours.
+void TVQNXData::Lekerdezesek()
+{
     VQNXGepkateg = CreateTervixQuery(this, QStringLiteral("select * from vqnx_gepkateg where vqnxgk_kod =:kod"));
     // The latest rate of the work centre through its index, the overhead of
     // the cost centre from one pass over the rates.
@@ -228,7 +243,11 @@ TVQNXData::TVQNXData(QObject* AOwner)
         true, QStringLiteral("kod"));
     GYEKomponensek = CreateTervixQuery(
         this, QStringLiteral("select * from vq_g_felepitesek where termek = :termek order by ssz, alssz"));
+}
 
+// The article numbers being built and their helper table.
+void TVQNXData::MemoriaTablak()
+{
     mdVQNXCikkszamok = new TClientDataSet(this);
     mdVQNXCikkszamok->setObjectName(QStringLiteral("mdVQNXCikkszamok"));
     const struct {
@@ -260,14 +279,6 @@ TVQNXData::TVQNXData(QObject* AOwner)
     mdVQnxCikkszamSeged->FieldDefs().Add(QStringLiteral("e"), ftInteger);
     mdVQnxCikkszamSeged->FieldDefs().Add(QStringLiteral("h"), ftInteger);
     mdVQnxCikkszamSeged->CreateDataSet();
-
-    // The human and machine rates are read when a line first asks for one.
-    for (TTervixQuery* q : {VQNXMuvelet, VqnxKtghely, Gyartoeszkoz})
-        q->Open();
-    if (InterfacesHooks.KZWFelhasznaloProc)
-        InterfacesHooks.KZWFelhasznaloProc(TervixCommonTools::CurUserData.KZWNev.isEmpty()
-                                               ? TervixCommonTools::CurUserData.nev
-                                               : TervixCommonTools::CurUserData.KZWNev);
 }
 
 TVQNXData::~TVQNXData() = default;

@@ -203,6 +203,9 @@ public:
     void KalklapCim(int Pld);
 
 private:
+    // The constructor's steps.
+    void Lekerdezesek();
+    void MemoriaTablak();
     QString SajatFelkesz();
     QString ElovagottPapir();
     QString ElovagottAtereszto();

@@ -161,6 +161,200 @@ bool SAPCikkLekeres(KVS_Kozos::TKVS_InfoRec& Info, const QStringList& Cikkek, QS
     return eredmeny;
 }
 
+namespace {
+
+// The table's fields in their stored order, the history last.
+QStringList CikkMezok()
+{
+    QStringList mezok;
+    for (const char* m : SzovegMezok)
+        mezok << Q(m);
+    for (const char* m : SzamMezok)
+        mezok << Q(m);
+    mezok << QStringLiteral("naplo");
+    return mezok;
+}
+
+// The stored rows of these materials by number, their fields as texts.
+QHash<QString, QVariantList> RegiCikkek(const QStringList& Szamok, const QStringList& Mezok)
+{
+    // Bound as one parameter: the numbers never become SQL text.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
+                                "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
+                                "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
+    q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(Szamok));
+    q->Open();
+    QHash<QString, QVariantList> regiek;
+    for (q->First(); !q->Eof(); q->Next()) {
+        QVariantList sor;
+        for (const QString& m : Mezok)
+            sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
+        regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
+    }
+    return regiek;
+}
+
+const QString CikkUpsert = QStringLiteral(
+    "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+    "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
+    "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
+    "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
+    "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
+    "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
+    "frissitve = excluded.frissitve");
+
+// A download's work: every material is compared and its history line made
+// on the client, one after the other; the changed ones are stored by one
+// statement afterwards, and each material's log lines written in their
+// order.
+struct TCikkTarolas {
+    struct TSor {
+        QString Matnr;
+        QVariantList Ertekek;
+        int Hely = 0;   // in the answer
+    };
+    QStringList Mezok = CikkMezok();
+    QHash<QString, QVariantList> Regiek;
+    QString Ido;
+    std::vector<TSor> Valtozottak;
+    std::vector<QList<std::pair<bool, QString>>> Naplok;   // (error, line) per material
+    std::vector<QString> Hibak;
+
+    explicit TCikkTarolas(int Darab) : Naplok(static_cast<size_t>(Darab)), Hibak(static_cast<size_t>(Darab)) {}
+
+    void Kiiras()
+    {
+        for (const auto& sorok : Naplok)
+            for (const auto& [hiba, sor] : sorok)
+                hiba ? NaplozHiba(sor) : Naploz(sor);
+        Naplok.assign(Naplok.size(), {});
+    }
+    void Osszevetes(const TSoapRecord& a, int i);
+    void Tarolas(TPgConnection* c);
+    void EgyenkentiTarolas(TPgConnection* c, const std::exception& Hiba);
+};
+
+// Material a, the i-th of the answer, against its stored row: changed or
+// new, its values and history go to the changed ones.
+void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
+{
+    const QString matnr = a.Text(QStringLiteral("MATNR"));
+    auto& naplo = Naplok[size_t(i)];
+    const auto regi = Regiek.constFind(matnr);
+    const bool uj = regi == Regiek.constEnd();
+    QString tortenet = QStringLiteral("---- ") + Ido;
+    if (uj) {
+        naplo.append({false, QStringLiteral("Új rekord.")});
+        tortenet += QStringLiteral(" - új tétel:");
+    } else {
+        tortenet += QStringLiteral(" - változás:");
+    }
+    try {
+        bool valtozott = uj;
+        QVariantList ertekek;
+        int n = 0;
+        for (const QString& m : Mezok) {
+            if (m == QLatin1String("naplo"))
+                break;
+            const bool szam = n >= int(std::size(SzovegMezok));
+            const QString ertek = a.Text(m).trimmed();
+            const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam, naplo);
+            if (v.Valtozott || uj) {
+                tortenet += QStringLiteral("\r\n") + v.Sor;
+                valtozott = true;
+            }
+            ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
+            ++n;
+        }
+        if (!valtozott) {
+            naplo.append({false, QStringLiteral(" - nincs változás, visszavonva.")});
+            return;
+        }
+        const QString regiNaplo = uj ? QString() : regi->last().toString();
+        ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + tortenet.trimmed()).trimmed();
+        Valtozottak.push_back({matnr, ertekek, i});
+        naplo.append({false, QStringLiteral(" - módosítva.")});
+    } catch (const std::exception& e) {
+        Hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
+                           + KVS_Kozos::HibaSzoveg(e);
+        naplo.append({true, Hibak[size_t(i)]});
+    }
+}
+
+// The changed materials by one statement.
+void TCikkTarolas::Tarolas(TPgConnection* c)
+{
+    if (Valtozottak.empty())
+        return;
+    // A material repeated in the answer is stored as its last change, as
+    // the upserts one after the other left it.
+    QHash<QString, size_t> hely;
+    std::vector<std::vector<QByteArray>> oszlopok(size_t(Mezok.size()));
+    std::vector<std::vector<bool>> nullok(size_t(Mezok.size()));
+    for (const TSor& sor : Valtozottak) {
+        auto h = hely.constFind(sor.Matnr);
+        const size_t j = h == hely.constEnd() ? oszlopok[0].size() : h.value();
+        if (j == oszlopok[0].size()) {
+            hely.insert(sor.Matnr, j);
+            for (size_t m = 0; m < oszlopok.size(); ++m) {
+                oszlopok[m].emplace_back();
+                nullok[m].push_back(false);
+            }
+        }
+        for (size_t m = 0; m < oszlopok.size(); ++m) {
+            const QVariant& v = sor.Ertekek[qsizetype(m)];
+            nullok[m][j] = !v.isValid();
+            oszlopok[m][j] = v.toString().toUtf8();
+        }
+    }
+    QVariantList p;
+    for (size_t m = 0; m < oszlopok.size(); ++m)
+        p << PgTextArray(oszlopok[m], &nullok[m]);
+    try {
+        TPgSavepoint sp(c);
+        c->ExecSQL(CikkUpsert.arg(QStringLiteral(
+                       "select u.matnr, u.mtart, u.maktx, u.matkl, u.gewei, u.bklas, u.vprsv, u.meins,"
+                       " u.brgew::numeric, u.ntgew::numeric, u.volum::numeric, u.naplo, clock_timestamp() from"
+                       " unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[],"
+                       " $8::text[], $9::text[], $10::text[], $11::text[], $12::text[]) as u(matnr, mtart, maktx,"
+                       " matkl, gewei, bklas, vprsv, meins, brgew, ntgew, volum, naplo)")),
+                   p);
+        sp.Commit();
+    } catch (const std::exception& hiba) {
+        EgyenkentiTarolas(c, hiba);
+    }
+}
+
+// The materials that fail, one upsert after the other, with their own
+// messages; the failure stands when none fails alone.
+void TCikkTarolas::EgyenkentiTarolas(TPgConnection* c, const std::exception& Hiba)
+{
+    bool talalt = false;
+    for (const TSor& sor : Valtozottak) {
+        try {
+            TPgSavepoint sp(c);
+            c->ExecSQL(CikkUpsert.arg(QStringLiteral(
+                           "values ($1, $2, $3, $4, $5, $6, $7, $8, $9::numeric, $10::numeric, $11::numeric,"
+                           " $12, clock_timestamp())")),
+                       sor.Ertekek);
+            sp.Commit();
+        } catch (const std::exception& e) {
+            talalt = true;
+            const QString h = QStringLiteral("Hiba a cikk (") + sor.Matnr + QStringLiteral(") feldolgozásakor: ")
+                              + KVS_Kozos::HibaSzoveg(e);
+            Hibak[size_t(sor.Hely)] = h;
+            Naplok[size_t(sor.Hely)].last() = {true, h};
+        }
+    }
+    if (!talalt) {
+        Kiiras();
+        throw Exception(KVS_Kozos::HibaSzoveg(Hiba));
+    }
+}
+
+}  // namespace
+
 void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHibak, const TSAPLetoltesJelzo& Jelzo)
 {
     if (Anyagok.isEmpty())
@@ -171,169 +365,25 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     for (const TSoapRecord& a : Anyagok)
         szamok << a.Text(QStringLiteral("MATNR"));
     Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
-    // Bound as one parameter: the numbers never become SQL text.
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
-                                "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
-                                "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
-    q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(szamok));
-    q->Open();
-    QHash<QString, QVariantList> regiek;
-    QStringList mezok;
-    for (const char* m : SzovegMezok)
-        mezok << Q(m);
-    for (const char* m : SzamMezok)
-        mezok << Q(m);
-    mezok << QStringLiteral("naplo");
-    for (q->First(); !q->Eof(); q->Next()) {
-        QVariantList sor;
-        for (const QString& m : mezok)
-            sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
-        regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
-    }
     const int Darab = int(Anyagok.size());
+    TCikkTarolas t(Darab);
+    t.Regiek = RegiCikkek(szamok, t.Mezok);
     Naploz(QStringLiteral("Cikkek a válaszban: ") + QString::number(Darab));
-    Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(regiek.size()));
+    Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(t.Regiek.size()));
 
     TPgConnection* c = GlobalPgConnection.data();
     TPgTransaction tr(c);
-    const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
-    // Every material is compared and its history line made on the client,
-    // one after the other; the changed ones are stored by one statement
-    // afterwards, and each material's log lines written in their order.
-    struct TSor {
-        QString Matnr;
-        QVariantList Ertekek;
-        int Hely = 0;   // in the answer
-    };
-    std::vector<TSor> valtozottak;
-    std::vector<QList<std::pair<bool, QString>>> naplok(static_cast<size_t>(Darab));   // (error, line) per material
-    std::vector<QString> hibak(static_cast<size_t>(Darab));
-    const auto Kiiras = [&] {
-        for (const auto& sorok : naplok)
-            for (const auto& [hiba, sor] : sorok)
-                hiba ? NaplozHiba(sor) : Naploz(sor);
-        naplok.assign(naplok.size(), {});
-    };
+    t.Ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
     for (int i = 0; i < Darab; ++i) {
-        const TSoapRecord& a = Anyagok[i];
-        const QString matnr = a.Text(QStringLiteral("MATNR"));
-        if (Jelzo && !Jelzo(matnr, i + 1, Darab)) {
-            Kiiras();
+        if (Jelzo && !Jelzo(Anyagok[i].Text(QStringLiteral("MATNR")), i + 1, Darab)) {
+            t.Kiiras();
             throw Exception(QStringLiteral("Felhasználói megszakítás!"));
         }
-        auto& naplo = naplok[size_t(i)];
-        const auto regi = regiek.constFind(matnr);
-        const bool uj = regi == regiek.constEnd();
-        QString tortenet = QStringLiteral("---- ") + ido;
-        if (uj) {
-            naplo.append({false, QStringLiteral("Új rekord.")});
-            tortenet += QStringLiteral(" - új tétel:");
-        } else {
-            tortenet += QStringLiteral(" - változás:");
-        }
-        try {
-            bool valtozott = uj;
-            QVariantList ertekek;
-            int n = 0;
-            for (const QString& m : mezok) {
-                if (m == QLatin1String("naplo"))
-                    break;
-                const bool szam = n >= int(std::size(SzovegMezok));
-                const QString ertek = a.Text(m).trimmed();
-                const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam, naplo);
-                if (v.Valtozott || uj) {
-                    tortenet += QStringLiteral("\r\n") + v.Sor;
-                    valtozott = true;
-                }
-                ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
-                ++n;
-            }
-            if (!valtozott) {
-                naplo.append({false, QStringLiteral(" - nincs változás, visszavonva.")});
-                continue;
-            }
-            const QString regiNaplo = uj ? QString() : regi->last().toString();
-            ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + tortenet.trimmed()).trimmed();
-            valtozottak.push_back({matnr, ertekek, i});
-            naplo.append({false, QStringLiteral(" - módosítva.")});
-        } catch (const std::exception& e) {
-            hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
-                               + KVS_Kozos::HibaSzoveg(e);
-            naplo.append({true, hibak[size_t(i)]});
-        }
+        t.Osszevetes(Anyagok[i], i);
     }
-    const QString upsert = QStringLiteral(
-        "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
-        "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
-        "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
-        "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
-        "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
-        "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
-        "frissitve = excluded.frissitve");
-    if (!valtozottak.empty()) {
-        // A material repeated in the answer is stored as its last change, as
-        // the upserts one after the other left it.
-        QHash<QString, size_t> hely;
-        std::vector<std::vector<QByteArray>> oszlopok(size_t(mezok.size()));
-        std::vector<std::vector<bool>> nullok(size_t(mezok.size()));
-        for (const TSor& sor : valtozottak) {
-            auto h = hely.constFind(sor.Matnr);
-            const size_t j = h == hely.constEnd() ? oszlopok[0].size() : h.value();
-            if (j == oszlopok[0].size()) {
-                hely.insert(sor.Matnr, j);
-                for (size_t m = 0; m < oszlopok.size(); ++m) {
-                    oszlopok[m].emplace_back();
-                    nullok[m].push_back(false);
-                }
-            }
-            for (size_t m = 0; m < oszlopok.size(); ++m) {
-                const QVariant& v = sor.Ertekek[qsizetype(m)];
-                nullok[m][j] = !v.isValid();
-                oszlopok[m][j] = v.toString().toUtf8();
-            }
-        }
-        QVariantList p;
-        for (size_t m = 0; m < oszlopok.size(); ++m)
-            p << PgTextArray(oszlopok[m], &nullok[m]);
-        try {
-            TPgSavepoint sp(c);
-            c->ExecSQL(upsert.arg(QStringLiteral(
-                           "select u.matnr, u.mtart, u.maktx, u.matkl, u.gewei, u.bklas, u.vprsv, u.meins,"
-                           " u.brgew::numeric, u.ntgew::numeric, u.volum::numeric, u.naplo, clock_timestamp() from"
-                           " unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[],"
-                           " $8::text[], $9::text[], $10::text[], $11::text[], $12::text[]) as u(matnr, mtart, maktx,"
-                           " matkl, gewei, bklas, vprsv, meins, brgew, ntgew, volum, naplo)")),
-                       p);
-            sp.Commit();
-        } catch (const std::exception& hiba) {
-            // The materials that fail, one upsert after the other, with
-            // their own messages; the failure stands when none fails alone.
-            bool talalt = false;
-            for (const TSor& sor : valtozottak) {
-                try {
-                    TPgSavepoint sp(c);
-                    c->ExecSQL(upsert.arg(QStringLiteral(
-                                   "values ($1, $2, $3, $4, $5, $6, $7, $8, $9::numeric, $10::numeric, $11::numeric,"
-                                   " $12, clock_timestamp())")),
-                               sor.Ertekek);
-                    sp.Commit();
-                } catch (const std::exception& e) {
-                    talalt = true;
-                    const QString h = QStringLiteral("Hiba a cikk (") + sor.Matnr
-                                      + QStringLiteral(") feldolgozásakor: ") + KVS_Kozos::HibaSzoveg(e);
-                    hibak[size_t(sor.Hely)] = h;
-                    naplok[size_t(sor.Hely)].last() = {true, h};
-                }
-            }
-            if (!talalt) {
-                Kiiras();
-                throw Exception(KVS_Kozos::HibaSzoveg(hiba));
-            }
-        }
-    }
-    Kiiras();
-    for (const QString& h : hibak)
+    t.Tarolas(c);
+    t.Kiiras();
+    for (const QString& h : t.Hibak)
         if (!h.isEmpty())
             TetelHibak << h;
     // A material that failed leaves the whole download undone.

@@ -46,8 +46,16 @@ TRPenztarForm::TRPenztarForm(QObject* AOwner) : QObject(AOwner)
     Report->Page.Orientation = poPortrait;
     Report->SetDataSet(Tetelek);
     const double w = Report->PrintAreaPx().width();
-    const double c = w / 100;
+    CimKeszites(w);
+    SorKeszites(w);
+    OsszesitoKeszites(w);
+    // a long name, address or amount in words prints smaller within its box
+    QrElemek::Illeszkedok(Report);
+}
 
+void TRPenztarForm::CimKeszites(double w)
+{
+    const double c = w / 100;
     TQRBand* cim = Report->CreateBand(rbTitle, QStringLiteral("TitleBand1"));
     cim->Height = 200;
     QRLabelCim = Felirat(cim, 0, 0, 60 * c, QString(), 14, true);
@@ -65,7 +73,11 @@ TRPenztarForm::TRPenztarForm(QObject* AOwner) : QObject(AOwner)
     Felirat(cim, 47 * c, 175, 33 * c, Ford("Szöveg"), 7.5, true);
     TQRLabel* osszeg = Felirat(cim, 80 * c, 175, 20 * c, Ford("Összeg (Ft)"), 7.5, true);
     osszeg->Alignment = Qt::AlignRight;
+}
 
+void TRPenztarForm::SorKeszites(double w)
+{
+    const double c = w / 100;
     TQRBand* sor = Report->CreateBand(rbDetail, QStringLiteral("DetailBand1"));
     sor->Height = 18;
     auto* szoveg = sor->Add<TQRDBText>();
@@ -78,7 +90,11 @@ TRPenztarForm::TRPenztarForm(QObject* AOwner) : QObject(AOwner)
     ertek->Mask = QString::fromLatin1(Maszk);
     ertek->Alignment = Qt::AlignRight;
     ertek->SetBounds(80 * c, 1, 20 * c, 16);
+}
 
+void TRPenztarForm::OsszesitoKeszites(double w)
+{
+    const double c = w / 100;
     TQRBand* osszesito = Report->CreateBand(rbSummary, QStringLiteral("SummaryBand1"));
     osszesito->Height = 230;
     Felirat(osszesito, 47 * c, 4, 20 * c, Ford("Összesen:"), 9, true);
@@ -97,8 +113,6 @@ TRPenztarForm::TRPenztarForm(QObject* AOwner) : QObject(AOwner)
     }
     // the issuer's stamp is not asked for
     Felirat(osszesito, 0, 214, 40 * c, Ford("A kiállító bélyegzője:"), 7.5)->Enabled = false;
-    // a long name, address or amount in words prints smaller within its box
-    QrElemek::Illeszkedok(Report);
 }
 
 TRPenztarForm::~TRPenztarForm() = default;

@@ -29,6 +29,12 @@ public:
     bool Megnyitas(int Kod);
     // The labels of the open voucher (title by direction and Nyugta).
     void Feliratok();
+
+private:
+    // The bands in the order they print, over the print area's width w.
+    void CimKeszites(double w);
+    void SorKeszites(double w);
+    void OsszesitoKeszites(double w);
 };
 
 namespace PenztarNyomtatas {

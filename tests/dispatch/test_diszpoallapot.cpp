@@ -297,6 +297,19 @@ TEST_F(DiszpoAllapotSuite, FailureAtEveryStatementOfASwitchAndAReopening)
               L("true/60"));
 }
 
+TEST_F(DiszpoAllapotSuite, ARaisingStatementPutsTheCursorBack)
+{
+    Db().Exec(L("create or replace function teszt_tilt() returns trigger language plpgsql as"
+                " $$ begin raise exception 'tiltva'; end $$;"
+                " create trigger tilt before update on szallit for each row execute function teszt_tilt()"));
+    const int elotte = TervixCommonTools::ScreenCursorLekeres();
+    TDialogScript s;
+    EXPECT_ANY_THROW(DiszpoSzallithatoValtas(1, true));
+    EXPECT_EQ(TervixCommonTools::ScreenCursorLekeres(), elotte);
+    Db().Exec(L("drop trigger tilt on szallit; drop function teszt_tilt()"));
+    EXPECT_EQ(E(L("select szallithato from szallit where kod = 1")), L("false"));
+}
+
 TEST(DiszpoSablon, FiguresOfTheInstruction)
 {
     TClientDataSet d;

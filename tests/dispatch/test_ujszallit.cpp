@@ -1470,6 +1470,48 @@ TEST_F(UjSzallitSuite, TheEditorsDataSetsComeFromTheFieldTables)
     EXPECT_EQ(Szerkezet(f2->Szallito).toStdString(), Szerkezet(&regiFej).toStdString());
 }
 
+// "Egyéb szállítólevél"'s line data set is made from the note's line table:
+// field by field the list the window had (names as the data sets compare
+// them), a line goes in and back through the same names, and every control
+// and grid column bound to it is a field the table declares.
+TEST_F(UjSzallitSuite, TheOtherGoodsNotesLinesComeFromTheLineTable)
+{
+    const struct {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    } regiSor[] = {{"kod", ftInteger, 0},     {"taska", ftString, 30},     {"NEV", ftString, 150},
+                   {"DB", ftFloat, 0},        {"ME", ftString, 10},        {"MEMO", ftMemo, 0},
+                   {"hatarido", ftDateTime, 0}, {"raklapos", ftBoolean, 0}, {"ok", ftBoolean, 0},
+                   {"ekaer_suly", ftFloat, 0}, {"osszsuly", ftFloat, 0},   {"vonalkod", ftString, 50}};
+    TClientDataSet regi;
+    for (const auto& o : regiSor)
+        regi.FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    regi.CreateDataSet();
+    std::unique_ptr<TUjSzallit2Form> f(CreateForm<TUjSzallit2Form>(nullptr));
+    EXPECT_EQ(Szerkezet(f->TSzallital).toLower().toStdString(), Szerkezet(&regi).toLower().toStdString());
+    SzallitoMentes::TTetel t;
+    t.Taska = L("2026/502");
+    t.Nev = L("Plakát");
+    t.Db = tvxtest::Bcd("4.25");
+    t.Me = L("db");
+    t.Memo = L("sor");
+    t.Hatarido = EncodeDate(2026, 4, 1);
+    t.Raklapos = true;
+    t.EkaerSuly = 1.5;
+    f->TSzallital->Append();
+    SzallitoMentes::TetelAdatba(t, f->TSzallital);
+    f->TSzallital->Post();
+    const SzallitoMentes::TTetel vissza = SzallitoMentes::TetelAdatbol(f->TSzallital);
+    EXPECT_EQ(Sor(MezoTabla::Sor(vissza, SzallitoMentes::TetelMezok())).toStdString(),
+              Sor(MezoTabla::Sor(t, SzallitoMentes::TetelMezok())).toStdString());
+    EXPECT_EQ(tvxtest::KotottMezok(f.get(), L("dsTetel")).size(), 6);
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::KotottMezok(f.get(), L("dsTetel")), SzallitoMentes::EgyebTetelMezok()),
+              QStringList());
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::OszlopMezok(f->tvTetelek), SzallitoMentes::EgyebTetelMezok()),
+              QStringList());
+}
+
 }  // namespace
 
 }  // namespace test_ujszallit

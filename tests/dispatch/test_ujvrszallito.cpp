@@ -26,6 +26,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
+#include "tests/support/mezokotes.h"
 #include "tests/support/pdfpreview.h"
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
@@ -150,6 +151,56 @@ TEST_F(VRSzallito, TheNoteStartsFromTheJobBagsInstructionAndItsOpenQuantities)
     ASSERT_TRUE(f.mdTetelek->Locate(L("kod"), 81, {}));
     f.SorMennyiseg(5);
     EXPECT_EQ(f.mdTetelek->FieldByName(L("maradek"))->AsString(), L("15"));
+}
+
+// The article lines' data set is made from their field table, field by field
+// the list the window had, and every line goes into it and back through the
+// same names; the grid shows only fields the table declares.
+TEST_F(VRSzallito, TheArticleLinesComeFromTheirFieldTable)
+{
+    TClientDataSet regi;
+    const struct {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    } oszlopok[] = {{"kod", ftInteger, 0},       {"cikkszam", ftString, 30},   {"nev", ftString, 300},
+                    {"rendelt", ftFloat, 0},     {"kiszallitott", ftFloat, 0}, {"db", ftFloat, 0},
+                    {"keszlet", ftFloat, 0},     {"cikk", ftInteger, 0},       {"terhelkod", ftInteger, 0},
+                    {"ekaer_suly", ftFloat, 0},  {"dobozban", ftInteger, 0},   {"szallitando", ftFloat, 0},
+                    {"maradek", ftFloat, 0},     {"pld", ftString, 50},        {"vtsz", ftString, 20},
+                    {"ar", ftFloat, 0}};
+    for (const auto& o : oszlopok)
+        regi.FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    regi.CreateDataSet();
+    const auto szerkezet = [](TDataSet* d) {
+        QStringList r;
+        for (TField* f : d->Fields())
+            r << QStringLiteral("%1:%2:%3:%4").arg(f->FieldName()).arg(int(f->DataType())).arg(f->Size()).arg(f->Required());
+        return r;
+    };
+    TUjVRSzallitoForm f;
+    EXPECT_EQ(szerkezet(f.mdTetelek), szerkezet(&regi));
+    EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::OszlopMezok(f.tvTetelek), UjVRSzallito::CikkSorMezok()), QStringList());
+    ASSERT_TRUE(f.Betoltes(600));
+    ASSERT_TRUE(f.mdTetelek->Locate(L("kod"), 82, {}));
+    const UjVRSzallito::TCikkSor c = UjVRSzallito::CikkSorAdatbol(f.mdTetelek);
+    EXPECT_EQ(c.Kod, 82);
+    EXPECT_EQ(c.Db, 10);
+    EXPECT_EQ(c.Keszlet, 15);
+    f.mdTetelek->Append();
+    MezoTabla::Adatba(c, f.mdTetelek, UjVRSzallito::CikkSorMezok());
+    f.mdTetelek->Post();
+    const UjVRSzallito::TCikkSor vissza = UjVRSzallito::CikkSorAdatbol(f.mdTetelek);
+    EXPECT_EQ((QStringList{QString::number(vissza.Kod), vissza.Cikkszam, vissza.Nev, QString::number(vissza.Rendelt),
+                           QString::number(vissza.Kiszallitott), QString::number(vissza.Db), QString::number(vissza.Cikk),
+                           QString::number(vissza.Terhelkod), QString::number(vissza.EkaerSuly),
+                           QString::number(vissza.Dobozban), vissza.Pld, vissza.Vtsz, QString::number(vissza.Ar)}),
+              (QStringList{QString::number(c.Kod), c.Cikkszam, c.Nev, QString::number(c.Rendelt),
+                           QString::number(c.Kiszallitott), QString::number(c.Db), QString::number(c.Cikk),
+                           QString::number(c.Terhelkod), QString::number(c.EkaerSuly), QString::number(c.Dobozban),
+                           c.Pld, c.Vtsz, QString::number(c.Ar)}));
+    EXPECT_TRUE(f.mdTetelek->FieldByName(L("szallitando"))->IsNull()) << "the window's own field";
+    f.mdTetelek->Delete();
 }
 
 TEST_F(VRSzallito, ChecksRefuseTheNoteAndWriteNothing)

@@ -41,6 +41,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
@@ -791,6 +792,18 @@ TEST_F(TaskaCikkKeszaru, TheAutomaticLinkTakesThePartnersItemOrMakesOne)
     EXPECT_EQ(S(Sorok(L("select concat_ws('|', nev, szamlazando) from karucikk where cikkszam = 'PK-A-3'"))),
               "Naptár C|t")
         << "a call-off item from the line";
+}
+
+// The automatic link is work of its own: inside an open transaction it is
+// refused before any statement and the other goes on.
+TEST_F(TaskaCikkKeszaru, TheAutomaticLinkIsRefusedInsideAnOpenTransaction)
+{
+    TervixCommonTools::ProgramKod = L("TERVIXPRO_DEV");
+    TPgTransaction kulso(Conn());
+    EXPECT_ANY_THROW(TaskaCikk::KeszaruAutoKapcsolas(2, true));
+    EXPECT_EQ(S(Sorok(L("select count(*) from karucikk"))), "2");
+    kulso.Commit();
+    EXPECT_GT(TaskaCikk::KeszaruAutoKapcsolas(2, true), 0) << "alone it links";
 }
 
 TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
