@@ -548,18 +548,7 @@ QVariantList TPgConnection::QueryRowPrepared(const QString& sql, const QVariantL
     std::vector<TPgBoundParam> bound;
     for (const QVariant& v : params)
         bound.push_back(BindValue(v));
-    const int n = int(bound.size());
-    std::vector<unsigned> types(static_cast<size_t>(n));
-    std::vector<const char*> values(static_cast<size_t>(n));
-    std::vector<int> lengths(static_cast<size_t>(n)), formats(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const TPgBoundParam& p = bound[size_t(i)];
-        types[size_t(i)] = p.Type;
-        values[size_t(i)] = p.Null ? nullptr : p.Value.constData();
-        lengths[size_t(i)] = int(p.Value.size());
-        formats[size_t(i)] = p.Binary ? 1 : 0;
-    }
-    TPgResultPtr r(Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), false, true));
+    TPgResultPtr r = TPgAccess::Exec(this, sql, bound, false, true);
     const int sorok = PQresultStatus(r.get()) == PGRES_TUPLES_OK ? PQntuples(r.get()) : 0;
     if (sorok > 1)
         throw EDatabaseError(QStringLiteral("Expected at most one row, got %1: %2").arg(sorok).arg(sql));
@@ -633,7 +622,7 @@ namespace pgintern {
 TCatalogCache& TPgAccess::Catalog(TPgConnection* c) { return *c->FCatalog; }
 
 TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
-                             bool allowMulti)
+                             bool allowMulti, bool prepared)
 {
     const int n = int(params.size());
     std::vector<unsigned> types(static_cast<size_t>(n));
@@ -646,7 +635,8 @@ TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::ve
         lengths[size_t(i)] = int(p.Value.size());
         formats[size_t(i)] = p.Binary ? 1 : 0;
     }
-    return TPgResultPtr(c->Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), allowMulti));
+    return TPgResultPtr(
+        c->Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), allowMulti, prepared));
 }
 
 TPgResultPtr TPgAccess::Describe(TPgConnection* c, const QString& sql, int paramCount)

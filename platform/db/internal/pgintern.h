@@ -100,8 +100,9 @@ struct TCatalogCache {
 
 struct TPgAccess {
     static TCatalogCache& Catalog(TPgConnection* connection);
+    // prepared: as a prepared statement of the session (see QueryRowPrepared).
     static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
-                             bool allowMulti = false);
+                             bool allowMulti = false, bool prepared = false);
     // The columns of a statement without running it.
     static TPgResultPtr Describe(TPgConnection* connection, const QString& sql, int paramCount);
     static void Register(TPgConnection* connection, TDataSet* dataSet);
