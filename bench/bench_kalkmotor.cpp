@@ -14,7 +14,8 @@
 // until two agree. Prints for each size the times against the floors, the
 // parts per second and round trips per part, the rows the rerun wrote, and
 // the ratio of the time per part of N parts to that of N/10 parts (1 is
-// linear).
+// linear). The run sends a part's posts with the next part's select (a
+// post batch), so a part costs one round trip of three statements.
 //
 //   bench_kalkmotor [parts]
 #include "bench/benchkeret.h"
@@ -63,10 +64,10 @@ void Reset(TPgConnection& c, int job)
 
 using benchdb::Ms;
 
-double Run(TPgConnection& conn, int job, double& trips, long& writes)
+double Run(TPgConnection& conn, int job, double& trips, double& statements, long& writes)
 {
     const long w = Writes(conn);
-    const quint64 rt = conn.RoundTrips();
+    const quint64 rt = conn.RoundTrips(), st = conn.StatementsSent();
     QElapsedTimer t;
     t.start();
     TKalkMotor motor;
@@ -75,6 +76,7 @@ double Run(TPgConnection& conn, int job, double& trips, long& writes)
         throw Exception(uzenet);
     const double ms = Ms(t);
     trips = double(conn.RoundTrips() - rt);
+    statements = double(conn.StatementsSent() - st);
     writes = Writes(conn) - w;
     return ms;
 }
@@ -109,7 +111,7 @@ TPadlo Padlo(TPgConnection& c, int job)
 }
 
 struct TMeres {
-    double FirstTrips = 0, RerunTrips = 0;
+    double FirstTrips = 0, RerunTrips = 0, FirstStatements = 0, RerunStatements = 0;
     long FirstWrites = 0, RerunWrites = 0;
     TSettled Settled;
     double FirstMs() const { return Settled.Figure(0); }
@@ -122,7 +124,7 @@ TMeres Measure(TPgConnection& conn, int job)
     TMeres m;
     // A first writing run leaves the values the floor writes.
     Reset(conn, job);
-    Run(conn, job, m.FirstTrips, m.FirstWrites);
+    Run(conn, job, m.FirstTrips, m.FirstStatements, m.FirstWrites);
     const TPadlo padlo = Padlo(conn, job);
     m.Settled = Settle([&] {
         Reset(conn, job);
@@ -131,9 +133,9 @@ TMeres Measure(TPgConnection& conn, int job)
         conn.ExecSQL(padlo.Iro);
         const double firstFloor = Ms(t);
         Reset(conn, job);
-        const double first = Run(conn, job, m.FirstTrips, m.FirstWrites);
+        const double first = Run(conn, job, m.FirstTrips, m.FirstStatements, m.FirstWrites);
         long writes = 0;
-        const double rerun = Run(conn, job, m.RerunTrips, writes);
+        const double rerun = Run(conn, job, m.RerunTrips, m.RerunStatements, writes);
         m.RerunWrites += writes;
         t.restart();
         conn.ExecSQL(padlo.Ujra);
@@ -163,10 +165,10 @@ void Print(const char* name, int parts, const TMeres& m)
 {
     std::printf("%s job, %d parts:\n", name, parts);
     PrintSettled(m.Settled, "run", "floor");
-    std::printf("  writing run %7.0f parts/s, %.2f round trips/part, %ld rows written; rerun %7.0f parts/s, "
-                "%.2f round trips/part, %ld rows written in all reruns\n",
-                parts / (m.FirstMs() / 1000), m.FirstTrips / parts, m.FirstWrites, parts / (m.RerunMs() / 1000),
-                m.RerunTrips / parts, m.RerunWrites);
+    std::printf("  writing run %7.0f parts/s, %.2f round trips/part (%.2f statements), %ld rows written; rerun %7.0f "
+                "parts/s, %.2f round trips/part (%.2f statements), %ld rows written in all reruns\n",
+                parts / (m.FirstMs() / 1000), m.FirstTrips / parts, m.FirstStatements / parts, m.FirstWrites,
+                parts / (m.RerunMs() / 1000), m.RerunTrips / parts, m.RerunStatements / parts, m.RerunWrites);
 }
 
 }  // namespace

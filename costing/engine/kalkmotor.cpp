@@ -197,6 +197,8 @@ bool TKalkMotor::Kalkulacio(int munkakod, QString& uzenet, double sulyszorzo)
         Nullazzunk();
         Naploz(QStringLiteral("Munka tábla nyitása. Kód: ") + QString::number(munkakod));
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        // A part's posts go to the server with the next part's cost rows.
+        TPgPostBatch posts(GlobalPgConnection.data());
         if (!ReopenByParam(FMunka.get(), QStringLiteral("kod"), munkakod, true)) {
             uzenet = QStringLiteral("A kalkuláció nem található!");
             NaplozHiba(uzenet);

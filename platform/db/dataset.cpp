@@ -905,6 +905,12 @@ TVX_EVENT(DoOnNewRecord, OnNewRecord)
 TRecordStore& TDataSet::Store() { return d->Store; }
 const TRecordStore& TDataSet::Store() const { return d->Store; }
 
+void TDataSet::ReplaceStoredRow(int row, std::vector<QVariant> values)
+{
+    d->Store.SetRow(row, std::move(values));
+    d->CalcCache.Forget(row);
+}
+
 // ---------------------------------------------------------------- TRecordPeek
 
 TRecordPeek::TRecordPeek(const TDataSet* dataSet, int recNo) : FDataSet(dataSet)

@@ -293,6 +293,9 @@ protected:
     void CloseForDestroy();
     dbintern::TRecordStore& Store();
     const dbintern::TRecordStore& Store() const;
+    // Gives a stored row the values the server stored for it after it was
+    // posted (no events: the values the record showed were the posted ones).
+    void ReplaceStoredRow(int row, std::vector<QVariant> values);
     // A forward-only read: the records before recNo (never the current one)
     // leave the record lists, when the visible records are the store's rows
     // in their order, unfiltered and unsorted. RecNo and RecordCount count

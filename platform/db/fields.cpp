@@ -681,6 +681,9 @@ void TField::SetAsInteger(int value) { SetData(ToCanonical(FDataType, QVariant(v
 
 qint64 TField::AsLargeInt() const
 {
+    qint64 n;
+    if ((CanonOf(FDataType) == cInt || CanonOf(FDataType) == cInt64) && FDataSet && FDataSet->d->ReadInt64(this, n))
+        return n;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0;
@@ -780,6 +783,9 @@ void TField::SetAsBCD(const TBcd& value) { SetData(ToCanonical(FDataType, QVaria
 
 bool TField::AsBoolean() const
 {
+    bool b;
+    if (CanonOf(FDataType) == cBool && FDataSet && FDataSet->d->ReadBool(this, b))
+        return b;
     const QVariant c = GetData();
     if (!c.isValid())
         return false;
@@ -824,6 +830,9 @@ void TField::SetAsBoolean(bool value)
 
 TDateTime TField::AsDateTime() const
 {
+    double days;
+    if (CanonOf(FDataType) == cDate && FDataSet && FDataSet->d->ReadDays(this, days))
+        return days;
     const QVariant c = GetData();
     if (!c.isValid())
         return 0.0;

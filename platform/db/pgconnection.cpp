@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <mutex>
 
@@ -50,19 +51,24 @@ QString ResultField(const PGresult* r, int code)
 // As PQexec after the statement is sent: its last result (of the last of
 // several sent as one text), waiting on the socket so that waiting() runs
 // meanwhile at short intervals.
+void WaitUntilReadable(PGconn* conn, const std::function<void()>& waiting)
+{
+    while (PQisBusy(conn) && PQsocket(conn) >= 0) {
+        pollfd watch{PQsocket(conn), POLLIN, 0};
+        const int ready = ::poll(&watch, 1, 20);
+        if (ready < 0 && errno != EINTR)
+            break;   // PQgetResult reports the broken connection
+        if (ready > 0 && !PQconsumeInput(conn))
+            break;
+        waiting();
+    }
+}
+
 PGresult* WaitForLastResult(PGconn* conn, const std::function<void()>& waiting)
 {
     PGresult* last = nullptr;
     for (;;) {
-        while (PQisBusy(conn) && PQsocket(conn) >= 0) {
-            pollfd watch{PQsocket(conn), POLLIN, 0};
-            const int ready = ::poll(&watch, 1, 20);
-            if (ready < 0 && errno != EINTR)
-                break;   // PQgetResult reports the broken connection
-            if (ready > 0 && !PQconsumeInput(conn))
-                break;
-            waiting();
-        }
+        WaitUntilReadable(conn, waiting);
         PGresult* r = PQgetResult(conn);
         if (!r)
             return last;
@@ -72,6 +78,40 @@ PGresult* WaitForLastResult(PGconn* conn, const std::function<void()>& waiting)
         if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH || PQstatus(conn) == CONNECTION_BAD)
             return last;
     }
+}
+
+// The first word of a statement, upper-case.
+QByteArray FirstWord(const QByteArray& text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t' || text[i] == '\r' || text[i] == '('))
+        ++i;
+    int j = i;
+    while (j < text.size() && ((text[j] >= 'a' && text[j] <= 'z') || (text[j] >= 'A' && text[j] <= 'Z')))
+        ++j;
+    return text.mid(i, j - i).toUpper();
+}
+
+// The parameters of a statement as libpq takes them.
+struct TSendArrays {
+    explicit TSendArrays(const std::vector<TPgBoundParam>& params)
+    {
+        for (const TPgBoundParam& p : params) {
+            Types.push_back(p.Type);
+            Values.push_back(p.Null ? nullptr : p.Value.constData());
+            Lengths.push_back(int(p.Value.size()));
+            Formats.push_back(p.Binary ? 1 : 0);
+        }
+    }
+    std::vector<unsigned> Types;
+    std::vector<const char*> Values;
+    std::vector<int> Lengths, Formats;
+};
+
+bool Succeeded(const PGresult* r)
+{
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY;
 }
 
 }  // namespace
@@ -294,6 +334,7 @@ void TPgConnection::Disconnect()
     FConn = nullptr;
     FPendingNotifications.clear();
     FPendingNotices.clear();
+    FPosts.clear();
     ClearCatalogCache();
     FPrepared.clear();
     pgintern::DropAfterCommit(this);
@@ -367,6 +408,18 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
                                  const int* lengths, const int* formats, bool allowMulti, bool prepared)
 {
     CheckConnected();
+    if (!FPosts.empty()) {
+        const QByteArray word = FirstWord(sql.left(40).toLatin1());
+        if (word == "ROLLBACK" || word == "ABORT")
+            FPosts.clear();
+        else if ((allowMulti && count == 0) || word == "COMMIT" || word == "END" || word == "RELEASE"
+                 || word == "PREPARE")
+            // A text of several statements cannot join a pipeline; a post
+            // that finds no row is reported before its transaction ends.
+            FlushPosts();
+        else
+            return ExecuteAfterPosts(&sql, count, types, values, lengths, formats);
+    }
     pgintern::BeforeRequest(this, sql);
     const QByteArray text = sql.toUtf8();
     QByteArray name;
@@ -391,6 +444,7 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
         }
     }
     ++FRoundTrips;
+    ++FStatementsSent;
     FCancel->Begin();
     const auto ended = qScopeGuard([this] { FCancel->End(); });
     const int sent = prepared ? PQsendQueryPrepared(FConn, name.constData(), count, values, lengths, formats, 0)
@@ -398,12 +452,16 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
                          ? PQsendQuery(FConn, text.constData())
                          : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
     PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
-    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+    if (!Succeeded(r)) {
         if (PQstatus(FConn) != CONNECTION_OK)
             pgintern::DropAfterCommit(this);
         RaiseResultError(r, sql);
     }
+    return Finished(r, sql, allowMulti);
+}
+
+PGresult* TPgConnection::Finished(PGresult* r, const QString& sql, bool allowMulti)
+{
     const char* tag = PQcmdStatus(r);
     // A table changed or dropped on this connection is read from the catalog again.
     if (qstrncmp(tag, "ALTER", 5) == 0 || qstrncmp(tag, "DROP", 4) == 0
@@ -413,6 +471,122 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
     pgintern::AfterRequest(this, InTransaction(), tag);
     AfterStatement();
     return r;
+}
+
+PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const unsigned* types,
+                                           const char* const* values, const int* lengths, const int* formats)
+{
+    std::vector<pgintern::TDeferredPost> posts;
+    posts.swap(FPosts);
+    for (const pgintern::TDeferredPost& p : posts)
+        pgintern::BeforeRequest(this, p.Sql);
+    if (sql)
+        pgintern::BeforeRequest(this, *sql);
+    ++FRoundTrips;
+    std::vector<QByteArray> texts;
+    for (const pgintern::TDeferredPost& p : posts)
+        texts.push_back(p.Sql.toUtf8());
+    if (sql)
+        texts.push_back(sql->toUtf8());
+    const QString& firstSql = posts.empty() ? *sql : posts.front().Sql;
+    if (!PQenterPipelineMode(FConn))
+        RaiseResultError(nullptr, firstSql);
+    FCancel->Begin();
+    bool sent = true;
+    for (size_t i = 0; i < posts.size() && sent; ++i) {
+        const TSendArrays a(posts[i].Params);
+        sent = PQsendQueryParams(FConn, texts[i].constData(), int(a.Types.size()), a.Types.data(), a.Values.data(),
+                                 a.Lengths.data(), a.Formats.data(), 0);
+        ++FStatementsSent;
+    }
+    if (sql && sent) {
+        sent = PQsendQueryParams(FConn, texts.back().constData(), count, types, values, lengths, formats, 0);
+        ++FStatementsSent;
+    }
+    sent = sent && PQpipelineSync(FConn);
+    // Every result in order, then the sync; after a failed statement the
+    // server skips the rest (PGRES_PIPELINE_ABORTED).
+    std::vector<TPgResultPtr> results;
+    int failed = -1;
+    const auto resend = [this] { FCancel->ResendWhenDue(); };
+    if (sent) {
+        for (size_t i = 0; i < texts.size() && PQstatus(FConn) == CONNECTION_OK; ++i) {
+            results.emplace_back(WaitForLastResult(FConn, resend));
+            if (failed < 0 && PQresultStatus(results.back().get()) != PGRES_PIPELINE_ABORTED
+                && !Succeeded(results.back().get()))
+                failed = int(i);
+        }
+        while (PQstatus(FConn) == CONNECTION_OK) {
+            WaitUntilReadable(FConn, resend);
+            TPgResultPtr r(PQgetResult(FConn));
+            if (r && PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+                break;
+        }
+    }
+    FCancel->End();
+    PQexitPipelineMode(FConn);
+    if (!sent || results.size() < texts.size() || failed >= 0) {
+        if (PQstatus(FConn) != CONNECTION_OK)
+            pgintern::DropAfterCommit(this);
+        const int at = failed >= 0 ? failed : int(results.size());
+        PGresult* r = failed >= 0 ? results[size_t(failed)].release() : nullptr;
+        RaiseResultError(r, size_t(at) < posts.size() ? posts[size_t(at)].Sql : sql ? *sql : firstSql);
+    }
+    // The posts' own checks, after the statement's result is in.
+    std::exception_ptr error;
+    for (size_t i = 0; i < posts.size(); ++i) {
+        try {
+            if (posts[i].Done)
+                posts[i].Done(results[i].get());
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    }
+    if (error) {
+        AfterStatement();
+        std::rethrow_exception(error);
+    }
+    if (!sql) {
+        AfterStatement();
+        return nullptr;
+    }
+    return Finished(results.back().release(), *sql, false);
+}
+
+void TPgConnection::BeginPostBatch() { ++FPostBatches; }
+
+void TPgConnection::EndPostBatch()
+{
+    if (FPostBatches > 0 && --FPostBatches == 0)
+        FlushPosts();
+}
+
+void TPgConnection::FlushPosts()
+{
+    if (!FPosts.empty() && FConn)
+        ExecuteAfterPosts(nullptr, 0, nullptr, nullptr, nullptr, nullptr);
+}
+
+int TPgConnection::WaitingPosts() const { return int(FPosts.size()); }
+
+TPgPostBatch::TPgPostBatch(TPgConnection* connection)
+    : FConnection(connection), FExceptions(std::uncaught_exceptions())
+{
+    if (FConnection)
+        FConnection->BeginPostBatch();
+}
+
+TPgPostBatch::~TPgPostBatch() noexcept(false)
+{
+    if (!FConnection)
+        return;
+    if (std::uncaught_exceptions() > FExceptions) {
+        // Unwinding: what waits goes with the next statement, or a rollback drops it.
+        FConnection->FPostBatches = std::max(0, FConnection->FPostBatches - 1);
+        return;
+    }
+    FConnection->EndPostBatch();
 }
 
 void TPgConnection::AfterStatement()
@@ -624,24 +798,23 @@ TCatalogCache& TPgAccess::Catalog(TPgConnection* c) { return *c->FCatalog; }
 TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
                              bool allowMulti, bool prepared)
 {
-    const int n = int(params.size());
-    std::vector<unsigned> types(static_cast<size_t>(n));
-    std::vector<const char*> values(static_cast<size_t>(n));
-    std::vector<int> lengths(static_cast<size_t>(n)), formats(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const TPgBoundParam& p = params[size_t(i)];
-        types[size_t(i)] = p.Type;
-        values[size_t(i)] = p.Null ? nullptr : p.Value.constData();
-        lengths[size_t(i)] = int(p.Value.size());
-        formats[size_t(i)] = p.Binary ? 1 : 0;
-    }
-    return TPgResultPtr(
-        c->Execute(sql, n, types.data(), values.data(), lengths.data(), formats.data(), allowMulti, prepared));
+    const TSendArrays a(params);
+    return TPgResultPtr(c->Execute(sql, int(params.size()), a.Types.data(), a.Values.data(), a.Lengths.data(),
+                                   a.Formats.data(), allowMulti, prepared));
+}
+
+bool TPgAccess::Defer(TPgConnection* c, TDeferredPost& post)
+{
+    if (c->FPostBatches <= 0 || !c->Connected() || PQtransactionStatus(c->FConn) != PQTRANS_INTRANS)
+        return false;
+    c->FPosts.push_back(std::move(post));
+    return true;
 }
 
 TPgResultPtr TPgAccess::Describe(TPgConnection* c, const QString& sql, int paramCount)
 {
     c->CheckConnected();
+    c->FlushPosts();
     BeforeRequest(c, sql);
     const QByteArray text = sql.toUtf8();
     c->FRoundTrips += 2;

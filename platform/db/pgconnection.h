@@ -23,6 +23,7 @@ struct pg_result;
 namespace pgintern {
 struct TPgAccess;
 struct TCatalogCache;
+struct TDeferredPost;
 }
 
 // Errors of the server and of the connection. SqlState is the server's
@@ -111,6 +112,24 @@ public:
     // Requests sent to the server so far (statements, prepares, describes);
     // benchmarks count round trips with it.
     quint64 RoundTrips() const { return FRoundTrips; }
+    // Statements sent so far; with posts sent together more than round trips.
+    quint64 StatementsSent() const { return FStatementsSent; }
+
+    // Posts sent together. While a batch is open (BeginPostBatch, or a
+    // TPgPostBatch) and a transaction is open, an update or delete that a
+    // query posts by its primary key waits and goes to the server with the
+    // next statement of the connection, the next Commit or FlushPosts, in
+    // one round trip (a pipeline ending in one sync). A waiting post that
+    // fails (or finds no row) raises there, from that statement, which then
+    // does not run; the transaction is lost as with any failed statement.
+    // What the server stored comes back into the record when it is still
+    // in its data set; a rollback drops the waiting posts. Inserts, and
+    // posts by other keys, go at once. Batches nest; the last EndPostBatch
+    // sends what waits.
+    void BeginPostBatch();
+    void EndPostBatch();
+    void FlushPosts();
+    int WaitingPosts() const;
 
     // Statements with positional parameters ($1, $2 ...), bound, never
     // spliced. ExecSQL returns the rows affected; QueryValue wants exactly
@@ -167,9 +186,16 @@ public:
 
 private:
     friend struct pgintern::TPgAccess;
+    friend class TPgPostBatch;
     void CheckConnected() const;
     pg_result* Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
                        const int* lengths, const int* formats, bool allowMulti, bool prepared = false);
+    // The waiting posts, then the statement (when given), in one pipeline;
+    // the statement's result.
+    pg_result* ExecuteAfterPosts(const QString* sql, int count, const unsigned* types, const char* const* values,
+                                 const int* lengths, const int* formats);
+    // The steps after a statement succeeded; its result.
+    pg_result* Finished(pg_result* result, const QString& sql, bool allowMulti);
     [[noreturn]] void RaiseResultError(pg_result* result, const QString& sql);
     void AfterStatement();
     void CollectNotifications();
@@ -190,12 +216,31 @@ private:
     bool FDeliveryQueued = false;
     quint64 FTransactionSerial = 0;
     quint64 FRoundTrips = 0;
+    quint64 FStatementsSent = 0;
+    int FPostBatches = 0;
+    std::vector<pgintern::TDeferredPost> FPosts;
     std::vector<TDataSet*> FDataSets;
     struct TCancel;
     std::unique_ptr<TCancel> FCancel;
     std::unique_ptr<pgintern::TCatalogCache> FCatalog;
     // The prepared statements of the session: text and parameter types to name.
     QHash<QByteArray, QByteArray> FPrepared;
+};
+
+// A post batch of a connection for the life of the object (see
+// TPgConnection::BeginPostBatch). Leaving normally sends what waits;
+// leaving by an exception drops it (the transaction it belongs to rolls
+// back).
+class TPgPostBatch {
+public:
+    explicit TPgPostBatch(TPgConnection* connection);
+    ~TPgPostBatch() noexcept(false);
+    TPgPostBatch(const TPgPostBatch&) = delete;
+    TPgPostBatch& operator=(const TPgPostBatch&) = delete;
+
+private:
+    TPgConnection* FConnection;
+    int FExceptions;
 };
 
 // The connection of queries and statements that have none of their own;

@@ -761,10 +761,16 @@ void TPgQuery::InternalPost(TPostRecord& rec)
         if (m.ColToTable[col] >= 0)
             mapped.push_back(int(col));
     if (FMeta->Returning.isEmpty()) {
+        // Every column of the table in its order (a query of *) returns as
+        // *: the server looks each named column up among all of them, which
+        // for a wide table costs more than the rest of the statement.
+        bool all = mapped.size() == m.Columns.size();
+        for (size_t i = 0; all && i < mapped.size(); ++i)
+            all = m.ColToTable[size_t(mapped[i])] == int(i);
         QStringList returning;
         for (int col : mapped)
             returning << Quote(m.Columns[size_t(m.ColToTable[size_t(col)])].Name);
-        FMeta->Returning = returning.join(QStringLiteral(", "));
+        FMeta->Returning = all ? QStringLiteral("*") : returning.join(QStringLiteral(", "));
     }
     const QString& returning = FMeta->Returning;
     QString sql;
@@ -808,22 +814,54 @@ void TPgQuery::InternalPost(TPostRecord& rec)
               QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) + QStringLiteral(" RETURNING ") +
               returning;
     }
+    const QString notFound =
+        QStringLiteral("The record was not found in the table; another user may have changed or deleted it");
+    // The values of the returned row, by mapped column.
+    auto returned = [mapped, decoders = m.Decoders](const PGresult* r) {
+        std::vector<QVariant> v(mapped.size());
+        for (size_t i = 0; i < mapped.size(); ++i)
+            if (!PQgetisnull(r, 0, int(i)))
+                v[i] = Decode(decoders[size_t(mapped[i])], PQgetvalue(r, 0, int(i)), PQgetlength(r, 0, int(i)));
+        return v;
+    };
+    if (rec.Row >= 0 && !guard) {
+        // In a post batch the update waits; what the server stored comes
+        // back into the row when the data set still holds it.
+        pgintern::TDeferredPost post;
+        post.Sql = sql;
+        post.Params = std::move(params);
+        post.Done = [self = QPointer<TPgQuery>(this), row = rec.Row, epoch = Store().Epoch, mapped, returned,
+                     notFound](const PGresult* r) {
+            if (CmdTuples(r) == 0)
+                DatabaseError(notFound, self.data());
+            if (!self || !self->Active() || self->Store().Epoch != epoch || row >= self->Store().RowCount()
+                || self->Store().IsDeleted(row) || PQntuples(r) < 1)
+                return;
+            const std::vector<QVariant> v = returned(r);
+            std::vector<QVariant> values = self->Store().RowValues(row);
+            bool changed = false;
+            for (size_t i = 0; i < mapped.size(); ++i)
+                if (!(values[size_t(mapped[i])] == v[i])) {
+                    values[size_t(mapped[i])] = v[i];
+                    changed = true;
+                }
+            if (changed)
+                self->ReplaceStoredRow(row, std::move(values));
+        };
+        if (TPgAccess::Defer(c, post))
+            return;
+        params = std::move(post.Params);
+    }
     TPgResultPtr r;
     if (rec.Row < 0)
         r = TPgAccess::Exec(c, sql, params);
     else
-        r = ExecOneRow(c, sql, params, guard,
-                       QStringLiteral("The record was not found in the table; another user may have changed or deleted it"),
-                       this);
+        r = ExecOneRow(c, sql, params, guard, notFound, this);
     // What the server stored (defaults, triggers) becomes the record.
     if (PQntuples(r.get()) >= 1) {
-        for (size_t i = 0; i < mapped.size(); ++i) {
-            const int col = mapped[i];
-            rec.Values[size_t(col)] = PQgetisnull(r.get(), 0, int(i))
-                                          ? QVariant()
-                                          : Decode(m.Decoders[size_t(col)], PQgetvalue(r.get(), 0, int(i)),
-                                                   PQgetlength(r.get(), 0, int(i)));
-        }
+        const std::vector<QVariant> v = returned(r.get());
+        for (size_t i = 0; i < mapped.size(); ++i)
+            rec.Values[size_t(mapped[i])] = v[i];
     }
 }
 
@@ -851,9 +889,23 @@ void TPgQuery::InternalDelete(TPostRecord& rec)
     std::sort(sortedKeys.begin(), sortedKeys.end());
     std::sort(pk.begin(), pk.end());
     const bool guard = pk.empty() || sortedKeys != pk;
-    ExecOneRow(c, QStringLiteral("DELETE FROM ") + m.QuotedTable + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
-               params, guard,
-               QStringLiteral("The record to delete was not found in the table; another user may have deleted it"), this);
+    const QString sql =
+        QStringLiteral("DELETE FROM ") + m.QuotedTable + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const QString notFound =
+        QStringLiteral("The record to delete was not found in the table; another user may have deleted it");
+    if (!guard) {
+        pgintern::TDeferredPost post;
+        post.Sql = sql;
+        post.Params = std::move(params);
+        post.Done = [self = QPointer<TPgQuery>(this), notFound](const PGresult* r) {
+            if (CmdTuples(r) == 0)
+                DatabaseError(notFound, self.data());
+        };
+        if (TPgAccess::Defer(c, post))
+            return;
+        params = std::move(post.Params);
+    }
+    ExecOneRow(c, sql, params, guard, notFound, this);
 }
 
 void TPgQuery::InternalRefresh()

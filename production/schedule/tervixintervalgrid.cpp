@@ -336,6 +336,21 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
     bool idoVolt = false;
     bool eredmeny = false;
     bool volt = false;
+    // The column's items by code, made once: within the overlap margin a
+    // refresh can bring back every row of the column.
+    QHash<int, TTervixIntervalItem*> kodok;
+    bool kodokKesz = false;
+    const auto keres = [&](int kod) {
+        if (!kodokKesz) {
+            kodok.clear();
+            kodok.reserve(qsizetype(FColItems.size()));
+            // backwards, so that the first item of a code wins, as in FindItemByID
+            for (auto i = FColItems.rbegin(); i != FColItems.rend(); ++i)
+                kodok.insert((*i)->Data().Kod, i->get());
+            kodokKesz = true;
+        }
+        return kodok.value(kod, nullptr);
+    };
     while (!q->Eof()) {
         if (q->FBN(QStringLiteral("kod"))->IsNull()) {
             most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
@@ -347,7 +362,7 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
         const bool aktiv = q->FBN(QStringLiteral("x_aktiv"))->AsBoolean();
         const TDateTime kezd = q->FBN(QStringLiteral("idopont"))->AsDateTime();
         const int hossz = std::max(0, q->FBN(QStringLiteral("hossza_perc"))->AsInteger());
-        TTervixIntervalItem* it = FindItemByID(kod);
+        TTervixIntervalItem* it = keres(kod);
         bool valtozott;
         if (it)
             valtozott = !aktiv || std::abs(it->Data().Kezdete - kezd) > 0.5 / 86400000.0 ||
@@ -366,6 +381,7 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
                 if (g->FSelectedID.isValid() && !g->FSelectedID.isNull() && g->FSelectedID.toInt() == kod)
                     g->ValidateSelectionChange();
                 Take(it);
+                kodokKesz = false;
             }
         }
         q->Next();

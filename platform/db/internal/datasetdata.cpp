@@ -66,6 +66,27 @@ bool TDataSetData::ReadFloat(const TField* f, double& out) const
            && Store.Source()->CellFloat(row, f->FColumn, kind, out);
 }
 
+bool TDataSetData::ReadInt64(const TField* f, qint64& out) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    return row >= 0 && Store.Source()->CellInt64(row, f->FColumn, out);
+}
+
+bool TDataSetData::ReadDays(const TField* f, double& out) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    return row >= 0 && Store.Source()->CellDays(row, f->FColumn, out);
+}
+
+bool TDataSetData::ReadBool(const TField* f, bool& out) const
+{
+    TRowSource::TTextKind kind;
+    const int row = SourceCell(f, kind);
+    return row >= 0 && Store.Source()->CellBool(row, f->FColumn, out);
+}
+
 bool TDataSetData::ShareRows(TDataSet* dest, const TDataSet* source)
 {
     if (dest == source)

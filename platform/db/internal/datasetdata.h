@@ -250,6 +250,11 @@ struct TDataSetData {
     // read from the source's form where it has one; false otherwise.
     bool ReadText(const TField* f, QString& out) const;
     bool ReadFloat(const TField* f, double& out) const;
+    // A stored cell of the current record read straight from the source
+    // (see TRowSource::CellInt64 ...); false: read it through its value.
+    bool ReadInt64(const TField* f, qint64& out) const;
+    bool ReadDays(const TField* f, double& out) const;
+    bool ReadBool(const TField* f, bool& out) const;
     bool ReadNull(const TField* f, bool& null) const;
     // The source row of f's cell in the current record and the kind of f's
     // text; -1 when the cell is not the source's.

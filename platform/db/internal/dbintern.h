@@ -31,6 +31,13 @@ public:
     enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat, tkDateTime };
     virtual bool CellText(int, int, TTextKind, QString&) const { return false; }
     virtual bool CellFloat(int, int, TTextKind, double&) const { return false; }
+    // A cell as the value Value gives, without a variant: a whole number of
+    // an integer column, a day number of a date or timestamp column, a
+    // boolean (a null as 0, 0.0, false); false where the column is of
+    // another kind.
+    virtual bool CellInt64(int, int, qint64&) const { return false; }
+    virtual bool CellDays(int, int, double&) const { return false; }
+    virtual bool CellBool(int, int, bool&) const { return false; }
 };
 
 // A sequence of distinct row numbers with indexed access, insertion and

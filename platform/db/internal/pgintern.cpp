@@ -577,6 +577,53 @@ bool TPgResultSource::CellFloat(int row, int col, TTextKind kind, double& out) c
     return true;
 }
 
+bool TPgResultSource::CellInt64(int row, int col, qint64& out) const
+{
+    const TDecoder d = FDecoders[size_t(col)];
+    if (d != TDecoder::Int && d != TDecoder::Int64)
+        return false;
+    PGresult* r = FResult.get();
+    const int len = PQgetlength(r, row, col);
+    const char* v = PQgetvalue(r, row, col);
+    out = 0;
+    if (d == TDecoder::Int) {
+        int n = 0;
+        std::from_chars(v, v + len, n);
+        out = n;
+    } else {
+        qlonglong n = 0;
+        std::from_chars(v, v + len, n);
+        out = n;
+    }
+    return true;
+}
+
+bool TPgResultSource::CellDays(int row, int col, double& out) const
+{
+    const TDecoder d = FDecoders[size_t(col)];
+    if (d != TDecoder::Date && d != TDecoder::Timestamp)
+        return false;
+    PGresult* r = FResult.get();
+    const int len = PQgetlength(r, row, col);
+    out = 0;
+    if (len == 0)
+        return true;   // a null (a date is never empty)
+    const char* v = PQgetvalue(r, row, col);
+    const QVariant x = d == TDecoder::Date ? DecodeDate(v, len) : DecodeTimestamp(v, len, false);
+    if (x.isValid())
+        out = x.toDouble();
+    return true;
+}
+
+bool TPgResultSource::CellBool(int row, int col, bool& out) const
+{
+    if (FDecoders[size_t(col)] != TDecoder::Bool)
+        return false;
+    PGresult* r = FResult.get();
+    out = PQgetlength(r, row, col) > 0 && PQgetvalue(r, row, col)[0] == 't';
+    return true;
+}
+
 // ---------------------------------------------------------------- binding
 
 TPgBoundParam BindValue(const QVariant& value, TFieldType type)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     bool IsNull(int row, int col) const override;
     bool CellText(int row, int col, TTextKind kind, QString& out) const override;
     bool CellFloat(int row, int col, TTextKind kind, double& out) const override;
+    bool CellInt64(int row, int col, qint64& out) const override;
+    bool CellDays(int row, int col, double& out) const override;
+    bool CellBool(int row, int col, bool& out) const override;
     const PGresult* Result() const { return FResult.get(); }
 
 private:
@@ -98,8 +102,20 @@ struct TCatalogCache {
     QHash<QString, QStringList> PublicColumns;
 };
 
+// An update or delete of a data set held back in a post batch: sent with
+// the connection's next statement. Done gets its result after the batch has
+// come back (never a failed one; the batch raises that itself) and may raise.
+struct TDeferredPost {
+    QString Sql;
+    std::vector<TPgBoundParam> Params;
+    std::function<void(const PGresult*)> Done;
+};
+
 struct TPgAccess {
     static TCatalogCache& Catalog(TPgConnection* connection);
+    // Holds the post back when a post batch is open inside a transaction on
+    // the connection; false (post left to the caller) otherwise.
+    static bool Defer(TPgConnection* connection, TDeferredPost& post);
     // prepared: as a prepared statement of the session (see QueryRowPrepared).
     static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
                              bool allowMulti = false, bool prepared = false);

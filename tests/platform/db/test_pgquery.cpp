@@ -1332,4 +1332,226 @@ TEST_F(PgQuerySuite, CancelRightAfterTheStartStopsTheStatement)
     }
 }
 
+// ---------------------------------------------------------------- post batches
+
+namespace {
+
+// One edit of a row of tipusok: every column a value or NULL, by the row's number.
+void EditTypesRow(TPgQuery& q, int n)
+{
+    auto F = [&](const char* name) { return q.FieldByName(QLatin1String(name)); };
+    q.Edit();
+    const bool nulls = n % 3 == 2;
+    if (nulls) {
+        for (const char* name : {"i", "s", "b", "n", "f", "l", "t", "v", "c", "y", "d", "tm", "ts", "u", "jb"})
+            F(name)->Clear();
+    } else {
+        F("i")->SetAsInteger(n * 1000 - 2147483000);
+        F("s")->SetAsInteger(-32768 + n);
+        F("b")->SetAsLargeInt(9007199254740993LL + n);
+        // Past the column's scale: the server rounds, the record gets its value.
+        F("n")->SetAsFloat(1.23456789 * n);
+        F("f")->SetAsFloat(0.1 * n);
+        F("l")->SetAsBoolean(n % 2 == 0);
+        F("t")->SetAsString(QStringLiteral("it's; \"%1\"\n").arg(n));
+        F("v")->SetAsString(QStringLiteral("v%1").arg(n));
+        F("c")->SetAsString(QStringLiteral("c%1").arg(n));
+        F("y")->SetAsBytes(QByteArray("\x00\xff", 2) + QByteArray::number(n));
+        F("d")->SetAsDateTime(EncodeDate(2000 + n, 2, 28 - n % 2));
+        F("tm")->SetAsDateTime(EncodeTime(n % 24, 59, 58, 500));
+        F("ts")->SetAsDateTime(EncodeDateTime(2024, 2, 29, 13, n % 60, 15, 678));
+        F("u")->SetAsString(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
+        F("jb")->SetAsString(QStringLiteral("{\"a\": [%1]}").arg(n));
+    }
+    q.Post();
+}
+
+}  // namespace
+
+TEST_F(PgQuerySuite, BatchedPostsStoreTheRowsOfPostsSentOneByOne)
+{
+    // Rows 1-12 are edited in a batch, rows 13-24 the same way one post at a time.
+    Db().Exec(QStringLiteral("INSERT INTO tipusok (i, t) SELECT g, 'x' FROM generate_series(1, 24) g"));
+    FConn->StartTransaction();
+    auto q = Query(QStringLiteral("select * from tipusok order by kod"), true);
+    q->Open();
+    const quint64 trips = FConn->RoundTrips();
+    {
+        TPgPostBatch batch(FConn.get());
+        for (int n = 1; n <= 12; ++n) {
+            q->Locate(QStringLiteral("i"), n, {});
+            EditTypesRow(*q, n);
+        }
+        EXPECT_EQ(FConn->WaitingPosts(), 12);
+        EXPECT_EQ(FConn->RoundTrips(), trips) << "nothing is sent while the posts wait";
+        // The next statement carries them and sees them, in one round trip.
+        EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM tipusok WHERE t <> 'x' OR t IS NULL")).toInt(),
+                  12);
+        EXPECT_EQ(FConn->RoundTrips(), trips + 1);
+        EXPECT_EQ(FConn->WaitingPosts(), 0);
+        // A delete waits as well.
+        q->Locate(QStringLiteral("i"), 12, {});
+        q->Delete();
+        EXPECT_EQ(FConn->WaitingPosts(), 1);
+    }
+    EXPECT_EQ(FConn->WaitingPosts(), 0) << "the batch's end sends what waits";
+    for (int n = 1; n <= 12; ++n) {
+        q->Locate(QStringLiteral("i"), 12 + n, {});
+        EditTypesRow(*q, n);
+    }
+    q->Locate(QStringLiteral("i"), 24, {});
+    q->Delete();
+    FConn->Commit();
+    // The server's rounding came back into the batched rows' records.
+    ASSERT_TRUE(q->Locate(QStringLiteral("kod"), 7, {}));
+    EXPECT_DOUBLE_EQ(q->FieldByName(QStringLiteral("n"))->AsFloat(), 8.642);
+    const QString cols = QStringLiteral("i, s, b, n, f, l, t, v, c, y, d, tm, ts, u, jb");
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT row(%1)::text FROM tipusok WHERE kod <= 12 ORDER BY kod").arg(cols)),
+              Db().QueryRows(QStringLiteral("SELECT row(%1)::text FROM tipusok WHERE kod > 12 ORDER BY kod").arg(cols)));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM tipusok")), QStringLiteral("22"));
+}
+
+TEST_F(PgQuerySuite, AFailedPostOfABatchLeavesNothingWritten)
+{
+    // Where the batch fails: a post the server refuses, a post whose row is
+    // gone; what carries the posts: the next statement, the commit.
+    struct TCase {
+        const char* Name;
+        bool RowGone;
+        bool ByCommit;
+    };
+    const TCase cases[] = {{"refused, next statement", false, false},
+                           {"refused, commit", false, true},
+                           {"row gone, next statement", true, false},
+                           {"row gone, commit", true, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString before = Db().QueryRows(QStringLiteral("SELECT row(kod, nev, varos)::text FROM teszt_partner "
+                                                             "ORDER BY kod")).join(QLatin1Char(';'));
+        auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
+        q->Open();
+        FConn->StartTransaction();
+        QString message, statement;
+        try {
+            TPgPostBatch batch(FConn.get());
+            for (int row = 1; row <= 3; ++row) {
+                q->SetRecNo(row);
+                q->Edit();
+                if (row == 2 && !c.RowGone)
+                    q->FieldByName(QStringLiteral("varos"))->SetAsString(QString(41, QLatin1Char('x')));
+                else
+                    q->FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Eger"));
+                q->Post();
+            }
+            if (c.RowGone)
+                Db().Exec(QStringLiteral("DELETE FROM teszt_partner WHERE kod = 2"));
+            if (c.ByCommit)
+                FConn->Commit();
+            else
+                FConn->ExecSQL(QStringLiteral("INSERT INTO jegyzet (szoveg) VALUES ($1)"), {QStringLiteral("utána")});
+        } catch (const EDatabaseError& e) {
+            message = e.Message();
+            if (const auto* pe = dynamic_cast<const EPgError*>(&e))
+                statement = pe->Statement();
+        }
+        EXPECT_FALSE(message.isEmpty());
+        if (c.RowGone) {
+            EXPECT_TRUE(message.contains(QStringLiteral("was not found"))) << message.toStdString();
+        } else {
+            EXPECT_TRUE(message.contains(QStringLiteral("too long"))) << message.toStdString();
+            EXPECT_TRUE(statement.startsWith(QStringLiteral("UPDATE"))) << statement.toStdString();
+        }
+        EXPECT_TRUE(FConn->InTransaction()) << "the commit is not sent after a failed post";
+        FConn->Rollback();
+        EXPECT_EQ(FConn->WaitingPosts(), 0);
+        if (c.RowGone)
+            Db().Exec(QStringLiteral("INSERT INTO teszt_partner (kod, nev, varos, egyenleg) VALUES (2, 'Béta Bt', 'Győr', NULL)"));
+        EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT row(kod, nev, varos)::text FROM teszt_partner ORDER BY kod"))
+                      .join(QLatin1Char(';')),
+                  before);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM jegyzet")), QStringLiteral("0"));
+        EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 1")).toInt(), 1) << "the connection goes on";
+    }
+}
+
+TEST_F(PgQuerySuite, ARollbackDropsTheWaitingPostsAndOutsideATransactionPostsGoAtOnce)
+{
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
+    q->Open();
+    auto post = [&](int row, const QString& varos) {
+        q->SetRecNo(row);
+        q->Edit();
+        q->FieldByName(QStringLiteral("varos"))->SetAsString(varos);
+        q->Post();
+    };
+    TPgPostBatch batch(FConn.get());
+    post(1, QStringLiteral("Eger"));
+    EXPECT_EQ(FConn->WaitingPosts(), 0) << "no transaction: sent at once";
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT varos FROM teszt_partner WHERE kod = 1")), QStringLiteral("Eger"));
+
+    // A savepoint sends what waits before it; rolling back to it drops what came after.
+    FConn->StartTransaction();
+    post(2, QStringLiteral("Sopron"));
+    {
+        TPgSavepoint sp(FConn.get());
+        post(3, QStringLiteral("Vác"));
+        const quint64 sent = FConn->StatementsSent();
+        sp.Rollback();
+        EXPECT_EQ(FConn->StatementsSent(), sent + 2) << "the dropped post is never sent (rollback and release)";
+    }
+    FConn->Commit();
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("SELECT varos FROM teszt_partner ORDER BY kod")),
+              (QStringList{QStringLiteral("Eger"), QStringLiteral("Sopron"), QStringLiteral("Pécs")}));
+
+    FConn->StartTransaction();
+    post(1, QStringLiteral("Tata"));
+    EXPECT_EQ(FConn->WaitingPosts(), 1);
+    FConn->Rollback();
+    EXPECT_EQ(FConn->WaitingPosts(), 0);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT varos FROM teszt_partner WHERE kod = 1")), QStringLiteral("Eger"));
+}
+
+TEST_F(PgQuerySuite, WholeNumbersDaysAndBooleansReadAsTheirValuesRead)
+{
+    // Read from the result (browse) and from the edit buffer's copy of the
+    // same values: the same numbers, to the bit.
+    Db().Exec(QStringLiteral(
+        "insert into tipusok (kod, i, s, b, l, d, ts, tz, t) values"
+        " (1, -2147483648, -32768, -9223372036854775808, true, '0001-01-01', '2024-02-29 13:14:15.6785', "
+        "'2024-05-01 10:00:00+02', '12'),"
+        " (2, 2147483647, 32767, 9223372036854775807, false, '9999-12-31', '1899-12-30 00:00:00', "
+        "'2024-11-01 00:00:00+00', 'x'),"
+        " (3, null, null, null, null, null, null, null, null),"
+        " (4, 0, 0, 9007199254740993, true, 'infinity', '-infinity', 'infinity', ''),"
+        " (5, 1, -1, -9007199254740993, false, '0044-03-15 BC', '2000-01-01 23:59:59.999999', null, 'y')"));
+    auto t = Query(QStringLiteral("select kod, i, s, b, l, d, ts, tz, t from tipusok order by kod"), true);
+    t->Open();
+    const auto read = [&] {
+        QStringList r;
+        for (int c = 1; c < t->FieldCount(); ++c) {
+            const TField* f = t->Fields()[c];
+            if (c <= 3)
+                r << QString::number(f->AsLargeInt());
+            if (c == 4 || c == 8)
+                r << QString::number(f->AsBoolean());
+            if (c >= 5 && c <= 7)
+                r << QString::number(std::bit_cast<quint64>(f->AsDateTime()));
+        }
+        return r;
+    };
+    int rows = 0;
+    for (t->First(); !t->Eof(); t->Next(), ++rows) {
+        SCOPED_TRACE(rows);
+        const QStringList browse = read();
+        t->Edit();
+        EXPECT_EQ(browse, read());
+        t->Cancel();
+    }
+    EXPECT_EQ(rows, 5);
+    t->First();
+    EXPECT_EQ(t->FieldByName(QStringLiteral("b"))->AsLargeInt(), std::numeric_limits<qint64>::min());
+    EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("d"))->AsDateTime(), EncodeDate(1, 1, 1));
+    EXPECT_TRUE(t->FieldByName(QStringLiteral("l"))->AsBoolean());
+}
+
 }  // namespace test_pgquery
