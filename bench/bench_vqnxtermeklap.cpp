@@ -73,13 +73,18 @@ int main(int argc, char** argv)
         std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod = 1")));
         munka->Open();
         int sorok = 0;
+        quint64 utasitasok = 0;
+        double indulas = 0;
         const auto futas = [&] {
+            const quint64 elotte = conn.RoundTrips();
             QElapsedTimer t;
             t.start();
             TVQNXData d;
+            indulas = Ms(t);
             d.HibaUzenet = [](const QString&) {};
             d._PrepareVQNXTermeklap(munka.get(), QStringLiteral("Bench"));
             sorok = d.mdVQNXCikkszamok->RecordCount();
+            utasitasok = conn.RoundTrips() - elotte;
             return Ms(t);
         };
         const QString terv = QStringLiteral(
@@ -132,7 +137,9 @@ int main(int argc, char** argv)
                     {"200 latest-rate look-ups with the index / without it", indexel, indexNelkul, "ms", false}};
             },
             6);
-        std::printf("%d norms, %d rates, 20 printed parts (%d lines):\n", n, n, sorok);
+        std::printf("%d norms, %d rates, 20 printed parts (%d lines), %llu statements a run (the start %.1f ms"
+                    " of the last):\n",
+                    n, n, sorok, static_cast<unsigned long long>(utasitasok), indulas);
         PrintSettled(s, "figure", "reference");
         std::printf("  latest-rate query with the index:\n%s  without it:\n%s", indexszel.toUtf8().constData(),
                     index_nelkul.toUtf8().constData());

@@ -15,6 +15,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -25,6 +26,9 @@
 
 #include <QCheckBox>
 #include <QDate>
+
+#include <optional>
+#include <vector>
 
 using namespace keszarubelso;
 using namespace TervixNaplo;
@@ -726,17 +730,29 @@ void TfrmKaruCikk_Item::ArlistakMentese()
     if (!arlistak)
         return;
     Vegrehajt(L("delete from karuarlista where cikk=:cikk"), {{"cikk", SelectedKey}});
+    // The list price (type 1, the last one given) onto the item, the other
+    // lists by one insert in their order.
+    std::optional<double> listaar;
+    std::vector<int> tipusok;
+    std::vector<double> arak;
     for (arlistak->First(); !arlistak->Eof(); arlistak->Next()) {
         TField* ar = arlistak->FieldByName(QStringLiteral("ar"));
         if (ar->IsNull())
             continue;
         const int tipus = arlistak->FieldByName(QStringLiteral("tipus"))->AsInteger();
         if (tipus == 1)
-            Vegrehajt(L("update karucikk set listaar=:ar where kod=:kod"), {{"ar", ar->AsFloat()}, {"kod", SelectedKey}});
-        else
-            Vegrehajt(L("insert into karuarlista (tipus, cikk, ar, x_ins_user) values (:tipus, :cikk, :ar, :user)"),
-                      {{"tipus", tipus}, {"cikk", SelectedKey}, {"ar", ar->AsFloat()}, {"user", TervixCommonTools::AktUserKod}});
+            listaar = ar->AsFloat();
+        else {
+            tipusok.push_back(tipus);
+            arak.push_back(ar->AsFloat());
+        }
     }
+    if (listaar)
+        Vegrehajt(L("update karucikk set listaar=:ar where kod=:kod"), {{"ar", *listaar}, {"kod", SelectedKey}});
+    if (!tipusok.empty())
+        Kapcsolat()->ExecSQL(L("insert into karuarlista (tipus, cikk, ar, x_ins_user) select u.t, $1, u.a, $2 from"
+                               " unnest($3, $4) with ordinality u(t, a, i) order by u.i"),
+                             {SelectedKey, TervixCommonTools::AktUserKod, PgIntArray(tipusok), PgFloatArray(arak)});
 }
 
 bool TfrmKaruCikk_Item::SaveData()

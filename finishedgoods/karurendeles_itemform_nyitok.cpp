@@ -12,6 +12,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgtransaction.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -233,16 +234,30 @@ bool KaruRendeles_Taskabol(int& vKod, int aTaskaSzam, QWidget* aOwner)
             PartnerAdatokIras(kod, partner, true);
             keszarudatamodule::KaruRendel_MegrendelesSzamMentes(tr, kod, partner);
             Naplo(kod);
+            // The lines of the articles read, by one insert in their order.
             const bool masodik = Cikkszam2Csoport();
-            for (; !cikkek->Eof(); cikkek->Next())
-                Vegrehajt(L("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, egyedi_cikk_ar)"
-                            " values (:fej, :cikk, :nev, :cikkszam, :db, :ar)"),
-                          {{"fej", kod},
-                           {"cikk", cikkek->FieldByName(L("cikkkod"))->AsInteger()},
-                           {"nev", cikkek->FieldByName(L("cikknev"))->AsVariant()},
-                           {"cikkszam", cikkek->FieldByName(masodik ? L("cikkszam2") : L("cikkszam"))->AsVariant()},
-                           {"db", cikkek->FieldByName(L("db"))->AsFloat()},
-                           {"ar", cikkek->FieldByName(L("listaar"))->AsVariant()}});
+            std::vector<int> cikk;
+            std::vector<QByteArray> nev, cikkszam;
+            std::vector<double> db, ar;
+            std::vector<bool> nincsNev, nincsCikkszam, nincsAr;
+            for (; !cikkek->Eof(); cikkek->Next()) {
+                TField* n = cikkek->FieldByName(L("cikknev"));
+                TField* sz = cikkek->FieldByName(masodik ? L("cikkszam2") : L("cikkszam"));
+                TField* a = cikkek->FieldByName(L("listaar"));
+                cikk.push_back(cikkek->FieldByName(L("cikkkod"))->AsInteger());
+                nev.push_back(n->AsString().toUtf8());
+                nincsNev.push_back(n->IsNull());
+                cikkszam.push_back(sz->AsString().toUtf8());
+                nincsCikkszam.push_back(sz->IsNull());
+                db.push_back(cikkek->FieldByName(L("db"))->AsFloat());
+                ar.push_back(a->AsFloat());
+                nincsAr.push_back(a->IsNull());
+            }
+            Kapcsolat()->ExecSQL(L("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg,"
+                                   " egyedi_cikk_ar) select $1, u.c, u.n, u.s, u.d, u.a from unnest($2, $3, $4, $5, $6)"
+                                   " with ordinality u(c, n, s, d, a, i) order by u.i"),
+                                 {kod, PgIntArray(cikk), PgTextArray(nev, &nincsNev), PgTextArray(cikkszam, &nincsCikkszam),
+                                  PgFloatArray(db), PgFloatArray(ar, &nincsAr)});
             keszarudatamodule::DiszpoSync(tr, kod, KaruRendeles_DiszpoAuto(kod));
             tr.Commit();
         }

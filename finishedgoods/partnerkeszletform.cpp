@@ -11,6 +11,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -57,10 +59,22 @@ int BizonylatMentes(TPgTransaction& aTr, int Partner, const QString& Nev, const 
                                     " ($1, current_date, $2, $3, $4, $5) returning kod"),
                                   {Partner, TervixCommonTools::AktUserKod, Nev, Megjegyzes, tipus})
                         .toInt();
+    // The lines by one insert in their order; the stock rows changed by
+    // their summed quantities in one statement, locked in key order.
+    std::vector<int> cikkKod, cikk, db;
     for (const TBizonylatSor& s : Sorok) {
-        c->ExecSQL(L("insert into stampbizal (kod, cikkkod, cikk, db) values ($1, $2, $3, $4)"),
-                   {kod, s.CikkKod, s.Cikk, tipus * s.Db});
-        c->ExecSQL(L("update belyegzokeszlet set db = db + $1 where kod = $2"), {tipus * s.Db, s.CikkKod});
+        cikkKod.push_back(s.CikkKod);
+        cikk.push_back(s.Cikk);
+        db.push_back(tipus * s.Db);
+    }
+    if (!cikkKod.empty()) {
+        c->ExecSQL(L("insert into stampbizal (kod, cikkkod, cikk, db) select $1, u.k, u.c, u.d from unnest($2, $3, $4)"
+                     " with ordinality u(k, c, d, i) order by u.i"),
+                   {kod, PgIntArray(cikkKod), PgIntArray(cikk), PgIntArray(db)});
+        c->ExecSQL(L("with z as (select kod from belyegzokeszlet where kod = any($1) order by kod for update)"
+                     " update belyegzokeszlet b set db = b.db + u.d from (select k, sum(d) as d from unnest($1, $2)"
+                     " v(k, d) group by k) u where b.kod = u.k and b.kod in (select kod from z)"),
+                   {PgIntArray(cikkKod), PgIntArray(db)});
     }
     tr.Commit();
     return kod;

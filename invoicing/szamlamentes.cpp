@@ -34,6 +34,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -141,18 +142,28 @@ std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo
 {
     std::vector<TTaskaLezaras> lista;
     TPgConnection* c = Kapcsolat();
+    // The job bags of all lines by one statement, each line's first row as
+    // the statement per line gave it.
+    QJsonArray taskaszamok;
+    for (const TSor& s : Sz.Sorok)
+        if (s.Tipus == 0 && !s.Taska.trimmed().isEmpty())
+            taskaszamok.append(s.Taska);
+    if (taskaszamok.isEmpty())
+        return lista;
+    TPgQuery q;
+    q.SetConnection(c);
+    q.SetSQLText(QStringLiteral("select distinct on (t.taskaszam) t.taskaszam, t.szam, t.cim, coalesce(a.nev, '') as allapotnev,"
+                                " coalesce(t.szamlazni, 0) as szamlazni, coalesce(t.tas_szamlaegyseg, 0) as egyseg,"
+                                " coalesce((select m.pld from munka m where m.taska = t.szam order by m.kod limit 1), 0)"
+                                " as taskan from taska t left join allapot a on a.kod = t.allapot where t.taskaszam in"
+                                " (select json_array_elements_text(cast(:t as json))) order by t.taskaszam"));
+    q.ParamByName(QStringLiteral("t"))->SetAsString(
+        QString::fromUtf8(QJsonDocument(taskaszamok).toJson(QJsonDocument::Compact)));
+    q.Open();
     for (const TSor& s : Sz.Sorok) {
         if (s.Tipus != 0 || s.Taska.trimmed().isEmpty())
             continue;
-        TPgQuery q;
-        q.SetConnection(c);
-        q.SetSQLText(QStringLiteral("select t.szam, t.cim, coalesce(a.nev, '') as allapotnev, coalesce(t.szamlazni, 0) as"
-                                    " szamlazni, coalesce(t.tas_szamlaegyseg, 0) as egyseg,"
-                                    " coalesce((select m.pld from munka m where m.taska = t.szam order by m.kod limit 1), 0)"
-                                    " as taskan from taska t left join allapot a on a.kod = t.allapot where t.taskaszam = :t"));
-        q.ParamByName(QStringLiteral("t"))->SetAsString(s.Taska);
-        q.Open();
-        if (q.Eof())
+        if (!q.Locate(QStringLiteral("taskaszam"), s.Taska))
             continue;
         const TBcd egyseg = q.FieldByName(QStringLiteral("egyseg"))->AsBCD();
         // The line's quantity in pieces.

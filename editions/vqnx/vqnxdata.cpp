@@ -209,17 +209,19 @@ TVQNXData::TVQNXData(QObject* AOwner)
 void TVQNXData::Lekerdezesek()
 {
     VQNXGepkateg = CreateTervixQuery(this, QStringLiteral("select * from vqnx_gepkateg where vqnxgk_kod =:kod"));
-    // The latest rate of the work centre through its index, the overhead of
-    // the cost centre from one pass over the rates.
+    // The latest rate and the engine's id of the work centre, looked up once
+    // per work centre (the norms share a few); the overhead of the cost
+    // centre from one pass over the rates.
     VQNXMuvelet = CreateTervixQuery(
         this, QStringLiteral("with ") + LegutobbiRezsi("z", "Gép rezsi")
                   + QStringLiteral(
                       " select b.*, m.plma_ktghely as ktghely, coalesce(m.plma_ar, 0) as gepar,"
-                      " coalesce(z.plma_ar, 0) as geprezsi, coalesce(w.hmh_id, -1) as gepkod"
-                      " from vq_brw_import b left join lateral (select plma_ktghely, plma_ar from vqnx_muvarak"
+                      " coalesce(z.plma_ar, 0) as geprezsi, coalesce(m.hmh_id, -1) as gepkod"
+                      " from vq_brw_import b left join lateral (select r.plma_ktghely, r.plma_ar, w.hmh_id"
+                      " from (select) e left join lateral (select plma_ktghely, plma_ar from vqnx_muvarak"
                       " where plma_ktgkod = b.vqbrwimp_munkahely order by plma_ervenyesdatum desc nulls last,"
-                      " plma_id desc limit 1) m on true left join z on z.plma_ktghely = m.plma_ktghely"
-                      " left join vqnx_munkahely w on w.hmh_azon = b.vqbrwimp_munkahely order by b.vqbrwimp_muvelet"));
+                      " plma_id desc limit 1) r on true left join vqnx_munkahely w on w.hmh_azon = b.vqbrwimp_munkahely)"
+                      " m on true left join z on z.plma_ktghely = m.plma_ktghely order by b.vqbrwimp_muvelet"));
     Gepcikk = CreateTervixQuery(
         this, QStringLiteral("select g.*, c.vqnxct_nev as cikktorzsnev, e.vqnxct_nev as efnev from vqnx_gepcikk g"
                              " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = g.vqnxgc_cikkszam"

@@ -9,9 +9,12 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace test_vqnxdata {
 
@@ -223,6 +226,52 @@ TEST_F(VqnxData, LinesLinksAndLosses)
     D->TermekCikkszam = QStringLiteral("0301-0001");
     D->KalklapCim(2500);
     EXPECT_EQ(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,me"), (QStringList{"sor|K0301-0001|Termék|2500|pld"}));
+}
+
+// Over random norms, rates of several kinds and dates (ties, no date), work
+// centres with and without rates or engine ids and norms without a work
+// centre, the norms read with each work centre's figures looked up once give
+// the rows of the join per norm.
+TEST_F(VqnxData, NormsWithTheirWorkCentresOnceEqualTheJoinPerNorm)
+{
+    std::mt19937 r(11927);
+    TPgTransaction tr(Conn());
+    Conn()->ExecSQL(QStringLiteral("delete from vq_brw_import; delete from vqnx_muvarak; delete from vqnx_munkahely"));
+    const char* const tipusok[] = {"Gép óradíj", "Gép rezsi", "Humán óradíj"};
+    for (int i = 0; i < 400; ++i)
+        Conn()->ExecSQL(QStringLiteral("insert into vqnx_muvarak (plma_ktgkod, plma_ktghely, plma_ar, plma_ervenyesdatum,"
+                                       " plma_ktghely_tipus) values ($1, $2, $3, date '2024-01-01' + $4::integer, $5)"),
+                        {QStringLiteral("MH-%1").arg(r() % 40), int(r() % 6), int(r() % 9000),
+                         r() % 7 ? QVariant(int(r() % 5) * 100) : QVariant(), QString::fromUtf8(tipusok[r() % 3])});
+    Conn()->ExecSQL(QStringLiteral("update vqnx_muvarak set plma_ervenyesdatum = null where plma_ervenyesdatum >"
+                                   " date '2025-01-01'"));
+    for (int i = 0; i < 40; i += 1 + int(r() % 3))
+        Conn()->ExecSQL(QStringLiteral("insert into vqnx_munkahely (hmh_azon, hmh_id) values ($1, $2)"),
+                        {QStringLiteral("MH-%1").arg(i), int(r() % 100)});
+    for (int i = 0; i < 300; ++i)
+        Conn()->ExecSQL(QStringLiteral("insert into vq_brw_import (vqbrwimp_muvelet, vqbrwimp_munkahely, vqbrwimp_jelleg,"
+                                       " vqbrwimp_mennyiseg, vqbrwimp_normaido) values ($1, $2, 'Futás', 1000, 1)"),
+                        {QStringLiteral("OP-%1").arg(i, 4, 10, QLatin1Char('0')),
+                         r() % 9 ? QVariant(QStringLiteral("MH-%1").arg(r() % 50)) : QVariant()});
+    const QString regi = QStringLiteral(
+        "with z as (select distinct on (plma_ktghely) plma_ktghely, plma_ar from vqnx_muvarak"
+        " where plma_ktghely_tipus = 'Gép rezsi' order by plma_ktghely, plma_ervenyesdatum desc nulls last, plma_id desc)"
+        " select b.*, m.plma_ktghely as ktghely, coalesce(m.plma_ar, 0) as gepar, coalesce(z.plma_ar, 0) as geprezsi,"
+        " coalesce(w.hmh_id, -1) as gepkod from vq_brw_import b left join lateral (select plma_ktghely, plma_ar"
+        " from vqnx_muvarak where plma_ktgkod = b.vqbrwimp_munkahely order by plma_ervenyesdatum desc nulls last,"
+        " plma_id desc limit 1) m on true left join z on z.plma_ktghely = m.plma_ktghely left join vqnx_munkahely w"
+        " on w.hmh_azon = b.vqbrwimp_munkahely order by b.vqbrwimp_muvelet");
+    TVQNXData d;
+    const auto sorok = [](const QString& Sql) {
+        return Conn()
+            ->QueryValue(QStringLiteral("select string_agg(x::text, chr(10)) from (%1) x").arg(Sql))
+            .toString();
+    };
+    const QString vart = sorok(regi);
+    EXPECT_EQ(sorok(d.VQNXMuvelet->SQL()->Text()), vart);
+    EXPECT_EQ(d.VQNXMuvelet->RecordCount(), 300);
+    EXPECT_GT(vart.count(QStringLiteral(",-1)")), 10) << "norms without an engine id";
+    tr.Rollback();
 }
 
 class VqnxTools : public VqnxData {

@@ -15,10 +15,12 @@
 #include "finishedgoods/stampujegyediarform.h"
 #include "tests/stock/keszletinvariansok.h"
 
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/finishedgoodshooks.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include "platform/core/utf8.h"
 
 namespace test_belyegzo {
@@ -274,6 +277,51 @@ TEST_F(Belyegzok, ACancelledNewPriceLeavesNoRowAndOkKeepsIt)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// Over random vouchers of both kinds (several lines on one stock row, zero
+// and large counts), the lines and the stock by one statement each equal the
+// statements per line.
+TEST_F(Belyegzok, VoucherLinesByOneStatementEqualTheStatementsPerLine)
+{
+    std::mt19937 g(11919);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const QString allapot = L("select concat_ws(' | ', (select string_agg(concat_ws(':', b.partner, b.nev, b.tipus,"
+                              " (select string_agg(concat_ws('/', a.cikkkod, a.cikk, a.db), ',' order by a.id) from"
+                              " stampbizal a where a.kod = b.kod)), ';' order by b.kod) from stampbizfo b), (select"
+                              " string_agg(kod || '=' || db, ',' order by kod) from belyegzokeszlet))");
+    for (int kor = 0; kor < 10; ++kor) {
+        SCOPED_TRACE(kor);
+        const QString nev = v(2) == 0 ? L("Bevételezés") : L("Felhasználás");
+        QList<StampKeszlet::TBizonylatSor> sorok;
+        for (int i = 0, n = v(7); i < n; ++i) {
+            const int k = 1 + v(3);
+            sorok.append({k, k == 2 ? 2 : 1, v(4) == 0 ? 0 : v(500)});
+        }
+        QString vart;
+        {
+            // The statements per line, rolled back.
+            TPgTransaction tr(Conn());
+            const int tipus = StampKeszlet::Tipus(nev);
+            const int kod = Conn()
+                                ->QueryValue(L("insert into stampbizfo (partner, datum, userkod, nev, megjegyzes, tipus)"
+                                               " values (77, current_date, $1, $2, 'x', $3) returning kod"),
+                                             {TervixCommonTools::AktUserKod, nev, tipus})
+                                .toInt();
+            for (const StampKeszlet::TBizonylatSor& s : sorok) {
+                Conn()->ExecSQL(L("insert into stampbizal (kod, cikkkod, cikk, db) values ($1, $2, $3, $4)"),
+                                {kod, s.CikkKod, s.Cikk, tipus * s.Db});
+                Conn()->ExecSQL(L("update belyegzokeszlet set db = db + $1 where kod = $2"), {tipus * s.Db, s.CikkKod});
+            }
+            vart = Conn()->QueryValue(allapot).toString();
+            tr.Rollback();
+        }
+        StampKeszlet::BizonylatMentes(77, nev, L("x"), sorok);
+        EXPECT_EQ(Conn()->QueryValue(allapot).toString(), vart);
+    }
+    Conn()->ExecSQL(L("delete from stampbizal; delete from stampbizfo;"
+                      " update belyegzokeszlet set db = 20 where kod = 1; update belyegzokeszlet set db = 0 where kod = 2;"
+                      " update belyegzokeszlet set db = 4 where kod = 3"));
+}
+
 TEST_F(Belyegzok, VouchersBookSignedLinesAndMayTakeStockBelowZero)
 {
     struct TEset {
@@ -302,7 +350,8 @@ TEST_F(Belyegzok, VouchersBookSignedLinesAndMayTakeStockBelowZero)
                                                                                           {{1, 1, 2}, {2, 2, 3}});
                                                             return true;
                                                         }),
-              4);
+              2)
+        << "the head, the lines and the stock";
     EXPECT_EQ(Sorok(L("select kod, db from belyegzokeszlet where partner = 77 order by kod")), L("1 18; 2 -3"));
     Conn()->ExecSQL(L("delete from stampbizal; delete from stampbizfo;"
                       " update belyegzokeszlet set db = 20 where kod = 1; update belyegzokeszlet set db = 0 where kod = 2"));

@@ -42,8 +42,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <random>
 #include <thread>
 #include "platform/core/utf8.h"
 
@@ -448,6 +450,66 @@ TEST_F(KaruCikk, CardPicksRawMaterialCertificationAndSize)
               L("902|null|210|297"));
     EXPECT_EQ(E(L("select string_agg(tipus || '=' || ar, ',') from karuarlista where cikk = 56")), L("7=12.5"))
         << "the card's price list is saved: rows with a price only";
+}
+
+// Over random price lists (the list price given twice, empty prices,
+// several other lists), the card's save by one statement a table
+// leaves the item's list price and its lists as the statements per row.
+TEST_F(KaruCikk, PriceListsByOneStatementEqualTheStatementsPerRow)
+{
+    std::mt19937 g(11920);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const QString allapot = L("select concat_ws(' | ', (select listaar from karucikk where kod = 56), (select"
+                              " string_agg(concat_ws(':', tipus, ar, x_ins_user), ',' order by tipus) from karuarlista"
+                              " where cikk = 56))");
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        QString vart;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+            auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+            if (!k->arlistak) {
+                ADD_FAILURE() << "no price list";
+                return TModalResult(mrCancel);
+            }
+            k->arlistak->EmptyDataSet();
+            std::vector<int> tipusok{1, 2, 3, 4, 5, 6, 1};
+            std::shuffle(tipusok.begin(), tipusok.end(), g);
+            for (int t : tipusok) {
+                if (t != 1 && v(3) == 0)
+                    continue;
+                k->arlistak->Append();
+                k->arlistak->FieldByName(QStringLiteral("tipus"))->SetAsInteger(t);
+                k->arlistak->FieldByName(QStringLiteral("cikk"))->SetAsInteger(56);
+                k->arlistak->FieldByName(QStringLiteral("ar"))
+                    ->SetValue(t != 1 && v(4) == 0 ? QVariant() : QVariant(v(10000) / 8.0));
+                k->arlistak->Post();
+            }
+            {
+                // The statements per row, rolled back.
+                TPgTransaction tr(Conn());
+                Conn()->ExecSQL(L("delete from karuarlista where cikk = 56"));
+                for (k->arlistak->First(); !k->arlistak->Eof(); k->arlistak->Next()) {
+                    TField* ar = k->arlistak->FieldByName(QStringLiteral("ar"));
+                    if (ar->IsNull())
+                        continue;
+                    const int t = k->arlistak->FieldByName(QStringLiteral("tipus"))->AsInteger();
+                    if (t == 1)
+                        Conn()->ExecSQL(L("update karucikk set listaar = $1 where kod = 56"), {ar->AsFloat()});
+                    else
+                        Conn()->ExecSQL(L("insert into karuarlista (tipus, cikk, ar, x_ins_user) values ($1, 56, $2, $3)"),
+                                        {t, ar->AsFloat(), TervixCommonTools::AktUserKod});
+                }
+                vart = Conn()->QueryValue(allapot).toString();
+                tr.Rollback();
+            }
+            k->btnRendbenClick();
+            return k->ModalResult();
+        });
+        EXPECT_TRUE(KaruCikk_Megnyitas(56, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Conn()->QueryValue(allapot).toString(), vart);
+    }
 }
 
 // A second client holds the item: the card is refused with its name.

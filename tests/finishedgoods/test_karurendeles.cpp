@@ -24,6 +24,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/finishedgoods/karusuite.h"
@@ -316,6 +317,53 @@ TEST_F(KaruRendeles, ACopyKeepsTheLeadTimeInWholeDaysAndFiveLinesWithoutPrices)
                 " 3:Tasak:M_300:1:5:0:0:-:0 2:Címke:K-200:10:5:0:0:-:0"));
     EXPECT_EQ(RaisedMessage([&] { KaruRendeles_ItemCopy(kod, 0, nullptr); }), L("Hibás azonosító (0)!"));
     EXPECT_EQ(A3(), QStringList());
+}
+
+// Over random job bags of finished-goods articles (names, second numbers
+// and list prices empty or given, other articles between them), the order's
+// lines by one insert equal the insert per article.
+TEST_F(KaruRendeles, TheJobBagsLinesByOneInsertEqualAnInsertPerArticle)
+{
+    std::mt19937 g(11921);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const QString sorok = L("select string_agg(concat_ws(':', cikk, coalesce(cikknev, '-'), coalesce(cikkszam, '-'),"
+                            " mennyiseg, coalesce(egyedi_cikk_ar, -1), statusz), ' ' order by kod) from karurendeltet"
+                            " where rendelfej = (select max(kod) from karurendelfej)");
+    for (int kor = 0; kor < 6; ++kor) {
+        SCOPED_TRACE(kor);
+        X(QStringLiteral("delete from taskacikkek where taska = 9001; update karucikk set nev = %1, cikkszam2 = %2,"
+                         " listaar = %3 where kod = 2")
+              .arg(v(2) == 0 ? L("null") : L("'Címke \"ő\"'"), v(2) == 0 ? L("null") : L("'X2'"),
+                   v(2) == 0 ? L("null") : QString::number(v(1000) / 8.0)));
+        for (int i = 0, n = 1 + v(8); i < n; ++i)
+            X(QStringLiteral("insert into taskacikkek (taska, keszarucikkkod, db, nev) values (9001, %1, %2, 'x')")
+                  .arg(v(4) == 0 ? 0 : 1 + v(3))
+                  .arg(v(10000) / 4.0));
+        if (I(L("select count(*) from taskacikkek where taska = 9001 and keszarucikkkod > 0")) == 0)
+            X(L("insert into taskacikkek (taska, keszarucikkkod, db, nev) values (9001, 1, 1, 'x')"));
+        QString vart;
+        {
+            // An insert per article, rolled back.
+            TPgTransaction tr(Conn());
+            const int fej = Conn()
+                                ->QueryValue(L("insert into karurendelfej (kelt, taska) values (current_date, 9001)"
+                                               " returning kod"))
+                                .toInt();
+            for (const QString& k : Db().QueryRows(L("select tc.kod from taskacikkek tc where tc.taska = 9001 and"
+                                                     " coalesce(tc.keszarucikkkod, 0) > 0 order by tc.kod")))
+                Conn()->ExecSQL(L("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg,"
+                                  " egyedi_cikk_ar) select $1, kc.kod, kc.nev, kc.cikkszam, tc.db, kc.listaar from"
+                                  " taskacikkek tc join karucikk kc on kc.kod = tc.keszarucikkkod where tc.kod = $2"),
+                                {fej, k.toInt()});
+            vart = Conn()->QueryValue(sorok).toString();
+            tr.Rollback();
+        }
+        int kod = 0;
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruRendeles_Item"), [](TForm*) { return mrCancel; });
+        ASSERT_TRUE(KaruRendeles_Taskabol(kod, 9001, nullptr));
+        EXPECT_EQ(E(sorok), vart);
+    }
 }
 
 TEST_F(KaruRendeles, TheOrderMadeFromAJobBagOpensInTheForm)

@@ -345,6 +345,87 @@ TEST_F(SzamlaMentes, TheClosingListCountsPiecesAndProposesFullyInvoicedJobBags)
     EXPECT_EQ(lista[0].Mostani, 0);
 }
 
+// Over random invoices (job bags known, unknown, repeated and empty, plain
+// and other lines, units of 0, 1 and 1000, fractions, a proforma), the job
+// bags read for all lines by one statement give the closing list of a read
+// per line: job bag, title, state, quantities and the log.
+TEST_F(SzamlaMentes, JobBagsOfTheLinesByOneStatementEqualAReadPerLine)
+{
+    Db().Exec("insert into allapot (kod, nev) values (10, 'Gyártásban'), (60, 'Kész');"
+              "update taska set szamlazni = 1000, tas_szamlaegyseg = 1 where szam = 101;"
+              "update taska set szamlazni = 2000000, tas_szamlaegyseg = 1000 where szam = 102;"
+              "insert into taska (szam, taskaszam, cim, allapot, szamlazni, tas_szamlaegyseg) values"
+              " (103, 'T103', 'Füzet', 10, 600, 0), (104, 'T 104', 'Naptár', 99, null, 0.5),"
+              " (105, 'T\"105', 'Doboz', 0, 10.5, 2);"
+              "insert into munka (kod, taska, pld, ajanlat, cim) values (71, 103, 1500, 0, 'A'), (70, 103, 900, 0, 'B'),"
+              " (72, 105, 13, 0, 'C')");
+    const char* const taskak[] = {"T101", "T102", "T103", "T 104", "T\"105", "T9", "", "t101", "T101 "};
+    std::mt19937 r(11929);
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE(n);
+        TSzamla sz = Szamla();
+        sz.Fej.Proforma = n % 7 == 0;
+        sz.Sorok.clear();
+        for (int i = 0, db = 1 + int(r() % 10); i < db; ++i) {
+            TSor s = Sor(QString::number(double(r() % 100000) / (r() % 2 ? 1.0 : 7.0), 'f', 4).toLatin1().constData(),
+                         "1", "27", "0", "0", r() % 5 ? 0 : 2);
+            s.Taska = QString::fromUtf8(taskak[r() % std::size(taskak)]);
+            sz.Sorok.push_back(s);
+        }
+        // The read per line, as the closing list made it.
+        QStringList vart;
+        QStringList lattak;
+        for (const TSor& s : sz.Sorok) {
+            if (s.Tipus != 0 || s.Taska.trimmed().isEmpty())
+                continue;
+            const QString sor = Conn()
+                                    ->QueryValue(QStringLiteral(
+                                                     "select coalesce((select concat_ws('|', t.szam, t.cim, coalesce(a.nev,"
+                                                     " ''), coalesce(t.szamlazni, 0), coalesce(t.tas_szamlaegyseg, 0),"
+                                                     " coalesce((select m.pld from munka m where m.taska = t.szam order by"
+                                                     " m.kod limit 1), 0)) from taska t left join allapot a on a.kod ="
+                                                     " t.allapot where t.taskaszam = $1), '')"),
+                                                 {s.Taska})
+                                    .toString();
+            if (sor.isEmpty() || lattak.contains(s.Taska))
+                continue;
+            lattak << s.Taska;
+            vart << s.Taska + QStringLiteral("|") + sor;
+        }
+        QStringList naplo;
+        const auto lista = LezarandoTaskak(sz, naplo);
+        QStringList kapott;
+        for (const TTaskaLezaras& l : lista) {
+            const QString sor = Conn()
+                                    ->QueryValue(QStringLiteral(
+                                                     "select concat_ws('|', t.szam, t.cim, coalesce(a.nev, ''),"
+                                                     " coalesce(t.szamlazni, 0), coalesce(t.tas_szamlaegyseg, 0),"
+                                                     " coalesce((select m.pld from munka m where m.taska = t.szam order by"
+                                                     " m.kod limit 1), 0)) from taska t left join allapot a on a.kod ="
+                                                     " t.allapot where t.szam = $1"),
+                                                 {l.Szam})
+                                    .toString();
+            kapott << l.Taskaszam + QStringLiteral("|") + sor;
+            EXPECT_EQ(QStringLiteral("%1|%2").arg(l.Cim, l.Allapotnev), sor.section(QLatin1Char('|'), 1, 2));
+            // The pieces of the job bag's lines, each rounded by its unit (a
+            // proforma's first line counts none, as the closing list had it).
+            qint64 darab = 0;
+            bool elso = true;
+            for (const TSor& s : sz.Sorok)
+                if (s.Tipus == 0 && s.Taska == l.Taskaszam) {
+                    const TBcd egyseg = Bcd(sor.section(QLatin1Char('|'), 4, 4).toLatin1().constData());
+                    const qint64 d = egyseg < TBcd(1) ? s.Db.Rounded(0).ToInt64()
+                                                      : TervixSzamlaData::KerekitesEgeszre(s.Db * egyseg).ToInt64();
+                    darab += elso && sz.Fej.Proforma ? 0 : d;
+                    elso = false;
+                }
+            EXPECT_EQ(l.Mostani, darab);
+        }
+        EXPECT_EQ(kapott, vart);
+        EXPECT_EQ(naplo.filter(QStringLiteral("Lezárható táska: ")).size(), vart.size());
+    }
+}
+
 TEST_F(SzamlaMentes, RefusalsOfTheWriteLeaveNothing)
 {
     TSzamla sz = Szamla();
