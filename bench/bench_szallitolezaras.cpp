@@ -8,8 +8,10 @@
 // the commit's return) for both, and the statements of one closing against
 // the bare one's. A client builds its editors before the start, so the
 // throughput is the closings' alone; the build is timed apart, against the
-// bare reads of its instructions and pallets. Turns repeat until two agree
-// within 10 %.
+// bare reads of its instructions and pallets. Each client makes one
+// closing before the start (not timed); each round runs three times, the
+// sides taking turns, and each side keeps its fastest; a turn starts from
+// vacuumed tables. Turns repeat until two agree within 10 %.
 //
 // Creates the database bench_szallitolezaras from schema/business (see
 // benchdb.h): one job bag per client with 50 open instructions of a large
@@ -104,16 +106,15 @@ int Kliens(bool Nyers, int Index, int Darab)
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
     // The editors are built before the start, so the throughput is the
-    // closings' alone.
+    // closings' alone; the first closing of each side is made before the
+    // start too, so that neither side's time holds the first statements of
+    // a fresh server session (its catalog reads).
     std::vector<std::unique_ptr<TUjSzallitForm>> szerkesztok;
     if (!Nyers)
-        for (int i = 0; i < Darab; ++i)
+        for (int i = 0; i <= Darab; ++i)
             szerkesztok.push_back(Szerkeszto(Index));
-    benchdb::KliensKesz(Nyers);
-    for (int i = 0; i < Darab; ++i) {
+    auto lezaras = [&](int i) {
         TUjSzallitForm* f = Nyers ? nullptr : szerkesztok[size_t(i)].get();
-        QElapsedTimer t;
-        t.start();
         if (Nyers) {
             auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
             exec("begin", {});
@@ -138,9 +139,15 @@ int Kliens(bool Nyers, int Index, int Darab)
                  {raklapok});
             exec("commit", {});
         } else if (!f->SzallitoLezaras(false)) {
-            std::fprintf(stderr, "closing failed\n");
-            return 1;
+            throw Exception(QStringLiteral("closing failed"));
         }
+    };
+    lezaras(Darab);
+    benchdb::KliensKesz(Nyers);
+    for (int i = 0; i < Darab; ++i) {
+        QElapsedTimer t;
+        t.start();
+        lezaras(i);
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
     return benchdb::KliensVege(conn);
@@ -173,23 +180,33 @@ int main(int argc, char** argv)
         Globalis(&conn);
 
         auto turn = [&] {
+            // Each turn starts from tables without the dead rows of the
+            // last one: an autovacuum that starts in one round and not in
+            // another made turns swing.
+            conn.ExecSQL(QStringLiteral("vacuum analyze szallit, palettak, szallito, szallital, autolog,"
+                                        " szallitoszam_szamlalo"));
             std::vector<TRatio> r;
-            benchdb::KliensKorok(r, "closing", "number lock held", [&](bool Nyers, int n) {
-                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            });
+            benchdb::KliensKorok(
+                r, "closing", "number lock held",
+                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3);
             // The editor's build apart: its 50 lines and 40 pallets against
-            // the bare reads of the same instructions and pallets.
-            QElapsedTimer t;
-            t.start();
-            std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
-            const double epites = Ms(t);
-            t.restart();
-            conn.QueryValue(QStringLiteral("select count(*) from (select s.*, t.* from szallit s join taska t on t.szam ="
-                                           " s.taskaszam where s.kod between $1 and $2) x"),
-                            {ElsoDiszpo(0), ElsoDiszpo(0) + Sorok - 1});
-            conn.QueryValue(QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
-                            {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
-            r.push_back({"the editor's build of 50 lines and 40 pallets", epites, Ms(t)});
+            // the bare reads of the same instructions and pallets, the best
+            // of three of each.
+            std::unique_ptr<TUjSzallitForm> f;
+            r.push_back(BestOf(3, [&] {
+                QElapsedTimer t;
+                t.start();
+                f = Szerkeszto(0);
+                const double epites = Ms(t);
+                t.restart();
+                conn.QueryValue(QStringLiteral("select count(*) from (select s.*, t.* from szallit s join taska t on"
+                                               " t.szam = s.taskaszam where s.kod between $1 and $2) x"),
+                                {ElsoDiszpo(0), ElsoDiszpo(0) + Sorok - 1});
+                conn.QueryValue(
+                    QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
+                    {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
+                return std::vector<TRatio>{{"the editor's build of 50 lines and 40 pallets", epites, Ms(t)}};
+            })[0]);
             // The statements of one closing against the bare transaction's.
             int utasitas = 0;
             SetStatementHook(&conn, [&](const QString&) { ++utasitas; });

@@ -171,9 +171,13 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 // the number of cores does not decide, for both sides: the throughput at 4
 // and at 8 clients over that at 1 (the ratio: the measured side's scaling
 // over the bare side's), the mean latency at 8 clients, and p95 over the
-// mean at 8 clients.
+// mean at 8 clients. With Ismetles above 1 each round runs that many times,
+// the two sides taking turns, and each side keeps its fastest run: a round
+// of a few hundred milliseconds is otherwise at the mercy of what the rest
+// of the machine does in it.
 template <class F>
-void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok)
+void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok,
+                 int Ismetles = 1)
 {
     struct TFutas {
         double MsPerMuvelet = 0, P95 = 0, Atlag = 0, Masik = 0;
@@ -190,9 +194,14 @@ void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::
         return f;
     };
     std::map<int, std::pair<TFutas, TFutas>> korok;
+    const auto jobb = [](const TFutas& a, const TFutas& b) { return b.MsPerMuvelet < a.MsPerMuvelet ? b : a; };
     for (int n : {1, 4, 8}) {
-        const TFutas motor = futas(false, n);
-        const TFutas nyers = futas(true, n);
+        TFutas motor = futas(false, n);
+        TFutas nyers = futas(true, n);
+        for (int i = 1; i < Ismetles; ++i) {
+            motor = jobb(motor, futas(false, n));
+            nyers = jobb(nyers, futas(true, n));
+        }
         korok[n] = {motor, nyers};
         const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
         r.push_back({k + ": ms per " + Muvelet + " (1/throughput)", motor.MsPerMuvelet, nyers.MsPerMuvelet});

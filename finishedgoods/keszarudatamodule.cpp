@@ -425,17 +425,18 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
     // lock for a single round trip; the log shows the figures before it
     // (new less the change). When it changes nothing, the row is read to
     // give the check's message; a first booking inserts the row, and one that
-    // lost the race to another workstation's insert goes round again.
+    // lost the race to another workstation's insert goes round again. The
+    // update is a prepared statement of the connection: parsing and planning
+    // it took the server longer than running it.
     for (;;) {
-        auto u = Nyit(L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + :mennyiseg),"
-                        " kiutalt = tervix_r4(kiutalt + :kiutalt) where kod = (select kod from karucikkkeszlet where"
-                        " cikk=:cikk) and (not :ellenorzes or"
-                        " (tervix_r4(mennyiseg + :mennyiseg) >= 0 and"
-                        " tervix_r4(tervix_r4(mennyiseg + :mennyiseg) - (kiutalt + :kiutalt)) >= 0))"
-                        " returning mennyiseg - :mennyiseg, kiutalt - :kiutalt"),
-                      {{"mennyiseg", dm}, {"kiutalt", dk}, {"cikk", aCikk}, {"ellenorzes", aEllenorzes}});
-        if (!u->Eof()) {
-            naplo(u->Fields()[0]->AsFloat(), u->Fields()[1]->AsFloat());
+        const QVariantList u = Kapcsolat()->QueryRowPrepared(
+            L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + $1), kiutalt = tervix_r4(kiutalt + $2)"
+              " where kod = (select kod from karucikkkeszlet where cikk = $3) and (not $4 or"
+              " (tervix_r4(mennyiseg + $1) >= 0 and tervix_r4(tervix_r4(mennyiseg + $1) - (kiutalt + $2)) >= 0))"
+              " returning mennyiseg - $1, kiutalt - $2"),
+            {dm, dk, aCikk, aEllenorzes});
+        if (u.size() == 2) {
+            naplo(u[0].toDouble(), u[1].toDouble());
             return true;
         }
         auto q = Nyit(L("select mennyiseg, kiutalt from karucikkkeszlet where (cikk=:cikk)"), {{"cikk", aCikk}});

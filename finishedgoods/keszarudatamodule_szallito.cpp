@@ -11,6 +11,7 @@
 #include "finishedgoods/keszarudatamodule_p.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -157,14 +158,20 @@ std::vector<QByteArray> Szovegek(const std::vector<QVariant>& aErtekek, std::vec
     return r;
 }
 
+// The packages of a note's lines and the line each is linked to, in line
+// order (a package on two lines keeps the later one).
+struct TCsomagTetelek {
+    std::vector<int> Csomagok, Tetelek;
+};
+
 // Appends the lines of the grouped rows to the line table with one
-// statement, logging each line; with aCsomag each line's package is then
-// linked to it with one more (a package on two lines keeps the later one).
-void TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla, bool aCikkszam2, bool aCsomag)
+// statement, logging each line; with aCsomag the packages and their new
+// line keys come back, for the package update to link them.
+TCsomagTetelek TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla, bool aCikkszam2, bool aCsomag)
 {
     const int n = q->RecordCount();
     if (n == 0)
-        return;
+        return {};
     static const char* const cSzamok[] = {"kiutalt", "earHUF", "ekaer_suly", "ekaer_ertek", "egyedi_cikk_ar", "kedvezmeny"};
     static const char* const cSzovegek[] = {"meegyseg", "vtsz", "megjegyzes"};
     std::vector<int> sorok, cikkek, csomagok;
@@ -214,13 +221,12 @@ void TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla, bool aCi
     if (kodok.size() != n)
         throw Exception(L("A szállítólevél tétel létrehozása nem sikerült!"));
     if (!aCsomag)
-        return;
-    std::vector<int> tetelek;
+        return {};
+    TCsomagTetelek r;
+    r.Csomagok = std::move(csomagok);
     for (const QString& k : kodok)
-        tetelek.push_back(k.toInt());
-    Kapcsolat()->ExecSQL(L("update karucsomag cs set karuszalltet = u.tetel from (select distinct on (c) c, tetel from"
-                           " unnest($1, $2) with ordinality x(c, tetel, i) order by c, i desc) u where cs.kod = u.c"),
-                         {PgIntArray(csomagok), PgIntArray(tetelek)});
+        r.Tetelek.push_back(k.toInt());
+    return r;
 }
 
 // An allocation of the note's allocation table.
@@ -313,16 +319,22 @@ void KiutalasKeszlete(const std::vector<TKiutalas>& k)
     }
 }
 
-// Only an active package is lowered, never below zero.
-void KiutalasCsomagjai(const std::vector<TKiutalas>& k)
+// Only an active package is lowered, never below zero; the same update
+// links it to its note line (one write of each package row).
+void KiutalasCsomagjai(const std::vector<TKiutalas>& k, const TCsomagTetelek& aLinkek)
 {
     QSet<int> lezart;
     for (const QString& c :
-         Ertek(L("with s as (select csomagkod, sum(tervix_r4(kiutalt)) m from ") + CKiutalasTabla +
-                   L(" group by csomagkod), u as (update karucsomag set mennyiseg = tervix_r4(mennyiseg - s.m),"
-                     " aktiv = case when tervix_r4(mennyiseg - s.m) <= 0 then 0 else aktiv end from s where"
-                     " karucsomag.kod = s.csomagkod and aktiv = 1 and tervix_r4(mennyiseg - s.m) >= 0 returning"
-                     " karucsomag.kod) select coalesce(string_agg(kod::text, ','), '') from u"))
+         Kapcsolat()
+             ->QueryValue(L("with s as (select csomagkod, sum(tervix_r4(kiutalt)) m from ") + CKiutalasTabla +
+                              L(" group by csomagkod), l as (select distinct on (c) c, tetel from unnest($1::integer[],"
+                                " $2::integer[]) with ordinality x(c, tetel, i) order by c, i desc), u as (update"
+                                " karucsomag set mennyiseg = tervix_r4(mennyiseg - s.m), aktiv = case when"
+                                " tervix_r4(mennyiseg - s.m) <= 0 then 0 else aktiv end, karuszalltet ="
+                                " coalesce(l.tetel, karucsomag.karuszalltet) from s left join l on l.c = s.csomagkod"
+                                " where karucsomag.kod = s.csomagkod and aktiv = 1 and tervix_r4(mennyiseg - s.m) >= 0"
+                                " returning karucsomag.kod) select coalesce(string_agg(kod::text, ','), '') from u"),
+                          {PgIntArray(aLinkek.Csomagok), PgIntArray(aLinkek.Tetelek)})
              .toString()
              .split(u',', Qt::SkipEmptyParts))
         lezart.insert(c.toInt());
@@ -355,11 +367,11 @@ void KiutalasCsomagjai(const std::vector<TKiutalas>& k)
 // Delivers the allocations of the note's allocation table, each table with
 // one statement in this order: the log's closing entries, the voucher
 // lines with the item's stock booked once per item by the summed pieces,
-// the packages lowered by their pieces (closed at 0), the allocations
-// closed and the order lines moved on. A check that fails raises the
-// message of the first allocation (or item) that fails it; the log lines
-// are written per allocation.
-void KiutalasokSzallitasa(int aBizFej, TDataSet* q)
+// the packages lowered by their pieces (closed at 0) and linked to their
+// note lines, the allocations closed and the order lines moved on. A check
+// that fails raises the message of the first allocation (or item) that
+// fails it; the log lines are written per allocation.
+void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinkek)
 {
     const std::vector<TKiutalas> k = Kiutalasok(q);
     const int n = int(k.size());
@@ -372,7 +384,7 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q)
 
     KiutalasBizonylatSorai(aBizFej, k);
     KiutalasKeszlete(k);
-    KiutalasCsomagjai(k);
+    KiutalasCsomagjai(k, aLinkek);
     if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod in (select naplokod from ") + CKiutalasTabla +
                   L(") and aktiv = 1")) != n)
         throw Exception(L("A kiutalás már nem létezik!"));
@@ -469,6 +481,8 @@ int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg)
 int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzallitoAdatok& adatok)
 {
     const bool c2 = Cikkszam2();
+    // The note's log lines, several per allocation, reach the file in few writes.
+    TervixNaplo::TNaploKoteg naplo;
     try {
         NaplozFmt(L("UjKeszaruSzallitoEhhez(%d) BEGIN Tran"), {aRendelfej});
         TPgTransaction tr(aTr, TPgNesting::Join);
@@ -501,6 +515,9 @@ int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzal
                       L(" t where not (t.csomagkod = any(cast(:lista as integer[]))) or not exists (select 1 from"
                         " karucsomag cs where cs.kod = t.csomagkod and cs.aktiv = 1)"),
                   {{"lista", IntTomb(csomagok)}});
+        // With its statistics the statements that read the table below join
+        // it by hash instead of looping over it row by row.
+        Vegrehajt(L("analyze ") + CKiutalasTabla);
         auto kiut = Nyit(L("select rendeltetkod, cikk, naplokod, csomagkod, kiutalt from ") + CKiutalasTabla +
                          L(" order by naplokod"));
         if (kiut->Eof())
@@ -520,7 +537,7 @@ int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzal
                    {"kod", szallfej}});
         SzamEllenorzes(szallfej);
         auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
-        TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
+        const TCsomagTetelek linkek = TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
         // The pallets are booked with the note: a failed booking fails it.
         if (adatok.Raklapok && DispatchHooks.RaklapFoglalasProc) {
             const int partner =
@@ -533,7 +550,7 @@ int KeszaruSzallitoKeszites(TPgTransaction& aTr, int aRendelfej, const TKaruSzal
             rogzitve = QDateTimeToDateTime(szallitasDatuma.toDateTime());
         const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), rogzitve, QString());
         Vegrehajt(L("update karubizfej set szallfej=:szallfej where kod=:kod"), {{"szallfej", szallfej}, {"kod", biz}});
-        KiutalasokSzallitasa(biz, kiut.get());
+        KiutalasokSzallitasa(biz, kiut.get(), linkek);
         DiszpoSync(tr, aRendelfej, 0);
         NaplozFmt(L("UjKeszaruSzallitoEhhez COMMIT Tran"), {});
         tr.Commit();

@@ -755,9 +755,9 @@ void TaskakLezarasa(TPgConnection* c, const TSzamla& Sz, QStringList& Naplo)
     }
 }
 
-// The follow-up steps of a saved invoice, queued as rows and done after the
-// commit.
-void UtomunkakSorba(TPgConnection* c, const TFej& f, int Kod)
+// The follow-up steps of a saved invoice, in their order; read before the
+// number is drawn, so that the numbering lock is not held over them.
+QStringList UtomunkaLepesek(TPgConnection* c, const TFej& f)
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     QStringList lepesek = {QStringLiteral("NAV"), QStringLiteral("ESZAMLA")};
@@ -781,6 +781,12 @@ void UtomunkakSorba(TPgConnection* c, const TFej& f, int Kod)
     if (TervixCommonTools::IsNavisionFeladasAktiv())
         lepesek << QStringLiteral("NAVISION");
     lepesek << QStringLiteral("EDI");
+    return lepesek;
+}
+
+// The follow-up steps queued as rows, done after the commit.
+void UtomunkakSorba(TPgConnection* c, const TFej& f, const QStringList& lepesek, int Kod)
+{
     std::vector<TPgRowValues> sor;
     for (const QString& l : lepesek)
         sor.push_back({{QStringLiteral("tipus"), l},
@@ -812,7 +818,7 @@ void Osszesenek(const TFej& f, const TBcd& nettoSum, const TBcd& afaSum, TMentet
 }
 
 // The head's row: its fields and what the save works out for it.
-TPgRowValues FejSora(TPgConnection* c, const TFej& f, const TMentett& m, const TBcd (&tipusHuf)[3])
+TPgRowValues FejSora(const TFej& f, const TMentett& m, const TBcd (&tipusHuf)[3], const QVariant& Ma)
 {
     const bool fizetve = f.Fizmod == 1 || f.Fizmod == 4;
     TPgRowValues fej = MezoTabla::Sor(f, FejMezok());
@@ -835,7 +841,7 @@ TPgRowValues FejSora(TPgConnection* c, const TFej& f, const TMentett& m, const T
          })
         fej.push_back(std::move(v));
     if (fizetve)
-        fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
+        fej.push_back({QStringLiteral("fizetettd"), Ma});
     if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
         fej.push_back({QStringLiteral("eszamla"), f.ESzamla});
         fej.push_back({QStringLiteral("allapot"), f.ESzamlaAllapot});
@@ -894,6 +900,22 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         adatok.Sorok.push_back({s.Jel, n});
     }
 
+    // What needs no number is made before it is drawn: the numbering row
+    // stays locked from the draw to the commit, and every workstation of
+    // the company waits for it. The lines' columns, the server's date (the
+    // transaction's, the same at any point of it) and the follow-up steps.
+    TPgColumnRows sorok(Sz.Sorok.size());
+    MezoTabla::Oszlopok(Sz.Sorok, SorMezok(), sorok);
+    {
+        const bool kontirral = TervixCommonTools::IsNavisionFeladasAktiv();
+        std::vector<QByteArray> khkod(Sz.Sorok.size());
+        for (size_t i = 0; i < Sz.Sorok.size(); ++i)
+            khkod[i] = (kontirral ? Sz.Sorok[i].Kontir : Sz.Sorok[i].Khkod).toUtf8();
+        sorok.Texts(QStringLiteral("khkod"), khkod);
+    }
+    const QVariant ma = f.Fizmod == 1 || f.Fizmod == 4 ? c->QueryValue(QStringLiteral("select current_date")) : QVariant();
+    const QStringList utomunkak = f.Proforma ? QStringList() : UtomunkaLepesek(c, f);
+
     Lepes(m.Naplo, QStringLiteral("Számlaszám frissítés."));
     m.Szamlaszam = SzData::KovetkezoSzamlaszam(t, adatok, f.Proforma);
     Lepes(m.Naplo, QStringLiteral("Új számlaszám: ") + m.Szamlaszam + QStringLiteral(" / Cég: ") + QString::number(f.Cegkod));
@@ -914,22 +936,13 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         tipusHuf[i] = TervixSzamlaData::KerekitesEgeszre(tipusSum[i] * f.Arfolyam);
 
     Lepes(m.Naplo, QStringLiteral("Számla mentése."));
-    TPgRowValues fej = FejSora(c, f, m, tipusHuf);
+    TPgRowValues fej = FejSora(f, m, tipusHuf, ma);
     m.Kod = PgInsertRow(c, prefix + QStringLiteral("szamfo"), fej).toInt();
     if (m.Kod < 1)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
     Lepes(m.Naplo, QStringLiteral("Kódja: ") + QString::number(m.Kod));
 
-    TPgColumnRows sorok(Sz.Sorok.size());
     sorok.Same(QStringLiteral("kod"), m.Kod);
-    MezoTabla::Oszlopok(Sz.Sorok, SorMezok(), sorok);
-    {
-        const bool kontirral = TervixCommonTools::IsNavisionFeladasAktiv();
-        std::vector<QByteArray> khkod(Sz.Sorok.size());
-        for (size_t i = 0; i < Sz.Sorok.size(); ++i)
-            khkod[i] = (kontirral ? Sz.Sorok[i].Kontir : Sz.Sorok[i].Khkod).toUtf8();
-        sorok.Texts(QStringLiteral("khkod"), khkod);
-    }
     QStringList elolegek;
     for (const TSor& s : Sz.Sorok)
         if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
@@ -959,7 +972,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         TaskakLezarasa(c, Sz, m.Naplo);
         TervixSzamlaData::PartnerTartozasFrissites(f.Partner);
 
-        UtomunkakSorba(c, f, m.Kod);
+        UtomunkakSorba(c, f, utomunkak, m.Kod);
         if (f.NavFeladas >= 0 && InvoiceOutputHooks.NAVRogzitesProc)
             InvoiceOutputHooks.NAVRogzitesProc(t, m.Kod, f.NavFeladas == 1, f.NavIndok);
     } else {

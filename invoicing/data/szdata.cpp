@@ -295,13 +295,22 @@ QString FscSzovegAlapertek()
            + GlobalOpcioTabla()->ReadText(QStringLiteral("szamla.FSCTanusitvanySzam"), QString()).trimmed();
 }
 
-QString SzamlaszamElotag()
+namespace {
+
+// Whether the server's date is in January.
+bool Januar(TPgConnection* c)
+{
+    return c && c->QueryValue(QStringLiteral("select extract(month from current_date)::integer")).toInt() == 1;
+}
+
+// The prefix, told whether it is January.
+QString SzamlaszamElotag(bool aJanuar)
 {
     QString jel = A().SzamlaJel;
     TPgConnection* c = DefaultPgConnection();
     // In January the mark of the new year may already be stored: read it
     // again (by the server's date, not the workstation's).
-    if (c && c->QueryValue(QStringLiteral("select extract(month from current_date)::integer")).toInt() == 1) {
+    if (c && aJanuar) {
         const QVariant v = c->QueryValue(QStringLiteral("select coalesce(max(jel), '') from (select jel from szadm limit 1) s"));
         jel = v.toString();
     }
@@ -313,14 +322,20 @@ QString SzamlaszamElotag()
     return jel;
 }
 
+}  // namespace
+
+QString SzamlaszamElotag() { return SzamlaszamElotag(Januar(DefaultPgConnection())); }
+
 QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& a, bool Proforma)
 {
     TPgTransaction t(tr, TPgNesting::Join);
     TPgConnection* c = TranzakcioKapcsolat(tr);
     if (!Betoltve())
         LoadSzadm();
+    // The month is read before the row is locked.
+    const bool januar = Januar(DefaultPgConnection());
     const QVariantMap sor = ZaroltParameterSor(c);
-    const QString jel = SzamlaszamElotag();
+    const QString jel = SzamlaszamElotag(januar);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     auto szamlalo = [&sor](const QString& o) { return sor.value(o).toLongLong(); };
     QString szam;

@@ -833,30 +833,32 @@ bool PartnerTartozasFrissites(int partner)
 {
     TervixNaplo::Naploz(QStringLiteral("Partner kintlevőség felülírása."));
     TPgConnection* c = Kapcsolat();
-    const TBcd uj = BcdErtek(c->QueryValue(
-        QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0)"
-                       " from szamfo where partner = $1 and not storno and not stornozott"),
-        {partner}));
+    // The sum, the partner's limits and debt as they stood, and the debt
+    // written when it changed, in one statement (an invoice save runs this
+    // while the numbering row is locked). Every part of it reads the same
+    // snapshot, so the debt read is the one before the update.
     TPgQuery q;
     q.SetConnection(c);
-    q.SetSQLText(QStringLiteral("select p.company, coalesce(p.hitelkeret, 0) as hitelkeret, coalesce(p.tartozas, 0) as"
-                                " tartozas, coalesce(m.kintlevoseg, 0) as kintlevoseg from partner p left join"
-                                " part_mintipus m on m.kod = p.partmintip_kod where p.code = :p"));
+    q.SetSQLText(QStringLiteral(
+        "with s as (select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0) as t from szamfo where"
+        " partner = :p and not storno and not stornozott), r as (select p.company, coalesce(p.hitelkeret, 0) as"
+        " hitelkeret, coalesce(p.tartozas, 0) as tartozas, coalesce(m.kintlevoseg, 0) as kintlevoseg from partner p"
+        " left join part_mintipus m on m.kod = p.partmintip_kod where p.code = :p), u as (update partner set tartozas"
+        " = s.t from s where code = :p and coalesce(tartozas, 0) <> s.t returning 1) select s.t, r.company,"
+        " r.hitelkeret, r.tartozas, r.kintlevoseg, (select count(*) from u) as valtozott from s left join r on true"));
     q.ParamByName(QStringLiteral("p"))->SetAsInteger(partner);
     q.Open();
-    if (q.Eof()) {
+    if (q.FieldByName(QStringLiteral("hitelkeret"))->IsNull()) {
         TervixNaplo::Naploz(QStringLiteral(" -kész."));
         return false;
     }
+    const TBcd uj = q.FieldByName(QStringLiteral("t"))->AsBCD();
     const QString nev = q.FieldByName(QStringLiteral("company"))->AsString();
     const TBcd hitelkeret = q.FieldByName(QStringLiteral("hitelkeret"))->AsBCD();
     const TBcd regi = q.FieldByName(QStringLiteral("tartozas"))->AsBCD();
     const TBcd tipusKeret = q.FieldByName(QStringLiteral("kintlevoseg"))->AsBCD();
+    const bool valtozott = q.FieldByName(QStringLiteral("valtozott"))->AsInteger() > 0;
     q.Close();
-    const bool valtozott = c->ExecSQL(QStringLiteral("update partner set tartozas = $2 where code = $1 and"
-                                                     " coalesce(tartozas, 0) <> $2"),
-                                      {partner, QVariant::fromValue(uj)})
-                           > 0;
     const TBcd keret = hitelkeret > TBcd() ? hitelkeret : tipusKeret;
     int esemeny = 0;
     QString szoveg;

@@ -302,6 +302,7 @@ void TPgConnection::Connect()
     }
     FConn = c;
     ClearCatalogCache();
+    FPrepared.clear();
     FCancel->Set(PQgetCancel(FConn));
     PQsetNoticeReceiver(FConn, &TPgConnection::NoticeReceiver, this);
     if (QCoreApplication::instance()) {
@@ -335,6 +336,7 @@ void TPgConnection::Disconnect()
     FPendingNotices.clear();
     FPosts.clear();
     ClearCatalogCache();
+    FPrepared.clear();
     pgintern::DropAfterCommit(this);
 }
 
@@ -403,7 +405,7 @@ void TPgConnection::RaiseResultError(PGresult* result, const QString& sql)
 }
 
 PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
-                                 const int* lengths, const int* formats, bool allowMulti)
+                                 const int* lengths, const int* formats, bool allowMulti, bool prepared)
 {
     CheckConnected();
     if (!FPosts.empty()) {
@@ -420,11 +422,33 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
     }
     pgintern::BeforeRequest(this, sql);
     const QByteArray text = sql.toUtf8();
+    QByteArray name;
+    if (prepared) {
+        // The key: the text and the parameters' types, which the server
+        // fixes when it prepares.
+        QByteArray key = text;
+        key.append('\0').append(reinterpret_cast<const char*>(types), qsizetype(sizeof(unsigned)) * count);
+        name = FPrepared.value(key);
+        if (name.isEmpty()) {
+            const QByteArray uj = "tervix_p" + QByteArray::number(FPrepared.size() + 1);
+            ++FRoundTrips;
+            PGresult* p = PQprepare(FConn, uj.constData(), text.constData(), count, types);
+            if (!p || PQresultStatus(p) != PGRES_COMMAND_OK) {
+                if (PQstatus(FConn) != CONNECTION_OK)
+                    pgintern::DropAfterCommit(this);
+                RaiseResultError(p, sql);
+            }
+            PQclear(p);
+            FPrepared.insert(key, uj);
+            name = uj;
+        }
+    }
     ++FRoundTrips;
     ++FStatementsSent;
     FCancel->Begin();
     const auto ended = qScopeGuard([this] { FCancel->End(); });
-    const int sent = (allowMulti && count == 0)
+    const int sent = prepared ? PQsendQueryPrepared(FConn, name.constData(), count, values, lengths, formats, 0)
+                     : (allowMulti && count == 0)
                          ? PQsendQuery(FConn, text.constData())
                          : PQsendQueryParams(FConn, text.constData(), count, types, values, lengths, formats, 0);
     PGresult* r = sent ? WaitForLastResult(FConn, [this] { FCancel->ResendWhenDue(); }) : nullptr;
@@ -693,6 +717,25 @@ QVariant TPgConnection::QueryValue(const QString& sql, const QVariantList& param
     return dbintern::ToExternal(ci.Type, Decode(ci.Decoder, PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0)));
 }
 
+QVariantList TPgConnection::QueryRowPrepared(const QString& sql, const QVariantList& params)
+{
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    TPgResultPtr r = TPgAccess::Exec(this, sql, bound, false, true);
+    const int sorok = PQresultStatus(r.get()) == PGRES_TUPLES_OK ? PQntuples(r.get()) : 0;
+    if (sorok > 1)
+        throw EDatabaseError(QStringLiteral("Expected at most one row, got %1: %2").arg(sorok).arg(sql));
+    QVariantList sor;
+    for (int j = 0; sorok == 1 && j < PQnfields(r.get()); ++j) {
+        const TColumnInfo ci = ColumnInfoOf(PQftype(r.get(), j), PQfmod(r.get(), j));
+        sor << (PQgetisnull(r.get(), 0, j)
+                    ? Null()
+                    : dbintern::ToExternal(ci.Type, Decode(ci.Decoder, PQgetvalue(r.get(), 0, j), PQgetlength(r.get(), 0, j))));
+    }
+    return sor;
+}
+
 bool TPgConnection::InTransaction() const
 {
     if (!FConn)
@@ -753,11 +796,11 @@ namespace pgintern {
 TCatalogCache& TPgAccess::Catalog(TPgConnection* c) { return *c->FCatalog; }
 
 TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
-                             bool allowMulti)
+                             bool allowMulti, bool prepared)
 {
     const TSendArrays a(params);
     return TPgResultPtr(c->Execute(sql, int(params.size()), a.Types.data(), a.Values.data(), a.Lengths.data(),
-                                   a.Formats.data(), allowMulti));
+                                   a.Formats.data(), allowMulti, prepared));
 }
 
 bool TPgAccess::Defer(TPgConnection* c, TDeferredPost& post)

@@ -5,6 +5,7 @@
 
 #include "platform/db/fields.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -135,6 +136,13 @@ public:
     // one row of one column and raises otherwise.
     int ExecSQL(const QString& sql, const QVariantList& params = QVariantList());
     QVariant QueryValue(const QString& sql, const QVariantList& params = QVariantList());
+    // The first row of a statement that gives at most one (empty without
+    // rows; more than one raises), kept on the server as a prepared
+    // statement of this connection from its first run on: a statement run
+    // very often is parsed once, and planned again only while the server
+    // has not settled on a generic plan. Made again on a new connection;
+    // one per distinct text and parameter types.
+    QVariantList QueryRowPrepared(const QString& sql, const QVariantList& params = QVariantList());
     // An identifier in double quotes ("a""b" for a"b).
     static QString QuoteIdent(const QString& name);
 
@@ -181,7 +189,7 @@ private:
     friend class TPgPostBatch;
     void CheckConnected() const;
     pg_result* Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
-                       const int* lengths, const int* formats, bool allowMulti);
+                       const int* lengths, const int* formats, bool allowMulti, bool prepared = false);
     // The waiting posts, then the statement (when given), in one pipeline;
     // the statement's result.
     pg_result* ExecuteAfterPosts(const QString* sql, int count, const unsigned* types, const char* const* values,
@@ -215,6 +223,8 @@ private:
     struct TCancel;
     std::unique_ptr<TCancel> FCancel;
     std::unique_ptr<pgintern::TCatalogCache> FCatalog;
+    // The prepared statements of the session: text and parameter types to name.
+    QHash<QByteArray, QByteArray> FPrepared;
 };
 
 // A post batch of a connection for the life of the object (see

@@ -116,8 +116,9 @@ struct TPgAccess {
     // Holds the post back when a post batch is open inside a transaction on
     // the connection; false (post left to the caller) otherwise.
     static bool Defer(TPgConnection* connection, TDeferredPost& post);
+    // prepared: as a prepared statement of the session (see QueryRowPrepared).
     static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
-                             bool allowMulti = false);
+                             bool allowMulti = false, bool prepared = false);
     // The columns of a statement without running it.
     static TPgResultPtr Describe(TPgConnection* connection, const QString& sql, int paramCount);
     static void Register(TPgConnection* connection, TDataSet* dataSet);

@@ -157,6 +157,48 @@ TEST_F(PgConnectionSuite, SessionsCompileNoStatementJustInTime)
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT current_setting('jit')")).toString(), QStringLiteral("off"));
 }
 
+// A statement run through QueryRowPrepared is prepared once per session
+// and per parameter types, keeps working across a rollback (a prepared
+// statement is not undone with the transaction) and on a new session, and
+// fails as any statement does.
+TEST_F(PgConnectionSuite, APreparedStatementIsMadeOncePerSessionAndTypesAndOutlivesARollback)
+{
+    const auto prepared = [&] {
+        return FConn->QueryValue(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt();
+    };
+    const QString ins = QStringLiteral("INSERT INTO egyedi VALUES ($1, $2) RETURNING kod * 2, nev");
+    EXPECT_EQ(FConn->QueryRowPrepared(ins, {1, QStringLiteral("a")}), (QVariantList{2, QStringLiteral("a")}));
+    EXPECT_EQ(FConn->QueryRowPrepared(ins, {2, QStringLiteral("b")}), (QVariantList{4, QStringLiteral("b")}));
+    EXPECT_EQ(prepared(), 1);
+    // Other parameter types are another statement.
+    EXPECT_EQ(FConn->QueryRowPrepared(ins, {qint64(3), QStringLiteral("c")}), (QVariantList{6, QStringLiteral("c")}));
+    EXPECT_EQ(prepared(), 2);
+    const QString sel = QStringLiteral("SELECT nev FROM egyedi WHERE kod >= $1 ORDER BY kod");
+    EXPECT_TRUE(FConn->QueryRowPrepared(sel, {10}).isEmpty());
+    EXPECT_EQ(FConn->QueryRowPrepared(sel, {3}), (QVariantList{QStringLiteral("c")}));
+    EXPECT_THROW(FConn->QueryRowPrepared(sel, {1}), EDatabaseError);
+    {
+        TPgTransaction tr(FConn.get());
+        FConn->QueryRowPrepared(ins, {4, QStringLiteral("d")});
+        try {
+            FConn->QueryRowPrepared(ins, {4, QStringLiteral("d")});
+            FAIL() << "no error for a duplicate key";
+        } catch (const EPgError& e) {
+            EXPECT_EQ(e.SqlState(), QStringLiteral("23505"));
+            EXPECT_EQ(e.Statement(), ins);
+        }
+        tr.Rollback();
+    }
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")).toInt(), 3);
+    EXPECT_EQ(FConn->QueryRowPrepared(ins, {4, QStringLiteral("d")}), (QVariantList{8, QStringLiteral("d")}));
+    EXPECT_EQ(prepared(), 3);
+    FConn->Disconnect();
+    FConn->Connect();
+    EXPECT_EQ(prepared(), 0);
+    EXPECT_EQ(FConn->QueryRowPrepared(ins, {5, QStringLiteral("e")}), (QVariantList{10, QStringLiteral("e")}));
+    EXPECT_EQ(prepared(), 1);
+}
+
 TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
 {
     FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'a')"));
