@@ -5,6 +5,7 @@
 #include "communication/followup/feljegyzesek.h"
 #include "communication/letters/visszaigazololevel.h"
 #include "communication/mail/tervixemail.h"
+#include "base/kxdstools.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -225,6 +226,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     qSablonok->Open();
     qMilestone = Prj_MilestoneLista::MilestoneQuery(this, qSablonok);
     dsMilestone = Forras(this, qMilestone, QStringLiteral("dsMilestone"));
+    kxdstools::SetFieldFormatsOnOpen(qMilestone, {QStringLiteral("hatarido=yyyy.mm.dd. hh:nn"),
+                                                  QStringLiteral("tervhatarido=yyyy.mm.dd. hh:nn")});
     qFelhasznalok = lekerdezes(QStringLiteral("select kod, nev from felhasznalo order by nev"), "qFelhasznalok");
     dsFelhasznalok = Forras(this, qFelhasznalok, QStringLiteral("dsFelhasznalok"));
     cdsResztvevok = new TClientDataSet(this);

@@ -363,6 +363,7 @@ TKomponensValasztForm::TKomponensValasztForm(QObject* AOwner)
         const bool kell = QLatin1String(mezo) == QLatin1String("kell");
         tvListaOszlopok.push_back({L(mezo), CrossTrans(L(felirat)), {}, 0, true, !kell, {}, kell ? epkCheckBox : epkText});
     }
+    tvListaOszlopok.back().DisplayFormat = L(",0.####");
     tvLista = CreateGridView(cxGrid1, QStringLiteral("tvLista"), dsLista, tvListaOszlopok,
                              {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     btnOK->SetModalResult(mrOk);

@@ -1,5 +1,6 @@
 #include "quotes/tvxconajanlatkeres.h"
 
+#include "base/kxdstools.h"
 #include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "quotes/ajanlathivasok.h"
@@ -116,6 +117,7 @@ void TTvxConAjanlatkeresForm::Init()
                                     {"colKivitel", "qckf_koteszet", "Kivitel"},
                                     {"colVerzio", "qckf_verzio", "Verzió"},
                                     {"colMegvolt", "megvolt", "Feldolgozva"}});
+    kxdstools::SetFieldFormatsOnOpen(qTetelek, {QStringLiteral("qckf_munkapld=,0.####")});
     // The summary helper gives the view its columns when it first fills it.
     tvKalkulacio = CreateGridView(cxGridKalkulacio, QStringLiteral("tvKalkulacio"), nullptr, {}, {.GroupByBox = true});
 

@@ -120,9 +120,9 @@ void TKtgListaFrame::Init()
     const bool felkesz = TNyomdaProfil::Aktualis().Csalad488();
     const TGridColumns tvKtgOszlopok = {
         {"nev", "Megnevezés", {}, 220},
-        {"db", "Db"},
-        {"ar", "Ár"},
-        {"perdb", "/db"},
+        {.FieldName = "db", .Caption = "Db", .DisplayFormat = ",0.####"},
+        {.FieldName = "ar", .Caption = "Ár", .DisplayFormat = ",0.00"},
+        {.FieldName = "perdb", .Caption = "/db", .DisplayFormat = ",0.####"},
         {"tipus", "Egység"},
         {"muvelet", "Művelet"},
         {"fix", "Fix", {}, 0, true, false, {}, epkCheckBox},

@@ -1,5 +1,6 @@
 #include "editions/tolvenk/tolvenkadatlap.h"
 
+#include "base/kxdstools.h"
 #include "costing/editor/munkatagok.h"
 #include "costing/engine/gyekdata_leirasok.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
@@ -393,6 +394,8 @@ void TTolvenkData::Adatkeszletek()
 
     dsTaskatag = new TDataSource(this);
     dsTaskatag->SetDataSet(Taskatag);
+    for (TTervixQuery* q : {Tagktg, MunkaKtg})
+        kxdstools::SetFieldFormatsOnOpen(q, {Tvd("mennyiseg=,0.####")});
     dsTagktg = new TDataSource(this);
     dsTagktg->SetDataSet(Tagktg);
     dsMunkaKtg = new TDataSource(this);

@@ -1,5 +1,6 @@
 #include "editions/tolvenk/tolvenkajanlatform.h"
 
+#include "base/kxdstools.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajl_csatolas_funkciok.h"
@@ -178,6 +179,11 @@ void TTolvenkAjanlatForm::Adatkeszletek()
     KotCsopal = Lekerdezes(this, "KotCsopal",
                            "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
                            " where kotcsopal.kod=:kod order by kotcsopal.id");
+    // the good prices in their own format, quantities in the program's
+    kxdstools::SetFieldFormatsOnOpen(Joar, {Tvd("ar=# ### ###"), Tvd("kiar=# ### ###")});
+    kxdstools::SetFieldFormatsOnOpen(Munka, {Tvd("pld=,0.####")});
+    for (TTervixQuery* q : {TagKtg, MunkaKtg})
+        kxdstools::SetFieldFormatsOnOpen(q, {Tvd("mennyiseg=,0.####")});
     AjanlatSource = Forras(this, "AjanlatSource", Ajanlat);
     JelzoSource = Forras(this, "JelzoSource", Jelzo);
     MunkaSource = Forras(this, "MunkaSource", Munka);

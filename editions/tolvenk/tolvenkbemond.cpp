@@ -1,5 +1,6 @@
 #include "editions/tolvenk/tolvenkbemond.h"
 
+#include "base/kxdstools.h"
 #include "editions/tolvenk/tolvenkmondatok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -139,6 +140,9 @@ TBemondTorzs2Form::TBemondTorzs2Form(QObject* AOwner)
     Bemunka = CreateTervixQuery(this, Bmd("select * from bemunka where munka=:kod order by id"), true, Bmd("id"),
                                 Bmd("bemunka_id_seq"));
     Bemunka->SetUpdatingTable(Bmd("bemunka"));
+    // the values are forints (per copy, sheet or set)
+    kxdstools::SetFieldFormatsOnOpen(Bemond, {Bmd("ertek=,0.00")});
+    kxdstools::SetFieldFormatsOnOpen(Bemunka, {Bmd("ertek=,0.00"), Bmd("rogzitve=yyyy.mm.dd. hh:nn")});
     dsBemond = new TDataSource(this);
     dsBemond->setObjectName(Bmd("dsBemond"));
     dsBemond->SetDataSet(Bemond);

@@ -127,7 +127,7 @@ void TfrmNavGyartaskoziFelhasznalas::AdatkeszletekEsRacs()
         {"Bar", "Vonalkód"},
         {"CreatorName", "Rögzítő neve"},
         {"CostCenter", "Költséghely"},
-        {"x_if_date", "Feladás időpontja"},
+        {.FieldName = "x_if_date", .Caption = "Feladás időpontja", .DisplayFormat = "yyyy.mm.dd. hh:nn"},
         {"locationcode", "Raktárkód"},
         {.FieldName = "kod", .Visible = false},
         {.FieldName = "jogcim", .Visible = false},

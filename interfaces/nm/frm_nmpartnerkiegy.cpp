@@ -1,5 +1,6 @@
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
 
+#include "base/kxdstools.h"
 #include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
@@ -34,6 +35,11 @@ Tfrm_NMPartnerKiegy::Tfrm_NMPartnerKiegy(QObject* AOwner) : TTervixDevExForm(AOw
 {
     q_partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company"));
     q_adat = CreateTervixQuery(this, QString());
+    // money and the time of the balance in the program's formats
+    kxdstools::SetFieldFormatsOnOpen(q_adat, {QStringLiteral("insert_datum=yyyy.mm.dd. hh:nn"),
+                                              QStringLiteral("tartozas_bruttodev=,0.00"), QStringLiteral("tartozas_bruttohuf=,0.00"),
+                                              QStringLiteral("lejart_tartozas_bruttodev=,0.00"),
+                                              QStringLiteral("lejart_tartozas_bruttohuf=,0.00")});
     ds_partnerek = new TDataSource(this);
     ds_partnerek->SetDataSet(q_partnerek);
     ds_adat = new TDataSource(this);

@@ -3,6 +3,7 @@
 
 #include "interfaces/nm/dmzupfeladas.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
@@ -78,6 +79,16 @@ const TGridColumns Oszlopok = {
 }  // namespace
 
 namespace NMSzamlakListaja {
+
+QStringList Formatumok()
+{
+    QStringList r;
+    for (const char* m : {"nettodev", "bruttodev", "nettohuf", "bruttohuf"})
+        r << QLatin1String(m) + QStringLiteral("=,0.00");
+    for (const char* m : {"_beszurva", "_feladva", "_modositva", "insert_datum", "feldolgozo_datum"})
+        r << QLatin1String(m) + QStringLiteral("=yyyy.mm.dd. hh:nn");
+    return r;
+}
 
 QString KeresesSQL(const TFeltetelek& F)
 {
@@ -209,6 +220,7 @@ void NMSzamlakListajaMegnyitas(const QString& Szamlaszam, int PartnerKod)
 Tfrm_NMSzamlakListaja::Tfrm_NMSzamlakListaja(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     q_adat = CreateTervixQuery(this, QString());
+    kxdstools::SetFieldFormatsOnOpen(q_adat, NMSzamlakListaja::Formatumok());
     q_partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company"));
     q_userek = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo order by nev"));
     ds_adat = new TDataSource(this);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,6 +38,10 @@ struct TFeltetelek {
 // state columns c_all, c_all_nev and c_all_szin (0xRRGGBB, 0: the button face).
 QString KeresesSQL(const TFeltetelek& F);
 void Kereses(TTervixQuery* Q, const TFeltetelek& F);
+
+// The display formats of an invoice head's money and times, for
+// kxdstools::SetFieldFormatsOnOpen.
+QStringList Formatumok();
 
 // The cards of both sides.
 void NMSzamlaMegtekintesProc(int TetelKod);

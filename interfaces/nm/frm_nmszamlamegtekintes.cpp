@@ -1,7 +1,9 @@
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 
 #include "interfaces/nm/dmzupfeladas.h"
+#include "interfaces/nm/frm_nmszamlaklistaja.h"
 
+#include "base/kxdstools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -113,6 +115,7 @@ void NMSzamlaMegtekintes(int aTetel_Kod)
 Tfrm_NMSzamlaMegtekintes::Tfrm_NMSzamlaMegtekintes(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     q_fej = CreateTervixQuery(this, QString());
+    kxdstools::SetFieldFormatsOnOpen(q_fej, NMSzamlakListaja::Formatumok());
     q_tetel = CreateTervixQuery(this, QStringLiteral("select * from nm_szamla_tetel where szamla_tipus = :tipus and"
                                                      " szamla_fej_id = :fej order by szamla_tetel_id, _kod"));
     q_altetel = CreateTervixQuery(this, QStringLiteral("select * from nm_szamla_tetel_altaska where szamla_tipus = :tipus and"

@@ -44,7 +44,7 @@ void Memo(TcxMemo* M, TDataSet* Q, const char* Jelzo, const QString& Sikeres, in
     M->SetLines(sorok);
 }
 
-const TGridColumns AlapOszlopok = {{"_kod", "Kód"}, {"_beszurva", "Beszúrva"}, {"_feladva", "Feladva"},
+const TGridColumns AlapOszlopok = {{"_kod", "Kód"}, {.FieldName = "_beszurva", .Caption = "Beszúrva", .DisplayFormat = "yyyy.mm.dd. hh:nn"}, {.FieldName = "_feladva", .Caption = "Feladva", .DisplayFormat = "yyyy.mm.dd. hh:nn"},
                                    {"_feladas_allapot", "Állapot"}};
 
 TGridColumns Oszlopok(TGridColumns Tobbi)
@@ -136,7 +136,7 @@ Tfrm_NMTetelAllapotokLekerese::Tfrm_NMTetelAllapotokLekerese(QObject* AOwner) : 
     tv_szamla = CreateGridView(
         g_szamla, QStringLiteral("tv_szamla"), ds_szamla,
         {{"_kod", "Kód"}, {"_tervix_szamlaszam", "Tervix szlsz."}, {"_tervix_cegkod", "Tervix cégkód"},
-         {"_beszurva", "Beszúrva"}, {"_feladva", "Feladva"}, {"_feladas_allapot", "Állapot"},
+         {.FieldName = "_beszurva", .Caption = "Beszúrva", .DisplayFormat = "yyyy.mm.dd. hh:nn"}, {.FieldName = "_feladva", .Caption = "Feladva", .DisplayFormat = "yyyy.mm.dd. hh:nn"}, {"_feladas_allapot", "Állapot"},
          {"isfeldolgozva_netmaster", "NM állapot"}, {"isfeldolgozva_tvpx", "Tervix állapot"},
          {"_feladasi_hiba", "Feladási hiba"}, {"szamla_tipus", "Számla típus"}, {"szamla_fej_id", "Tervix ID"},
          {"netmaster_szamla_id", "NM számla ID"}, {"szamla_statusz_id", "Státusz ID"}, {"szamla_tipus_id", "Típus ID"},

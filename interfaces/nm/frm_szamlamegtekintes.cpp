@@ -1,5 +1,6 @@
 #include "interfaces/nm/frm_szamlamegtekintes.h"
 
+#include "base/kxdstools.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -60,6 +61,10 @@ Tfrm_SzamlaMegtekintes::Tfrm_SzamlaMegtekintes(QObject* AOwner) : TTervixDevExFo
         " left join fizmod fm on fm.kod = s.fizmod left join felhasznalo u on u.kod = s.userkod"
         " where s.szamlaszam = :szamlaszam order by s.kod"));
     q_tetel = CreateTervixQuery(this, QStringLiteral("select a.*, a.vtsz as jogcim from szamal a where a.kod = :kod order by a.id"));
+    // money and quantities in the program's formats
+    kxdstools::SetFieldFormatsOnOpen(q_fej, {QStringLiteral("netto=,0.00"), QStringLiteral("afa=,0.00"),
+                                             QStringLiteral("dnetto=,0.00"), QStringLiteral("dafa=,0.00")});
+    kxdstools::SetFieldFormatsOnOpen(q_tetel, {QStringLiteral("netto=,0.00"), QStringLiteral("afa=,0.00"), QStringLiteral("db=,0.####")});
     ds_fej = new TDataSource(this);
     ds_fej->setObjectName(QStringLiteral("ds_fej"));
     ds_fej->SetDataSet(q_fej);

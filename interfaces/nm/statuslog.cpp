@@ -1,5 +1,6 @@
 #include "interfaces/nm/statuslog.h"
 
+#include "base/kxdstools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "partners/partnerracs.h"
@@ -22,6 +23,7 @@ TStatusLogForm::TStatusLogForm(QObject* AOwner)
     dsStatus = new TDataSource(this);
     dsStatus->setObjectName(L("dsStatus"));
     dsStatus->SetDataSet(qStatus);
+    kxdstools::SetFieldFormatsOnOpen(qStatus, {L("ido=yyyy.mm.dd. hh:nn")});
     setupUi(this);
     tvStatus = PartnerRacs::Nezet(cxGrid1, L("tvStatus"), dsStatus,
                                   {{"", "ido", "Idő"},

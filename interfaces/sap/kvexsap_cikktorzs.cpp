@@ -46,7 +46,7 @@ Tfrm_KVexSAP_Cikktorzs::Tfrm_KVexSAP_Cikktorzs(QObject* AOwner)
     ds_lista = new TDataSource(this);
     ds_lista->SetDataSet(q_lista);
     const TGridColumns oszlopok = {
-        {"matnr", "SAP cikkszám"},       {"frissitve", "Frissítve"},       {"mtart", "Anyagfajta"},
+        {"matnr", "SAP cikkszám"},       {.FieldName = "frissitve", .Caption = "Frissítve", .DisplayFormat = "yyyy.mm.dd. hh:nn"},       {"mtart", "Anyagfajta"},
         {"maktx", "Rövid név"},          {"matkl", "Anyagcsoport"},        {"gewei", "Tömeg me"},
         {"bklas", "Értékelési osztály"}, {"vprsv", "Árvezérlési kód"},     {"meins", "Bázis me"},
         {"brgew", "Bruttó tömeg"},       {"ntgew", "Nettó tömeg"},         {"volum", "Térfogat"},

@@ -135,7 +135,7 @@ void Tfrm_KVS_SOAP_Naplok::Racsok()
 {
     tvNaplo = CreateGridView(gridNaplo, QStringLiteral("tvNaplo"), ds_nszur,
                              {{"kod", "Azo"},
-                              {"idopont", "Időpont"},
+                              {.FieldName = "idopont", .Caption = "Időpont", .DisplayFormat = "yyyy.mm.dd. hh:nn"},
                               {.FieldName = "sikeres", .Caption = "Sikeres", .Kind = epkCheckBox},
                               {"egyedi_id", "Egyedi IF ID"},
                               {"eljaras", "Eljárás"},
@@ -151,7 +151,7 @@ void Tfrm_KVS_SOAP_Naplok::Racsok()
                              {.ReadOnly = true});
     tvAltalanos = CreateGridView(gridAltalanos, QStringLiteral("tvAltalanos"), ds_szur,
                                  {{"kod", "Azo"},
-                                  {"idopont", "Időpont"},
+                                  {.FieldName = "idopont", .Caption = "Időpont", .DisplayFormat = "yyyy.mm.dd. hh:nn"},
                                   {"azonosito", "SAP kérés azonosító"},
                                   {"egyeb_azo", "Funkció"},
                                   {"egyeb_info", "Egyéb info (részlet)"},

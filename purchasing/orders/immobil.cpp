@@ -60,9 +60,10 @@ TImmobilForm::TImmobilForm(QObject* AOwner)
 
     tvLista = CreateGridView(Grid, QStringLiteral("tvLista"), dsLista,
                              {{"cikkszam", "Cikkszám"}, {"suly", "Súly"}, {"nev", "Megnevezés"}, {"x", "X"},
-                              {"y", "Y"}, {"szalirany", "Sz.i."}, {"raktar", "Készlet"}, {"me", "M.e."},
-                              {"kg", "Készlet 2"}, {"me2", "2. m.e."}, {"ertek", "Érték"}, {"mozgas", "Mozgás"},
-                              {"terhel_db", "Terhelt mennyiség"}, {"regicikkszam", "Cikkszám2", {}, 0, false}},
+                              {"y", "Y"}, {"szalirany", "Sz.i."}, {.FieldName = "raktar", .Caption = "Készlet", .DisplayFormat = ",0.####"}, {"me", "M.e."},
+                              {.FieldName = "kg", .Caption = "Készlet 2", .DisplayFormat = ",0.####"}, {"me2", "2. m.e."}, {.FieldName = "ertek", .Caption = "Érték", .DisplayFormat = ",0.00"},
+                              {.FieldName = "mozgas", .Caption = "Mozgás", .DisplayFormat = ",0.####"},
+                              {.FieldName = "terhel_db", .Caption = "Terhelt mennyiség", .DisplayFormat = ",0.####"}, {"regicikkszam", "Cikkszám2", {}, 0, false}},
                              {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = QStringLiteral("kod"),
                               .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1 = new TElemzoGrid(this);

@@ -124,6 +124,12 @@ TTaskaTerhelesForm::TTaskaTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwne
           {"allapotnev", "Állapot", true}, {"leiras", "Leírás", true}, {"tipus", "Típus", true},
           {"trhl_szabaditas", "Szabadítás", szabaditas}, {"trhl_szabaddatum", "Határidő", szabaditas}})
         terhelOszlopok.push_back({L(m), L(f), {}, 0, lathato, true});
+    // the time without seconds, quantities in the program's format
+    for (TGridColumn& c : terhelOszlopok)
+        if (c.FieldName == L("datum"))
+            c.DisplayFormat = L("yyyy.mm.dd. hh:nn");
+        else if (c.FieldName == L("db") || c.FieldName == L("dbok"))
+            c.DisplayFormat = L(",0.####");
     tvTerhel = CreateGridView(cxGridTerhel, L("tvTerhel"), dsTerhel, terhelOszlopok,
                               {.GroupByBox = false, .ColumnPrefix = L("colTerhel_")});
     if (TervixCommonTools::IsTekercsesNyomda()) {

@@ -26,11 +26,14 @@ TElozoRendelesForm::TElozoRendelesForm(QObject* AOwner) : TTervixDevExForm(AOwne
     setupUi(this);
     tvRendelesek = CreateGridView(gridRendelesek, L("tvRendelesek"), dsRendelesek,
                                   {{"kod", L("Szám")}, {"partnernev", L("Alvállalkozó")},
-                                   {"megnevezes", L("Megnevezés")}, {"atadott", L("Igért")}, {"igenyelt", L("Kért")}},
+                                   {"megnevezes", L("Megnevezés")}, {.FieldName = "atadott", .Caption = L("Igért"), .DisplayFormat = ",0.####"},
+                                   {.FieldName = "igenyelt", .Caption = L("Kért"), .DisplayFormat = ",0.####"}},
                                   {.ReadOnly = true, .KeyFieldNames = L("kod")});
     tvLevelek = CreateGridView(gridLevelek, L("tvLevelek"), dsLevelek,
                                {{"verzio", L("Verzió")}, {"kelt", L("Kelt")}, {"muvelet", L("Művelet")},
-                                {"ar", L("Ár")}, {"atadottpld", L("Átadott db")}, {"rendeltpld", L("Rendelt db")}},
+                                {.FieldName = "ar", .Caption = L("Ár"), .DisplayFormat = ",0.00"},
+                                {.FieldName = "atadottpld", .Caption = L("Átadott db"), .DisplayFormat = ",0.####"},
+                                {.FieldName = "rendeltpld", .Caption = L("Rendelt db"), .DisplayFormat = ",0.####"}},
                                {.ReadOnly = true, .KeyFieldNames = L("kod")});
     Rendelesek->AfterScroll.AddListener([this](TDataSet*) {
         TervixQuery::ReopenByParam(

@@ -2609,32 +2609,17 @@ const QHash<QString, QString> CPlainFigures{
     {QStringLiteral("TUkSzamlaForm: edMennyiseg"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
     {QStringLiteral("TAlvallKtgForm: edDb"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
     {QStringLiteral("TTempSzamalForm: edAr"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
-};
-
-// Windows whose figures are not compared with their windows' descriptions
-// yet: every other window is held to the formats.
-const QSet<QString> CFiguresNotComparedYet{
-    QStringLiteral("TKomponensValasztForm"),   QStringLiteral("TTervixProjectForm"),
-    QStringLiteral("TTvxConAjanlatkeresForm"), QStringLiteral("TKtgListaFrame"),
-    QStringLiteral("TTaskaTerhelesForm"),      QStringLiteral("TImmobilForm"),
-    QStringLiteral("THistForm"),               QStringLiteral("TUjTerhelForm"),
-    QStringLiteral("TVirelBizonylatForm"),     QStringLiteral("TTolvenkData"),
-    QStringLiteral("TTolvenkAjanlatForm"),     QStringLiteral("TBemondTorzs2Form"),
-    QStringLiteral("TUjBemondForm"),           QStringLiteral("TTolvenkJutalekForm"),
-    QStringLiteral("Tfrm_NMTetelAllapotokLekerese"), QStringLiteral("Tfrm_NMPartnerKiegy"),
-    QStringLiteral("Tfrm_NMSzamlakListaja"),   QStringLiteral("Tfrm_NMSzamlaMegtekintes"),
-    QStringLiteral("Tfrm_SzamlaMegtekintes"),  QStringLiteral("Tfrm_KVexSAP_Cikktorzs"),
-    QStringLiteral("Tfrm_KVS_SOAP_Naplok"),    QStringLiteral("TfrmNAVItem"),
-    QStringLiteral("TStatusLogForm"),          QStringLiteral("TfrmNavGyartaskoziFelhasznalas"),
-    QStringLiteral("TElozoRendelesForm"),
+    {QStringLiteral("TTolvenkData: gridTagok: \"V.x.\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TTolvenkAjanlatForm: gridTagok: \"V.x.\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TfrmNAVItem: gridCikkek: \"Hosszúság\""), QStringLiteral("a size in millimetres, not an amount")},
+    {QStringLiteral("TUjBemondForm: edErtek"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
+    {QStringLiteral("TTolvenkJutalekForm: edCegesValtozo"), QStringLiteral("an edit the clerk types the figure into: it shows it as typed")},
 };
 
 // The unformatted figures of a window not kept above.
 QStringList UnkeptFigures(const QString& Class, const QStringList& Figures)
 {
     QStringList r;
-    if (CFiguresNotComparedYet.contains(Class))
-        return r;
     for (const QString& f : Figures)
         if (!CPlainFigures.contains(Class + QStringLiteral(": ") + f.section(QStringLiteral(" shows "), 0, 0)))
             r << f;

@@ -1,5 +1,6 @@
 #include "stock/items/charges/ujterhel.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -96,6 +97,7 @@ TUjTerhelForm::TUjTerhelForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTagok->setObjectName(L("dsTagok"));
     dsTagok->SetDataSet(qTagok);
     qCikk = CreateTervixQuery(this, L("select * from cikk where kod=:kod"));
+    kxdstools::SetFieldFormatsOnOpen(qCikk, {L("raktar=,0.####")});
     qCikk->setObjectName(L("qCikk"));
     dsCikk = new TDataSource(this);
     dsCikk->setObjectName(L("dsCikk"));

@@ -1,5 +1,6 @@
 #include "stock/items/register/hist.h"
 
+#include "base/kxdstools.h"
 #include "communication/attachments/fajlok.h"
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -257,7 +258,7 @@ void THistForm::FormCreate()
     const TOszlop oszlopok[] = {
         {"jel", "Jel", nullptr},
         {"SZAM", "Szám", nullptr},
-        {"DATUM", "Dátum", nullptr},
+        {"DATUM", "Dátum", "yyyy.mm.dd. hh:nn"},
         {"mozgasnev", "Mozgás", nullptr},
         {"PartnerNev", "Partner", nullptr},
         {"taskaszam", "Táskaszám", nullptr},
@@ -265,9 +266,9 @@ void THistForm::FormCreate()
         {"taska_partnere", "Táska partner", nullptr},
         {"MENNYISEG", "Mennyiség", "# ### ##0.00#"},
         {"ERTEK", "E.ár", "# ###.##"},
-        {"Biz_tetel_ertek", "Biz. tétel érték", nullptr},
+        {"Biz_tetel_ertek", "Biz. tétel érték", ",0.00"},
         {"hmennyiseg", "Záró mennyiség", "# ### ##0.00#"},
-        {"hertek", "Halmozott e.ár", nullptr},
+        {"hertek", "Halmozott e.ár", ",0.00"},
         {"hnegamennyiseg", "Halm. menny. negatívra fut", nullptr},
         {"total", "Érték", "# ### ##0"},
         {"kg", "2. Mennyiség", "# ###"},
@@ -282,8 +283,8 @@ void THistForm::FormCreate()
         {"rshivbiz_szamok", "R. stornó bizonylatok", nullptr},
         {"eredeti_taskaszam", "Eredeti táskaszám", nullptr},
         {"mod_usernev", "Felh. / Dolg. név", nullptr},
-        {"letrehozva", "Létrehozva", nullptr},
-        {"rogzitve", "Rögzítve", nullptr},
+        {"letrehozva", "Létrehozva", "yyyy.mm.dd. hh:nn"},
+        {"rogzitve", "Rögzítve", "yyyy.mm.dd. hh:nn"},
         {"id", "ID", nullptr},
     };
     TGridColumns tabla;
@@ -292,10 +293,8 @@ void THistForm::FormCreate()
         if (!f)
             continue;
         f->SetDisplayLabel(L(o.Felirat));
-        if (o.Formatum) {
-            if (auto* n = qobject_cast<TNumericField*>(f))
-                n->SetDisplayFormat(L(o.Formatum));
-        }
+        if (o.Formatum)
+            kxdstools::SetDisplayFormatProp(f, L(o.Formatum));
         tabla.push_back({f->FieldName(), L(o.Felirat), L("col_") + f->FieldName().toLower(), 0, true, true});
     }
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), dsHist, tabla, {.KeyFieldNames = L("id")});
@@ -406,6 +405,9 @@ void THistForm::DoShow()
     edCikkszam->SetEditValue(FCikk->FieldByName(L("cikkszam"))->AsString());
     edNev->SetEditValue(FCikk->FieldByName(L("nev"))->AsString());
     FValto = FCikk->FieldByName(L("valto"))->AsFloat();
+    // the stock as a quantity, unless the opener's field has its own format
+    if (auto* raktar = qobject_cast<TNumericField*>(FCikk->FindField(L("raktar"))); raktar && raktar->DisplayFormat().isEmpty())
+        raktar->SetDisplayFormat(L(",0.####"));
     dsCikk->SetDataSet(FCikk);
     Hist->SetFiltered(false);
     Hist->SetFilter(QString());

@@ -143,7 +143,7 @@ TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
         {"x", "X"},
         {"y", "Y"},
         {"tipusnev", "Típusnév"},
-        {"raktar", "Készlet"},
+        {.FieldName = "raktar", .Caption = "Készlet", .DisplayFormat = ",0.####"},
     };
     tvCikk = CreateGridView(gridCikk, L("tvCikk"), dsCikk, tvCikkOszlopok,
         {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
