@@ -268,7 +268,7 @@ void THistForm::FormCreate()
         {"ERTEK", "E.ár", "# ###.##"},
         {"Biz_tetel_ertek", "Biz. tétel érték", ",0.00"},
         {"hmennyiseg", "Záró mennyiség", "# ### ##0.00#"},
-        {"hertek", "Halmozott e.ár", ",0.00"},
+        {"hertek", "Halmozott e.ár", nullptr},
         {"hnegamennyiseg", "Halm. menny. negatívra fut", nullptr},
         {"total", "Érték", "# ### ##0"},
         {"kg", "2. Mennyiség", "# ###"},
