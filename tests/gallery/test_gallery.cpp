@@ -1242,6 +1242,14 @@ const QList<TGalleryWindow>& Windows()
         f->FSugoHTMLText = QStringLiteral("<p>A <i>%PARTNER%</i> helyére a partner neve kerül.</p>");
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_MADE(TNagyHTMLEditorFrame, "", [] {
+        // the editor frame on its own, with a letter and its help
+        auto* f = new TNagyHTMLEditorFrame();
+        f->LoadHTMLs(QStringLiteral("<h1>Ajánlat</h1><p>Tisztelt <b>Partnerünk</b>!</p><ul><li>Szórólap A5</li></ul>"),
+                     QStringLiteral("<p>A <i>%PARTNER%</i> helyére a partner neve kerül.</p>"));
+        f->SetSugoPanel(true);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(THTML_SablonszovegForm, "Sablonszövegek"),
     GALLERY_WINDOW(THirOlvasasForm, "Hirdetés"),
     GALLERY_MADE(TJelzoTorzsForm, "Lezárások", [] {
@@ -2079,7 +2087,8 @@ const QSet<QString> CReportForms{QStringLiteral("TTervixTaskaBaseForm"), QString
 // Frames that windows embed, shown in the gallery on their own.
 const QSet<QString> CFrames{QStringLiteral("TKtgListaFrame"), QStringLiteral("TKasirData"),
                             QStringLiteral("TdmTekFelGep"),
-                            QStringLiteral("TSzitaSzinPanel"), QStringLiteral("Tfra_TaskaWyskDetail")};
+                            QStringLiteral("TSzitaSzinPanel"), QStringLiteral("Tfra_TaskaWyskDetail"),
+                            QStringLiteral("TNagyHTMLEditorFrame")};
 
 // The screen the gallery renders on, and the size a daily window must fit.
 constexpr QSize CScreen(1920, 1080);
