@@ -1113,6 +1113,59 @@ TEST_F(KaruKonyvelesek, VoucherLinesByOneStatementEqualTheRoutinePerLine)
     }
 }
 
+// Over random moves (packages of two items at three places, some emptied,
+// to a place of either store), the lines by one statement leave what the
+// two lines per package left.
+TEST_F(KaruKonyvelesek, MoveByOneStatementEqualsTheLinesPerPackage)
+{
+    std::mt19937 g(11928);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int helyek[][2] = {{1, 11}, {1, 12}, {2, 21}};
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from"
+                    " karucikkkeszlet"));
+        TAthelyezes mit;
+        for (int i = 0, n = 1 + v(5); i < n; ++i) {
+            const auto& h = helyek[v(3)];
+            mit.Csomagok << Csomag(1 + v(2), v(4) == 0 ? 0 : 1 + v(30) + 0.25 * v(4), h[0], h[1]);
+            Conn()->ExecSQL(L("update karucsomag set cikkbeszarnetto = $2 where kod = $1"),
+                            {mit.Csomagok.back(), 0.5 * v(100)});
+        }
+        mit.CelRakhely = helyek[v(3)][1];
+        const int celRaktar = mit.CelRakhely == 21 ? 2 : 1;
+        QString csomagonkent;
+        {
+            // The two lines per package and the packages' one update, rolled back.
+            TPgConnection* c = GlobalPgConnection.data();
+            TPgTransaction tr(c);
+            const int fej = UjKeszaruBizonylatFej(MozgasAthelyezes, QString(), QString(), QString(), 0, QString());
+            for (const QString& s :
+                 c->QueryValue(L("select string_agg(concat_ws(' ', cs.kod, cs.cikk, cs.rakhely, cs.raktar, cs.mennyiseg,"
+                                 " cs.cikkbeszarnetto, c.listaardb), ',' order by cs.kod) from karucsomag cs join"
+                                 " karucikk c on c.kod = cs.cikk where cs.kod = any($1::integer[])"),
+                               {IntTomb(mit.Csomagok)})
+                     .toString()
+                     .split(u',')) {
+                const QStringList f = s.split(u' ');
+                const double m = R4(f[4].toDouble());
+                UjKeszaruBizonylatTetel(fej, f[1].toInt(), f[0].toInt(), f[2].toInt(), f[3].toInt(), -m, 0, false,
+                                        f[6].toInt(), f[5].toDouble(), 0);
+                UjKeszaruBizonylatTetel(fej, f[1].toInt(), f[0].toInt(), mit.CelRakhely, celRaktar, m, 0, false,
+                                        f[6].toInt(), f[5].toDouble(), 0);
+            }
+            c->ExecSQL(L("update karucsomag set raktar = $1, rakhely = $2 where kod = any($3::integer[])"),
+                       {celRaktar, mit.CelRakhely, IntTomb(mit.Csomagok)});
+            csomagonkent = TetelekAllapot();
+            tr.Rollback();
+        }
+        TPgTransaction tr(GlobalPgConnection.data());
+        EXPECT_GT(Athelyezes(tr, mit), 0);
+        EXPECT_EQ(TetelekAllapot(), csomagonkent);
+        tr.Rollback();
+    }
+}
+
 // Over random notes (packages delivered whole or in part, several on one
 // order line, one package on several lines, some moved after the note), the
 // re-receipt's lines by one statement and its packages by one update leave
