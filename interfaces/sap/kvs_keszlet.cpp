@@ -6,6 +6,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "interfaces/soap/sapregisztraciok.h"
+#include "interfaces/soap/soapszam.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -51,8 +52,10 @@ QString Decimal(const QString& text, const QString& field)
     QString s = text.trimmed();
     if (s.isEmpty())
         return s;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
+    double v = 0;
+    bool ok = soapszam::SimaTizedes(s, v);
+    if (!ok)
+        v = s.toDouble(&ok);
     // "nan" and "inf" parse too.
     if (!ok || !std::isfinite(v) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(field, text));

@@ -54,6 +54,16 @@ TPgConnection* Kapcsolat()
     return GlobalPgConnection.data();
 }
 
+// An article's price and quantity from its first line of the day (l; no
+// line when l.bizal_id is null) and its result row r.
+const char* const KAr =
+    "case r.vcam_dodez_ertek_tipus when 10 then case when l.bizal_id is not null then l.elszamolo_ar else"
+    " r.vcam_kezdo_ertek end when 30 then case when l.bizal_id is not null then l.bizal_hertek else"
+    " r.vcam_kezdo_ertek end end";
+const char* const KMennyiseg =
+    "case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case when l.bizal_id is not null"
+    " then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg end end";
+
 QString Datum(const QDate& d) { return TervixQuery::SQLDateLiteral(false, QDateToDateTime(d)); }
 
 QString Ujnev()
@@ -194,8 +204,9 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
             + QStringLiteral(" and h.rendben left join dodez_elszamar_kezdo e on e.cikk_kod = i.") + kulcs
             + QStringLiteral(" left join ") + t1 + QStringLiteral(" t1 on t1.cikk_kod = i.") + kulcs
             + QStringLiteral(" with data"));
-        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod"), QStringLiteral("vcam_bizal_id"),
-                                              QStringLiteral("vcam_dodez_ertek_tipus")});
+        // The batches find their rows by the article; the other two indexes
+        // come after them, not kept up by every batch's writes.
+        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod")});
         // Without statistics the planner takes the key for one shared by many
         // rows and reads the whole result table for every batch of articles.
         c->ExecSQL(QStringLiteral("analyze ") + eredmeny);
@@ -210,13 +221,11 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
             + QStringLiteral(" r set vcam_bizfo_datum = l.bizfo_datum, vcam_bizfo_szam = l.bizfo_szam, vcam_bizfo_kod ="
                              " l.bizfo_kod, vcam_bizal_id = l.bizal_id, vcam_ar_forrasa = case when"
                              " r.vcam_dodez_ertek_tipus in (10, 30) then case when l.bizal_id is not null then"
-                             " 'biz. tétel' else r.vcam_kezdo_ertek_forrasa end end, vcam_tetel_ar = case"
-                             " r.vcam_dodez_ertek_tipus when 10 then case when l.bizal_id is not null then"
-                             " l.elszamolo_ar else r.vcam_kezdo_ertek end when 30 then case when l.bizal_id is not"
-                             " null then l.bizal_hertek else r.vcam_kezdo_ertek end end, vcam_tetel_mennyiseg ="
-                             " case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case"
-                             " when l.bizal_id is not null then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg"
-                             " end end from unnest($1::integer[]) x(k) left join (select distinct on (t3.cikk) * from ")
+                             " 'biz. tétel' else r.vcam_kezdo_ertek_forrasa end end, vcam_tetel_ar = %1,"
+                             " vcam_tetel_mennyiseg = %2, vcam_tetel_osszar = coalesce((%2)::float8, 0) *"
+                             " coalesce((%1)::float8, 0)"
+                             " from unnest($1::integer[]) x(k) left join (select distinct on (t3.cikk) * from ")
+                  .arg(QLatin1String(KAr), QLatin1String(KMennyiseg))  // sql-from-code: KAr, KMennyiseg
             + t3
             + QStringLiteral(" t3 where t3.cikk = any($1::integer[]) order by t3.cikk, t3.dodez_keszletmod asc nulls last,"
                              " t3.bizfo_szam desc, t3.bizal_id desc) l on l.cikk = x.k where r.vcam_cikk_kod = x.k");
@@ -233,9 +242,7 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
                 Statusz_Uzenet(QStringLiteral("Cikk feldolgozása: %1./%2").arg(i).arg(n), i == 1 || i % 25 == 0);
             c->ExecSQL(frissites, {QStringLiteral("{") + kodok.mid(eleje, vege - eleje).join(u',') + QLatin1Char('}')});
         }
-        c->ExecSQL(QStringLiteral("update ") + eredmeny
-                   + QStringLiteral(" set vcam_tetel_osszar = coalesce(vcam_tetel_mennyiseg, 0) *"
-                                    " coalesce(vcam_tetel_ar, 0) where vcam_cikk_kod is not null"));
+        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_bizal_id"), QStringLiteral("vcam_dodez_ertek_tipus")});
         Takaritas();
         EredmenyTablaNev = eredmeny;
         Statusz_Uzenet(QStringLiteral("Eljárás vége."), false);
