@@ -136,26 +136,43 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         // for 200 rows and read the voucher lines article by article.
         c->ExecSQL(QStringLiteral("analyze ") + be);
 
+        // The server's workers cannot read a temporary table. When the input
+        // holds a large share of the articles, the two sums below run over
+        // every article, shared among the workers, and the input's articles
+        // are taken from them; for a few articles their lines are read alone.
+        const bool sokCikk = c->QueryValue(QStringLiteral("select (select count(*) from %1) * 4 >= (select reltuples"
+                                                          " from pg_class where oid = 'cikk'::regclass)")
+                                               .arg(be))  // sql-from-code: QuoteIdent (the input table's name)
+                                 .toBool();
+        const QString bemenet = QStringLiteral(" in (select %1 from %2)").arg(kulcs, be);  // sql-from-code: QuoteIdent
+        const auto Cikkenkent = [&](const QString& Tabla, const QString& Kulcs, const QString& Lekerdezes) {
+            const QString csoport = QStringLiteral(" group by bizal.cikk");
+            if (sokCikk)
+                return QStringLiteral("create temporary table %1 as select * from (%2%3) x where %4%5 with data")
+                    .arg(Tabla, Lekerdezes.arg(QString()), csoport, Kulcs, bemenet);  // sql-from-code: QuoteIdent
+            return QStringLiteral("create temporary table %1 as %2%3 with data")
+                .arg(Tabla, Lekerdezes.arg(QStringLiteral("bizal.cikk") + bemenet + QStringLiteral(" and ")),
+                     csoport);  // sql-from-code: QuoteIdent
+        };
+
         Statusz_Uzenet(QStringLiteral("A cikkek mennyiségi változásai a mosthoz képest."), false);
         const QDate utana = std::max(VegDatum.addDays(1), KErtekelesKezdete);
-        c->ExecSQL(QStringLiteral("create temporary table ") + t1
-                   + QStringLiteral(" as select bizal.cikk as cikk_kod, sum(case when mozgas.keszletmod < 0 then"
-                                    " -bizal.mennyiseg when mozgas.keszletmod > 0 then bizal.mennyiseg else 0 end)"
-                                    " as sum_valtozas from bizal join bizfo on bizfo.kod = bizal.kod join mozgas on"
-                                    " mozgas.kod = bizfo.mozgas where bizal.cikk in (select ")
-                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ") + Datum(utana)
-                   + QStringLiteral(" and bizfo.datum < current_date + 1 group by bizal.cikk with data"));
+        c->ExecSQL(Cikkenkent(t1, QStringLiteral("cikk_kod"),
+                              QStringLiteral("select bizal.cikk as cikk_kod, sum(case when mozgas.keszletmod < 0 then"
+                                             " -bizal.mennyiseg when mozgas.keszletmod > 0 then bizal.mennyiseg else 0"
+                                             " end) as sum_valtozas from bizal join bizfo on bizfo.kod = bizal.kod join"
+                                             " mozgas on mozgas.kod = bizfo.mozgas where %1bizfo.datum >= ")
+                                  + Datum(utana) + QStringLiteral(" and bizfo.datum < current_date + 1")));
         TervixQuery::CreateIndexes(t1, {QStringLiteral("cikk_kod")});
         c->ExecSQL(QStringLiteral("analyze ") + t1);
 
         // Voucher dates carry a time: a day is from its midnight to the next.
         Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat dátum keresése."), false);
-        c->ExecSQL(QStringLiteral("create temporary table ") + t2
-                   + QStringLiteral(" as select bizal.cikk, max(bizfo.datum)::date as mdatum from bizal join bizfo on"
-                                    " bizfo.kod = bizal.kod where bizal.cikk in (select ")
-                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ")
-                   + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ") + Datum(VegDatum.addDays(1))
-                   + QStringLiteral(" group by bizal.cikk with data"));
+        c->ExecSQL(Cikkenkent(t2, QStringLiteral("cikk"),
+                              QStringLiteral("select bizal.cikk, max(bizfo.datum)::date as mdatum from bizal join bizfo"
+                                             " on bizfo.kod = bizal.kod where %1bizfo.datum >= ")
+                                  + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ")
+                                  + Datum(VegDatum.addDays(1))));
         TervixQuery::CreateIndexes(t2, {QStringLiteral("cikk"), QStringLiteral("mdatum")});
         // The day's lines join every voucher line of the articles to it: with
         // its statistics the planner hashes the small table, not the lines.
