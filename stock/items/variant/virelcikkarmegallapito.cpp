@@ -182,16 +182,21 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(m);
 
         Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat tételek keresése."), false);
+        // The day's lines are found by their keys first: the join of every
+        // line of the articles then carries three narrow columns, not the
+        // wide rows, and only the lines found are read whole.
         c->ExecSQL(QStringLiteral("create temporary table ") + t3
-                   + QStringLiteral(" as select bizfo.kod as bizfo_kod, mozgas.beszerzes, bizfo.partner, bizfo.mozgas,"
+                   + QStringLiteral(" as with napi as materialized (select bizal.id from ") + t2
+                   + QStringLiteral(" t2 join bizal on bizal.cikk = t2.cikk join bizfo on bizfo.kod = bizal.kod and"
+                                    " bizfo.datum >= t2.mdatum and bizfo.datum < t2.mdatum + 1)"
+                                    " select bizfo.kod as bizfo_kod, mozgas.beszerzes, bizfo.partner, bizfo.mozgas,"
                                     " bizfo.datum as bizfo_datum, bizfo.rogzitve, bizfo.megjegyzes as bizfo_megjegyzes,"
                                     " bizfo.szamla, bizfo.szam as bizfo_szam, bizfo.taska, bizal.mennyiseg as"
                                     " bizal_mennyiseg, bizal.hertek as bizal_hertek, bizal.hmennyiseg as"
                                     " bizal_hmennyiseg, bizal.id as bizal_id, bizal.ertek as bizal_ertek, bizal.*,"
-                                    " cikk.kod as cikk_kod, cikk.dodez_ertek_tipus, mm.dodez_keszletmod from ")
-                   + t2 + QStringLiteral(" t2 join bizal on bizal.cikk = t2.cikk join bizfo on bizfo.kod = bizal.kod and"
-                                         " bizfo.datum >= t2.mdatum and bizfo.datum < t2.mdatum + 1 join mozgas on mozgas.kod = bizfo.mozgas join cikk on"
-                                         " cikk.kod = bizal.cikk left join ")
+                                    " cikk.kod as cikk_kod, cikk.dodez_ertek_tipus, mm.dodez_keszletmod from napi join"
+                                    " bizal on bizal.id = napi.id join bizfo on bizfo.kod = bizal.kod join mozgas on"
+                                    " mozgas.kod = bizfo.mozgas join cikk on cikk.kod = bizal.cikk left join ")
                    + m + QStringLiteral(" mm on mm.mozgas_kod = bizfo.mozgas and mm.cikkcsoport ="
                                         " substr(cikk.cikkszam, 1, 2)::integer with data"));
         TervixQuery::CreateIndexes(t3, {QStringLiteral("cikk")});
