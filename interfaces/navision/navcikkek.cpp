@@ -6,6 +6,7 @@
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navkozos.h"
 #include "interfaces/navision/navregisztraciok.h"
+#include "interfaces/soap/soapszam.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
@@ -50,8 +51,10 @@ QString Nev(const std::exception& e)
 // when absent or not a number.
 double Numerikus(const QString& Text)
 {
-    bool ok = false;
-    const double v = Text.trimmed().toDouble(&ok);
+    double v = 0;
+    bool ok = soapszam::SimaTizedes(QStringView(Text).trimmed(), v);
+    if (!ok)
+        v = Text.trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? std::round(v * 10000.0) / 10000.0 : 0.0;
 }
 

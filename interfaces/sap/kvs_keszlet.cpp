@@ -6,6 +6,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "interfaces/soap/sapregisztraciok.h"
+#include "interfaces/soap/soapszam.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -51,8 +52,10 @@ QString Decimal(const QString& text, const QString& field)
     QString s = text.trimmed();
     if (s.isEmpty())
         return s;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
+    double v = 0;
+    bool ok = soapszam::SimaTizedes(s, v);
+    if (!ok)
+        v = s.toDouble(&ok);
     // "nan" and "inf" parse too.
     if (!ok || !std::isfinite(v) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(field, text));
@@ -96,8 +99,11 @@ TMezoValtozas MezoFrissites(const QString& Mezo, const QVariant& Regi, const QSt
     const QString regi = Regi.isNull() ? QString() : Regi.toString();
     const QString regiSzoveg = Regi.isNull() ? QStringLiteral("[üres]") : regi;
     TMezoValtozas v;
-    v.Sor = QStringLiteral("Mező: ") + Mezo + QStringLiteral("| Régi érték: \"") + regiSzoveg
-            + QStringLiteral("\" | Új érték: \"") + Uj + QLatin1Char('"');
+    // Built in place: one allocation a line.
+    static const QString KEleje = QStringLiteral("Mező: "), KRegi = QStringLiteral("| Régi érték: \""),
+                         KUj = QStringLiteral("\" | Új érték: \"");
+    v.Sor.reserve(KEleje.size() + Mezo.size() + KRegi.size() + regiSzoveg.size() + KUj.size() + Uj.size() + 1);
+    v.Sor.append(KEleje).append(Mezo).append(KRegi).append(regiSzoveg).append(KUj).append(Uj).append(u'"');
     Naplo.append({false, v.Sor});
     const bool egyenlo = Szam ? (Regi.isNull() ? Uj.isEmpty() : Decimal(regi, Mezo) == Decimal(Uj, Mezo))
                               : (Regi.isNull() ? Uj.isEmpty() : regi == Uj);
@@ -261,7 +267,7 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
             const QString ertek = a.Text(m).trimmed();
             const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam, naplo);
             if (v.Valtozott || uj) {
-                tortenet += QStringLiteral("\r\n") + v.Sor;
+                tortenet.append(QLatin1String("\r\n")).append(v.Sor);
                 valtozott = true;
             }
             ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));

@@ -85,6 +85,13 @@ TSoapField& TSoapRecord::Slot(const QString& member)
     return FFields.back();
 }
 
+void TSoapRecord::Reserve(qsizetype members)
+{
+    FFields.reserve(size_t(members));
+    if (size_t(members) >= IndexFrom)
+        FIndex.reserve(members);
+}
+
 TSoapRecord& TSoapRecord::Set(const QString& member, const QString& text)
 {
     Slot(member).Text = text;
@@ -402,40 +409,52 @@ private:
     std::array<THely, KHelyek> FHelyek{};
 };
 
-// The members' wire names in UTF-8, made once for all the records of a list.
-std::vector<QByteArray> WireNames(const TSoapTypeReg& Type)
+// The members' wire names in UTF-8 and their registered types, found once
+// for all the records of a list.
+struct TTagok {
+    std::vector<QByteArray> Wires;
+    std::vector<const TSoapTypeReg*> Types;
+};
+
+TTagok Tagok(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type)
 {
-    std::vector<QByteArray> w;
-    w.reserve(size_t(Type.Members.size()));
-    for (const TSoapMemberReg& m : Type.Members)
-        w.push_back(Utf8(m.WireName));
-    return w;
+    TTagok t;
+    t.Wires.reserve(size_t(Type.Members.size()));
+    t.Types.reserve(size_t(Type.Members.size()));
+    for (const TSoapMemberReg& m : Type.Members) {
+        t.Wires.push_back(Utf8(m.WireName));
+        t.Types.push_back(Iface.Type(m.Type));
+    }
+    return t;
 }
 
-void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const std::vector<QByteArray>& Wires,
-                 pugi::xml_node Node, TSoapRecord& Out);
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const TTagok& Tag, pugi::xml_node Node,
+                 TSoapRecord& Out);
 
 void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node, TSoapRecord& Out)
 {
-    ReadMembers(Iface, Type, WireNames(Type), Node, Out);
+    ReadMembers(Iface, Type, Tagok(Iface, Type), Node, Out);
 }
 
-void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const std::vector<QByteArray>& Wires,
-                 pugi::xml_node Node, TSoapRecord& Out)
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const TTagok& Tag, pugi::xml_node Node,
+                 TSoapRecord& Out)
 {
-    if (Type.Generic)
+    if (Type.Generic) {
         for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element)
                 Out.Set(soapxml::LocalName(c), ElementText(c));
+    } else {
+        Out.Reserve(Type.Members.size());
+    }
     const TChildIndex gyerekek(Node);
     for (qsizetype i = 0; i < Type.Members.size(); ++i) {
         const TSoapMemberReg& m = Type.Members[i];
-        const QByteArray& wire = Wires[size_t(i)];
+        const QByteArray& wire = Tag.Wires[size_t(i)];
+        const TSoapTypeReg* t = Tag.Types[size_t(i)];
         if (!m.List) {
             pugi::xml_node n = gyerekek.Child(wire.constData());
             if (!n || soapxml::IsNil(n))
                 continue;
-            const TSoapTypeReg* t = Iface.Type(m.Type);
             if (t && t->IsRecord()) {
                 TSoapRecord inner;
                 ReadMembers(Iface, *t, n, inner);
@@ -458,14 +477,13 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
                 if (c.type() == pugi::node_element)
                     items << c;
         }
-        const TSoapTypeReg* t = Iface.Type(m.Type);
         if (t && t->IsRecord()) {
             QList<TSoapRecord> records;
             records.reserve(items.size());
-            const std::vector<QByteArray> wires = WireNames(*t);
+            const TTagok tagok = Tagok(Iface, *t);
             for (pugi::xml_node c : items) {
                 TSoapRecord r;
-                ReadMembers(Iface, *t, wires, c, r);
+                ReadMembers(Iface, *t, tagok, c, r);
                 records << std::move(r);
             }
             Out.SetList(m.Name, std::move(records));

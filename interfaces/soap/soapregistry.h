@@ -91,6 +91,8 @@ public:
     TSoapRecord& SetList(const QString& member, const QList<TSoapRecord>& items);
     TSoapRecord& SetList(const QString& member, QList<TSoapRecord>&& items);
     TSoapRecord& SetTexts(const QString& member, const QStringList& items);
+    // Room for this many members, so that setting them grows nothing.
+    void Reserve(qsizetype members);
 
     bool Has(const QString& member) const;
     // Empty when not set.

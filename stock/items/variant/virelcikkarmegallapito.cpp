@@ -54,6 +54,16 @@ TPgConnection* Kapcsolat()
     return GlobalPgConnection.data();
 }
 
+// An article's price and quantity from its first line of the day (l; no
+// line when l.bizal_id is null) and its result row r.
+const char* const KAr =
+    "case r.vcam_dodez_ertek_tipus when 10 then case when l.bizal_id is not null then l.elszamolo_ar else"
+    " r.vcam_kezdo_ertek end when 30 then case when l.bizal_id is not null then l.bizal_hertek else"
+    " r.vcam_kezdo_ertek end end";
+const char* const KMennyiseg =
+    "case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case when l.bizal_id is not null"
+    " then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg end end";
+
 QString Datum(const QDate& d) { return TervixQuery::SQLDateLiteral(false, QDateToDateTime(d)); }
 
 QString Ujnev()
@@ -126,26 +136,43 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         // for 200 rows and read the voucher lines article by article.
         c->ExecSQL(QStringLiteral("analyze ") + be);
 
+        // The server's workers cannot read a temporary table. When the input
+        // holds a large share of the articles, the two sums below run over
+        // every article, shared among the workers, and the input's articles
+        // are taken from them; for a few articles their lines are read alone.
+        const bool sokCikk = c->QueryValue(QStringLiteral("select (select count(*) from %1) * 4 >= (select reltuples"
+                                                          " from pg_class where oid = 'cikk'::regclass)")
+                                               .arg(be))  // sql-from-code: QuoteIdent (the input table's name)
+                                 .toBool();
+        const QString bemenet = QStringLiteral(" in (select %1 from %2)").arg(kulcs, be);  // sql-from-code: QuoteIdent
+        const auto Cikkenkent = [&](const QString& Tabla, const QString& Kulcs, const QString& Lekerdezes) {
+            const QString csoport = QStringLiteral(" group by bizal.cikk");
+            if (sokCikk)
+                return QStringLiteral("create temporary table %1 as select * from (%2%3) x where %4%5 with data")
+                    .arg(Tabla, Lekerdezes.arg(QString()), csoport, Kulcs, bemenet);  // sql-from-code: QuoteIdent
+            return QStringLiteral("create temporary table %1 as %2%3 with data")
+                .arg(Tabla, Lekerdezes.arg(QStringLiteral("bizal.cikk") + bemenet + QStringLiteral(" and ")),
+                     csoport);  // sql-from-code: QuoteIdent
+        };
+
         Statusz_Uzenet(QStringLiteral("A cikkek mennyiségi változásai a mosthoz képest."), false);
         const QDate utana = std::max(VegDatum.addDays(1), KErtekelesKezdete);
-        c->ExecSQL(QStringLiteral("create temporary table ") + t1
-                   + QStringLiteral(" as select bizal.cikk as cikk_kod, sum(case when mozgas.keszletmod < 0 then"
-                                    " -bizal.mennyiseg when mozgas.keszletmod > 0 then bizal.mennyiseg else 0 end)"
-                                    " as sum_valtozas from bizal join bizfo on bizfo.kod = bizal.kod join mozgas on"
-                                    " mozgas.kod = bizfo.mozgas where bizal.cikk in (select ")
-                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ") + Datum(utana)
-                   + QStringLiteral(" and bizfo.datum < current_date + 1 group by bizal.cikk with data"));
+        c->ExecSQL(Cikkenkent(t1, QStringLiteral("cikk_kod"),
+                              QStringLiteral("select bizal.cikk as cikk_kod, sum(case when mozgas.keszletmod < 0 then"
+                                             " -bizal.mennyiseg when mozgas.keszletmod > 0 then bizal.mennyiseg else 0"
+                                             " end) as sum_valtozas from bizal join bizfo on bizfo.kod = bizal.kod join"
+                                             " mozgas on mozgas.kod = bizfo.mozgas where %1bizfo.datum >= ")
+                                  + Datum(utana) + QStringLiteral(" and bizfo.datum < current_date + 1")));
         TervixQuery::CreateIndexes(t1, {QStringLiteral("cikk_kod")});
         c->ExecSQL(QStringLiteral("analyze ") + t1);
 
         // Voucher dates carry a time: a day is from its midnight to the next.
         Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat dátum keresése."), false);
-        c->ExecSQL(QStringLiteral("create temporary table ") + t2
-                   + QStringLiteral(" as select bizal.cikk, max(bizfo.datum)::date as mdatum from bizal join bizfo on"
-                                    " bizfo.kod = bizal.kod where bizal.cikk in (select ")
-                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ")
-                   + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ") + Datum(VegDatum.addDays(1))
-                   + QStringLiteral(" group by bizal.cikk with data"));
+        c->ExecSQL(Cikkenkent(t2, QStringLiteral("cikk"),
+                              QStringLiteral("select bizal.cikk, max(bizfo.datum)::date as mdatum from bizal join bizfo"
+                                             " on bizfo.kod = bizal.kod where %1bizfo.datum >= ")
+                                  + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ")
+                                  + Datum(VegDatum.addDays(1))));
         TervixQuery::CreateIndexes(t2, {QStringLiteral("cikk"), QStringLiteral("mdatum")});
         // The day's lines join every voucher line of the articles to it: with
         // its statistics the planner hashes the small table, not the lines.
@@ -155,16 +182,21 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
         DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(m);
 
         Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat tételek keresése."), false);
+        // The day's lines are found by their keys first: the join of every
+        // line of the articles then carries three narrow columns, not the
+        // wide rows, and only the lines found are read whole.
         c->ExecSQL(QStringLiteral("create temporary table ") + t3
-                   + QStringLiteral(" as select bizfo.kod as bizfo_kod, mozgas.beszerzes, bizfo.partner, bizfo.mozgas,"
+                   + QStringLiteral(" as with napi as materialized (select bizal.id from ") + t2
+                   + QStringLiteral(" t2 join bizal on bizal.cikk = t2.cikk join bizfo on bizfo.kod = bizal.kod and"
+                                    " bizfo.datum >= t2.mdatum and bizfo.datum < t2.mdatum + 1)"
+                                    " select bizfo.kod as bizfo_kod, mozgas.beszerzes, bizfo.partner, bizfo.mozgas,"
                                     " bizfo.datum as bizfo_datum, bizfo.rogzitve, bizfo.megjegyzes as bizfo_megjegyzes,"
                                     " bizfo.szamla, bizfo.szam as bizfo_szam, bizfo.taska, bizal.mennyiseg as"
                                     " bizal_mennyiseg, bizal.hertek as bizal_hertek, bizal.hmennyiseg as"
                                     " bizal_hmennyiseg, bizal.id as bizal_id, bizal.ertek as bizal_ertek, bizal.*,"
-                                    " cikk.kod as cikk_kod, cikk.dodez_ertek_tipus, mm.dodez_keszletmod from ")
-                   + t2 + QStringLiteral(" t2 join bizal on bizal.cikk = t2.cikk join bizfo on bizfo.kod = bizal.kod and"
-                                         " bizfo.datum >= t2.mdatum and bizfo.datum < t2.mdatum + 1 join mozgas on mozgas.kod = bizfo.mozgas join cikk on"
-                                         " cikk.kod = bizal.cikk left join ")
+                                    " cikk.kod as cikk_kod, cikk.dodez_ertek_tipus, mm.dodez_keszletmod from napi join"
+                                    " bizal on bizal.id = napi.id join bizfo on bizfo.kod = bizal.kod join mozgas on"
+                                    " mozgas.kod = bizfo.mozgas join cikk on cikk.kod = bizal.cikk left join ")
                    + m + QStringLiteral(" mm on mm.mozgas_kod = bizfo.mozgas and mm.cikkcsoport ="
                                         " substr(cikk.cikkszam, 1, 2)::integer with data"));
         TervixQuery::CreateIndexes(t3, {QStringLiteral("cikk")});
@@ -194,8 +226,9 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
             + QStringLiteral(" and h.rendben left join dodez_elszamar_kezdo e on e.cikk_kod = i.") + kulcs
             + QStringLiteral(" left join ") + t1 + QStringLiteral(" t1 on t1.cikk_kod = i.") + kulcs
             + QStringLiteral(" with data"));
-        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod"), QStringLiteral("vcam_bizal_id"),
-                                              QStringLiteral("vcam_dodez_ertek_tipus")});
+        // The batches find their rows by the article; the other two indexes
+        // come after them, not kept up by every batch's writes.
+        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod")});
         // Without statistics the planner takes the key for one shared by many
         // rows and reads the whole result table for every batch of articles.
         c->ExecSQL(QStringLiteral("analyze ") + eredmeny);
@@ -210,13 +243,11 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
             + QStringLiteral(" r set vcam_bizfo_datum = l.bizfo_datum, vcam_bizfo_szam = l.bizfo_szam, vcam_bizfo_kod ="
                              " l.bizfo_kod, vcam_bizal_id = l.bizal_id, vcam_ar_forrasa = case when"
                              " r.vcam_dodez_ertek_tipus in (10, 30) then case when l.bizal_id is not null then"
-                             " 'biz. tétel' else r.vcam_kezdo_ertek_forrasa end end, vcam_tetel_ar = case"
-                             " r.vcam_dodez_ertek_tipus when 10 then case when l.bizal_id is not null then"
-                             " l.elszamolo_ar else r.vcam_kezdo_ertek end when 30 then case when l.bizal_id is not"
-                             " null then l.bizal_hertek else r.vcam_kezdo_ertek end end, vcam_tetel_mennyiseg ="
-                             " case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case"
-                             " when l.bizal_id is not null then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg"
-                             " end end from unnest($1::integer[]) x(k) left join (select distinct on (t3.cikk) * from ")
+                             " 'biz. tétel' else r.vcam_kezdo_ertek_forrasa end end, vcam_tetel_ar = %1,"
+                             " vcam_tetel_mennyiseg = %2, vcam_tetel_osszar = coalesce((%2)::float8, 0) *"
+                             " coalesce((%1)::float8, 0)"
+                             " from unnest($1::integer[]) x(k) left join (select distinct on (t3.cikk) * from ")
+                  .arg(QLatin1String(KAr), QLatin1String(KMennyiseg))  // sql-from-code: KAr, KMennyiseg
             + t3
             + QStringLiteral(" t3 where t3.cikk = any($1::integer[]) order by t3.cikk, t3.dodez_keszletmod asc nulls last,"
                              " t3.bizfo_szam desc, t3.bizal_id desc) l on l.cikk = x.k where r.vcam_cikk_kod = x.k");
@@ -233,9 +264,7 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
                 Statusz_Uzenet(QStringLiteral("Cikk feldolgozása: %1./%2").arg(i).arg(n), i == 1 || i % 25 == 0);
             c->ExecSQL(frissites, {QStringLiteral("{") + kodok.mid(eleje, vege - eleje).join(u',') + QLatin1Char('}')});
         }
-        c->ExecSQL(QStringLiteral("update ") + eredmeny
-                   + QStringLiteral(" set vcam_tetel_osszar = coalesce(vcam_tetel_mennyiseg, 0) *"
-                                    " coalesce(vcam_tetel_ar, 0) where vcam_cikk_kod is not null"));
+        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_bizal_id"), QStringLiteral("vcam_dodez_ertek_tipus")});
         Takaritas();
         EredmenyTablaNev = eredmeny;
         Statusz_Uzenet(QStringLiteral("Eljárás vége."), false);

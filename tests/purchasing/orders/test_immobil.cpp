@@ -209,6 +209,27 @@ TEST_F(Immobil, BatchedClosingPricesEqualEachArticlesOwnFirstLine)
     for (int i = 1; i <= 90; ++i)
         EXPECT_TRUE(lepesek.contains(QStringLiteral("Cikk feldolgozása: %1./90").arg(i))) << i;
     Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(tabla);
+
+    // A few of many articles: their own lines are read, the same prices.
+    Db().Exec(QStringLiteral("analyze cikk"));
+    QStringList nehany;
+    for (int c = 100; c < 190; c += 5)
+        nehany << QString::number(c);
+    Virel_Cikk_Ar_Megallapito::Napi_Zaro_Ar_Megallapitas(QString(), QString(), nullptr, tabla, &nehany, nullptr,
+                                                         QDate(2026, 3, 10));
+    ASSERT_FALSE(tabla.isEmpty());
+    EXPECT_EQ(Conn()
+                  ->QueryValue(sor.arg(QStringLiteral("select vcam_cikk_kod k, vcam_ar_forrasa forras, vcam_tetel_ar ar,"
+                                                      " vcam_tetel_mennyiseg menny, vcam_tetel_osszar osszar,"
+                                                      " vcam_bizfo_szam szam, vcam_bizfo_kod kod, vcam_bizal_id id from ")
+                                       + tabla))
+                  .toString(),
+              Conn()
+                  ->QueryValue(sor.arg(QStringLiteral("select k, forras, ar, menny, coalesce(menny, 0) * coalesce(ar, 0)"
+                                                      " osszar, szam, kod, id from (")
+                                       + egyenkent + QStringLiteral(" and c.kod % 5 = 0) y")))
+                  .toString());
+    Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(tabla);
 }
 
 TEST_F(Immobil, TheReportListsTheArticlesThatHardlyMoved)
