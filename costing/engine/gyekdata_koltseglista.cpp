@@ -585,9 +585,17 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
         T->SetIndexName(QString());
         T->SetIndexName(L("TM"));
         Naploz(L("Ktg. tagnevek beállítása."));
+        // A part's name is made once for all of its lines.
+        QHash<int, QString> tagnevek;
+        TField* tagMezo = T->FieldByName(L("tag"));
+        TField* tagnevMezo = T->FieldByName(L("tagnev"));
         for (T->First(); !T->Eof(); T->Next()) {
+            const int tag = tagMezo->AsInteger();
+            auto nev = tagnevek.find(tag);
+            if (nev == tagnevek.end())
+                nev = tagnevek.insert(tag, TagLeiras(T, tagok));
             T->Edit();
-            T->FieldByName(L("tagnev"))->SetAsString(TagLeiras(T, tagok));
+            tagnevMezo->SetAsString(*nev);
             T->Post();
         }
         Naploz(L(" - kész."));
