@@ -6,12 +6,13 @@
 // the shared editor on the job (the calculation and the part list reopened,
 // the buttons set, the window shown and painted) and reads the same part
 // rows, every field of every row, through one query of the same text.
-// Rounds repeat until the ratio of two consecutive rounds agrees within
-// 10 % (at most 30 rounds). Prints the editor's time and round trips, the
-// query's, and their ratio.
+// A turn keeps the best of five rounds of each side; turns repeat until
+// the ratios of two agree within 10 % (settle.h). Prints the editor's time
+// and round trips, the query's, and their ratio.
 //
 //   bench_munkaform [parts]
 #include "bench/benchkeret.h"
+#include "bench/settle.h"
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervixcommontools.h"
@@ -96,23 +97,21 @@ int main(int argc, char** argv)
         GetGyekData();
 
         long mezok = 0;
-        double elozo = 0;
         TKor sz, lk;
-        int kor = 0;
-        for (; kor < 30; ++kor) {
-            sz = Szerkeszto(conn, 1);
-            lk = Lekerdezes(conn, 1, mezok);
-            const double arany = sz.Ms / lk.Ms;
-            if (kor > 0 && std::abs(arany - elozo) <= 0.1 * elozo)
-                break;
-            elozo = arany;
-        }
-        std::printf("calculation editor on %d parts: %8.2f ms, %llu round trips\n", parts, sz.Ms,
-                    static_cast<unsigned long long>(sz.Trips));
-        std::printf("one plain query of the same rows: %8.2f ms, %llu round trips (%ld characters read)\n", lk.Ms,
-                    static_cast<unsigned long long>(lk.Trips), mezok);
-        std::printf("ratio editor / query: %.2f (after %d rounds, two within 10 %%: %s)\n", sz.Ms / lk.Ms, kor + 1,
-                    kor < 30 ? "yes" : "no");
+        // The first opening builds the window: not a round of the figure.
+        Szerkeszto(conn, 1);
+        const TSettled s = Settle([&] {
+            return BestOf(5, [&] {
+                sz = Szerkeszto(conn, 1);
+                lk = Lekerdezes(conn, 1, mezok);
+                return std::vector<TRatio>{{"calculation editor / one plain query", sz.Ms, lk.Ms}};
+            });
+        });
+        std::printf("calculation editor on %d parts, %llu round trips; one plain query of the same rows, %llu round "
+                    "trip (%ld characters read)\n",
+                    parts, static_cast<unsigned long long>(sz.Trips), static_cast<unsigned long long>(lk.Trips),
+                    mezok);
+        PrintSettled(s, "editor", "query");
         Munka::MunkaFormFelszabaditas();
         delete GyekData;
         GyekData = nullptr;

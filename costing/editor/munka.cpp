@@ -452,7 +452,8 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod, T
         DobozokFrissites();
     if (FSzerkesztes.Profil().Technologia(1))
         TervixQuery::ReopenByParam(qKTabla, QStringLiteral("kod"), Kod, true);
-    SetGombok(-1);
+    // The part list was just read: the buttons follow it without a refresh.
+    TagGombok();
     edMeretx->setFocus();
     TervixNaplo::Naploz(QStringLiteral("Munka dialógus mutatás vége."));
     return true;

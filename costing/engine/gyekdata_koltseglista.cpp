@@ -21,6 +21,8 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
 #include "ui/guidatamodule.h"
 
 #include <QGuiApplication>
@@ -450,6 +452,29 @@ void TagLista(TGyekData* g, TDataSet* t, TDataSet* dsMunka, TDataSet* T)
 
 }  // namespace
 
+KoltsegLista::TTagSorokElore::TTagSorokElore(TPgConnection* Conn, QSet<int> Tagok)
+    : FConn(Conn), FTagok(std::move(Tagok)), FIrasok(Conn->WritesSent())
+{
+}
+
+KoltsegLista::TTagSorokElore::~TTagSorokElore() = default;
+
+void KoltsegLista::TTagSorokElore::Olvas(const QString& Nev, const QString& Sql, int Munkakod, const QString& Kulcs)
+{
+    FSorok.insert(Nev, std::make_shared<TPgReadAhead>(FConn, Sql, QVariantList{Munkakod}, Kulcs));
+}
+
+bool KoltsegLista::TTagSorokElore::Nyit(const QString& Nev, TTervixQuery* Query, const QString& Param, int Tag) const
+{
+    const auto it = FSorok.constFind(Nev);
+    if (it == FSorok.constEnd() || !FTagok.contains(Tag) || FConn->WritesSent() != FIrasok)
+        return false;
+    Query->Close();
+    Query->ParamByName(Param)->SetAsInteger(Tag);
+    (*it)->Open(Query, Tag);
+    return true;
+}
+
 QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
 {
     QStringList hibak;
@@ -493,6 +518,22 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
         Naploz(L("Tagok nyitása."));
         TTervixQuery* tagok = f.Tagok.get();
         ReopenByParam(tagok, L("kod"), munkakod, true);
+        // The parts' cost rows and inks in one statement each.
+        std::unique_ptr<KoltsegLista::TTagSorokElore> elore;
+        if (TPgConnection* conn = GlobalPgConnection.data(); conn && tagok->RecordCount() > 1) {
+            QSet<int> kodok;
+            for (tagok->First(); !tagok->Eof(); tagok->Next())
+                kodok.insert(I(tagok, L("kod")));
+            elore = std::make_unique<KoltsegLista::TTagSorokElore>(conn, std::move(kodok));
+            elore->Olvas(L("tagktg"),
+                         L("select * from tagktg where kod in (select kod from tag where munka=$1) order by kod, id"),
+                         munkakod, L("kod"));
+            elore->Olvas(L("szitatag"),
+                         L("select * from szitatag where tag in (select kod from tag where munka=$1) order by tag, kod"),
+                         munkakod, L("tag"));
+            FTagSorokElore = elore.get();
+        }
+        const TRestoreGuard eloreVege([this] { FTagSorokElore = nullptr; });
         TTechKontroller* tk = GyekDataModule::TechKontroller;
         for (tagok->First(); !tagok->Eof(); tagok->Next()) {
             Naploz(L("Tag feldolgozás kezdete."));
@@ -509,7 +550,8 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
             if (GyekDataModule::TechnologiaKapcsolok[11])
                 ListkasirTagktg(tagok, T);
             Naploz(L("Tagktg. megnyitása."));
-            ReopenByParam(f.TagKtg.get(), L("kod"), tagkod, true);
+            if (!elore || !elore->Nyit(L("tagktg"), f.TagKtg.get(), L("kod"), tagkod))
+                ReopenByParam(f.TagKtg.get(), L("kod"), tagkod, true);
             KtgokHozzaadasa(T, tagkod, f.TagKtg.get(), tagok);
             Naploz(L("Tech. kontroller értesítése 1."));
             if (tk && tk->OnListTagKtg())
@@ -543,9 +585,17 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
         T->SetIndexName(QString());
         T->SetIndexName(L("TM"));
         Naploz(L("Ktg. tagnevek beállítása."));
+        // A part's name is made once for all of its lines.
+        QHash<int, QString> tagnevek;
+        TField* tagMezo = T->FieldByName(L("tag"));
+        TField* tagnevMezo = T->FieldByName(L("tagnev"));
         for (T->First(); !T->Eof(); T->Next()) {
+            const int tag = tagMezo->AsInteger();
+            auto nev = tagnevek.find(tag);
+            if (nev == tagnevek.end())
+                nev = tagnevek.insert(tag, TagLeiras(T, tagok));
             T->Edit();
-            T->FieldByName(L("tagnev"))->SetAsString(TagLeiras(T, tagok));
+            tagnevMezo->SetAsString(*nev);
             T->Post();
         }
         Naploz(L(" - kész."));

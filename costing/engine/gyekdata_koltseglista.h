@@ -5,12 +5,18 @@
 
 #include "framework/kxcdstools.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TDataSet;
+class TPgConnection;
+class TPgReadAhead;
+class TTervixQuery;
 
 // The cost dataset; Tag holds the job's copy count after a run.
 class TKtgDataSet : public TKXClientDataSet {
@@ -46,6 +52,26 @@ struct TSor {
     std::optional<QString> Taskara{};
     std::optional<QString> Dev{};
     bool KulonAr = false;   // priced separately
+};
+
+// Rows of a job's parts read in one statement a table while its cost list
+// is made, handed to a part's query instead of its own read while the
+// connection has sent nothing that may write since.
+class TTagSorokElore {
+public:
+    TTagSorokElore(TPgConnection* Conn, QSet<int> Tagok);
+    ~TTagSorokElore();
+    // Reads sql ($1: the job) whose rows belong to their part by Kulcs.
+    void Olvas(const QString& Nev, const QString& Sql, int Munkakod, const QString& Kulcs);
+    // Opens Query (its parameter Param set to Tag) on the part's rows read
+    // as Nev; false, Query untouched, when they cannot stand for its read.
+    bool Nyit(const QString& Nev, TTervixQuery* Query, const QString& Param, int Tag) const;
+
+private:
+    TPgConnection* FConn;
+    QSet<int> FTagok;
+    quint64 FIrasok;
+    QHash<QString, std::shared_ptr<TPgReadAhead>> FSorok;
 };
 
 // Appends the row and posts or cancels it.

@@ -42,7 +42,8 @@ void TGyekData::ListFestekek(int ATagkod, double AArfolyam)
 {
     if (!FSzitaTag)
         FSzitaTag = CreateTervixQuery(this, L("select * from szitatag where tag=:kod order by kod"));
-    ReopenByParam(FSzitaTag, L("kod"), ATagkod, true);
+    if (!FTagSorokElore || !FTagSorokElore->Nyit(L("szitatag"), FSzitaTag, L("kod"), ATagkod))
+        ReopenByParam(FSzitaTag, L("kod"), ATagkod, true);
     for (TDataSet* s = FSzitaTag; !s->Eof(); s->Next()) {
         const double ar = F(s, L("festekar")) * AArfolyam, kg = F(s, L("festekKg"));
         Hozzafuz(TKtg, {.Tag = TagAnyag, .Muvelet = 7, .Mennyiseg = kg, .Nev = Tr("Festék") + L(" - ") + S(s, L("nev")),

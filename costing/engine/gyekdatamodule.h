@@ -24,6 +24,9 @@ class TKtgDataSet;
 class TDataSource;
 class TTechKontroller;
 class QTimer;
+namespace KoltsegLista {
+class TTagSorokElore;
+}
 struct TKalkEredmeny;
 
 // Settings of the "adm." options, in their stored order.
@@ -355,6 +358,8 @@ private:
     void KoltsegListaLetrehozas();
     // Queries of the cost lists, created on first use.
     TTervixQuery* FSzitaTag = nullptr;
+    // The job's rows read ahead while PrepareTKtg runs.
+    const KoltsegLista::TTagSorokElore* FTagSorokElore = nullptr;
     TTervixQuery* FMunkaAnyag = nullptr;
     TTervixQuery* Fktablasql = nullptr;
     TTervixQuery* FBortagSQL = nullptr;
