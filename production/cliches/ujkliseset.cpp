@@ -90,7 +90,7 @@ bool Uj_Kliseset(int& Kod, int Partner, TDataSet* Tag)
         return false;
     // The clichés added in the editor carry the new set's key: they are
     // written in this transaction with the set, or not at all.
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     auto f = Szerkeszto(-1);
     TDataSet* s = f->Kliseset;
     s->Append();
@@ -218,7 +218,7 @@ int SablonKlisek(int SetKod, int GepTipus)
     for (const QString& s : nevek.toString().split(QRegularExpression(L("\r\n|\n|\r"))))
         if (!s.trimmed().isEmpty())
             sorok << s;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     for (int i = 0; i < sorok.size(); ++i)
         TervixQuery::ExecSQLParams(L("insert into klise (klis_nev, klis_klisesetkod, klis_x_ins_user, klis_fotojeles)"
                                      " values (:nev, :set, :user, :foto)"),
