@@ -6,6 +6,7 @@
 #include "framework/tervixcds.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,24 @@ TEST_F(Storage, FailureInTheMiddleOfASaveLeavesTheOldValues)
     EXPECT_THROW(s.Elmentes({true, {}, 666}), Exception);
     EXPECT_EQ(Ertekek(3, 4, QStringLiteral("ertek_int")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
+}
+
+TEST_F(Storage, InsideTheCallersTransactionAFailedSaveUndoesItsOwnPartAlone)
+{
+    Ertek(3, 4, QStringLiteral("ertek_int"), QStringLiteral("1"));
+    Ertek(3, 4, QStringLiteral("ertek_int"), QStringLiteral("2"));
+    TTVE_DB_Muvelet_Seged s;
+    s.SetLeiro(Leiro(4));
+    TTVE_DB_Muvelet_Seged_Ertek e;
+    s.Betoltes(3, e);
+    {
+        TPgTransaction kulso(GlobalPgConnection.data());
+        EXPECT_THROW(s.Elmentes({true, {}, 5}), Exception) << "the one-shot refuses an open transaction";
+        EXPECT_THROW(s.Elmentes(kulso, {true, {}, 666}), Exception);
+        s.Elmentes(kulso, {true, {}, 5});
+        kulso.Commit();
+    }
+    EXPECT_EQ(Ertekek(3, 4, QStringLiteral("ertek_int")), QStringList{QStringLiteral("5")});
 }
 
 TEST_F(Storage, Refusals)
