@@ -979,7 +979,7 @@ void TTolvenkAjanlatForm::SetJoAr()
     for (const QString& h : g->PrepareTKtg(Munka))
         TervixNaplo::NaplozHiba(h);
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {kod});
     TDataSet* k = g->TKtg;
     for (k->First(); !k->Eof(); k->Next())

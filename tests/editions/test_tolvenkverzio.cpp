@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
@@ -295,8 +296,8 @@ TEST_F(TolvenkVerzioMasolas, ExportsOfTwoSessionsTakeDistinctNumbers)
 {
     std::unique_ptr<TPgConnection> masik = Db().Connect();
     TPgConnection* c = Conn();
-    c->StartTransaction();
-    const int elso = VerzioMasolas(1001, 6, 42, {}).Verzio;
+    TPgTransaction kulso(c);
+    const int elso = VerzioMasolas(kulso, 1001, 6, 42, {}).Verzio;
     // The second session's copy waits for the first one's row of quote 6.
     int masodik = -1;
     {
@@ -308,7 +309,7 @@ TEST_F(TolvenkVerzioMasolas, ExportsOfTwoSessionsTakeDistinctNumbers)
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        c->Commit();
+        kulso.Commit();
         t.join();
     }
     EXPECT_EQ(elso, 4);
@@ -325,14 +326,15 @@ TEST_F(TolvenkVerzioMasolas, FailureAtEveryStatementLeavesEveryTable)
         SCOPED_TRACE(cel);
         const QString elotte = Ujjlenyomat();
         int osszes = 0;
-        c->StartTransaction();
-        SetStatementHook(c, [&](const QString& Sql) {
-            if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
-                ++osszes;
-        });
-        VerzioMasolas(1001, cel, 42, {});
-        SetStatementHook(c, nullptr);
-        c->Rollback();
+        {
+            TPgTransaction kulso(c);
+            SetStatementHook(c, [&](const QString& Sql) {
+                if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
+                    ++osszes;
+            });
+            VerzioMasolas(kulso, 1001, cel, 42, {});
+            SetStatementHook(c, nullptr);
+        }
         ASSERT_EQ(Ujjlenyomat(), elotte);
         ASSERT_GT(osszes, 10);
         for (int n = 1; n <= osszes; ++n) {
