@@ -67,7 +67,7 @@ void TKlisesetImportForm::StartClick()
 int TKlisesetImportForm::Importalas()
 {
     const QList<qint64> kodok = lbKlisek->CheckedObjects();
-    TPgTransaction tr(GlobalPgConnection);
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
     for (qint64 kod : kodok)
         TervixQuery::ExecSQLParams(L("insert into klise (klis_klisesetkod, klis_masikset, klis_masikkod, klis_x_ins_user)"
                                      " values (:set, true, :kod, :user)"),

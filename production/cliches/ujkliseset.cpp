@@ -218,7 +218,7 @@ int SablonKlisek(int SetKod, int GepTipus)
     for (const QString& s : nevek.toString().split(QRegularExpression(L("\r\n|\n|\r"))))
         if (!s.trimmed().isEmpty())
             sorok << s;
-    TPgTransaction tr(GlobalPgConnection);
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
     for (int i = 0; i < sorok.size(); ++i)
         TervixQuery::ExecSQLParams(L("insert into klise (klis_nev, klis_klisesetkod, klis_x_ins_user, klis_fotojeles)"
                                      " values (:nev, :set, :user, :foto)"),
