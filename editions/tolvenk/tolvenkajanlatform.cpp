@@ -46,6 +46,7 @@
 #include "platform/editors/editors.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -81,6 +82,7 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -981,11 +983,20 @@ void TTolvenkAjanlatForm::SetJoAr()
     TPgConnection* c = GlobalPgConnection;
     TPgTransaction tr(c);
     c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {kod});
+    // The cost lines' prices by one insert, in their order.
     TDataSet* k = g->TKtg;
-    for (k->First(); !k->Eof(); k->Next())
-        c->ExecSQL(QStringLiteral("insert into joar (munka, nev, ar, kiar) values ($1, $2, $3, $3)"),
-                   {kod, (Mezo(k, "Leir")->AsString() + Tvd(" - ") + Mezo(k, "NEV")->AsString()).left(100),
-                    Mezo(k, "TOTAL")->AsFloat()});
+    std::vector<QByteArray> nevek;
+    std::vector<double> arak;
+    for (k->First(); !k->Eof(); k->Next()) {
+        nevek.push_back((Mezo(k, "Leir")->AsString() + Tvd(" - ") + Mezo(k, "NEV")->AsString()).left(100).toUtf8());
+        arak.push_back(Mezo(k, "TOTAL")->AsFloat());
+    }
+    TPgColumnRows sorok(nevek.size());
+    sorok.Same(QStringLiteral("munka"), kod);
+    sorok.Texts(QStringLiteral("nev"), nevek);
+    sorok.Floats(QStringLiteral("ar"), arak);
+    sorok.Floats(QStringLiteral("kiar"), arak);
+    sorok.Insert(c, QStringLiteral("joar"));
     tr.Commit();
     Joar->Refresh();
     CalcJoar();

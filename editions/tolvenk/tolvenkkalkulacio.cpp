@@ -11,12 +11,14 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "quotes/tolvenkajanlat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace TolvenkKalk {
 
@@ -962,10 +964,16 @@ void TolvenkKalkulacio(int Kod, const TUzenetFogado& Uzenet, TFutasStat* Stat)
                      + Kiir(c, "szitatag", "kod", szsorok);
         if (f.M.I("ajanlat") > 0) {
             irasok += c->ExecSQL(QStringLiteral("delete from bemunka where munka=$1 and ok1"), {Kod});
+            // The info lines by one insert, in their order.
+            std::vector<QByteArray> szovegek;
             for (const QString& s : f.Info)
-                irasok += c->ExecSQL(
-                    QStringLiteral("insert into bemunka (munka, szoveg, ft, ok1) values ($1, $2, 'info', true)"),
-                    {Kod, s});
+                szovegek.push_back(s.toUtf8());
+            TPgColumnRows info(szovegek.size());
+            info.Same(QStringLiteral("munka"), Kod);
+            info.Texts(QStringLiteral("szoveg"), szovegek);
+            info.Same(QStringLiteral("ft"), QStringLiteral("info"));
+            info.Same(QStringLiteral("ok1"), true);
+            irasok += info.Insert(c, QStringLiteral("bemunka"));
             QString memo;
             TolvenkAjanlat::VerzioLeirasNyelven(Kod, QStringLiteral("HU"), memo);
             f.M.Set("memo1", memo);

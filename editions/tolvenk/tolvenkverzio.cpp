@@ -4,6 +4,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace TolvenkVerzio {
 
@@ -50,17 +52,26 @@ QVariantList Sorok(TPgConnection* C, const QString& Sql, const QVariantList& P)
     return l;
 }
 
-// Rows of Tabla whose Szulo column is Regi copied to Uj, in the order of
-// their key, each with a fresh key from Sorozat.
+// Rows of Tabla whose Szulo column is one of Regi copied to the parent of
+// the same place in Uj, in one statement: parent by parent in Regi's
+// order, each parent's rows in the order of their key, each with a fresh key
+// from Sorozat drawn in that order.
+int GyerekMasolas(TPgConnection* C, const char* Tabla, const char* Szulo, const char* Kulcs, const char* Sorozat,
+                  const std::vector<int>& Regi, const std::vector<int>& Uj)
+{
+    return C->ExecSQL(QStringLiteral("insert into %1 select r.* from (select t, m.uj from unnest($1::integer[],"
+                                     " $2::integer[]) with ordinality m(regi, uj, i) join %1 t on t.%2=m.regi"
+                                     " order by m.i, t.%3 offset 0) s cross join lateral jsonb_populate_record(s.t,"
+                                     " jsonb_build_object('%2', s.uj, '%3', nextval('%4'))) r")
+                          .arg(QLatin1String(Tabla), QLatin1String(Szulo),  // sql-from-code: the callers' table and column
+                               QLatin1String(Kulcs), QLatin1String(Sorozat)),  // sql-from-code: the callers' key and sequence
+                      {PgIntArray(Regi), PgIntArray(Uj)});
+}
+
 int GyerekMasolas(TPgConnection* C, const char* Tabla, const char* Szulo, const char* Kulcs, const char* Sorozat,
                   int Regi, int Uj)
 {
-    return C->ExecSQL(QStringLiteral("insert into %1 select r.* from %1 t cross join lateral jsonb_populate_record(t,"
-                                     " jsonb_build_object('%2', $2::integer, '%3', nextval('%4'))) r"
-                                     " where t.%2=$1 order by t.%3")
-                          .arg(QLatin1String(Tabla), QLatin1String(Szulo),  // sql-from-code: the callers' table and column
-                               QLatin1String(Kulcs), QLatin1String(Sorozat)),  // sql-from-code: the callers' key and sequence
-                      {Regi, Uj});
+    return GyerekMasolas(C, Tabla, Szulo, Kulcs, Sorozat, std::vector<int>{Regi}, std::vector<int>{Uj});
 }
 
 }  // namespace
@@ -151,28 +162,39 @@ TMasolasEredmeny Masolat(TPgTransaction& Tr, TPgNesting How, int Kod, int CelAja
     e.Irasok += GyerekMasolas(c, "munka_dobozok", "munka", "kod", "munka_dobozok_kod_seq", Kod, e.UjKod);
     e.Irasok += GyerekMasolas(c, "bemunka", "munka", "id", "bemunka_id_seq", Kod, e.UjKod);
 
-    const QVariantList tagok = Sorok(
-        c, QStringLiteral("select string_agg(kod::text, ',' order by kod) from tag where munka=$1"), {Kod});
-    for (const QVariant& regi : tagok) {
+    // The parts with their new keys, drawn in the order of the old ones; then
+    // the parts, their files, dies and cost rows by one statement a table.
+    std::vector<int> regiek, ujak;
+    const QString parok = c->QueryValue(QStringLiteral("select coalesce(string_agg(kod || ':' || uj, ',' order by kod), '')"
+                                                       " from (select kod, nextval('tag_kod_seq') as uj from (select kod"
+                                                       " from tag where munka=$1 order by kod offset 0) s) p"),
+                                        {Kod})
+                              .toString();
+    for (const QString& p : parok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        regiek.push_back(p.section(QLatin1Char(':'), 0, 0).toInt());
+        ujak.push_back(p.section(QLatin1Char(':'), 1, 1).toInt());
+    }
+    if (!regiek.empty()) {
+        const QVariant regi = PgIntArray(regiek), uj = PgIntArray(ujak);
         // A fixed-quantity part of the whole run becomes a per-copy part.
-        const int uj = c->QueryValue(
-            QStringLiteral(
-                "insert into tag select r.* from tag t join munka m on m.kod=t.munka"
-                " cross join lateral jsonb_populate_record(t, jsonb_build_object("
-                " 'kod', nextval('tag_kod_seq'), 'munka', $2::integer, 'sablonbol', false,"
-                " 'fixpld', t.fixpld and t.db is distinct from m.pld,"
-                " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end)) r where t.kod=$1 returning kod"),
-            {regi, e.UjKod}).toInt();
-        ++e.Irasok;
-        if (c->QueryValue(QStringLiteral("select fixpld from tag where kod=$1"), {regi}).toBool())
-            ++e.FixTagok;
         e.Irasok += c->ExecSQL(
-            QStringLiteral("insert into fajlok select r.* from fajlok f cross join lateral jsonb_populate_record(f,"
-                           " jsonb_build_object('id', nextval('fajlok_kod_seq'), 'kod', $2::integer)) r"
-                           " where f.kod=$1 and f.tipus='TAG' order by f.id"),
+            QStringLiteral(
+                "insert into tag select r.* from unnest($1::integer[], $2::integer[]) with ordinality p(regi, uj, i)"
+                " join tag t on t.kod=p.regi join munka m on m.kod=t.munka"
+                " cross join lateral jsonb_populate_record(t, jsonb_build_object("
+                " 'kod', p.uj, 'munka', $3::integer, 'sablonbol', false,"
+                " 'fixpld', t.fixpld and t.db is distinct from m.pld,"
+                " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end)) r order by p.i"),
+            {regi, uj, e.UjKod});
+        e.FixTagok += c->QueryValue(QStringLiteral("select count(*) from tag where kod = any($1) and fixpld"), {regi}).toInt();
+        e.Irasok += c->ExecSQL(
+            QStringLiteral("insert into fajlok select r.* from (select f, p.uj from unnest($1::integer[], $2::integer[])"
+                           " with ordinality p(regi, uj, i) join fajlok f on f.kod=p.regi and f.tipus='TAG'"
+                           " order by p.i, f.id offset 0) s cross join lateral jsonb_populate_record(s.f,"
+                           " jsonb_build_object('id', nextval('fajlok_kod_seq'), 'kod', s.uj)) r"),
             {regi, uj});
-        e.Irasok += GyerekMasolas(c, "tagstanc", "tag", "kod", "tagstanc_kod_seq", regi.toInt(), uj);
-        e.Irasok += GyerekMasolas(c, "tagktg", "kod", "id", "tagktg_id_seq", regi.toInt(), uj);
+        e.Irasok += GyerekMasolas(c, "tagstanc", "tag", "kod", "tagstanc_kod_seq", regiek, ujak);
+        e.Irasok += GyerekMasolas(c, "tagktg", "kod", "id", "tagktg_id_seq", regiek, ujak);
     }
     // A base version exported to another quote is named after its quantity.
     if (c->QueryValue(QStringLiteral("select ajanlat is distinct from $2 from munka where kod=$1"), {Kod, CelAjanlat})

@@ -159,18 +159,30 @@ bool BeepuloSzerkesztes(TForm* f, TTervixQuery* q, int ATag, int ATipus, int AKo
     return true;
 }
 
-QString BeepuloSQL()
+namespace {
+
+// Which built-in items the statement reads: of part :kod, or of every part
+// of calculation :munka.
+constexpr const char* BeepulokReszre = "b.tagba_tag = :kod order by b.tagba_kod";
+constexpr const char* BeepulokMunkara =
+    "b.tagba_tag in (select kod from tag where munka = :munka) order by b.tagba_tag, b.tagba_kod";
+
+QString BeepulokSQL(const char* Melyek)
 {
     return QStringLiteral(
-        "select b.*, case b.tagba_tipus"
-        " when 0 then concat_ws(' ', tt.nev, t.megj, t.oldal::text || ' oldal')"
-        " when 1 then b.tagba_cikkszam || ' - ' || coalesce(c.vqnxct_nev, '')"
-        " else b.tagba_cikkszam || ' - ' || coalesce(f.termek_nev, '') end as nev"
-        " from tagbeepulo b left join tag t on t.kod = b.tagba_tagkod left join tagtip tt on tt.kod = t.tipus"
-        " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = b.tagba_cikkszam"
-        " left join vq_g_felepitesek2 f on f.termek = b.tagba_cikkszam"
-        " where b.tagba_tag = :kod order by b.tagba_kod");
+               "select b.*, case b.tagba_tipus"
+               " when 0 then concat_ws(' ', tt.nev, t.megj, t.oldal::text || ' oldal')"
+               " when 1 then b.tagba_cikkszam || ' - ' || coalesce(c.vqnxct_nev, '')"
+               " else b.tagba_cikkszam || ' - ' || coalesce(f.termek_nev, '') end as nev"
+               " from tagbeepulo b left join tag t on t.kod = b.tagba_tagkod left join tagtip tt on tt.kod = t.tipus"
+               " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = b.tagba_cikkszam"
+               " left join vq_g_felepitesek2 f on f.termek = b.tagba_cikkszam where %1")
+        .arg(QLatin1String(Melyek));  // sql-from-code: BeepulokReszre BeepulokMunkara
 }
+
+}  // namespace
+
+QString BeepuloSQL() { return BeepulokSQL(BeepulokReszre); }
 
 TVQNXData* Global()
 {
@@ -182,6 +194,64 @@ TVQNXData* Global()
 void FreeGlobal() { g_Data.reset(); }
 
 }  // namespace VQNXData
+
+// One table of the parts' rows. Egy reads the rows of one key (its
+// parameter :kod); Mind, once opened, holds the rows of every part of a
+// calculation, in Egy's order within a key, and shows those of one key.
+class TVQNXData::TReszTabla {
+public:
+    TReszTabla(TTervixQuery* AEgy, TTervixQuery* AMind, const QString& AKulcsmezo)
+        : Egy(AEgy), Mind(AMind), FKulcsmezo(AKulcsmezo)
+    {
+        Mind->OnFilterRecord = [this](TDataSet*, bool& Elfogad) { Elfogad = FKulcs->AsString() == FErtek; };
+    }
+    TTervixQuery* const Egy;
+    TTervixQuery* const Mind;
+
+    void Megnyit()
+    {
+        Lezar();
+        Mind->Open();
+        FKulcs = Mind->FieldByName(FKulcsmezo);
+        FEgyben = true;
+    }
+    void Lezar()
+    {
+        FEgyben = false;
+        Mind->Close();
+        Mind->SetFiltered(false);
+    }
+    TDataSet* Sorai(int Kulcs)
+    {
+        if (!FEgyben) {
+            TervixQuery::ReopenByParam(Egy, QStringLiteral("kod"), Kulcs, true);
+            return Egy;
+        }
+        return Szurt(QString::number(Kulcs));
+    }
+    TDataSet* Sorai(const QString& Kulcs)
+    {
+        if (!FEgyben) {
+            TervixQuery::ReopenByParam(Egy, QStringLiteral("kod"), Kulcs, true);
+            return Egy;
+        }
+        return Szurt(Kulcs);
+    }
+
+private:
+    TDataSet* Szurt(const QString& Ertek)
+    {
+        FErtek = Ertek;
+        Mind->SetFiltered(false);
+        Mind->SetFiltered(true);
+        Mind->First();
+        return Mind;
+    }
+    const QString FKulcsmezo;
+    TField* FKulcs = nullptr;
+    QString FErtek;
+    bool FEgyben = false;
+};
 
 int TVQNXData::VagasKod = -1;
 int TVQNXData::TisztaVagasKod = -1;
@@ -245,6 +315,77 @@ void TVQNXData::Lekerdezesek()
         true, QStringLiteral("kod"));
     GYEKomponensek = CreateTervixQuery(
         this, QStringLiteral("select * from vq_g_felepitesek where termek = :termek order by ssz, alssz"));
+
+    const auto tabla = [this](TTervixQuery* Egy, const QString& Mind, const char* Kulcs) {
+        FReszTablak.push_back(std::make_unique<TReszTabla>(Egy, CreateTervixQuery(this, Mind), L(Kulcs)));
+        return FReszTablak.back().get();
+    };
+    const auto egy = [this](const char* Sql) { return CreateTervixQuery(this, L(Sql)); };
+    FTagKtgk = tabla(egy("select * from tagktg where kod = :kod order by id"),
+                     QStringLiteral("select * from tagktg where kod in (select kod from tag where munka = :munka)"
+                                    " order by kod, id"),
+                     "kod");
+    FFestekek = tabla(Festekek,
+                      QStringLiteral("select s.*, p.vqnx_kzwcikkszam from szitatag s left join partszin p"
+                                     " on p.id = s.partszin_kod where s.tag in (select kod from tag where munka = :munka)"
+                                     " order by s.tag, s.kod"),
+                      "tag");
+    FBeepulok = tabla(TagBeepulo, VQNXData::BeepulokSQL(VQNXData::BeepulokMunkara), "tagba_tag");
+    FGepek = tabla(egy("select * from gep where kod = :kod"),
+                   QStringLiteral("select * from gep where kod in (select coalesce(gep, 0) from tag where munka = :munka)"),
+                   "kod");
+    FGepkategek = tabla(VQNXGepkateg,
+                        QStringLiteral("select * from vqnx_gepkateg where vqnxgk_kod in"
+                                       " (select coalesce(tag_vqnxkateg, 0) from tag where munka = :munka)"),
+                        "vqnxgk_kod");
+    FTagtipusok = tabla(egy("select kod, cikkszamhoz, vqnx_me, vqnx_cikknevhez from tagtip where kod = :kod"),
+                        QStringLiteral("select kod, cikkszamhoz, vqnx_me, vqnx_cikknevhez from tagtip where kod in"
+                                       " (select coalesce(tipus, 0) from tag where munka = :munka)"),
+                        "kod");
+    // The cost rows' types, the calculation's OFKU and the pre-cutting.
+    FKtgk = tabla(egy("select kod, cikkszamresz, kzwsz_kod, rovidnev, nev, ktg_vqktghely, ear, perdb from ktg"
+                      " where kod = :kod"),
+                  QStringLiteral("select kod, cikkszamresz, kzwsz_kod, rovidnev, nev, ktg_vqktghely, ear, perdb from ktg"
+                                 " where kod in (select coalesce(k.ktg, 0) from tagktg k join tag t on t.kod = k.kod"
+                                 " where t.munka = :munka) or kod = :ofku or kod = :tiszta"),
+                  "kod");
+    FPapirok = tabla(egy("select vqnxct_cikkszam, vqnxct_fazis, vqnxct_fazis_nev from vqnx_cikktorzs"
+                         " where vqnxct_cikkszam = :kod"),
+                     QStringLiteral("select vqnxct_cikkszam, vqnxct_fazis, vqnxct_fazis_nev from vqnx_cikktorzs"
+                                    " where vqnxct_cikkszam in (select cikkszam from tag where munka = :munka)"),
+                     "vqnxct_cikkszam");
+    Gepcikk->ParamByName(QStringLiteral("gepe"))->SetAsBoolean(false);
+    FGepcikkek = tabla(Gepcikk,
+                       QStringLiteral("select g.*, c.vqnxct_nev as cikktorzsnev, e.vqnxct_nev as efnev from vqnx_gepcikk g"
+                                      " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = g.vqnxgc_cikkszam"
+                                      " left join vqnx_cikktorzs e on e.vqnxct_cikkszam = g.vqnxgc_efkod"
+                                      " where g.vqnxgc_gep = false and g.vqnxgc_x_aktiv and (g.vqnxgc_gepkod in"
+                                      " (select coalesce(k.ktg, 0) from tagktg k join tag t on t.kod = k.kod"
+                                      " where t.munka = :munka) or g.vqnxgc_gepkod = :ofku or g.vqnxgc_gepkod = :tiszta)"
+                                      " order by g.vqnxgc_gepkod, g.vqnxgc_tipus, g.vqnxgc_kod"),
+                       "vqnxgc_gepkod");
+    FAlvallalkozok = tabla(egy("select code, company from partner where code = :kod"),
+                           QStringLiteral("select code, company from partner where code in"
+                                          " (select vqnx_alvkod from tag where munka = :munka)"),
+                           "code");
+}
+
+void TVQNXData::ReszekEgyben(int Munka, int AOfku)
+{
+    for (const auto& t : FReszTablak) {
+        t->Mind->ParamByName(QStringLiteral("munka"))->SetAsInteger(Munka);
+        if (TParam* p = t->Mind->Params().FindParam(QStringLiteral("ofku")))
+            p->SetAsInteger(AOfku);
+        if (TParam* p = t->Mind->Params().FindParam(QStringLiteral("tiszta")))
+            p->SetAsInteger(TisztaVagasKod);
+        t->Megnyit();
+    }
+}
+
+void TVQNXData::ReszekEgyenkent()
+{
+    for (const auto& t : FReszTablak)
+        t->Lezar();
 }
 
 // The article numbers being built and their helper table.
@@ -435,10 +576,7 @@ void TVQNXData::AddLink(const QString& ACikkszam, const QString& Anev, bool AFix
 
 void TVQNXData::CikkszamElotagBeallitas()
 {
-    std::unique_ptr<TTervixQuery> tt(
-        CreateTervixQuery(nullptr, QStringLiteral("select cikkszamhoz, vqnx_me, vqnx_cikknevhez from tagtip"
-                                                  " where kod = :kod")));
-    TervixQuery::ReopenByParam(tt.get(), QStringLiteral("kod"), dsTag->FieldByName(QStringLiteral("tipus"))->AsInteger(), true);
+    TDataSet* tt = FTagtipusok->Sorai(dsTag->FieldByName(QStringLiteral("tipus"))->AsInteger());
     const QString cikkszamhoz = tt->IsEmpty() ? QString() : tt->FieldByName(QStringLiteral("cikkszamhoz"))->AsString();
     TipusMe = tt->IsEmpty() ? QString() : tt->FieldByName(QStringLiteral("vqnx_me"))->AsString();
     VQNXCikkszamelo = VQNXData::CikkszamElotag(TermekCikkszamEloElo, TermekCikkszam, cikkszamhoz);
@@ -599,12 +737,9 @@ void TVQNXData::AddVQnxMuveletSor(int ATagkod, double AMennyiseg, const QString&
 bool TVQNXData::AddVQNXGepCikk(int AGepkod, double AMennyiseg, int ATag, int AKtghely, bool APotszam,
                                TKZWMennyisegTipus AKZWMennyisegTipus)
 {
-    Gepcikk->Close();
-    Gepcikk->ParamByName(QStringLiteral("gepe"))->SetAsBoolean(false);
-    Gepcikk->ParamByName(QStringLiteral("kod"))->SetAsInteger(AGepkod);
-    Gepcikk->Open();
-    for (Gepcikk->First(); !Gepcikk->Eof(); Gepcikk->Next()) {
-        auto g = [this](const char* Mezo) { return Gepcikk->FieldByName(L(Mezo)); };
+    TDataSet* cikkek = FGepcikkek->Sorai(AGepkod);
+    for (cikkek->First(); !cikkek->Eof(); cikkek->Next()) {
+        auto g = [cikkek](const char* Mezo) { return cikkek->FieldByName(L(Mezo)); };
         const QString cikkszam = g("vqnxgc_cikkszam")->AsString();
         if (g("vqnxgc_anyag")->AsBoolean()) {
             KtgTetelTorles();
@@ -634,12 +769,11 @@ bool TVQNXData::AddVQNXGepCikk(int AGepkod, double AMennyiseg, int ATag, int AKt
 void TVQNXData::AddVQNXGepMuveletCikkszamok(TDataSet* ATag)
 {
     auto t = [ATag](const char* Mezo) { return ATag->FieldByName(L(Mezo)); };
-    std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(nullptr, QStringLiteral("select * from gep where kod = :kod")));
-    TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), t("gep")->AsInteger(), true);
-    TervixQuery::ReopenByParam(VQNXGepkateg, QStringLiteral("kod"), t("tag_vqnxkateg")->AsInteger(), true);
-    if (VQNXGepkateg->IsEmpty() || gep->IsEmpty())
+    TDataSet* gep = FGepek->Sorai(t("gep")->AsInteger());
+    TDataSet* kateg = FGepkategek->Sorai(t("tag_vqnxkateg")->AsInteger());
+    if (kateg->IsEmpty() || gep->IsEmpty())
         return;
-    auto k = [this](const QString& Mezo) { return VQNXGepkateg->FieldByName(Mezo)->AsString(); };
+    auto k = [kateg](const QString& Mezo) { return kateg->FieldByName(Mezo)->AsString(); };
     const bool kotgep = gep->FieldByName(QStringLiteral("vqnx_kotgep"))->AsBoolean();
     const int szinek = kotgep ? 1 : t("szin1")->AsInteger() + t("szin2")->AsInteger();
     if (szinek >= 9) {
@@ -731,13 +865,11 @@ struct TKtgAdat {
     bool Van = false;
     QString cikkszamresz, kzwsz_kod, rovidnev, nev;
     int ktg_vqktghely = 0;
+    double ear = 0, perdb = 0;
 };
 
-TKtgAdat KtgAdat(int Kod)
+TKtgAdat KtgAdat(TDataSet* q)
 {
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, QStringLiteral("select cikkszamresz, kzwsz_kod, rovidnev, nev, ktg_vqktghely from ktg where kod = :kod")));
-    TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), Kod, true);
     TKtgAdat k;
     if (q->IsEmpty())
         return k;
@@ -747,6 +879,8 @@ TKtgAdat KtgAdat(int Kod)
     k.rovidnev = q->FieldByName(QStringLiteral("rovidnev"))->AsString();
     k.nev = q->FieldByName(QStringLiteral("nev"))->AsString();
     k.ktg_vqktghely = q->FieldByName(QStringLiteral("ktg_vqktghely"))->AsInteger();
+    k.ear = q->FieldByName(QStringLiteral("ear"))->AsFloat();
+    k.perdb = q->FieldByName(QStringLiteral("perdb"))->AsFloat();
     return k;
 }
 
@@ -765,7 +899,7 @@ void TVQNXData::AddKtg(int kod, TDataSet* DS, int AMuvelet, int AMasterkod, int 
         const int tipus = d("tipus")->AsInteger();
         const double menny = d("mennyiseg")->AsFloat();
         const double perdb = d("perdb")->AsFloat();
-        const TKtgAdat k = KtgAdat(d("ktg")->AsInteger());
+        const TKtgAdat k = KtgAdat(FKtgk->Sorai(d("ktg")->AsInteger()));
         if (d("tktg_felkeszlesz")->AsBoolean()) {
             const QString szam =
                 GetVQNXFelkeszCikkszam(k.cikkszamresz, k.ktg_vqktghely, k.kzwsz_kod.toInt(), AMasterkod, AKepszam);
@@ -853,7 +987,7 @@ void TVQNXData::AddKtg(int kod, TDataSet* DS, int AMuvelet, int AMasterkod, int 
 QString TVQNXData::CreateOFKU()
 {
     const int ofku = int(F(FdsMunka, "mun_vqnxofku"));
-    const TKtgAdat k = ofku >= 1 ? KtgAdat(ofku) : TKtgAdat{};
+    const TKtgAdat k = ofku >= 1 ? KtgAdat(FKtgk->Sorai(ofku)) : TKtgAdat{};
     if (!k.Van)
         return QString();
     const QString szam = GetVQNXFelkeszCikkszam(k.cikkszamresz, k.ktg_vqktghely, k.kzwsz_kod.toInt(),
@@ -881,9 +1015,9 @@ void TVQNXData::Addbeepulo()
     const double biv = F(dsTag, "biv");
     const double kepszam = F(dsTag, "tag_kepszam");
     const double q = kepszam > 0 ? std::ceil(biv / kepszam) : biv;
-    TervixQuery::ReopenByParam(TagBeepulo, QStringLiteral("kod"), tag, true);
-    for (TagBeepulo->First(); !TagBeepulo->Eof(); TagBeepulo->Next()) {
-        auto f = [this](const char* Mezo) { return TagBeepulo->FieldByName(L(Mezo)); };
+    TDataSet* beepulok = FBeepulok->Sorai(tag);
+    for (beepulok->First(); !beepulok->Eof(); beepulok->Next()) {
+        auto f = [beepulok](const char* Mezo) { return beepulok->FieldByName(L(Mezo)); };
         const double perdb = f("tagba_perdb")->AsFloat();
         const QString cikkszam = f("tagba_cikkszam")->AsString();
         switch (f("tagba_tipus")->AsInteger()) {
@@ -950,13 +1084,13 @@ void TVQNXData::AddFestekek()
 {
     const int tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
     const double biv = F(dsTag, "biv");
-    TervixQuery::ReopenByParam(Festekek, QStringLiteral("kod"), tag, true);
-    for (Festekek->First(); !Festekek->Eof(); Festekek->Next()) {
-        const double gperiv = Festekek->FieldByName(QStringLiteral("vqnx_gperiv"))->AsFloat();
-        const double kg = Festekek->FieldByName(QStringLiteral("festekkg"))->AsFloat();
+    TDataSet* festekek = FFestekek->Sorai(tag);
+    for (festekek->First(); !festekek->Eof(); festekek->Next()) {
+        const double gperiv = festekek->FieldByName(QStringLiteral("vqnx_gperiv"))->AsFloat();
+        const double kg = festekek->FieldByName(QStringLiteral("festekkg"))->AsFloat();
         KtgTetelTorles();
-        FKtgtetel.cikkszam = Festekek->FieldByName(QStringLiteral("vqnx_kzwcikkszam"))->AsString();
-        FKtgtetel.nev = Festekek->FieldByName(QStringLiteral("nev"))->AsString();
+        FKtgtetel.cikkszam = festekek->FieldByName(QStringLiteral("vqnx_kzwcikkszam"))->AsString();
+        FKtgtetel.nev = festekek->FieldByName(QStringLiteral("nev"))->AsString();
         if (gperiv > 0)
             FKtgtetel.nev += QLatin1Char(' ') + FloatToStr(gperiv) + QStringLiteral(" g/ív");
         FKtgtetel.perdb = 1;
@@ -964,7 +1098,7 @@ void TVQNXData::AddFestekek()
         FKtgtetel.mennyiseg = VeszteseggelNovelt(kg);
         FKtgtetel.tag = tag;
         FKtgtetel.muvelet = 7;
-        FKtgtetel.ar = Festekek->FieldByName(QStringLiteral("festekar"))->AsFloat();
+        FKtgtetel.ar = festekek->FieldByName(QStringLiteral("festekar"))->AsFloat();
         FKtgtetel.KZWRefMennyiseg = 1000;
         // Per 1000 gross sheets; a part without sheets consumes none per sheet.
         FKtgtetel.KZWMennyiseg = biv > 0 ? kg / biv * 1000 : 0;
@@ -1181,10 +1315,10 @@ double TVQNXData::Ateresztoivszam() const
 QString TVQNXData::SajatFelkesz()
 {
     auto t = [this](const char* Mezo) { return dsTag->FieldByName(L(Mezo)); };
-    std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(
-        nullptr, QStringLiteral("select cikkszamresz, gep_vqktghely, kzwsz_kod, rovidnev, nev from gep where kod = :kod")));
-    TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), t("gep")->AsInteger(), true);
-    auto g = [&gep](const char* Mezo) { return gep->IsEmpty() ? QString() : gep->FieldByName(L(Mezo))->AsString(); };
+    TDataSet* gep = FGepek->Sorai(t("gep")->AsInteger());
+    const auto g = [gep, ures = gep->IsEmpty()](const char* Mezo) {
+        return ures ? QString() : gep->FieldByName(L(Mezo))->AsString();
+    };
     const QString megj = FKtgtetel.Megjegyzes;
     const QString szam = GetVQNXFelkeszCikkszam(g("cikkszamresz"), g("gep_vqktghely").toInt(), g("kzwsz_kod").toInt(),
                                                 t("tag_masterkod")->AsInteger(), GyekDataModule::GetTagProdszam(dsTag));
@@ -1250,9 +1384,7 @@ void TVQNXData::PapirSor()
                     + QStringLiteral(" g (") + FloatToStr(t("papirx")) + QLatin1Char('x') + FloatToStr(t("papiry"))
                     + QStringLiteral(") ") + dsTag->FieldByName(QStringLiteral("szi"))->AsString();
     if (!cikkszam.isEmpty()) {
-        std::unique_ptr<TTervixQuery> c(CreateTervixQuery(
-            nullptr, QStringLiteral("select vqnxct_fazis, vqnxct_fazis_nev from vqnx_cikktorzs where vqnxct_cikkszam = :c")));
-        TervixQuery::ReopenByParam(c.get(), QStringLiteral("c"), cikkszam, true);
+        TDataSet* c = FPapirok->Sorai(cikkszam);
         if (!c->IsEmpty() && QString::compare(c->FieldByName(QStringLiteral("vqnxct_fazis"))->AsString(), u"1") > 0)
             FKtgtetel.nev += QLatin1Char(' ') + c->FieldByName(QStringLiteral("vqnxct_fazis_nev"))->AsString();
     }
@@ -1334,14 +1466,11 @@ QString TVQNXData::ElovagottPapir()
     if ((kot && cikkszam.isEmpty()) || TisztaVagasKod <= 0
         || !MasMeret(t("vagottx"), t("vagotty"), t("papirx"), t("papiry")))
         return QString();
-    const TKtgAdat vk = KtgAdat(TisztaVagasKod);
+    const TKtgAdat vk = KtgAdat(FKtgk->Sorai(TisztaVagasKod));
     QString resz = vk.cikkszamresz, raktar = vk.kzwsz_kod;
     int ktghely = vk.ktg_vqktghely;
     if (kot) {
-        std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(
-            nullptr, QStringLiteral("select cikkszamresz, gep_vqktghely, kzwsz_kod from gep where kod = :kod")));
-        TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), dsTag->FieldByName(QStringLiteral("gep"))->AsInteger(),
-                                   true);
+        TDataSet* gep = FGepek->Sorai(dsTag->FieldByName(QStringLiteral("gep"))->AsInteger());
         if (!gep->IsEmpty()) {
             resz = gep->FieldByName(QStringLiteral("cikkszamresz"))->AsString();
             raktar = gep->FieldByName(QStringLiteral("kzwsz_kod"))->AsString();
@@ -1361,10 +1490,8 @@ QString TVQNXData::ElovagottPapir()
     if (!fix.isEmpty())
         FKtgtetel.cikkszam = fix;
     const QString eredmeny = FKtgtetel.cikkszam;
-    std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, QStringLiteral("select ear, perdb from ktg where kod = :kod")));
-    TervixQuery::ReopenByParam(ktg.get(), QStringLiteral("kod"), TisztaVagasKod, true);
     FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
-    FKtgtetel.ar = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("ear"))->AsFloat();
+    FKtgtetel.ar = vk.ear;
     FKtgtetel.muvelet = 2;
     const double menny = VeszteseggelNovelt(VQNXData::KetTizedesreVag(t("biv")));
     FKtgtetel.mennyiseg = menny;
@@ -1373,7 +1500,7 @@ QString TVQNXData::ElovagottPapir()
     FKtgtetel.nev = (Egesz(t("vagas")) + QStringLiteral("xVágott ") + dsTag->FieldByName(QStringLiteral("papirnev"))->AsString())
                         .left(std::max<qsizetype>(0, 39 - z.size()))
                     + QLatin1Char(' ') + z;
-    FKtgtetel.perdb = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("perdb"))->AsFloat();
+    FKtgtetel.perdb = vk.perdb;
     FKtgtetel.me = QStringLiteral("ív");
     FKtgtetel.kulonar = false;
     FKtgtetel.Fix = false;
@@ -1397,7 +1524,7 @@ QString TVQNXData::ElovagottAtereszto()
         || dsTag->FieldByName(QStringLiteral("vqnx_tekercs"))->AsBoolean() || TisztaVagasKod < 1
         || !MasMeret(t("vagottx"), t("vagotty"), t("papirx2"), t("tag_papiry2")))
         return QString();
-    const TKtgAdat vk = KtgAdat(TisztaVagasKod);
+    const TKtgAdat vk = KtgAdat(FKtgk->Sorai(TisztaVagasKod));
     GetVQNXFelkeszCikkszam(vk.cikkszamresz, vk.ktg_vqktghely, vk.kzwsz_kod.toInt(),
                            dsTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), 0);
     const QString alap = dsTag->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString();
@@ -1407,10 +1534,8 @@ QString TVQNXData::ElovagottAtereszto()
     FKtgtetel.x = t("vagottx");
     FKtgtetel.y = t("vagotty");
     FKtgtetel.suly = t("papirsuly2");
-    std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, QStringLiteral("select ear, perdb from ktg where kod = :kod")));
-    TervixQuery::ReopenByParam(ktg.get(), QStringLiteral("kod"), TisztaVagasKod, true);
     FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
-    FKtgtetel.ar = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("ear"))->AsFloat();
+    FKtgtetel.ar = vk.ear;
     FKtgtetel.muvelet = 3;
     if (t("tag_vagas2") == 0) {
         dsTag->Edit();
@@ -1428,7 +1553,7 @@ QString TVQNXData::ElovagottAtereszto()
                      + dsTag->FieldByName(QStringLiteral("papirnev2"))->AsString())
                         .left(std::max<qsizetype>(0, 39 - z.size()))
                     + QLatin1Char(' ') + z;
-    FKtgtetel.perdb = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("perdb"))->AsFloat();
+    FKtgtetel.perdb = vk.perdb;
     FKtgtetel.me = QStringLiteral("ív");
     FKtgtetel.kulonar = false;
     FKtgtetel.Fix = true;
@@ -1446,8 +1571,7 @@ void TVQNXData::VQNXIves()
     auto t = [this](const char* Mezo) { return dsTag->FieldByName(L(Mezo)); };
     CikkszamElotagBeallitas();
     const int kod = t("kod")->AsInteger();
-    if (auto* q = dynamic_cast<TTervixQuery*>(dsTagKtg))
-        TervixQuery::ReopenByParam(q, QStringLiteral("kod"), kod, true);
+    dsTagKtg = FTagKtgk->Sorai(kod);
     FKtgtetel.tag = kod;
     FKtgtetel.parentkod = t("tag_parent")->AsInteger();
     const bool kot = t("techkod")->AsInteger() == 7;
@@ -1501,9 +1625,7 @@ void TVQNXData::VQNXIves()
         FKtgtetel.total = FKtgtetel.mennyiseg * FKtgtetel.ar;
         FKtgtetel.muvelet = 8;
         FKtgtetel.nemfeladott = true;
-        std::unique_ptr<TTervixQuery> p(
-            CreateTervixQuery(nullptr, QStringLiteral("select company from partner where code = :kod")));
-        TervixQuery::ReopenByParam(p.get(), QStringLiteral("kod"), alv, true);
+        TDataSet* p = FAlvallalkozok->Sorai(alv);
         FKtgtetel.nev = p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("company"))->AsString();
         FKtgtetel.norma = 1;
         FKtgtetel.perdb = 1;
@@ -1524,8 +1646,6 @@ void TVQNXData::_PrepareVQNXTermeklap(TDataSet* dsMunka, const QString& ATermekc
     TervixNaplo::Naploz(QStringLiteral("Költség adathalmaz létrehozása."));
     TervixNaplo::Naploz(QStringLiteral("Munka és tag adathalmazok létrehozása."));
     FdsMunka = dsMunka;
-    std::unique_ptr<TTervixQuery> ktg(
-        CreateTervixQuery(nullptr, QStringLiteral("select * from tagktg where kod=:kod order by id")));
     std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(
         nullptr, QStringLiteral("select tag.*, gep.nev as gepnev, gep.alvall as gep_alv, vqnx_gepkateg.vqnxgk_nev as kategnev"
                                 " from tag left join gep on gep.kod=tag.gep left join vqnx_gepkateg"
@@ -1537,20 +1657,23 @@ void TVQNXData::_PrepareVQNXTermeklap(TDataSet* dsMunka, const QString& ATermekc
         ~TLezaras()
         {
             TervixNaplo::Naploz(QStringLiteral("Lezárás."));
+            D->ReszekEgyenkent();
             D->dsTag = nullptr;
             D->dsTagKtg = nullptr;
             TervixNaplo::Naploz(QStringLiteral("Költség adathalmaz létrehozás vége."));
         }
     } lezaras{this};
-    dsTagKtg = ktg.get();
     dsTag = tag.get();
     TervixNaplo::Naploz(QStringLiteral("Példány beállítása."));
     TervixNaplo::Naploz(QStringLiteral("Tagok nyitása."));
     TervixQuery::ReopenByParam(tag.get(), QStringLiteral("munka"),
                                dsMunka->FieldByName(QStringLiteral("kod"))->AsInteger(), true);
     tag->First();
-    if (!tag->IsEmpty())
+    if (!tag->IsEmpty()) {
+        // The parts' rows, one statement a table for all of them.
+        ReszekEgyben(dsMunka->FieldByName(QStringLiteral("kod"))->AsInteger(), int(F(dsMunka, "mun_vqnxofku")));
         CikkszamElotagBeallitas();
+    }
     TervixNaplo::Naploz(QStringLiteral("OFKÜ"));
     OFKUCikkszam = tag->IsEmpty() ? QString() : CreateOFKU();
     FAktualisCikkszam = QStringLiteral("--OFKÜ--");

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TClientDataSet;
 class TDataSet;
@@ -203,6 +205,20 @@ public:
     void KalklapCim(int Pld);
 
 private:
+    // The rows the parts' lines read from one table (cost rows, inks,
+    // built-in items, machines, machine categories, part types, cost types,
+    // papers, machine articles, subcontractors), by the key of a part, a
+    // machine or a type. While a sheet is prepared each is read once for
+    // all parts of the calculation and shown by key; else by its own
+    // statement for each key.
+    class TReszTabla;
+    std::vector<std::unique_ptr<TReszTabla>> FReszTablak;
+    TReszTabla *FTagKtgk, *FFestekek, *FBeepulok, *FGepek, *FGepkategek, *FTagtipusok, *FKtgk, *FPapirok,
+        *FGepcikkek, *FAlvallalkozok;
+    // Opens every table for the parts of calculation Munka (AOfku and
+    // TisztaVagasKod cost types besides the cost rows'); Egyenkent goes back.
+    void ReszekEgyben(int Munka, int AOfku);
+    void ReszekEgyenkent();
     // The constructor's steps.
     void Lekerdezesek();
     void MemoriaTablak();

@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -117,6 +118,25 @@ std::set<int> Feladottak(const QString& Irany)
     return r;
 }
 
+// The lines of the period's invoices, read in one statement, and the
+// record numbers of each invoice's lines in their order.
+struct TSzamlaSorok {
+    std::unique_ptr<TTervixQuery> Q;
+    std::unordered_map<int, std::vector<int>> Szamlankent;
+
+    TSzamlaSorok(const QString& Sql, TDateTime Tol, TDateTime Ig) : Q(Lekerdezes(Sql, Tol, Ig))
+    {
+        for (; !Q->Eof(); Q->Next())
+            Szamlankent[MezoEgesz(Q.get(), "szamla_kod")].push_back(Q->RecNo());
+    }
+    const std::vector<int>& Sorai(int Kod) const
+    {
+        static const std::vector<int> nincs;
+        const auto i = Szamlankent.find(Kod);
+        return i == Szamlankent.end() ? nincs : i->second;
+    }
+};
+
 QString BizTipus(int Orszagtipus, bool Forint, const char* const Kodok[6])
 {
     const int i = Orszagtipus == 1 ? 1 : Orszagtipus == 2 ? 2 : 0;
@@ -131,6 +151,13 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                          " order by szamfo.kelt, szamfo.kod"),
                           Tol, Ig);
     static const char* const tipusok[6] = {"3400", "3600", "3800", "3500", "3700", "3900"};
+    const TSzamlaSorok osszes(
+        QStringLiteral("select szamal.kod as szamla_kod, vtsz.kod as vtsz_kod, szamal.vtsz, vtsz.eloleg, vtsz.afakod, szamal.afa,"
+                       " szamal.nev as leiras, szamal.netto as ertek, szamal.db from szamal inner join szamfo on"
+                       " szamfo.kod = szamal.kod left join vtsz on vtsz.kod = szamal.vtsz where szamfo.kelt between :tol"
+                       " and :ig order by szamal.kod, szamal.id"),
+        Tol, Ig);
+    TTervixQuery* sorok = osszes.Q.get();
     for (; !fej->Eof(); fej->Next()) {
         const int kod = MezoEgesz(fej.get(), "kod");
         const QString szamlaszam = S(fej.get(), "szamlaszam");
@@ -138,17 +165,12 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
             Uzenetek << szamlaszam + QStringLiteral(": már fel van adva, kimarad.");
             continue;
         }
-        std::unique_ptr<TTervixQuery> sorok(CreateTervixQuery(
-            nullptr, QStringLiteral("select vtsz.kod as vtsz_kod, szamal.vtsz, vtsz.eloleg, vtsz.afakod, szamal.afa, szamal.nev"
-                                    " as leiras, szamal.netto as ertek, szamal.db from szamal left join vtsz on vtsz.kod ="
-                                    " szamal.vtsz where szamal.kod = :kod order by szamal.id")));
-        sorok->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
-        sorok->Open();
         const int ot = MezoEgesz(fej.get(), "orszagtipus");
         const QString dev = S(fej.get(), "dev").trimmed();
         const bool eloleg = MezoEgesz(fej.get(), "tipus") == 1;
         int n = 0;
-        for (; !sorok->Eof(); sorok->Next()) {
+        for (const int rec : osszes.Sorai(kod)) {
+            sorok->SetRecNo(rec);
             ++n;
             // A line of an unknown tariff code would leave the invoice short in the books.
             if (sorok->FieldByName(QStringLiteral("vtsz_kod"))->IsNull())
@@ -156,19 +178,19 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                                " beazonosítható!")
                                     .arg(szamlaszam)
                                     .arg(n)
-                                    .arg(S(sorok.get(), "leiras"), S(sorok.get(), "vtsz")));
+                                    .arg(S(sorok, "leiras"), S(sorok, "vtsz")));
             const QString jogcim = eloleg || sorok->FieldByName(QStringLiteral("eloleg"))->AsBoolean()
                                        ? QStringLiteral("453000")
                                        : Octx_Tablak::OrszagKod(ot, K.B2_Text, K.E2_Text, K.K2_Text);
             F.Sorok << Sor({S(fej.get(), "partner"), szamlaszam,
                             Octx_Tablak::Kiegeszites(Octx_Tablak::OrszagKod(ot, K.B1_Text, K.E1_Text, K.K1_Text)),
                             FajlDatum(fej.get(), "kelt"), FajlDatum(fej.get(), "teljesites"), FajlDatum(fej.get(), "fizetes"),
-                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
+                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok, "ertek"),
                             dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev, N(fej.get(), "arfolyam"),
                             BizTipus(ot, Octx_Tablak::Forintos(dev), tipusok), Octx_Tablak::Kiegeszites(jogcim),
-                            N(sorok.get(), "db"),
-                            eloleg ? QStringLiteral("E") + N(sorok.get(), "afa") : S(sorok.get(), "afakod"), QString(),
-                            S(sorok.get(), "leiras")});
+                            N(sorok, "db"),
+                            eloleg ? QStringLiteral("E") + N(sorok, "afa") : S(sorok, "afakod"), QString(),
+                            S(sorok, "leiras")});
         }
         F.Kimeno.insert(kod);
     }
@@ -182,6 +204,13 @@ void BejovoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                          " order by szamfo.kelt, szamfo.kod"),
                           Tol, Ig);
     static const char* const tipusok[6] = {"1300", "3000", "3200", "1400", "3100", "3300"};
+    const TSzamlaSorok osszes(
+        QStringLiteral("select bszamal.bszamfo as szamla_kod, vtsz.kod as vtsz_kod, bszamal.vtsz, vtsz.afakod, bszamal.afa,"
+                       " bszamal.khkod, bszamal.nev as leiras, bszamal.netto as ertek, bszamal.db from bszamal inner join"
+                       " bszamfo on bszamfo.kod = bszamal.bszamfo left join vtsz on vtsz.kod = bszamal.vtsz where"
+                       " bszamfo.kelt between :tol and :ig order by bszamal.bszamfo, bszamal.kod"),
+        Tol, Ig);
+    TTervixQuery* sorok = osszes.Q.get();
     for (; !fej->Eof(); fej->Next()) {
         const int kod = MezoEgesz(fej.get(), "kod");
         const QString szamlaszam = S(fej.get(), "szamlaszam");
@@ -189,29 +218,24 @@ void BejovoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
             Uzenetek << QStringLiteral("BE-") + S(fej.get(), "szam") + QStringLiteral(": már fel van adva, kimarad.");
             continue;
         }
-        std::unique_ptr<TTervixQuery> sorok(CreateTervixQuery(
-            nullptr, QStringLiteral("select vtsz.kod as vtsz_kod, bszamal.vtsz, vtsz.afakod, bszamal.afa, bszamal.khkod,"
-                                    " bszamal.nev as leiras, bszamal.netto as ertek, bszamal.db from bszamal left join vtsz"
-                                    " on vtsz.kod = bszamal.vtsz where bszamal.bszamfo = :kod order by bszamal.kod")));
-        sorok->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
-        sorok->Open();
         const int ot = MezoEgesz(fej.get(), "orszagtipus");
         const QString dev = S(fej.get(), "dev");
         int n = 0;
-        for (; !sorok->Eof(); sorok->Next()) {
+        for (const int rec : osszes.Sorai(kod)) {
+            sorok->SetRecNo(rec);
             ++n;
             if (sorok->FieldByName(QStringLiteral("vtsz_kod"))->IsNull())
                 throw Exception(QStringLiteral("Feladási hiba: a(z) BE-%1 számla %2. tétele (%3): a VTSZ (\"%4\") nem"
                                                " beazonosítható!")
                                     .arg(S(fej.get(), "szam"))
                                     .arg(n)
-                                    .arg(S(sorok.get(), "leiras"), S(sorok.get(), "vtsz")));
+                                    .arg(S(sorok, "leiras"), S(sorok, "vtsz")));
             F.Sorok << Sor({S(fej.get(), "partner"), szamlaszam, Octx_Tablak::OrszagKod(ot, K.B3_Text, K.E3_Text, K.K3_Text),
                             FajlDatum(fej.get(), "kelt"), FajlDatum(fej.get(), "teljesites"), FajlDatum(fej.get(), "fizetes"),
-                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
+                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok, "ertek"),
                             dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev, N(fej.get(), "arfolyam"),
-                            BizTipus(ot, Octx_Tablak::Forintos(dev), tipusok), S(sorok.get(), "khkod"),
-                            N(sorok.get(), "db"), S(sorok.get(), "afakod"), QString(), S(sorok.get(), "leiras"),
+                            BizTipus(ot, Octx_Tablak::Forintos(dev), tipusok), S(sorok, "khkod"),
+                            N(sorok, "db"), S(sorok, "afakod"), QString(), S(sorok, "leiras"),
                             S(fej.get(), "szam")});
         }
         F.Bejovo.insert(kod);

@@ -5,15 +5,20 @@
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/fields.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -338,10 +343,23 @@ void TNavKuldo::Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw)
         return;
     }
     const QByteArray dokumentum = Dokumentum(Sor);
+    // The listed transactions some row already holds, in one statement.
+    std::vector<QByteArray> azonositok;
+    azonositok.reserve(size_t(lista.size()));
+    for (const auto& t : lista)
+        azonositok.push_back(t.TransactionId.toUtf8());
+    QSet<QString> ismert;
+    if (!azonositok.empty()) {
+        const QByteArray json = FConn->QueryValue(QStringLiteral("select coalesce(json_agg(distinct transaction_id), '[]')::text"
+                                                                 " from nav_trans where transaction_id = any($1)"),
+                                                  {PgTextArray(azonositok)})
+                                    .toString()
+                                    .toUtf8();
+        for (const QJsonValue a : QJsonDocument::fromJson(json).array())
+            ismert.insert(a.toString());
+    }
     for (const auto& t : lista) {
-        const int mar = FConn->QueryValue(QStringLiteral("select count(*) from nav_trans where transaction_id = $1"),
-                                          {t.TransactionId}).toInt();
-        if (mar > 0)
+        if (ismert.contains(t.TransactionId))
             continue;
         QList<TNavProcessingResult> eredmenyek;
         const auto s = Gw.QueryTransactionStatus(t.TransactionId, true, eredmenyek);

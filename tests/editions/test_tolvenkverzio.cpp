@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
+#include <tuple>
 #include <thread>
 
 namespace test_tolvenkverzio {
@@ -317,6 +319,106 @@ TEST_F(TolvenkVerzioMasolas, ExportsOfTwoSessionsTakeDistinctNumbers)
     EXPECT_EQ(Ertek(QStringLiteral("select string_agg(verzio::text, ',' order by verzio) from munka where ajanlat=6")),
               QStringLiteral("4,5"));
     EXPECT_EQ(Ertek(QStringLiteral("select verzio from ajanlat where szam=6")), QStringLiteral("6"));
+}
+
+// Over versions of many random parts with cost rows, dies and files (some
+// not the part's): the copy by one statement a table leaves the rows the
+// statements per part left, their new keys drawn in the same order.
+TEST_F(TolvenkVerzioMasolas, PartsCopiedByOneStatementATableEqualTheStatementsPerPart)
+{
+    TPgConnection* c = Conn();
+    std::mt19937 r(11927);
+    // The copy's parts and child rows without their keys (and the times of
+    // the files), each child with its part's place, in the order of the keys.
+    const auto reszek = [c](int u) {
+        QString s = c->QueryValue(QStringLiteral("select string_agg((to_jsonb(t) - 'kod' - 'munka')::text, chr(10) order by kod)"
+                                                 " from tag t where munka=$1"),
+                                  {u})
+                        .toString();
+        for (auto [tabla, szulo, kulcs, feltetel] :
+             {std::tuple{"tagktg", "kod", "id", "true"}, std::tuple{"tagstanc", "tag", "kod", "true"},
+              std::tuple{"fajlok", "kod", "id", "x.tipus = 'TAG'"}})
+            s += u'\n'
+                 + c->QueryValue(QStringLiteral("select string_agg((to_jsonb(x) - '%2' - '%3' - 'ido' - 'x_ins_date')::text"
+                                                " || ' @' || (select count(*) from tag t where t.munka=$1 and t.kod <= x.%2),"
+                                                " chr(10) order by x.%3) from %1 x where %4 and x.%2 in"
+                                                " (select kod from tag where munka=$1)")
+                                     .arg(QLatin1String(tabla), QLatin1String(szulo), QLatin1String(kulcs),
+                                          QLatin1String(feltetel)),
+                                 {u})
+                       .toString();
+        return s;
+    };
+    for (int kor = 0; kor < 6; ++kor) {
+        SCOPED_TRACE(kor);
+        const int n = int(r() % 8);
+        for (int i = 0; i < n; ++i) {
+            const int kod = 2100 + kor * 10 + i;
+            c->ExecSQL(QStringLiteral("insert into tag (kod, munka, tipusnev, gep, db, fixpld, sablonbol) values"
+                                      " ($1, 1001, $2, 7, $3, $4, true)"),
+                       {kod, QStringLiteral("Rész %1").arg(i), r() % 2 ? 1000 : int(r() % 9), bool(r() % 2)});
+            for (int k = int(r() % 4); k > 0; --k)
+                c->ExecSQL(QStringLiteral("insert into tagktg (kod, ktg, nev, muvelet, tipus, db, perdb, ar) values"
+                                          " ($1, -1, $2, 3, 3, 1, 1, $3)"),
+                           {kod, QStringLiteral("Sor %1").arg(k), int(r() % 1000)});
+            for (int k = int(r() % 3); k > 0; --k)
+                c->ExecSQL(QStringLiteral("insert into tagstanc (tag, szerszam, memo) values ($1, $2, 'stanc')"),
+                           {kod, int(r() % 20)});
+            for (int k = int(r() % 3); k > 0; --k)
+                c->ExecSQL(QStringLiteral("insert into fajlok (kod, tipus, nev, file) values ($1, $2, $3, '/x/f.pdf')"),
+                           {kod, r() % 3 ? QStringLiteral("TAG") : QStringLiteral("AJ"), QStringLiteral("f%1").arg(k)});
+        }
+        QString vart;
+        int vartFix = 0;
+        {
+            // The statements per part over the copy's own parts, rolled back.
+            TPgTransaction tr(c);
+            const int u = VerzioMasolas(1001, 5, 42, {}).UjKod;
+            for (const char* torles : {"delete from fajlok where tipus='TAG' and kod in (select kod from tag where munka=$1)",
+                                       "delete from tagktg where kod in (select kod from tag where munka=$1)",
+                                       "delete from tagstanc where tag in (select kod from tag where munka=$1)",
+                                       "delete from tag where munka=$1"})
+                c->ExecSQL(QString::fromLatin1(torles), {u});
+            const QStringList tagok = c->QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by kod) from tag"
+                                                                   " where munka=1001"))
+                                          .toString()
+                                          .split(u',', Qt::SkipEmptyParts);
+            for (const QString& regi : tagok) {
+                const int uj = c->QueryValue(
+                                    QStringLiteral(
+                                        "insert into tag select r.* from tag t join munka m on m.kod=t.munka"
+                                        " cross join lateral jsonb_populate_record(t, jsonb_build_object("
+                                        " 'kod', nextval('tag_kod_seq'), 'munka', $2::integer, 'sablonbol', false,"
+                                        " 'fixpld', t.fixpld and t.db is distinct from m.pld,"
+                                        " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end)) r"
+                                        " where t.kod=$1 returning kod"),
+                                    {regi.toInt(), u})
+                                   .toInt();
+                if (c->QueryValue(QStringLiteral("select fixpld from tag where kod=$1"), {regi.toInt()}).toBool())
+                    ++vartFix;
+                c->ExecSQL(QStringLiteral("insert into fajlok select r.* from fajlok f cross join lateral"
+                                          " jsonb_populate_record(f, jsonb_build_object('id', nextval('fajlok_kod_seq'),"
+                                          " 'kod', $2::integer)) r where f.kod=$1 and f.tipus='TAG' order by f.id"),
+                           {regi.toInt(), uj});
+                for (auto [tabla, szulo, kulcs, sorozat] : {std::tuple{"tagstanc", "tag", "kod", "tagstanc_kod_seq"},
+                                                           std::tuple{"tagktg", "kod", "id", "tagktg_id_seq"}})
+                    c->ExecSQL(QStringLiteral("insert into %1 select r.* from %1 t cross join lateral"
+                                              " jsonb_populate_record(t, jsonb_build_object('%2', $2::integer, '%3',"
+                                              " nextval('%4'))) r where t.%2=$1 order by t.%3")
+                                   .arg(QLatin1String(tabla), QLatin1String(szulo), QLatin1String(kulcs),
+                                        QLatin1String(sorozat)),
+                               {regi.toInt(), uj});
+            }
+            vart = reszek(u);
+        }
+        TMasolasEredmeny e;
+        {
+            TPgTransaction tr(c);
+            e = VerzioMasolas(1001, 5, 42, {});
+            EXPECT_EQ(reszek(e.UjKod).toStdString(), vart.toStdString());
+        }
+        EXPECT_EQ(e.FixTagok, vartFix);
+    }
 }
 
 TEST_F(TolvenkVerzioMasolas, FailureAtEveryStatementLeavesEveryTable)

@@ -552,6 +552,187 @@ TEST_F(VqnxTools, ProductSheetLinesOfACalculation)
     EXPECT_TRUE(D->dsTag == nullptr);
 }
 
+// The sheet of calculation Munka as the parts' own reads build it: the
+// preparation's steps with each part reading its rows by its own statements.
+void ReszenkentElokeszitve(TVQNXData& d, TDataSet* Munka, const QString& Cim)
+{
+    d.Init();
+    d.FdsMunka = Munka;
+    std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(
+        nullptr, QStringLiteral("select tag.*, gep.nev as gepnev, gep.alvall as gep_alv, vqnx_gepkateg.vqnxgk_nev as kategnev"
+                                " from tag left join gep on gep.kod=tag.gep left join vqnx_gepkateg"
+                                " on vqnx_gepkateg.vqnxgk_kod=tag.tag_vqnxkateg where munka=:munka"
+                                " order by tag_fosorszam, tag_masterkod, tag_sorrend desc, tag.kod"),
+        true, QStringLiteral("kod")));
+    TervixQuery::ReopenByParam(tag.get(), QStringLiteral("munka"), Munka->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                               true);
+    d.dsTag = tag.get();
+    tag->First();
+    if (!tag->IsEmpty())
+        d.CikkszamElotagBeallitas();
+    d.OFKUCikkszam = tag->IsEmpty() ? QString() : d.CreateOFKU();
+    d.FAktualisCikkszam = QStringLiteral("--OFKÜ--");
+    for (tag->First(); !tag->Eof(); tag->Next()) {
+        const int techkod = tag->FieldByName(QStringLiteral("techkod"))->AsInteger();
+        if (techkod == 5 || techkod == 7)
+            d.VQNXIves();
+    }
+    TClientDataSet* m = d.mdVQNXCikkszamok;
+    const QString p = d.TermekCikkszamEloElo + d.TermekCikkszamElo + d.TermekCikkszam;
+    if (!d.UtolsoFelkeszCikkszam.isEmpty()
+        && m->Locate(QStringLiteral("cikkszam;tipus"), QVariantList{d.UtolsoFelkeszCikkszam, QStringLiteral("sor")})) {
+        m->Edit();
+        m->FieldByName(QStringLiteral("cikkszam"))->SetAsString(p);
+        m->FieldByName(QStringLiteral("nev"))->SetAsString(Cim);
+        m->FieldByName(QStringLiteral("keszcikkszam"))->SetAsBoolean(true);
+        m->FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("pld"));
+        m->Post();
+    } else {
+        d.FFelkeszszam += 1;
+        d.KtgTetelTorles();
+        d.FKtgtetel.elozofelkeszcikkszam = d.FAktualisCikkszam;
+        d.FKtgtetel.cikkszam = p;
+        d.FKtgtetel.mennyiseg = 1;
+        d.FKtgtetel.KZWRefMennyiseg = 1;
+        d.FKtgtetel.KZWMennyiseg = 1;
+        d.FKtgtetel.nev = Cim;
+        d.FKtgtetel.me = QStringLiteral("pld");
+        d.FKtgtetel.kulonar = false;
+        d.FKtgtetel.atadni = 1;
+        d.FKtgtetel.keszcikkszam = true;
+        d.AddKalklapsor(d.FKtgtetel, QStringLiteral("cim"));
+        if (!d.UtolsoFelkeszCikkszam.isEmpty())
+            d.AddLink(d.UtolsoFelkeszCikkszam, QStringLiteral("Utolsó félkész"), false, 1, -1);
+    }
+    d.dsTag = nullptr;
+    d.dsTagKtg = nullptr;
+}
+
+// Every field of every line.
+QStringList MindenSor(TDataSet* m)
+{
+    QStringList r;
+    for (m->First(); !m->Eof(); m->Next()) {
+        QStringList s;
+        for (TField* f : m->Fields())
+            s << f->FieldName() + u'=' + f->AsString();
+        r << s.join(u'|');
+    }
+    return r;
+}
+
+TEST_F(VqnxTools, PartsRowsReadOnceForTheCalculationGiveTheSheetOfEachPartsOwnReads)
+{
+    TPgConnection* c = Conn();
+    TPgTransaction tr(c);
+    const int tiszta = TVQNXData::TisztaVagasKod;
+    struct TVissza {
+        int Kod;
+        ~TVissza() { TVQNXData::TisztaVagasKod = Kod; }
+    } vissza{tiszta};
+    TVQNXData::TisztaVagasKod = 906;
+    c->ExecSQL(QStringLiteral(
+        "insert into tagtip (kod, nev, cikkszamhoz, vqnx_me, vqnx_cikknevhez) values (9801, 'Belív', '3', 'ív', 'Belív'),"
+        " (9802, 'Fedél', '4', null, 'Fedél') on conflict (kod) do nothing;"
+        "insert into gep (kod, nev, gep_vqktghely, vqnx_kotgep, cikkszamresz, kzwsz_kod, rovidnev) values"
+        " (903, 'Vágógép', 20, false, '5', '2', 'Vág');"
+        "update gep set cikkszamresz = '6', kzwsz_kod = '1', rovidnev = 'Nyom' where kod = 901;"
+        "insert into ktg (kod, nev, rovidnev, cikkszamresz, kzwsz_kod, ktg_vqktghely, ear, perdb) values"
+        " (906, 'Elővágás', 'Vágás', '13', '4', 10, 7, 500), (907, 'OFKÜ', 'OFKÜ', '14', '5', 10, 0, 1);"
+        "insert into vqnx_gepcikk (vqnxgc_gep, vqnxgc_gepkod, vqnxgc_cikkszam, vqnxgc_tipus, vqnxgc_mennyiseg, vqnxgc_ar,"
+        " vqnxgc_me, vqnxgc_anyag) values (false, 906, 'BEIG-1', 1, 0, 0, null, false),"
+        " (false, 907, 'BE-1', 1, 1, 5, 'db', true), (false, 907, 'NYOM-1', 2, 0, 0, null, false);"
+        "insert into vqnx_gepkateg (vqnxgk_kod, vqnxgk_nev, vqnxgk_szin1, vqnxgk_szin2, vqnxgk_lcs, vqnxgk_nyomas,"
+        " vqnxgk_munkahely) values (802, 'Tekercs', 'BEIG-1', 'NINCS', 'BEIG-1', 'NYOM-1', 'MH-1');"
+        "insert into partner (code, company) values (4401, 'Alvállalkozó Kft');"
+        "insert into vqnx_cikktorzs (vqnxct_cikkszam, vqnxct_nev, vqnxct_fazis, vqnxct_fazis_nev) values"
+        " ('PAP-2', 'Papír 2', '2', 'Második fázis'), ('PAP-3', 'Papír 3', '1', 'Első fázis')"));
+    std::mt19937 r(11925);
+    const auto egy = [&r](std::initializer_list<QVariant> l) { return *(l.begin() + r() % l.size()); };
+    for (int kor = 0; kor < 10; ++kor) {
+        SCOPED_TRACE(kor);
+        const int munka = 2601 + kor;
+        c->ExecSQL(QStringLiteral("insert into munka (kod, pld, ajanlat, taska, cim, mun_vqnxofku) values ($1, 1000, 0, 0,"
+                                  " 'Vegyes', $2)"),
+                   {munka, egy({QVariant(), 907, 0})});
+        const int reszek = 3 + int(r() % 5);
+        int fej = 0, elozo = -1;
+        for (int i = 0; i < reszek; ++i) {
+            const int kod = 26000 + kor * 20 + i;
+            const bool ujlanc = i == 0 || r() % 3 == 0;
+            if (ujlanc)
+                fej = kod;
+            const bool vagott = r() % 2;
+            c->ExecSQL(QStringLiteral(
+                           "insert into tag (kod, munka, techkod, tipus, tag_masterkod, tag_parent, tag_sorrend, tag_fosorszam,"
+                           " gep, tag_vqnxkateg, cikkszam, papirnev, papirsuly, papirx, papiry, vagottx, vagotty, vagas, biv,"
+                           " niv, ford, papirar, ivesar, szin1, szin2, nobeig, lemez, lemezcsere, mutacio, tag_atereszto,"
+                           " vqnx_ateresztoivben, tag_ateresztocikkszam, papirnev2, papirsuly2, papirx2, tag_papiry2,"
+                           " papirar2, ivesar2, tag_vagas2, vqnx_alvkod, vqnx_alvar, megj, tag_kepszam)"
+                           " values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, 'Ofszet', 80, 700, 1000, $12, $13, 1,"
+                           " $14, $14, $15, 50, $16, $17, $18, $19, $20, $21, $22, $23, $24, 'ATE-1', 'Selyem', 90, 700,"
+                           " 1000, 30, $16, $25, $26, 3, $27, $28)"),
+                       {kod, munka, egy({5, 5, 7, 1}), egy({9801, 9802, 9701, 9999}), fej, ujlanc ? -1 : elozo,
+                        100 - i, int(r() % 2) * 10, egy({901, 902, 903, 904}), egy({801, 802, QVariant()}),
+                        egy({QStringLiteral("PAP-1"), QStringLiteral("PAP-2"), QStringLiteral("PAP-3"), QVariant()}),
+                        vagott ? 350.0 : 700.0, vagott ? 500.0 : 1000.0, 500.0 + r() % 3000, 1000.0 + r() % 9000,
+                        bool(r() % 2), int(r() % 5), int(r() % 5), bool(r() % 2), double(r() % 3), double(r() % 3),
+                        int(r() % 2), egy({0.0, 2.0, 5.0}), bool(r() % 2), egy({0.0, 0.0, 2.0}), egy({-1, 4401, 4499}),
+                        egy({QString(), QStringLiteral("bal")}), int(r() % 5)});
+            elozo = kod;
+            for (int k = int(r() % 4); k > 0; --k) {
+                const int tipus = egy({1, 3, 34, 35}).toInt();
+                c->ExecSQL(QStringLiteral(
+                               "insert into tagktg (kod, ktg, nev, me, tipus, muvelet, db, perdb, fix, mennyiseg, ar,"
+                               " kulonar, tktg_felkeszlesz, vqnx_cikkszam, vqnx_kzwmennyiseg, vqnx_kzwrefmennyiseg,"
+                               " tktg_futaszu, tktg_beigzu) values ($1, $2, 'Sor', 'ív', $3, $4, 2, $5, $6, $7, 4, false, $8,"
+                               " $9, 1, 2, 3, 5)"),
+                           {kod, egy({905, 906, 998}), tipus, egy({2, 7, 1}), egy({0.0, 1.0, 4.0}), bool(r() % 2),
+                            100.0 + r() % 900, bool(r() % 2),
+                            tipus == 35 ? QVariant(QStringLiteral("GY-B")) : egy({QStringLiteral("BE-1"), QVariant()})});
+            }
+            for (int k = int(r() % 4); k > 0; --k)
+                c->ExecSQL(QStringLiteral("insert into szitatag (tag, nev, partszin_kod, festekkg, festekar, vqnx_gperiv)"
+                                          " values ($1, $2, $3, $4, 4000, $5)"),
+                           {kod, egy({QStringLiteral("Cián"), QStringLiteral("Fekete")}), egy({5001, 5002, 5099}),
+                            double(1 + r() % 9), egy({0.0, 1.5})});
+            for (int k = int(r() % 4); k > 0 && i > 0; --k) {
+                const int tipus = int(r() % 3);
+                c->ExecSQL(QStringLiteral("insert into tagbeepulo (tagba_tag, tagba_tipus, tagba_tagkod, tagba_cikkszam,"
+                                          " tagba_perdb, tagba_fixpld, tagba_ar) values ($1, $2, $3, $4, $5, $6, 2)"),
+                           {kod, tipus, tipus == 0 ? QVariant(26000 + kor * 20 + int(r() % i)) : QVariant(),
+                            tipus == 1 ? QVariant(QStringLiteral("BE-1")) : tipus == 2 ? QVariant(QStringLiteral("GY-B")) : QVariant(),
+                            double(1 + r() % 4), bool(r() % 2)});
+            }
+        }
+        const auto tagok = [c, munka] {
+            return c->QueryValue(QStringLiteral("select string_agg(t::text, chr(10) order by kod) from tag t where munka = $1"),
+                                 {munka})
+                .toString();
+        };
+        std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod = :kod")));
+        TervixQuery::ReopenByParam(m.get(), QStringLiteral("kod"), munka, true);
+        QStringList vart, vartHibak;
+        QString vartTagok;
+        {
+            TPgSavepoint sp(c);
+            TVQNXData d;
+            d.HibaUzenet = [&vartHibak](const QString& s) { vartHibak << s; };
+            ReszenkentElokeszitve(d, m.get(), QStringLiteral("Vegyes"));
+            vart = MindenSor(d.mdVQNXCikkszamok);
+            vartTagok = tagok();
+        }
+        TVQNXData d;
+        QStringList hibak;
+        d.HibaUzenet = [&hibak](const QString& s) { hibak << s; };
+        d._PrepareVQNXTermeklap(m.get(), QStringLiteral("Vegyes"));
+        EXPECT_EQ(S(MindenSor(d.mdVQNXCikkszamok)), S(vart));
+        EXPECT_EQ(hibak, vartHibak);
+        EXPECT_EQ(S(tagok()), S(vartTagok));
+        EXPECT_GT(vart.size(), reszek);
+    }
+}
+
 }  // namespace
 
 }  // namespace test_vqnxdata

@@ -504,6 +504,70 @@ TEST_F(TabosExport, PostingRecordsByOneStatementEqualAnInsertPerInvoice)
     EXPECT_GT(vart.count(L(":7")), 60);
 }
 
+// Many invoices of both directions whose lines were entered interleaved,
+// some dated outside the period: the lines read for the whole period give
+// each invoice its own lines in their order, in the invoices' order.
+TEST_F(TabosExport, TheLinesReadForThePeriodGiveEachInvoiceItsOwnLinesInOrder)
+{
+    Db().Exec("delete from szamal; delete from szamfo; delete from bszamal; delete from bszamfo; delete from fizetes;"
+              " delete from bfizetes");
+    std::mt19937 r(11920);
+    struct TFej {
+        int Kod, Nap;
+        QString Szam;
+        QStringList Sorok;
+    };
+    std::vector<TFej> ki, be;
+    for (int i = 0; i < 40; ++i) {
+        // Days 0..29 from February 1st: the last two fall in March.
+        ki.push_back({3000 + i, int(r() % 30), L("21/3%1").arg(i), {}});
+        Conn()->ExecSQL(L("insert into szamfo (kod, szamlaszam, partner, nev, cegkod, tipus, kelt, teljesites, fizetes,"
+                          " fizmod, dev, arfolyam) values ($1, $2, 5, 'Vevő Kft.', 1, 3, date '2021-02-01' + $3, '2021-02-01',"
+                          " '2021-03-01', 2, 'HUF', 1)"),
+                        {ki.back().Kod, ki.back().Szam, ki.back().Nap});
+        be.push_back({4000 + i, int(r() % 30), L("BE21/4%1").arg(i), {}});
+        Conn()->ExecSQL(L("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, teljesites, fizetes,"
+                          " fizmod, dev, arfolyam) values ($1, 6, $2, $3, 1, 'Külföldi GmbH', date '2021-02-01' + $4,"
+                          " '2021-02-01', '2021-03-01', 1, 'Ft', 1)"),
+                        {be.back().Kod, L("AT-%1").arg(i), be.back().Szam, be.back().Nap});
+    }
+    for (int n = 0; n < 150; ++n) {
+        TFej& k = ki[r() % ki.size()];
+        k.Sorok << L("K%1-%2").arg(k.Kod).arg(k.Sorok.size());
+        Conn()->ExecSQL(L("insert into szamal (kod, vtsz, nev, me, db, netto, afa) values ($1, '4911', $2, 'db', 1, 10, 27)"),
+                        {k.Kod, k.Sorok.back()});
+        TFej& b = be[r() % be.size()];
+        b.Sorok << L("B%1-%2").arg(b.Kod).arg(b.Sorok.size());
+        Conn()->ExecSQL(L("insert into bszamal (bszamfo, vtsz, khkod, nev, me, db, netto, afa) values ($1, '4911', '5110', $2,"
+                          " 'db', 1, 10, 27)"),
+                        {b.Kod, b.Sorok.back()});
+    }
+    const auto vart = [](std::vector<TFej> fejek) {
+        std::sort(fejek.begin(), fejek.end(),
+                  [](const TFej& a, const TFej& b) { return std::pair(a.Nap, a.Kod) < std::pair(b.Nap, b.Kod); });
+        QStringList v;
+        for (const TFej& f : fejek)
+            for (const QString& s : f.Sorok)
+                if (f.Nap < 28)
+                    v << f.Szam + u'|' + s;
+        return v.join(u'\n');
+    };
+    TOctx_Feladas k;
+    const auto e = FeladasTolvenk::Export(EncodeDate(2021, 2, 1), EncodeDate(2021, 2, 28), FDir.path().toStdString(), k);
+    // The invoice's number and the line's text of each row of a file.
+    const auto sorok = [&](const char* Nev, int Szam, int Leiras) {
+        QStringList v;
+        // After the header row; the texts here are ASCII.
+        for (const QString& s : QString::fromLatin1(Tartalom(Fajl(e, Nev))).split(L("\r\n"), Qt::SkipEmptyParts).mid(1)) {
+            const QStringList m = s.split(u'\t');
+            v << m.value(Szam) + u'|' + m.value(Leiras);
+        }
+        return v.join(u'\n');
+    };
+    EXPECT_EQ(sorok("kimenoszamla.txt", 1, 15).toStdString(), vart(ki).toStdString());
+    EXPECT_EQ(sorok("bejovoszamla.txt", 16, 15).toStdString(), vart(be).toStdString());
+}
+
 // The second file cannot be written: nothing is renamed, no invoice
 // recorded, the period stays open and the error is raised.
 TEST_F(TabosExport, AFailureInTheSecondFileRenamesNothing)
