@@ -373,7 +373,7 @@ TEST_F(TolvenkVerzioMasolas, PartsCopiedByOneStatementATableEqualTheStatementsPe
         {
             // The statements per part over the copy's own parts, rolled back.
             TPgTransaction tr(c);
-            const int u = VerzioMasolas(1001, 5, 42, {}).UjKod;
+            const int u = VerzioMasolas(tr, 1001, 5, 42, {}).UjKod;
             for (const char* torles : {"delete from fajlok where tipus='TAG' and kod in (select kod from tag where munka=$1)",
                                        "delete from tagktg where kod in (select kod from tag where munka=$1)",
                                        "delete from tagstanc where tag in (select kod from tag where munka=$1)",
@@ -414,7 +414,7 @@ TEST_F(TolvenkVerzioMasolas, PartsCopiedByOneStatementATableEqualTheStatementsPe
         TMasolasEredmeny e;
         {
             TPgTransaction tr(c);
-            e = VerzioMasolas(1001, 5, 42, {});
+            e = VerzioMasolas(tr, 1001, 5, 42, {});
             EXPECT_EQ(reszek(e.UjKod).toStdString(), vart.toStdString());
         }
         EXPECT_EQ(e.FixTagok, vartFix);
