@@ -121,16 +121,9 @@ TEST_F(Storage, FailureInTheMiddleOfASaveLeavesTheOldValues)
     EXPECT_THROW(s.Elmentes({true, {}, 666}), Exception);
     EXPECT_EQ(Ertekek(3, 4, QStringLiteral("ertek_int")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
-}
 
-TEST_F(Storage, InsideTheCallersTransactionAFailedSaveUndoesItsOwnPartAlone)
-{
-    Ertek(3, 4, QStringLiteral("ertek_int"), QStringLiteral("1"));
-    Ertek(3, 4, QStringLiteral("ertek_int"), QStringLiteral("2"));
-    TTVE_DB_Muvelet_Seged s;
-    s.SetLeiro(Leiro(4));
-    TTVE_DB_Muvelet_Seged_Ertek e;
-    s.Betoltes(3, e);
+    // Inside the caller's transaction the failed save undoes its own part
+    // alone and the caller goes on; the one-shot form refuses to nest.
     {
         TPgTransaction kulso(GlobalPgConnection.data());
         EXPECT_THROW(s.Elmentes({true, {}, 5}), Exception) << "the one-shot refuses an open transaction";
