@@ -7,8 +7,9 @@
 // the current folder), seeds N norms and N rates (default 50,000; 10 dated
 // rates per work centre) and a calculation of 20 printed parts, then times
 // the costing data's start (it reads every norm with its latest machine
-// rate) followed by the preparation, against the norms read with their
-// latest rates in one statement; and 200 latest-rate look-ups with the
+// rate) followed by the preparation, on a connection that has read the
+// tables' catalog (after an untimed sheet), against the norms read with
+// their latest rates in one statement; and 200 latest-rate look-ups with the
 // index against the same without it. Prints the times and the plan of the
 // latest-rate query both ways.
 //
@@ -121,6 +122,10 @@ int main(int argc, char** argv)
         };
         const TSettled s = Settle(
             [&] {
+                // The turn's index drop makes the connection read the part
+                // table's catalog again, which the application reads once a
+                // connection: an untimed sheet reads it before the timed one.
+                futas();
                 const double vele = futas();
                 QElapsedTimer t;
                 t.start();

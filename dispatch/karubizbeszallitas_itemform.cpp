@@ -11,6 +11,8 @@
 #include "platform/db/fields.h"
 #include "platform/db/mezotabla.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgtransaction.h"
@@ -24,6 +26,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 #include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
@@ -70,6 +73,69 @@ QString Tetelek(int aFej, const QString& aIdo)
     return QStringLiteral("{\"tet\":") + QString::fromUtf8(QJsonDocument(tet).toJson(QJsonDocument::Compact))
            + QStringLiteral(",\"x_ins_user\":") + QString::number(TervixCommonTools::AktUserKod)
            + QStringLiteral(",\"x_ins_date\":\"") + aIdo + QStringLiteral("\"}");
+}
+
+// The lines' prices and their packages' date, supplier and price, each
+// table by one update; the first line that is not of this voucher stops the
+// save. A package on two lines takes the later line's values.
+void TetelekMentese(int aFej, const QVector<TTetel>& aTetelek)
+{
+    if (aTetelek.isEmpty())
+        return;
+    std::vector<int> kod, db, beszallito;
+    std::vector<double> listaar, beszar;
+    std::vector<QByteArray> datum;
+    std::vector<bool> nincsDb, nincsListaar, nincsBeszar, nincsDatum, nincsBeszallito;
+    const auto ertek = [](const TPgRowValues& Sor, const char* Nev) {
+        for (const TPgColumnValue& v : Sor)
+            if (v.Name == QLatin1String(Nev))
+                return v.Value;
+        return QVariant();
+    };
+    const auto ures = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    for (const TTetel& t : aTetelek) {
+        const TPgRowValues sor = MezoTabla::Sor(t, TetelMezok());
+        kod.push_back(t.Kod);
+        const QVariant d = ertek(sor, "listaardb"), la = ertek(sor, "listaarhuf"), ba = ertek(sor, "beszarhuf"),
+                       cd = ertek(sor, "csomagdatum"), bs = ertek(sor, "beszallito");
+        nincsDb.push_back(ures(d));
+        db.push_back(d.toInt());
+        nincsListaar.push_back(ures(la));
+        listaar.push_back(la.toDouble());
+        nincsBeszar.push_back(ures(ba));
+        beszar.push_back(ba.toDouble());
+        nincsDatum.push_back(ures(cd) || !cd.toDate().isValid());
+        datum.push_back(nincsDatum.back() ? QByteArray() : cd.toDate().toString(Qt::ISODate).toUtf8());
+        nincsBeszallito.push_back(ures(bs));
+        beszallito.push_back(bs.toInt());
+    }
+    const QVariantList p{aFej,
+                         PgIntArray(kod),
+                         PgIntArray(db, &nincsDb),
+                         PgFloatArray(listaar, &nincsListaar),
+                         PgFloatArray(beszar, &nincsBeszar),
+                         PgTextArray(datum, &nincsDatum),
+                         PgIntArray(beszallito, &nincsBeszallito)};
+    // The key of the first line left out (0: none).
+    const int idegen =
+        GlobalPgConnection
+            ->QueryValue(QStringLiteral("with u as (select * from unnest($2, $3, $4, $5, $6, $7) with ordinality"
+                                        " u(kod, db, listaar, beszar, datum, beszallito, i)), t as (update karubiztet"
+                                        " t set listaardb = u.db, listaarhuf = u.listaar, beszarhuf = u.beszar from u"
+                                        " where t.kod = u.kod and t.bizfejkod = $1 returning t.kod) select"
+                                        " coalesce((select u.kod from u where u.kod not in (select kod from t) order"
+                                        " by u.i limit 1), 0)"),
+                         p)
+            .toInt();
+    if (idegen != 0)
+        throw Exception(QStringLiteral("A(z) %1 tétel nem ehhez a bizonylathoz tartozik!").arg(idegen));
+    GlobalPgConnection->ExecSQL(
+        QStringLiteral("update karucsomag cs set cikkbeszarnetto = p.beszar, csomagdatum = cast(p.datum as date),"
+                       " beszallito = p.beszallito from (select distinct on (t.csomag) t.csomag, u.beszar, u.datum,"
+                       " u.beszallito from unnest($2, $3, $4, $5, $6, $7) with ordinality u(kod, db, listaar, beszar,"
+                       " datum, beszallito, i) join karubiztet t on t.kod = u.kod and t.bizfejkod = $1 order by"
+                       " t.csomag, u.i desc) p where cs.kod = p.csomag"),
+        p);
 }
 
 }  // namespace
@@ -141,22 +207,7 @@ bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const
                         {{"kod", aFej}});
         Parameterek(f.get(), MezoTabla::Sor(uj, FejMezok()));
         f->ExecSQL();
-        for (const TTetel& t : aTetelek) {
-            const TPgRowValues sor = MezoTabla::Sor(t, TetelMezok());
-            auto u = Keszit(L("update karubiztet set listaardb = :listaardb, listaarhuf = :listaarhuf,"
-                              " beszarhuf = :beszarhuf where kod = :kod and bizfejkod = :fej"),
-                            {{"fej", aFej}});
-            Parameterek(u.get(), sor);
-            u->ExecSQL();
-            if (u->RowsAffected() != 1)
-                throw Exception(QStringLiteral("A(z) %1 tétel nem ehhez a bizonylathoz tartozik!").arg(t.Kod));
-            auto cs = Keszit(L("update karucsomag set cikkbeszarnetto = :beszarhuf,"
-                               " csomagdatum = cast(:csomagdatum as date), beszallito = :beszallito"
-                               " where kod = (select csomag from karubiztet where kod = :kod)"),
-                             {});
-            Parameterek(cs.get(), sor);
-            cs->ExecSQL();
-        }
+        TetelekMentese(aFej, aTetelek);
         tr.Commit();
         return true;
     } catch (const Exception& E) {

@@ -42,7 +42,6 @@ using keszarudatamodule::KeszaruCikkKeszletModositas;
 using keszarudatamodule::MozgasAtcsomagolas;
 using keszarudatamodule::MozgasAtminosites;
 using keszarudatamodule::UjKeszaruBizonylatFej;
-using keszarudatamodule::UjKeszaruBizonylatTetel;
 
 namespace karucsomag_listaform {
 
@@ -232,19 +231,21 @@ TOsszevont Osszevonas(TPgTransaction& aTr, const TOsszevonas& aMit)
                        .toInt();
         r.Csomagszam = CsomagSzamSzoveg(azo, r.Csomag);
         r.RaktarNev = Ertek(L("select nev from karuraktar where kod=:kod"), {{"kod", raktar}}).toString();
-        // The line books the new package where it lies.
-        UjKeszaruBizonylatTetel(fej, cikk, r.Csomag, rakhely, raktar, osszes, 0, true, Mezo(cs.get(), "listaardb"),
-                                Szam(cs.get(), "cikkbeszarnetto"), 0);
-        const bool nullazas = TNyomdaProfil::Aktualis().Csalad5012();
-        for (; !cs->Eof(); cs->Next()) {
-            const int kod = Mezo(cs.get(), "kod");
-            UjKeszaruBizonylatTetel(fej, cikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
-                                    -Szam(cs.get(), "mennyiseg"), 0, true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto"), 0);
-            Vegrehajt(nullazas ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod")
-                               : L("update karucsomag set aktiv=0 where kod=:kod"),
-                      {{"kod", kod}});
-        }
+        // The line books the new package where it lies; the old ones go out
+        // where they lie, all lines by one statement, and the old packages
+        // close by one update.
+        std::vector<keszarudatamodule::TKeszaruTetelSor> sorok{{cikk, r.Csomag, rakhely, raktar, osszes, 0,
+                                                                Mezo(cs.get(), "listaardb"),
+                                                                Szam(cs.get(), "cikkbeszarnetto"), 0}};
+        for (; !cs->Eof(); cs->Next())
+            sorok.push_back({cikk, Mezo(cs.get(), "kod"), Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"),
+                             -Szam(cs.get(), "mennyiseg"), 0, Mezo(cs.get(), "listaardb"),
+                             Szam(cs.get(), "cikkbeszarnetto"), 0});
+        keszarudatamodule::UjKeszaruBizonylatSorok(fej, sorok, true);
+        Vegrehajt(TNyomdaProfil::Aktualis().Csalad5012()
+                      ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod = any(cast(:lista as integer[]))")
+                      : L("update karucsomag set aktiv=0 where kod = any(cast(:lista as integer[]))"),
+                  {{"lista", lista}});
         if (!keszarudatamodule::KeszletUjraszamolas(aTr, cikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
         return r;
@@ -368,6 +369,10 @@ QVector<std::pair<QString, QString>> Atminosites(TPgTransaction& aTr, const TAtm
                                               QString::asprintf("%d csomag, ", int(aMit.Csomagok.size())) +
                                                   aMit.KaruCikkszam + QStringLiteral(" >> ") + aMit.AlapCikkszam,
                                               0, QString());
+        // The lines by one statement, the packages lowered by one update.
+        std::vector<keszarudatamodule::TKeszaruTetelSor> sorok;
+        std::vector<int> kodok;
+        std::vector<double> mennyisegek;
         for (; !cs->Eof(); cs->Next()) {
             const int kod = Mezo(cs.get(), "kod");
             const double van = R4(Szam(cs.get(), "mennyiseg"));
@@ -375,13 +380,16 @@ QVector<std::pair<QString, QString>> Atminosites(TPgTransaction& aTr, const TAtm
             if (!std::isfinite(q) || q <= 0 || q > van)
                 throw Exception(L("Hibás átminősítendő mennyiség!"));
             const double arfolyam = Szam(cs.get(), "arfolyam");
-            UjKeszaruBizonylatTetel(fej, aMit.KaruCikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
-                                    true, Mezo(cs.get(), "listaardb"),
-                                    Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0);
-            Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :q), aktiv = case when"
-                        " tervix_r4(mennyiseg - :q) = 0 then 0 else aktiv end where kod=:kod"),
-                      {{"q", q}, {"kod", kod}});
+            sorok.push_back({aMit.KaruCikk, kod, Mezo(cs.get(), "rakhely"), Mezo(cs.get(), "raktar"), -q, 0,
+                             Mezo(cs.get(), "listaardb"), Szam(cs.get(), "cikkbeszarnetto") * arfolyam, 0});
+            kodok.push_back(kod);
+            mennyisegek.push_back(q);
         }
+        keszarudatamodule::UjKeszaruBizonylatSorok(fej, sorok, true);
+        Kapcsolat()->ExecSQL(L("update karucsomag cs set mennyiseg = tervix_r4(cs.mennyiseg - u.q), aktiv = case when"
+                               " tervix_r4(cs.mennyiseg - u.q) = 0 then 0 else cs.aktiv end from unnest($1, $2) u(kod,"
+                               " q) where cs.kod = u.kod"),
+                             {PgIntArray(kodok), PgFloatArray(mennyisegek)});
         if (!keszarudatamodule::KeszletUjraszamolas(aTr, aMit.KaruCikk))
             throw Exception(L("A készlet újraszámolása nem sikerült!"));
         vAlapanyagSzakasz = true;

@@ -15,6 +15,8 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgarray.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -25,6 +27,7 @@
 #include <QDateTime>
 
 #include <iterator>
+#include <vector>
 
 using namespace keszarubelso;
 using namespace TervixNaplo;
@@ -108,8 +111,6 @@ QString Csoport(TDataSet* d)
             d->FieldByName(QStringLiteral("szamlaszam"))->AsString().trimmed())
         .toLower();
 }
-
-QVariant Ures(TField* f) { return f->IsNull() ? QVariant() : f->AsVariant(); }
 
 }  // namespace
 
@@ -414,6 +415,27 @@ bool TfrmKaruTomegesBeszallitas_Item::SaveData(bool aBizonylatNyomtatas)
     try {
         QString elozo;
         int fej = 0;
+        // The rows' packages by one insert, each voucher's lines by one
+        // statement; an order per row, each its own head with its number.
+        std::vector<int> fejek, cikk, raktar, rakhely, beszallito;
+        std::vector<double> mennyiseg, beszar;
+        std::vector<qint64> tol, ig;
+        std::vector<QByteArray> szam, datumok, po, elotag, taska;
+        std::vector<bool> nincsSzam, nincsDatum, nincsPo, nincsBeszar, nincsBeszallito, nincsElotag, nincsTol,
+            nincsIg, nincsTaska;
+        std::vector<keszarudatamodule::TKeszaruTetelSor> sorok;
+        struct TRendeles {
+            int Partner, Cikk;
+            qint64 Ig, Tol;
+            QString Elotag, Po;
+            QDate Datum;
+            double Mennyiseg;
+        };
+        std::vector<TRendeles> rendelesek;
+        const auto szoveg = [](TField* f, std::vector<QByteArray>& v, std::vector<bool>& n, bool aUresNull) {
+            n.push_back(f->IsNull() || (aUresNull && f->AsString().trimmed().isEmpty()));
+            v.push_back(n.back() ? QByteArray() : f->AsString().toUtf8());
+        };
         for (qData->First(); !qData->Eof(); qData->Next()) {
             const auto m = [this](const char* n) { return qData->FieldByName(QString::fromLatin1(n)); };
             const QString csoport = Csoport(qData);
@@ -431,45 +453,74 @@ bool TfrmKaruTomegesBeszallitas_Item::SaveData(bool aBizonylatNyomtatas)
                 elozo = csoport;
             }
             Naploz(L(" ..új csomag"));
-            const int csomag =
-                Ertek(L("insert into karucsomag (csomagszam, csomagdatum, kulsomegrszam, cikk, raktar, rakhely,"
-                        " mennyiseg, cikkbeszarnetto, beszallito, sorszamelotag, sorszamtol, sorszamig, taskaszam)"
-                        " values (:csomagszam, coalesce(:csomagdatum, current_timestamp), :kulsomegrszam, :cikk,"
-                        " :raktar, :rakhely, :mennyiseg, :beszar, :beszallito, :elotag, :tol, :ig, :taskaszam)"
-                        " returning kod"),
-                      {{"csomagszam", m("csomagszam")->AsString().trimmed().isEmpty() ? QVariant()
-                                                                                       : m("csomagszam")->AsVariant()},
-                       {"csomagdatum", m("csomagdatum")->IsNull()
-                                           ? QVariant()
-                                           : QVariant(DateTimeToQDateTime(m("csomagdatum")->AsDateTime()))},
-                       {"kulsomegrszam", Ures(m("partnerpo"))},
-                       {"cikk", m("cikk")->AsInteger()},
-                       {"raktar", m("raktar")->AsInteger()},
-                       {"rakhely", m("rakhely")->AsInteger()},
-                       {"mennyiseg", TervixCommonTools::Kerekit4Tizedes(m("mennyiseg")->AsFloat())},
-                       {"beszar", Ures(m("beszarhuf"))},
-                       {"beszallito", Ures(m("beszallito"))},
-                       {"elotag", Ures(m("sorszamelotag"))},
-                       {"tol", Ures(m("sorszamtol"))},
-                       {"ig", Ures(m("sorszamig"))},
-                       {"taskaszam", m("taskaszam")->IsNull() ? QVariant() : QVariant(m("taskaszam")->AsString())}})
-                    .toInt();
-            Naploz(L(" ..új bizonylat tétel"));
-            keszarudatamodule::UjKeszaruBizonylatTetel(fej, m("cikk")->AsInteger(), csomag, m("rakhely")->AsInteger(),
-                                                       m("raktar")->AsInteger(), m("mennyiseg")->AsFloat(), 0, true,
-                                                       m("listaardb")->AsInteger(), m("beszarhuf")->AsFloat(),
-                                                       m("listaarhuf")->AsFloat());
+            fejek.push_back(fej);
+            szoveg(m("csomagszam"), szam, nincsSzam, true);
+            nincsDatum.push_back(m("csomagdatum")->IsNull());
+            datumok.push_back(nincsDatum.back() ? QByteArray()
+                                                : DateTimeToQDateTime(m("csomagdatum")->AsDateTime())
+                                                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                                      .toUtf8());
+            szoveg(m("partnerpo"), po, nincsPo, false);
+            cikk.push_back(m("cikk")->AsInteger());
+            raktar.push_back(m("raktar")->AsInteger());
+            rakhely.push_back(m("rakhely")->AsInteger());
+            mennyiseg.push_back(TervixCommonTools::Kerekit4Tizedes(m("mennyiseg")->AsFloat()));
+            nincsBeszar.push_back(m("beszarhuf")->IsNull());
+            beszar.push_back(m("beszarhuf")->AsFloat());
+            nincsBeszallito.push_back(m("beszallito")->IsNull());
+            beszallito.push_back(m("beszallito")->AsInteger());
+            szoveg(m("sorszamelotag"), elotag, nincsElotag, false);
+            nincsTol.push_back(m("sorszamtol")->IsNull());
+            tol.push_back(m("sorszamtol")->AsLargeInt());
+            nincsIg.push_back(m("sorszamig")->IsNull());
+            ig.push_back(m("sorszamig")->AsLargeInt());
+            szoveg(m("taskaszam"), taska, nincsTaska, false);
+            sorok.push_back({m("cikk")->AsInteger(), 0, m("rakhely")->AsInteger(), m("raktar")->AsInteger(),
+                             m("mennyiseg")->AsFloat(), 0, m("listaardb")->AsInteger(), m("beszarhuf")->AsFloat(),
+                             m("listaarhuf")->AsFloat()});
             // An order dated today is created as the check lets it through.
             if (m("ujmegrendeles")->AsBoolean() && !m("rendelesdatuma")->IsNull() &&
-                DateTimeToQDate(m("rendelesdatuma")->AsDateTime()) >= ma) {
-                Naploz(L(" ..új megrendelés"));
-                int rendeles = 0;
-                karurendeles_itemform::KaruRendeles_Uj(tr, rendeles, m("partner")->AsInteger(), m("cikk")->AsInteger(),
-                                                       m("sorszamig")->AsLargeInt(), m("sorszamtol")->AsLargeInt(),
-                                                       m("sorszamelotag")->AsString(), m("partnerpo")->AsString(),
-                                                       DateTimeToQDate(m("rendelesdatuma")->AsDateTime()),
-                                                       m("mennyiseg")->AsFloat());
-            }
+                DateTimeToQDate(m("rendelesdatuma")->AsDateTime()) >= ma)
+                rendelesek.push_back({m("partner")->AsInteger(), m("cikk")->AsInteger(), m("sorszamig")->AsLargeInt(),
+                                      m("sorszamtol")->AsLargeInt(), m("sorszamelotag")->AsString(),
+                                      m("partnerpo")->AsString(), DateTimeToQDate(m("rendelesdatuma")->AsDateTime()),
+                                      m("mennyiseg")->AsFloat()});
+        }
+        const QStringList csomagok =
+            Kapcsolat()
+                ->QueryValue(L("with t as (insert into karucsomag (csomagszam, csomagdatum, kulsomegrszam, cikk, raktar,"
+                               " rakhely, mennyiseg, cikkbeszarnetto, beszallito, sorszamelotag, sorszamtol, sorszamig,"
+                               " taskaszam) select u.szam, coalesce(cast(u.datum as timestamp), current_timestamp), u.po,"
+                               " u.cikk, u.raktar, u.rakhely, u.m, u.beszar, u.beszallito, u.elotag, u.tol, u.ig,"
+                               " u.taska from unnest($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13) with"
+                               " ordinality u(szam, datum, po, cikk, raktar, rakhely, m, beszar, beszallito, elotag,"
+                               " tol, ig, taska, i) order by u.i returning kod) select coalesce(string_agg(kod::text,"
+                               " ',' order by kod), '') from t"),
+                             {PgTextArray(szam, &nincsSzam), PgTextArray(datumok, &nincsDatum), PgTextArray(po, &nincsPo),
+                              PgIntArray(cikk), PgIntArray(raktar), PgIntArray(rakhely), PgFloatArray(mennyiseg),
+                              PgFloatArray(beszar, &nincsBeszar), PgIntArray(beszallito, &nincsBeszallito),
+                              PgTextArray(elotag, &nincsElotag), PgBigIntArray(tol, &nincsTol),
+                              PgBigIntArray(ig, &nincsIg), PgTextArray(taska, &nincsTaska)})
+                .toString()
+                .split(u',', Qt::SkipEmptyParts);
+        if (csomagok.size() != int(sorok.size()))
+            throw Exception(L("A csomag létrehozása nem sikerült!"));
+        for (size_t i = 0, eleje = 0; i < sorok.size(); ++i) {
+            Naploz(L(" ..új bizonylat tétel"));
+            sorok[i].Csomag = csomagok[int(i)].toInt();
+            if (i + 1 < sorok.size() && fejek[i + 1] == fejek[i])
+                continue;
+            keszarudatamodule::UjKeszaruBizonylatSorok(
+                fejek[i], std::vector<keszarudatamodule::TKeszaruTetelSor>(sorok.begin() + std::ptrdiff_t(eleje),
+                                                                            sorok.begin() + std::ptrdiff_t(i) + 1),
+                true);
+            eleje = i + 1;
+        }
+        for (const TRendeles& r : rendelesek) {
+            Naploz(L(" ..új megrendelés"));
+            int rendeles = 0;
+            karurendeles_itemform::KaruRendeles_Uj(tr, rendeles, r.Partner, r.Cikk, r.Ig, r.Tol, r.Elotag, r.Po,
+                                                   r.Datum, r.Mennyiseg);
         }
         // The incoming order's lines record what every voucher of this save brought.
         if (beszerzesFej > 0)

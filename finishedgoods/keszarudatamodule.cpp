@@ -25,9 +25,11 @@
 #include "platform/gui/styles.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 using keszarubelso::Ertek;
 using keszarubelso::Kapcsolat;
@@ -365,6 +367,87 @@ int UjKeszaruBizonylatTetel(TPgTransaction& aTr, int aBizFej, int aCikk, int aCs
     });
 }
 
+namespace {
+
+// The lines by one statement in their order; aHelyKereses: a location of 0
+// takes the package's store and location, as the line by line routine does.
+QVector<int> BizonylatSorok(int aBizFej, const std::vector<TKeszaruTetelSor>& aSorok, bool aEllenorzes,
+                            bool aHelyKereses)
+{
+    if (aSorok.empty())
+        return {};
+    const bool ellenorzes =
+        aEllenorzes && !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
+    std::vector<int> cikk, csomag, rakhely, raktar, db;
+    std::vector<double> m, kiutalas, beszar, listaar;
+    for (const TKeszaruTetelSor& s : aSorok) {
+        cikk.push_back(s.Cikk);
+        csomag.push_back(s.Csomag);
+        rakhely.push_back(s.Rakhely);
+        raktar.push_back(s.Raktar);
+        m.push_back(TervixCommonTools::Kerekit4Tizedes(s.Mennyiseg));
+        kiutalas.push_back(TervixCommonTools::Kerekit4Tizedes(s.Kiutalas));
+        db.push_back(s.ListaarDb);
+        beszar.push_back(s.BeszarHuf);
+        listaar.push_back(s.ListaarHuf);
+    }
+    // The keys come from the sequence in the lines' order; a line whose
+    // package is looked up and not found is left out.
+    const QStringList kodok =
+        Kapcsolat()
+            ->QueryValue(QStringLiteral("with t as (insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar,"
+                                        " mennyiseg, listaardb, beszarhuf, listaarhuf) select $1, u.cikk, u.csomag,"
+                                        " case when cs.kod is null then u.rakhely else coalesce(cs.rakhely, 0) end,"
+                                        " case when cs.kod is null then u.raktar else coalesce(cs.raktar, 0) end, u.m, u.db,"
+                                        " u.beszar, u.listaar from unnest($3, $4, $5, $6, $7, $8, $9, $10) with"
+                                        " ordinality u(cikk, csomag, rakhely, raktar, m, db, beszar, listaar, i) left"
+                                        " join karucsomag cs on $2 and u.rakhely = 0 and cs.kod = u.csomag where not"
+                                        " ($2 and u.rakhely = 0) or cs.kod is not null order by u.i returning kod)"
+                                        " select coalesce(string_agg(kod::text, ',' order by kod), '') from t"),
+                         {aBizFej, aHelyKereses, PgIntArray(cikk), PgIntArray(csomag), PgIntArray(rakhely),
+                          PgIntArray(raktar), PgFloatArray(m), PgIntArray(db), PgFloatArray(beszar),
+                          PgFloatArray(listaar)})
+            .toString()
+            .split(u',', Qt::SkipEmptyParts);
+    if (kodok.size() != int(aSorok.size())) {
+        // The first line whose package is missing, as the line by line
+        // routine stopped there.
+        const QVariant hianyzo = Kapcsolat()->QueryValue(
+            QStringLiteral("select u.csomag from unnest($1, $2) with ordinality u(csomag, rakhely, i) where"
+                           " u.rakhely = 0 and not exists (select 1 from karucsomag cs where cs.kod = u.csomag)"
+                           " order by u.i limit 1"),
+            {PgIntArray(csomag), PgIntArray(rakhely)});
+        if (aHelyKereses && hianyzo.isValid() && !hianyzo.isNull())
+            throw Exception(L("(UjKeszaruBizonylatTetel) Nem található a következő csomag: ") + hianyzo.toString());
+        throw Exception(L("(UjKeszaruBizonylatTetel) A bizonylattétel létrehozása nem sikerült!"));
+    }
+    QVector<int> r;
+    // Each item's stock once with its summed quantities, the items in the
+    // order of their first line.
+    std::vector<int> cikkek;
+    QHash<int, std::pair<double, double>> osszeg;
+    for (size_t i = 0; i < aSorok.size(); ++i) {
+        const TKeszaruTetelSor& s = aSorok[i];
+        r << kodok[int(i)].toInt();
+        TetelNaplo(r.back(), aBizFej, s.Cikk, s.Csomag, s.Rakhely, s.Raktar, s.Mennyiseg, s.Kiutalas);
+        if (!osszeg.contains(s.Cikk))
+            cikkek.push_back(s.Cikk);
+        osszeg[s.Cikk].first += m[i];
+        osszeg[s.Cikk].second += kiutalas[i];
+    }
+    for (int c : cikkek)
+        if (!KeszaruCikkKeszletModositas(c, ellenorzes, osszeg[c].first, osszeg[c].second))
+            throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
+    return r;
+}
+
+}  // namespace
+
+QVector<int> UjKeszaruBizonylatSorok(int aBizFej, const std::vector<TKeszaruTetelSor>& aSorok, bool aEllenorzes)
+{
+    return BizonylatSorok(aBizFej, aSorok, aEllenorzes, true);
+}
+
 QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int>& aCsomagok, int aRakhely,
                                        int aRaktar, const QVector<double>& aMennyisegek, bool aEllenorzes,
                                        int aListaarDb, double aBeszarHuf, double aListaarHuf)
@@ -373,36 +456,11 @@ QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int
         return {};
     if (aCsomagok.size() != aMennyisegek.size())
         throw Exception(L("(UjKeszaruBizonylatTetelek) Hibás paraméterek!"));
-    const bool ellenorzes =
-        aEllenorzes && !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
-    std::vector<int> csomagok(aCsomagok.begin(), aCsomagok.end());
-    std::vector<double> mennyisegek;
-    double osszes = 0;
-    for (double m : aMennyisegek) {
-        mennyisegek.push_back(TervixCommonTools::Kerekit4Tizedes(m));
-        osszes += mennyisegek.back();
-    }
-    // The keys come from the sequence in the lines' order.
-    const QStringList kodok =
-        Kapcsolat()
-            ->QueryValue(QStringLiteral("with t as (insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar,"
-                                        " mennyiseg, listaardb, beszarhuf, listaarhuf) select $1, $2, u.csomag, $3, $4,"
-                                        " u.m, $5, $6, $7 from unnest($8, $9) with ordinality u(csomag, m, i) order by"
-                                        " u.i returning kod) select string_agg(kod::text, ',' order by kod) from t"),
-                         {aBizFej, aCikk, aRakhely, aRaktar, aListaarDb, aBeszarHuf, aListaarHuf, PgIntArray(csomagok),
-                          PgFloatArray(mennyisegek)})
-            .toString()
-            .split(u',', Qt::SkipEmptyParts);
-    if (kodok.size() != aCsomagok.size())
-        throw Exception(L("(UjKeszaruBizonylatTetel) A bizonylattétel létrehozása nem sikerült!"));
-    QVector<int> r;
-    for (int i = 0; i < kodok.size(); ++i) {
-        r << kodok[i].toInt();
-        TetelNaplo(r.back(), aBizFej, aCikk, aCsomagok[i], aRakhely, aRaktar, aMennyisegek[i], 0);
-    }
-    if (!KeszaruCikkKeszletModositas(aCikk, ellenorzes, osszes, 0))
-        throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
-    return r;
+    std::vector<TKeszaruTetelSor> sorok;
+    for (int i = 0; i < aCsomagok.size(); ++i)
+        sorok.push_back({aCikk, aCsomagok[i], aRakhely, aRaktar, aMennyisegek[i], 0, aListaarDb, aBeszarHuf,
+                         aListaarHuf});
+    return BizonylatSorok(aBizFej, sorok, aEllenorzes, false);
 }
 
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class TClientDataSet;
 class TDataSet;
@@ -128,6 +129,19 @@ int UjKeszaruBizonylatTetel(TPgTransaction& aTr, int aBizFej, int aCikk, int aCs
 QVector<int> UjKeszaruBizonylatTetelek(int aBizFej, int aCikk, const QVector<int>& aCsomagok, int aRakhely,
                                        int aRaktar, const QVector<double>& aMennyisegek, bool aEllenorzes,
                                        int aListaarDb, double aBeszarHuf, double aListaarHuf);
+// One line of UjKeszaruBizonylatSorok, the arguments of UjKeszaruBizonylatTetel.
+struct TKeszaruTetelSor {
+    int Cikk = 0, Csomag = 0, Rakhely = 0, Raktar = 0;
+    double Mennyiseg = 0, Kiutalas = 0;
+    int ListaarDb = 1;
+    double BeszarHuf = 0, ListaarHuf = 0;
+};
+// The lines of one voucher by one statement in the given order (a location
+// of 0 takes the package's store and location), their log lines one by one,
+// each item's stock booked once with its summed quantities and allocation
+// changes, the items in the order of their first line; the lines' keys in
+// that order.
+QVector<int> UjKeszaruBizonylatSorok(int aBizFej, const std::vector<TKeszaruTetelSor>& aSorok, bool aEllenorzes);
 // Changes the item's stock row relatively under its row lock, creating the
 // row on first use; raises when a check fails.
 bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas);

@@ -512,28 +512,49 @@ int Bontas(TPgTransaction& aTr, const TBontas& b)
         const double beszar = f("beszarhuf")->AsFloat(), listaar = f("listaarhuf")->AsFloat();
         const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(), b.Megjegyzes, 0, QString());
         NaplozFmt(L("  Bizonylatszám: %s"), {QStringLiteral("%1").arg(fej, 8, 10, QLatin1Char('0'))});
+        // The new packages by one insert in their order, each a copy of the
+        // parent with its own number, place and quantity.
+        std::vector<QByteArray> szamok;
+        std::vector<bool> nincsSzam;
+        std::vector<int> ujRaktar, ujRakhely;
+        std::vector<double> ujMenny;
+        for (int i = 0; i < b.Ujak.size(); ++i) {
+            const TBontas::TUj& u = b.Ujak[i];
+            szamok.push_back(u.Csomagszam.toUtf8());
+            nincsSzam.push_back(u.Csomagszam.trimmed().isEmpty());
+            ujRaktar.push_back(raktarak[i]);
+            ujRakhely.push_back(u.Rakhely);
+            ujMenny.push_back(R4(u.Mennyiseg));
+        }
+        const QStringList ujak =
+            Kapcsolat()
+                ->QueryValue(L("with t as (insert into karucsomag (szulocsomag, beszallito, sorszamelotag, sorszamtol,"
+                               " sorszamig, cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
+                               " taskaszam, csomagszam, raktar, rakhely, mennyiseg) select cs.kod, cs.beszallito,"
+                               " cs.sorszamelotag, cs.sorszamtol, cs.sorszamig, cs.cikk, cs.kulsomegrszam, cs.csomagdatum,"
+                               " cs.cikkbeszarnetto, cs.cikkbeszdeviza, cs.arfolyam, cs.taskaszam, u.szam, u.raktar,"
+                               " u.rakhely, u.m from unnest($2, $3, $4, $5) with ordinality u(szam, raktar, rakhely, m,"
+                               " i) join karucsomag cs on cs.kod = $1 order by u.i returning kod) select"
+                               " coalesce(string_agg(kod::text, ',' order by kod), '') from t"),
+                             {b.Csomag, PgTextArray(szamok, &nincsSzam), PgIntArray(ujRaktar), PgIntArray(ujRakhely),
+                              PgFloatArray(ujMenny)})
+                .toString()
+                .split(u',', Qt::SkipEmptyParts);
+        if (ujak.size() != b.Ujak.size())
+            throw Exception(L("A csomag létrehozása nem sikerült!"));
+        std::vector<TKeszaruTetelSor> sorok;
         int utolso = 0;
         for (int i = 0; i < b.Ujak.size(); ++i) {
             const TBontas::TUj& u = b.Ujak[i];
-            const int uj =
-                Ertek(L("insert into karucsomag (szulocsomag, beszallito, sorszamelotag, sorszamtol, sorszamig, cikk,"
-                        " kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam, csomagszam,"
-                        " raktar, rakhely, mennyiseg) select kod, beszallito, sorszamelotag, sorszamtol, sorszamig,"
-                        " cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam,"
-                        " :csomagszam, :raktar, :rakhely, :mennyiseg from karucsomag where kod = :kod returning kod"),
-                      {{"csomagszam", u.Csomagszam.trimmed().isEmpty() ? QVariant() : QVariant(u.Csomagszam)},
-                       {"raktar", raktarak[i]},
-                       {"rakhely", u.Rakhely},
-                       {"mennyiseg", R4(u.Mennyiseg)},
-                       {"kod", b.Csomag}})
-                    .toInt();
+            const int uj = ujak[i].toInt();
             NaplozFmt(L("   új csomag: (kod:%d)(csomagszam:%s)(mennyiseg:%g)"),
                       {uj, u.Csomagszam.isEmpty() ? QStringLiteral("<auto>") : u.Csomagszam, u.Mennyiseg});
-            UjKeszaruBizonylatTetel(fej, cikk, uj, u.Rakhely, raktarak[i], u.Mennyiseg, 0, false, db, beszar, listaar);
+            sorok.push_back({cikk, uj, u.Rakhely, raktarak[i], u.Mennyiseg, 0, db, beszar, listaar});
             utolso = uj;
         }
-        UjKeszaruBizonylatTetel(fej, cikk, b.Csomag, f("rakhely")->AsInteger(), f("raktar")->AsInteger(), -menny, 0,
-                                false, db, beszar, listaar);
+        sorok.push_back({cikk, b.Csomag, f("rakhely")->AsInteger(), f("raktar")->AsInteger(), -menny, 0, db, beszar,
+                         listaar});
+        UjKeszaruBizonylatSorok(fej, sorok, false);
         Vegrehajt(L("update karucsomag set aktiv=0, mennyiseg=0 where kod=:kod"), {{"kod", b.Csomag}});
         Naploz(L("-- CsomagBontas sikeresen befejeződött."));
         return utolso;

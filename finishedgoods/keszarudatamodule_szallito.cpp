@@ -20,6 +20,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgarray.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/forms.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -701,21 +702,23 @@ int RaktarkoziSzallitoKeszites(TPgTransaction& aTr, int aBizFej, TDataSet* aTete
                   {{"szallitoszam", szam}, {"kod", szallfej}});
         SzamEllenorzes(szallfej);
         const auto f = [aTetelek](const char* m) { return aTetelek->FieldByName(QString::fromLatin1(m))->AsVariant(); };
+        // The lines by one insert in their order, each value bound as the
+        // insert per line bound it.
+        std::vector<TPgRowValues> sorok;
         for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next())
-            Vegrehajt(L("insert into karuszalltet ( szallfej,cikk,megnevezes,mennyiseg,me,ear, vtsz,ekaer_suly,"
-                        "ekaer_ertek,megjegyzes) values ( :szallfej,:cikk,:megnevezes,:mennyiseg,:me,:ear, :vtsz,"
-                        ":ekaer_suly,:ekaer_ertek,:megjegyzes)"),
-                      {{"szallfej", szallfej},
-                       {"cikk", f("cikk")},
-                       {"megnevezes", f("cikkszam").toString() + L(" ") + f("cikknev").toString() +
-                                          L(" (Csomagszám: ") + f("csomagszam").toString() + L(")")},
-                       {"mennyiseg", f("kiutalt")},
-                       {"me", f("meegyseg")},
-                       {"ear", f("earHUF")},
-                       {"vtsz", f("vtsz")},
-                       {"ekaer_suly", f("ekaer_suly")},
-                       {"ekaer_ertek", f("ekaer_ertek")},
-                       {"megjegyzes", f("megjegyzes")}});
+            sorok.push_back({{QStringLiteral("szallfej"), szallfej},
+                             {QStringLiteral("cikk"), f("cikk")},
+                             {QStringLiteral("megnevezes"), f("cikkszam").toString() + L(" ") + f("cikknev").toString() +
+                                                                L(" (Csomagszám: ") + f("csomagszam").toString() + L(")")},
+                             {QStringLiteral("mennyiseg"), f("kiutalt")},
+                             {QStringLiteral("me"), f("meegyseg")},
+                             {QStringLiteral("ear"), f("earHUF")},
+                             {QStringLiteral("vtsz"), f("vtsz")},
+                             {QStringLiteral("ekaer_suly"), f("ekaer_suly")},
+                             {QStringLiteral("ekaer_ertek"), f("ekaer_ertek")},
+                             {QStringLiteral("megjegyzes"), f("megjegyzes")}});
+        if (PgInsertRows(Kapcsolat(), QStringLiteral("karuszalltet"), sorok) != int(sorok.size()))
+            throw Exception(L("A szállítólevél tétel létrehozása nem sikerült!"));
         // Linked in the same transaction: a note without its link would let
         // the voucher list make a second one.
         Vegrehajt(L("update karubizfej set   szallfej=:szallfej,   szallito=(select szallitolevelszama from"

@@ -28,6 +28,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
@@ -321,6 +322,15 @@ void TetelekVisszavetele(TTervixQuery* q, int biz, int raktar, int rakhely)
         int Raktar = 0, Rakhely = 0;
     };
     QHash<int, TCsomag> csomagAllapot;
+    // What each package gets back, in the order of its first line.
+    struct TVissza {
+        double M = 0;
+        int Raktar = 0, Rakhely = 0;
+        double Ar = 0;
+    };
+    QHash<int, TVissza> csomagok;
+    std::vector<int> sorrend;
+    std::vector<keszarudatamodule::TKeszaruTetelSor> sorok;
     for (; !q->Eof(); q->Next()) {
         const auto fd = [q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
         const int csomag = fd("csomagkod")->AsInteger();
@@ -337,23 +347,42 @@ void TetelekVisszavetele(TTervixQuery* q, int biz, int raktar, int rakhely)
         const bool maradek = cs.Van && cs.Aktiv == 1 && cs.Mennyiseg > 0;
         const int hRaktar = maradek ? cs.Raktar : raktar;
         const int hRakhely = maradek ? cs.Rakhely : rakhely;
-        keszarudatamodule::UjKeszaruBizonylatTetel(biz, fd("cikk")->AsInteger(), csomag, hRakhely, hRaktar, m, 0,
-                                                   false, fd("listaardb")->AsInteger(), egysegar,
-                                                   fd("listaarhuf")->AsFloat());
+        sorok.push_back({fd("cikk")->AsInteger(), csomag, hRakhely, hRaktar, m, 0, fd("listaardb")->AsInteger(),
+                         egysegar, fd("listaarhuf")->AsFloat()});
         TervixNaplo::NaplozFmt(L("Csomag újraaktiválás (%d): %s"), {csomag, fd("csomagszam")->AsString()});
-        // The pieces come back on top of what the package still holds.
-        TervixQuery::ExecSQLParams(
-            QStringLiteral("update karucsomag set mennyiseg = tervix_r4(case when aktiv = 1 then mennyiseg else 0"
-                           " end + :m), raktar = :raktar, rakhely = :rakhely, aktiv = 1, cikkbeszarnetto = :ar"
-                           " where kod = :kod"),
-            {QStringLiteral("m"), QStringLiteral("raktar"), QStringLiteral("rakhely"), QStringLiteral("ar"),
-             QStringLiteral("kod")},
-            {m, hRaktar, hRakhely, egysegar, csomag});
+        // The pieces come back on top of what the package still holds; its
+        // place and price are its last line's.
+        if (!csomagok.contains(csomag))
+            sorrend.push_back(csomag);
+        TVissza& v = csomagok[csomag];
+        v.M += m;
+        v.Raktar = hRaktar;
+        v.Rakhely = hRakhely;
+        v.Ar = egysegar;
         cs.Mennyiseg = TervixCommonTools::Kerekit4Tizedes((cs.Aktiv == 1 ? cs.Mennyiseg : 0) + m);
         cs.Aktiv = 1;
         cs.Raktar = hRaktar;
         cs.Rakhely = hRakhely;
     }
+    // The voucher lines by one statement, the packages by one update.
+    keszarudatamodule::UjKeszaruBizonylatSorok(biz, sorok, false);
+    std::vector<int> kod, vRaktar, vRakhely;
+    std::vector<double> vM, vAr;
+    for (int c : sorrend) {
+        const TVissza& v = csomagok[c];
+        kod.push_back(c);
+        vM.push_back(v.M);
+        vRaktar.push_back(v.Raktar);
+        vRakhely.push_back(v.Rakhely);
+        vAr.push_back(v.Ar);
+    }
+    if (!kod.empty())
+        GlobalPgConnection->ExecSQL(
+            QStringLiteral("update karucsomag set mennyiseg = tervix_r4(case when aktiv = 1 then mennyiseg else 0"
+                           " end + u.m), raktar = u.raktar, rakhely = u.rakhely, aktiv = 1, cikkbeszarnetto = u.ar"
+                           " from unnest($1, $2, $3, $4, $5) u(kod, m, raktar, rakhely, ar) where karucsomag.kod ="
+                           " u.kod"),
+            {PgIntArray(kod), PgFloatArray(vM), PgIntArray(vRaktar), PgIntArray(vRakhely), PgFloatArray(vAr)});
 }
 
 // The order lines get back what the note delivered, and an order it

@@ -11,11 +11,17 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 #include "platform/core/utf8.h"
 
 namespace test_dispatch_test_csomagbontas {
@@ -173,6 +179,77 @@ TEST_F(Csomagbontas, FailureAtEveryStatementOfTheBooking)
     EXPECT_GT(n, 10);
     EXPECT_EQ(E(L("select count(*) from karucsomag where aktiv = 1 and szulocsomag = 5001")).toInt(), 4);
     EXPECT_EQ(Keszlet(), L("10/0"));
+}
+
+// What a split leaves: the packages (a key shown as its rank), the voucher
+// lines by package rank and the item stock.
+QString BontasAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with r as (select kod, dense_rank() over (order by kod) rk from karucsomag) select (select"
+            " string_agg(concat_ws(' ', r.rk, sz.rk, cs.beszallito, cs.sorszamelotag, cs.sorszamtol, cs.sorszamig,"
+            " cs.cikk, cs.kulsomegrszam, cs.cikkbeszarnetto, cs.cikkbeszdeviza, cs.arfolyam, cs.taskaszam,"
+            " coalesce(cs.csomagszam, '-'), cs.raktar, cs.rakhely, cs.mennyiseg, cs.aktiv), ',' order by r.rk) from"
+            " karucsomag cs join r on r.kod = cs.kod left join r sz on sz.kod = cs.szulocsomag) || ' | ' || (select"
+            " string_agg(concat_ws(' ', r.rk, t.cikk, t.rakhely, t.raktar, t.mennyiseg, t.listaardb, t.beszarhuf,"
+            " t.listaarhuf), ',' order by t.kod) from karubiztet t join r on r.kod = t.csomag) || ' | ' || (select"
+            " string_agg(mennyiseg || '/' || kiutalt, ',') from karucikkkeszlet)"))
+        .toString();
+}
+
+// Over random splits (one to six packages, numbered or not, at both places,
+// quarter quantities), the packages by one insert and the lines by one
+// statement leave what the insert and line per new package left.
+TEST_F(Csomagbontas, SplitByOneStatementATableEqualsTheStatementsPerPackage)
+{
+    std::mt19937 g(11970);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 12; ++kor) {
+        SCOPED_TRACE(kor);
+        keszarudatamodule::TBontas b{5001, {}, L("bontás")};
+        double maradt = 10;
+        for (int i = 0, n = 1 + v(6); i < n && maradt > 0; ++i) {
+            const double m = i + 1 == n ? maradt : std::min(maradt, 0.25 * (1 + v(12)));
+            maradt -= m;
+            b.Ujak.append({v(2) == 0 ? QString() : QStringLiteral("U-%1").arg(v(100)), m, v(2) == 0 ? 0 : 1,
+                           v(2) == 0 ? 11 : 12});
+        }
+        QString soronkent, egyben;
+        int utolso = 0;
+        {
+            // The statements per new package, rolled back.
+            TPgTransaction tr(GlobalPgConnection.data());
+            const int fej = keszarudatamodule::UjKeszaruBizonylatFej(keszarudatamodule::MozgasAtcsomagolas, QString(),
+                                                                     QString(), b.Megjegyzes, 0, QString());
+            for (const keszarudatamodule::TBontas::TUj& u : b.Ujak) {
+                const int raktar = u.Raktar > 0 ? u.Raktar : 1;
+                const int uj =
+                    E(L("insert into karucsomag (szulocsomag, beszallito, sorszamelotag, sorszamtol, sorszamig, cikk,"
+                        " kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam, taskaszam,"
+                        " csomagszam, raktar, rakhely, mennyiseg) select kod, beszallito, sorszamelotag, sorszamtol,"
+                        " sorszamig, cikk, kulsomegrszam, csomagdatum, cikkbeszarnetto, cikkbeszdeviza, arfolyam,"
+                        " taskaszam, $1, $2, $3, $4 from karucsomag where kod = 5001 returning kod"),
+                      {u.Csomagszam.trimmed().isEmpty() ? QVariant() : QVariant(u.Csomagszam), raktar, u.Rakhely,
+                       u.Mennyiseg})
+                        .toInt();
+                keszarudatamodule::UjKeszaruBizonylatTetel(fej, 1, uj, u.Rakhely, raktar, u.Mennyiseg, 0, false, 10, 50,
+                                                           200);
+            }
+            keszarudatamodule::UjKeszaruBizonylatTetel(fej, 1, 5001, 11, 1, -10, 0, false, 10, 50, 200);
+            Conn()->ExecSQL(L("update karucsomag set aktiv=0, mennyiseg=0 where kod=5001"));
+            soronkent = BontasAllapot();
+            tr.Rollback();
+        }
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            utolso = keszarudatamodule::Bontas(tr, b);
+            egyben = BontasAllapot();
+            EXPECT_EQ(utolso, E(L("select max(kod) from karucsomag where szulocsomag = 5001")).toInt());
+            tr.Rollback();
+        }
+        EXPECT_EQ(egyben, soronkent);
+    }
 }
 
 }  // namespace

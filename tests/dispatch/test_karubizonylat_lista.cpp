@@ -12,6 +12,10 @@
 
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
+#include "platform/db/mezotabla.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -24,7 +28,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <random>
 #include <utility>
 #include "platform/core/utf8.h"
 
@@ -250,6 +256,87 @@ TEST_F(KaruBizonylatLista, FailureAtEveryStatementOfTheModification)
     EXPECT_GT(n, 5);
     EXPECT_EQ(Conn()->QueryValue(L("select count(*) from karubizhist where bizfejkod = $1"), {fej}).toInt(), 1)
         << "one history row however often a failed save was retried";
+}
+
+// Over random corrections of a receipt's lines (several lines on one
+// package, dates and suppliers set and cleared), the lines and packages by
+// one update each leave what the two updates per line left; a line of
+// another voucher anywhere in the list is refused by its key and nothing is
+// written.
+TEST_F(KaruBizonylatLista, LinesByOneUpdateATableEqualTheUpdatesPerLine)
+{
+    using namespace KaruBizonylat_BeszallitasItemForm;
+    std::mt19937 g(11916);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int fej = Conn()->QueryValue(L("select bizfejkod from karubiztet where kod = $1"), {FSor}).toInt();
+    // More lines on the voucher: two on the first package, one on a package of item 2.
+    const int masik = Conn()->QueryValue(L("select min(kod) from karucsomag where cikk = 2")).toInt();
+    Conn()->ExecSQL(L("insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar, mennyiseg, listaardb)"
+                      " values ($1, 1, $2, 1, 1, 1, 1), ($1, 2, $3, 1, 1, 2, 1), ($1, 1, $2, 1, 1, 3, 1)"),
+                    {fej, FCsomag, masik});
+    const QList<int> sorok = [&] {
+        QList<int> r;
+        for (const QString& k : Db().QueryRows(QStringLiteral("select kod from karubiztet where bizfejkod = %1 order by"
+                                                              " kod").arg(fej)))
+            r << k.toInt();
+        return r;
+    }();
+    const auto allapot = [] {
+        // Read on the connection of the transaction.
+        return Conn()
+            ->QueryValue(L("select (select string_agg(concat_ws(' ', kod, listaardb, listaarhuf, beszarhuf), ',' order"
+                           " by kod) from karubiztet) || ' | ' || (select string_agg(concat_ws(' ', kod,"
+                           " cikkbeszarnetto, csomagdatum, beszallito), ',' order by kod) from karucsomag)"))
+            .toString();
+    };
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        QVector<TTetel> tetelek;
+        QList<int> sorrend = sorok;
+        std::shuffle(sorrend.begin(), sorrend.end(), g);
+        for (int k : sorrend)
+            tetelek.append({k, 1 + v(10), 0.5 * v(300), 0.25 * v(400), v(3) == 0 ? QDate() : QDate(2026, 1 + v(12), 1 + v(28)),
+                            v(3) == 0 ? 0 : 42 + v(2)});
+        QString soronkent;
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            for (const TTetel& t : tetelek) {
+                QVariantMap p;
+                for (const TPgColumnValue& c : MezoTabla::Sor(t, TetelMezok()))
+                    p.insert(c.Name, c.Value);
+                const auto csak = [&p](std::initializer_list<const char*> Nevek) {
+                    QVariantMap r;
+                    for (const char* n : Nevek)
+                        r.insert(QString::fromLatin1(n), p.value(QString::fromLatin1(n)));
+                    return r;
+                };
+                QVariantMap tetel = csak({"listaardb", "listaarhuf", "beszarhuf", "kod"});
+                tetel.insert(QStringLiteral("fej"), fej);
+                EXPECT_EQ(TervixRovid::Vegrehajt(L("update karubiztet set listaardb = :listaardb, listaarhuf ="
+                                                   " :listaarhuf, beszarhuf = :beszarhuf where kod = :kod and"
+                                                   " bizfejkod = :fej"),
+                                                 tetel),
+                          1);
+                TervixRovid::Vegrehajt(L("update karucsomag set cikkbeszarnetto = :beszarhuf, csomagdatum ="
+                                         " cast(:csomagdatum as date), beszallito = :beszallito where kod = (select"
+                                         " csomag from karubiztet where kod = :kod)"),
+                                       csak({"beszarhuf", "csomagdatum", "beszallito", "kod"}));
+            }
+            soronkent = allapot();
+            tr.Rollback();
+        }
+        ASSERT_TRUE(Mentes(fej, {L("SZ-1"), {}, {}, {}}, tetelek, L("javítás")));
+        EXPECT_EQ(allapot(), soronkent);
+    }
+    // A line of another voucher, after lines of this one.
+    const int idegen = Conn()->QueryValue(L("select min(kod) from karubiztet where bizfejkod <> $1"), {fej}).toInt();
+    const QString elotte = allapot();
+    TDialogScript s;
+    s.Expect(QStringLiteral("A(z) %1 tétel nem ehhez a bizonylathoz tartozik!").arg(idegen), L("OK"));
+    EXPECT_FALSE(Mentes(fej, {}, {{sorok[0], 7, 1, 1, {}, 0}, {idegen, 7, 1, 1, {}, 0}, {sorok[1], 7, 1, 1, {}, 0}},
+                        L("rossz")));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(allapot(), elotte);
 }
 
 }  // namespace

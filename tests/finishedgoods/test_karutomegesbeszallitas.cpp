@@ -11,7 +11,13 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "tests/stock/keszletinvariansok.h"
 
+#include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
@@ -21,6 +27,9 @@
 #include "tests/support/raised.h"
 
 #include <QDate>
+#include <QDateTimeEdit>
+
+#include <random>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -316,6 +325,120 @@ TEST_F(TomegesBeszallitas, ArrivalsRecordedForEveryVoucherOfTheIncomingOrder)
     EXPECT_EQ(S(L("select string_agg(beszallito || ':' || kulsomegrszam || ':' || cikkbeszarnetto, ',' order by cikk)"
                   " from karucsomag")),
               L("42:B-PO:45,42:B-PO:7"));
+}
+
+// What an intake leaves: the voucher heads, the packages and the lines (a
+// key shown as its rank) and the item stock.
+QString BeszallitasAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with f as (select kod, dense_rank() over (order by kod) rk from karubizfej), c as (select kod,"
+            " dense_rank() over (order by kod) rk from karucsomag) select (select string_agg(concat_ws(' ', f.rk,"
+            " h.mozgastipus, h.taskaszam, h.szallito, h.megjegyzes, h.szamlaszam, h.rogzitve), ',' order by f.rk) from"
+            " karubizfej h join f on f.kod = h.kod) || ' | ' || (select string_agg(concat_ws(' ', c.rk,"
+            " coalesce(cs.csomagszam, '-'), cs.csomagdatum, coalesce(cs.kulsomegrszam, '-'), cs.cikk, cs.raktar,"
+            " cs.rakhely, cs.mennyiseg, cs.cikkbeszarnetto, cs.beszallito, coalesce(cs.sorszamelotag, '-'),"
+            " cs.sorszamtol, cs.sorszamig, coalesce(cs.taskaszam, '-'), cs.aktiv), ',' order by c.rk) from karucsomag"
+            " cs join c on c.kod = cs.kod) || ' | ' || (select string_agg(concat_ws(' ', f.rk, c.rk, t.cikk,"
+            " t.rakhely, t.raktar, t.mennyiseg, t.listaardb, t.beszarhuf, t.listaarhuf), ',' order by t.kod) from"
+            " karubiztet t join f on f.kod = t.bizfejkod join c on c.kod = t.csomag) || ' | ' || (select"
+            " string_agg(cikk || '=' || mennyiseg || '/' || kiutalt, ',' order by cikk) from karucikkkeszlet)"))
+        .toString();
+}
+
+// Over random intakes (rows of two items on several vouchers, numbered or
+// not, with dates, PO numbers, suppliers, prefixes and serials, rows of one
+// voucher apart), the packages by one insert and each voucher's lines by
+// one statement leave what the package and line per row left.
+TEST_F(TomegesBeszallitas, PackagesAndLinesByOneStatementEqualTheStatementsPerRow)
+{
+    std::mt19937 g(11926);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        TfrmKaruTomegesBeszallitas_Item f;
+        for (int i = 0, n = 1 + v(7); i < n; ++i) {
+            f.qData->Append();
+            Ir(f, "taskaszam", v(2) == 0 ? 1001 : 1002);
+            Ir(f, "szallitolevelszama", v(2) == 0 ? L("SZ-a") : L("SZ-b"));
+            Ir(f, "cikk", 1 + v(2));
+            Ir(f, "mennyiseg", 1 + v(50) + 0.25 * v(4));
+            if (v(2) == 0)
+                Ir(f, "csomagszam", QStringLiteral("CS-%1").arg(v(1000)));
+            if (v(2) == 0)
+                Ir(f, "csomagdatum", QDateToDateTime(QDate(2026, 1 + v(12), 1 + v(28))));
+            if (v(2) == 0)
+                Ir(f, "partnerpo", QStringLiteral("PO-%1").arg(v(9)));
+            if (v(2) == 0)
+                Ir(f, "beszallito", 42);
+            if (v(3) == 0) {
+                Ir(f, "sorszamelotag", L("AB"));
+                Ir(f, "sorszamtol", 100 * i);
+                Ir(f, "sorszamig", 100 * i + v(99));
+            }
+            if (v(3) == 0)
+                Ir(f, "beszarhuf", 0.5 * v(100));
+            f.qData->Post();
+        }
+        QString soronkent;
+        {
+            // The package and the line per row, rolled back.
+            TPgTransaction tr(Conn());
+            const auto q = f.qData;
+            const auto m = [q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
+            const auto ures = [](TField* x) { return x->IsNull() ? QVariant() : x->AsVariant(); };
+            QString elozo;
+            int fej = 0;
+            for (q->First(); !q->Eof(); q->Next()) {
+                const QString csoport = (m("taskaszam")->AsString() + QChar(0x1f) +
+                                         m("szallitolevelszama")->AsString().trimmed() + QChar(0x1f) +
+                                         m("szamlaszam")->AsString().trimmed())
+                                            .toLower();
+                if (fej == 0 || csoport != elozo) {
+                    fej = keszarudatamodule::UjKeszaruBizonylatFej(
+                        keszarudatamodule::MozgasBeszallitas, m("taskaszam")->AsString(),
+                        m("szallitolevelszama")->AsString(), m("megjegyzes")->AsString(),
+                        QDateTimeToDateTime(f.dtBizonylatDatum->dateTime()), m("szamlaszam")->AsString());
+                    elozo = csoport;
+                }
+                const int csomag =
+                    TervixRovid::Ertek(
+                        L("insert into karucsomag (csomagszam, csomagdatum, kulsomegrszam, cikk, raktar, rakhely,"
+                          " mennyiseg, cikkbeszarnetto, beszallito, sorszamelotag, sorszamtol, sorszamig, taskaszam)"
+                          " values (:csomagszam, coalesce(:csomagdatum, current_timestamp), :kulsomegrszam, :cikk,"
+                          " :raktar, :rakhely, :mennyiseg, :beszar, :beszallito, :elotag, :tol, :ig, :taskaszam)"
+                          " returning kod"),
+                        {{"csomagszam", m("csomagszam")->AsString().trimmed().isEmpty() ? QVariant()
+                                                                                       : m("csomagszam")->AsVariant()},
+                         {"csomagdatum", m("csomagdatum")->IsNull()
+                                             ? QVariant()
+                                             : QVariant(DateTimeToQDateTime(m("csomagdatum")->AsDateTime()))},
+                         {"kulsomegrszam", ures(m("partnerpo"))},
+                         {"cikk", m("cikk")->AsInteger()},
+                         {"raktar", m("raktar")->AsInteger()},
+                         {"rakhely", m("rakhely")->AsInteger()},
+                         {"mennyiseg", TervixCommonTools::Kerekit4Tizedes(m("mennyiseg")->AsFloat())},
+                         {"beszar", ures(m("beszarhuf"))},
+                         {"beszallito", ures(m("beszallito"))},
+                         {"elotag", ures(m("sorszamelotag"))},
+                         {"tol", ures(m("sorszamtol"))},
+                         {"ig", ures(m("sorszamig"))},
+                         {"taskaszam", m("taskaszam")->IsNull() ? QVariant() : QVariant(m("taskaszam")->AsString())}})
+                        .toInt();
+                keszarudatamodule::UjKeszaruBizonylatTetel(fej, m("cikk")->AsInteger(), csomag, m("rakhely")->AsInteger(),
+                                                           m("raktar")->AsInteger(), m("mennyiseg")->AsFloat(), 0, true,
+                                                           m("listaardb")->AsInteger(), m("beszarhuf")->AsFloat(),
+                                                           m("listaarhuf")->AsFloat());
+            }
+            soronkent = BeszallitasAllapot();
+            tr.Rollback();
+        }
+        ASSERT_TRUE(f.SaveData(false));
+        EXPECT_EQ(BeszallitasAllapot(), soronkent);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from"
+                    " karucikkkeszlet"));
+    }
 }
 
 TEST_F(TomegesBeszallitas, AFailingLastRowRollsBackTheWholeIntake)

@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -954,6 +955,160 @@ TEST_F(KaruKonyvelesek, AFailureAtEveryStatementOfTheReReceiptLeavesNothing)
               0);
     EXPECT_EQ(I(L("select count(*) from tervix_history where tablanev = 'karuszallfej' and tablakod = $1"), {szall}), 1);
     Ellenoriz("the re-receipt");
+}
+
+// --- Voucher lines by one statement --------------------------------------------------------
+
+// The lines of a voucher (head and package shown as their rank), the
+// packages and the item stock.
+QString TetelekAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "select (select coalesce(string_agg(concat_ws(' ', t.cikk, t.csomag, t.rakhely, t.raktar, t.mennyiseg,"
+            " t.listaardb, t.beszarhuf, t.listaarhuf), ',' order by t.kod), '') from karubiztet t) || ' | ' || (select"
+            " string_agg(concat_ws(' ', kod, mennyiseg, aktiv, raktar, rakhely, cikkbeszarnetto), ',' order by kod)"
+            " from karucsomag) || ' | ' || (select coalesce(string_agg(cikk || ':' || mennyiseg || '/' || kiutalt, ','"
+            " order by cikk), '') from karucikkkeszlet)"))
+        .toString();
+}
+
+// Over random lines (two items, packages at three places, locations looked
+// up, in and out, allocation changes, with and without the checks), the
+// lines by one statement leave the lines and the stock the routine per line
+// left, return the lines' keys in order, and refuse a missing package or a
+// stock going below zero with the routine's own message.
+TEST_F(KaruKonyvelesek, VoucherLinesByOneStatementEqualTheRoutinePerLine)
+{
+    std::mt19937 g(1190);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    std::vector<int> csomagok;
+    const int helyek[][2] = {{1, 11}, {1, 12}, {2, 21}};
+    for (int i = 0; i < 6; ++i)
+        csomagok.push_back(Csomag(1 + i % 2, 40 + v(40) + 0.25 * v(4), helyek[i % 3][0], helyek[i % 3][1]));
+    const auto futtat = [](const std::vector<TKeszaruTetelSor>& sorok, bool ellenorzes, bool egyben, QString& vAllapot,
+                           QVector<int>& vKodok) {
+        TPgTransaction tr(GlobalPgConnection.data());
+        const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(), L("x"), 0, QString());
+        QString hiba;
+        try {
+            if (egyben)
+                vKodok = UjKeszaruBizonylatSorok(fej, sorok, ellenorzes);
+            else
+                for (const TKeszaruTetelSor& s : sorok)
+                    vKodok << UjKeszaruBizonylatTetel(fej, s.Cikk, s.Csomag, s.Rakhely, s.Raktar, s.Mennyiseg,
+                                                      s.Kiutalas, ellenorzes, s.ListaarDb, s.BeszarHuf, s.ListaarHuf);
+        } catch (const Exception& E) {
+            hiba = E.Message();
+        }
+        vAllapot = hiba.isEmpty() ? TetelekAllapot() : hiba;
+        tr.Rollback();
+    };
+    for (int kor = 0; kor < 16; ++kor) {
+        SCOPED_TRACE(kor);
+        const bool ellenorzes = kor % 2 == 0;
+        std::vector<TKeszaruTetelSor> sorok;
+        for (int i = 0, n = 1 + v(8); i < n; ++i) {
+            const size_t c = size_t(v(6));
+            const bool keres = v(3) == 0;
+            const double m = (ellenorzes ? 1 + v(30) : v(60) - 30) + 0.125 * v(8);
+            sorok.push_back({1 + int(c % 2), csomagok[c], keres ? 0 : helyek[v(3)][1], keres ? v(3) : helyek[c % 3][0],
+                             m, v(3) == 0 ? 0.5 * v(4) : 0, 1 + v(3), 0.25 * v(400), v(2) == 0 ? 0 : 0.5 * v(100)});
+        }
+        QString soronkent, egyben;
+        QVector<int> k1, k2;
+        futtat(sorok, ellenorzes, false, soronkent, k1);
+        futtat(sorok, ellenorzes, true, egyben, k2);
+        EXPECT_EQ(egyben, soronkent);
+        EXPECT_EQ(k2.size(), int(sorok.size()));
+        EXPECT_TRUE(std::is_sorted(k2.begin(), k2.end()));
+    }
+    // The refusals, after lines that went in.
+    const int hianyzo = csomagok.back() + 1000;
+    const std::vector<std::vector<TKeszaruTetelSor>> hibasak = {
+        {{1, csomagok[0], 11, 1, 5, 0, 1, 0, 0}, {1, hianyzo, 0, 0, 5, 0, 1, 0, 0}, {2, hianyzo + 1, 0, 0, 1, 0, 1, 0, 0}},
+        {{1, csomagok[0], 11, 1, -1, 0, 1, 0, 0}, {1, csomagok[2], 11, 1, -5000, 0, 1, 0, 0}},
+        {{2, csomagok[1], 11, 1, 1, 5000, 1, 0, 0}},
+    };
+    for (const auto& sorok : hibasak) {
+        QString soronkent, egyben;
+        QVector<int> k1, k2;
+        futtat(sorok, true, false, soronkent, k1);
+        futtat(sorok, true, true, egyben, k2);
+        EXPECT_TRUE(soronkent.startsWith(QLatin1Char('('))) << soronkent.toStdString();
+        EXPECT_EQ(egyben, soronkent);
+    }
+}
+
+// Over random notes (packages delivered whole or in part, several on one
+// order line, one package on several lines, some moved after the note), the
+// re-receipt's lines by one statement and its packages by one update leave
+// what its line and package update per note line left.
+TEST_F(KaruKonyvelesek, ReReceiptByOneStatementATableEqualsTheStatementsPerLine)
+{
+    std::mt19937 g(11961);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karuszalltet; delete from karuszallfej; delete from karucsomag; delete from karucikkkeszlet;"
+                    " delete from karurendeltet; delete from karurendelfej"));
+        const int rendel = Rendeles();
+        std::vector<int> sorok, csomagok;
+        for (int i = 0, n = 1 + v(3); i < n; ++i)
+            sorok.push_back(Sor(rendel, 1 + i % 2, 500));
+        for (int i = 0, n = 2 + v(4); i < n; ++i) {
+            const int cikk = 1 + v(2);
+            const double m = 10 + v(20) + 0.25 * v(4);
+            csomagok.push_back(Csomag(cikk, m, v(2) == 0 ? 1 : 2, v(2) == 0 ? 11 : 21));
+            // Whole, in part, or on two lines of the item.
+            std::vector<int> sajat;
+            for (size_t s = 0; s < sorok.size(); ++s)
+                if (int(s % 2) + 1 == cikk)
+                    sajat.push_back(sorok[s]);
+            if (sajat.empty())
+                continue;
+            const int db = v(3);
+            for (int k = 0; k <= db && k < 2; ++k)
+                Kiutal(sajat[size_t(v(int(sajat.size())))], csomagok.back(), db == 0 ? m : 1 + v(4));
+        }
+        const int szall = KeszaruSzallitoKeszites(rendel, {});
+        ASSERT_GT(szall, 0);
+        for (int c : csomagok)
+            if (v(3) == 0)
+                Conn()->ExecSQL(L("update karucsomag set raktar = 1, rakhely = 12 where kod = $1"), {c});
+        QString egyben, soronkent;
+        QStringList tetelek;
+        {
+            TPgTransaction tr(GlobalPgConnection.data());
+            const int fej = KaruSzallitoLevel_ListaForm::Visszavetelezes(tr, szall, L("vissza"), nullptr);
+            egyben = TetelekAllapot();
+            tetelek = E(L("select string_agg(concat_ws(' ', cikk, csomag, rakhely, raktar, mennyiseg, listaardb,"
+                          " beszarhuf, listaarhuf), ',' order by kod) from karubiztet where bizfejkod = $1"),
+                        {fej})
+                          .toString()
+                          .split(u',', Qt::SkipEmptyParts);
+            tr.Rollback();
+        }
+        ASSERT_FALSE(tetelek.isEmpty());
+        {
+            // The line and the package update per note line, rolled back.
+            TPgTransaction tr(GlobalPgConnection.data());
+            const int fej = UjKeszaruBizonylatFej(9, QString(), QString(), L("vissza"), 0, QString());
+            for (const QString& t : tetelek) {
+                const QStringList f = t.split(u' ');
+                UjKeszaruBizonylatTetel(fej, f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toDouble(),
+                                        0, false, f[5].toInt(), f[6].toDouble(), f[7].toDouble());
+                Conn()->ExecSQL(L("update karucsomag set mennyiseg = tervix_r4(case when aktiv = 1 then mennyiseg else"
+                                  " 0 end + $1), raktar = $2, rakhely = $3, aktiv = 1, cikkbeszarnetto = $4 where kod ="
+                                  " $5"),
+                                {f[4].toDouble(), f[3].toInt(), f[2].toInt(), f[6].toDouble(), f[1].toInt()});
+            }
+            soronkent = TetelekAllapot();
+            tr.Rollback();
+        }
+        EXPECT_EQ(egyben, soronkent);
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -817,6 +818,61 @@ TEST_F(RaktarkoziSzallito, FailureAtEveryStatementLeavesNothing)
     EXPECT_GT(n, 6);
     EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
     EXPECT_EQ(I(L("select count(*) from karuszalltet")), 2);
+}
+
+// Over random moves (both items, packages with and without a PO number, a
+// job bag and serials, quarter quantities), the note's lines by one insert
+// equal the insert per line, every column and in order.
+TEST_F(RaktarkoziSzallito, LinesByOneInsertEqualTheInsertPerLine)
+{
+    std::mt19937 g(11918);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const auto sorok = [](int fej) {
+        return S(L("select string_agg((to_jsonb(t) - 'kod')::text, ' | ' order by kod) from karuszalltet t where"
+                   " szallfej = $1"),
+                 {fej})
+            .split(L(" | "), Qt::SkipEmptyParts);
+    };
+    for (int kor = 0; kor < 6; ++kor) {
+        SCOPED_TRACE(kor);
+        QVector<int> csomagok;
+        for (int i = 0, n = 1 + v(6); i < n; ++i) {
+            csomagok << Csomag(1 + v(2), 1 + v(20) + 0.25 * v(4), v(2) == 0 ? QString() : L("2026/9") + QString::number(i),
+                               v(3) * 12.5);
+            Conn()->ExecSQL(L("update karucsomag set kulsomegrszam = nullif($2, ''), sorszamtol = $3, sorszamig = $4"
+                              " where kod = $1"),
+                            {csomagok.back(), v(2) == 0 ? QString() : L("PO-") + QString::number(v(50)),
+                             v(3) == 0 ? QVariant(100 * i) : QVariant(), v(3) == 0 ? QVariant(100 * i + 99) : QVariant()});
+        }
+        const int mozgas = Keszaru_Csomag_Mozgat(csomagok, 21, true);
+        ASSERT_GT(mozgas, 0);
+        auto tetelek = RaktarkoziSzallitoTetelek(mozgas);
+        TPgTransaction tr(Conn());
+        const int fej = RaktarkoziSzallitoKeszites(tr, mozgas, tetelek.get());
+        const QStringList egyben = sorok(fej);
+        EXPECT_EQ(egyben.size(), csomagok.size());
+        // The insert per line, as it was, over the same lines.
+        Conn()->ExecSQL(L("delete from karuszalltet where szallfej = $1"), {fej});
+        const auto f = [&tetelek](const char* m) { return tetelek->FieldByName(QString::fromLatin1(m))->AsVariant(); };
+        for (tetelek->First(); !tetelek->Eof(); tetelek->Next())
+            TervixRovid::Vegrehajt(
+                L("insert into karuszalltet ( szallfej,cikk,megnevezes,mennyiseg,me,ear, vtsz,ekaer_suly,"
+                  "ekaer_ertek,megjegyzes) values ( :szallfej,:cikk,:megnevezes,:mennyiseg,:me,:ear, :vtsz,"
+                  ":ekaer_suly,:ekaer_ertek,:megjegyzes)"),
+                {{"szallfej", fej},
+                 {"cikk", f("cikk")},
+                 {"megnevezes", f("cikkszam").toString() + L(" ") + f("cikknev").toString() + L(" (Csomagszám: ") +
+                                    f("csomagszam").toString() + L(")")},
+                 {"mennyiseg", f("kiutalt")},
+                 {"me", f("meegyseg")},
+                 {"ear", f("earHUF")},
+                 {"vtsz", f("vtsz")},
+                 {"ekaer_suly", f("ekaer_suly")},
+                 {"ekaer_ertek", f("ekaer_ertek")},
+                 {"megjegyzes", f("megjegyzes")}});
+        EXPECT_EQ(egyben, sorok(fej));
+        tr.Rollback();
+    }
 }
 
 // Two workstations making the note of one move at once: the second waits
