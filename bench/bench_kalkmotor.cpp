@@ -14,8 +14,12 @@
 // until two agree. Prints for each size the times against the floors, the
 // parts per second and round trips per part, the rows the rerun wrote, and
 // the ratio of the time per part of N parts to that of N/10 parts (1 is
-// linear). The run sends a part's posts with the next part's select (a
-// post batch), so a part costs one round trip of three statements.
+// linear). The run reads every part's cost rows in one statement and sends
+// a part's two posts when the next part begins (a post batch), so a
+// writing part costs one round trip of two statements and a rerun part
+// none; the floors keep the per-part cost-row selects the run sent before.
+// Shown beside them: the rerun against the one statement it sends now.
+// A turn is the best of three runs of each side.
 //
 //   bench_kalkmotor [parts]
 #include "bench/benchkeret.h"
@@ -85,7 +89,7 @@ double Run(TPgConnection& conn, int job, double& trips, double& statements, long
 // cost-row select; the cost-row and part updates with the values a writing
 // run leaves), each kind of run's as one script.
 struct TPadlo {
-    QString Iro, Ujra;
+    QString Iro, Ujra, Egy;
 };
 
 TPadlo Padlo(TPgConnection& c, int job)
@@ -107,6 +111,8 @@ TPadlo Padlo(TPgConnection& c, int job)
                               " UPDATE public.tag SET nyomas=%s WHERE kod=%s RETURNING *;', t.mennyiseg, t.ar, "
                               "t.total, t.id, g.nyomas, g.kod)"));
     p.Ujra = script(QStringLiteral("''"));
+    p.Egy = QStringLiteral("select * from tagktg where kod in (select kod from tag where munka=%1) order by kod, id")
+                .arg(job);
     return p;
 }
 
@@ -126,7 +132,7 @@ TMeres Measure(TPgConnection& conn, int job)
     Reset(conn, job);
     Run(conn, job, m.FirstTrips, m.FirstStatements, m.FirstWrites);
     const TPadlo padlo = Padlo(conn, job);
-    m.Settled = Settle([&] {
+    m.Settled = Settle([&] { return BestOf(3, [&] {
         Reset(conn, job);
         QElapsedTimer t;
         t.start();
@@ -140,9 +146,14 @@ TMeres Measure(TPgConnection& conn, int job)
         t.restart();
         conn.ExecSQL(padlo.Ujra);
         const double rerunFloor = Ms(t);
+        t.restart();
+        conn.ExecSQL(padlo.Egy);
+        const double egy = Ms(t);
+        TRatio shown{"rerun / its one cost-row statement", rerun, egy};
+        shown.Settles = false;
         return std::vector<TRatio>{{"writing run / its statements as one script", first, firstFloor},
-                                   {"rerun / its statements as one script", rerun, rerunFloor}};
-    });
+                                   {"rerun / its statements as one script", rerun, rerunFloor}, shown};
+    }); });
     return m;
 }
 

@@ -8,6 +8,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techobjektum.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -136,6 +137,8 @@ void Nyomtatas(TQuickRep* Report)
 void Megtekintes(TQuickRep* Report)
 {
     Report->Prepare();
+    // The log shows what the preview waits on.
+    TervixNaplo::TNaploKoteg::Kiiras();
     Report->PreviewModal();
 }
 
@@ -1031,6 +1034,8 @@ void KalkulaciosLapNyomtatas(int Munkakod, bool Nyomtat, const QString& Fajlnev)
         homokora = true;
     }
     try {
+        // The sheet's step lines go to the log file in one write.
+        const TervixNaplo::TNaploKoteg naploKoteg;
         TRKalkLapForm* f = GetKalkLapForm();
         Naploz(L("Munka nyitása."));
         f->Megnyitas(Munkakod);

@@ -9,8 +9,13 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
+#include "framework/naplokoteg.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
 #include "platform/db/pgtransaction.h"
+
+#include <QScopeGuard>
 
 #include <QSet>
 
@@ -66,6 +71,31 @@ TTervixQuery* EngineQuery(const char* sql)
 }  // namespace
 
 // ---- construction and properties ---------------------------------------------------
+
+struct TKalkMotor::TTagKtgElore {
+    TPgConnection* Conn = nullptr;
+    std::unique_ptr<TPgReadAhead> Sorok;
+    std::vector<TTervixQuery*> Sajatok;   // the run's data sets, whose posts leave the rows valid
+    quint64 Irasok = 0;                   // the connection's writes less the own posts at the read
+    TTervixQuery* TagKtg = nullptr;
+    int Figyelo = 0;
+    int Kod = 0;                          // the part being costed
+    bool Ervenyes = true;
+
+    quint64 SajatPostok() const
+    {
+        quint64 n = 0;
+        for (const TTervixQuery* q : Sajatok)
+            n += q->PostsSent();
+        return n;
+    }
+    bool Valtozatlan() const { return Ervenyes && Conn->WritesSent() - SajatPostok() == Irasok; }
+    ~TTagKtgElore()
+    {
+        if (TagKtg)
+            TagKtg->AfterPost.RemoveListener(Figyelo);
+    }
+};
 
 TKalkMotor::TKalkMotor()
     : FMunka(EngineQuery("select * from munka where kod=:kod")),
@@ -183,6 +213,8 @@ int TKalkMotor::Tagpld()
 bool TKalkMotor::Kalkulacio(int munkakod, QString& uzenet, double sulyszorzo)
 {
     Q_UNUSED(sulyszorzo);
+    // The run's step lines go to the log file in one write.
+    const TervixNaplo::TNaploKoteg naploKoteg;
     Naploz(QStringLiteral("Kalkmotor kalkuláció kezdete."));
     FEredmeny = TKalkEredmeny();
     bool kesz = false;
@@ -320,9 +352,12 @@ void TKalkMotor::Futtatas(int munkakod)
     Naploz(QStringLiteral("Tagok feldolgozása."));
     if (IsNyomda488())
         TagLancKalkulacio();
-    else
+    else {
+        const auto elengedes = qScopeGuard([this] { FTagKtgElore.reset(); });
+        TagKtgElolvasas(munkakod);
         for (Tag->First(); !Tag->Eof(); Tag->Next())
             TagKalkulacio();
+    }
     Naploz(QStringLiteral("Tagok feldolgozva."));
 
     Naploz(QStringLiteral("Munka ktg. ár számítása."));
@@ -349,6 +384,45 @@ void TKalkMotor::Futtatas(int munkakod)
         TagSorszamozas();
 }
 
+void TKalkMotor::TagKtgElolvasas(int munkakod)
+{
+    TPgConnection* conn = GlobalPgConnection.data();
+    if (!conn || Tag->RecordCount() < 2)
+        return;
+    auto e = std::make_unique<TTagKtgElore>();
+    e->Conn = conn;
+    e->Sajatok = {FMunka.get(), FTag.get(), FTagKtg.get(), FMunkaKtg.get()};
+    e->Sorok = std::make_unique<TPgReadAhead>(
+        conn, QStringLiteral("select * from tagktg where kod in (select kod from tag where munka=$1) order by kod, id"),
+        QVariantList{munkakod}, QStringLiteral("kod"));
+    e->Irasok = conn->WritesSent() - e->SajatPostok();
+    // A cost row posted under another part would change rows read ahead.
+    TTagKtgElore* p = e.get();
+    e->TagKtg = FTagKtg.get();
+    e->Figyelo = FTagKtg->AfterPost.AddListener([p](TDataSet* ds) {
+        if (ds->FieldByName(QStringLiteral("kod"))->AsInteger() != p->Kod)
+            p->Ervenyes = false;
+    });
+    FTagKtgElore = std::move(e);
+}
+
+bool TKalkMotor::TagKtgElorebol(int tagkod)
+{
+    if (!FTagKtgElore)
+        return false;
+    if (!FTagKtgElore->Valtozatlan()) {
+        FTagKtgElore.reset();
+        return false;
+    }
+    FTagKtg->Close();
+    // The previous part's posts go now, as they went with its next read.
+    FTagKtgElore->Conn->FlushPosts();
+    FTagKtgElore->Kod = tagkod;
+    FTagKtg->ParamByName(QStringLiteral("kod"))->SetAsInteger(tagkod);
+    FTagKtgElore->Sorok->Open(FTagKtg.get(), tagkod);
+    return true;
+}
+
 void TKalkMotor::TagKalkulacio()
 {
     const double e0 = MElokeszit, n0 = MNyomas, k0 = MKoteszet, a0 = MAlvall, y0 = MAnyag;
@@ -356,7 +430,9 @@ void TKalkMotor::TagKalkulacio()
     Naploz(QStringLiteral("Tag feldolgozása."));
     Naploz(QStringLiteral("Tech. kód: ") + QString::number(techkod));
     Ftarsitotttomeg = 0;
-    ReopenByParam(FTagKtg.get(), QStringLiteral("kod"), Tag->FieldByName(QStringLiteral("kod"))->AsInteger(), true);
+    const int tagkod = Tag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (!TagKtgElorebol(tagkod))
+        ReopenByParam(FTagKtg.get(), QStringLiteral("kod"), tagkod, true);
     if (const TechUnit::TTechKalkulacio* rutin = TechUnit::TechKalkulacio(techkod))
         (*rutin)(this);
     Naploz(QStringLiteral(" - kész."));

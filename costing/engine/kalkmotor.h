@@ -191,6 +191,11 @@ private:
     bool TagRekordValidalas();
     void MeretValtoValidalas() const;
     void TagKalkulacio();
+    // The cost rows of every part of the job in one statement, handed to
+    // the parts in turn while nothing but the run's own posts has written.
+    struct TTagKtgElore;
+    void TagKtgElolvasas(int munkakod);
+    bool TagKtgElorebol(int tagkod);
     void MunkaIras();
     void EloKeret(TDataSet* AMunka, TDataSet* AMunkaKtg, TDataSet* ATag, TDataSet* ATagktg,
                   const std::function<void()>& Lepesek);
@@ -201,6 +206,7 @@ private:
     QString FUtolso_Hozzalek_Szoveges_Lista;
     TKalkEredmeny FEredmeny;
     std::unique_ptr<TTervixQuery> FMunka, FTag, FTagKtg, FMunkaKtg, FMunkaAnyag, FAlakok, FKomponensek;
+    std::unique_ptr<TTagKtgElore> FTagKtgElore;
 };
 
 namespace KalkMotor {

@@ -92,6 +92,14 @@ QByteArray FirstWord(const QByteArray& text)
     return text.mid(i, j - i).toUpper();
 }
 
+// Whether a statement beginning with this word leaves the data as it is.
+bool ReadsOnly(const QByteArray& word)
+{
+    static const QByteArray words[] = {"SELECT", "VALUES",  "TABLE", "SHOW",      "FETCH",  "DECLARE",
+                                       "CLOSE",  "EXPLAIN", "BEGIN", "START", "SAVEPOINT", "RELEASE"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
 // The parameters of a statement as libpq takes them.
 struct TSendArrays {
     explicit TSendArrays(const std::vector<TPgBoundParam>& params)
@@ -408,8 +416,11 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
                                  const int* lengths, const int* formats, bool allowMulti, bool prepared)
 {
     CheckConnected();
+    const QByteArray first = FirstWord(sql.left(40).toLatin1());
+    if ((allowMulti && count == 0 && sql.contains(QLatin1Char(';'))) || !ReadsOnly(first))
+        ++FWritesSent;
     if (!FPosts.empty()) {
-        const QByteArray word = FirstWord(sql.left(40).toLatin1());
+        const QByteArray& word = first;
         if (word == "ROLLBACK" || word == "ABORT")
             FPosts.clear();
         else if ((allowMulti && count == 0) || word == "COMMIT" || word == "END" || word == "RELEASE"
@@ -808,6 +819,7 @@ bool TPgAccess::Defer(TPgConnection* c, TDeferredPost& post)
     if (c->FPostBatches <= 0 || !c->Connected() || PQtransactionStatus(c->FConn) != PQTRANS_INTRANS)
         return false;
     c->FPosts.push_back(std::move(post));
+    ++c->FWritesSent;
     return true;
 }
 

@@ -114,6 +114,12 @@ public:
     quint64 RoundTrips() const { return FRoundTrips; }
     // Statements sent so far; with posts sent together more than round trips.
     quint64 StatementsSent() const { return FStatementsSent; }
+    // Statements handed to the connection that may change data, counted
+    // when handed over (a post waiting in a batch among them): all but
+    // SELECT, VALUES, TABLE, SHOW, FETCH, DECLARE, CLOSE, EXPLAIN, BEGIN,
+    // START, SAVEPOINT and RELEASE; a SELECT counts as a read whatever
+    // functions it calls. Rows read ahead stay valid while it stands still.
+    quint64 WritesSent() const { return FWritesSent; }
 
     // Posts sent together. While a batch is open (BeginPostBatch, or a
     // TPgPostBatch) and a transaction is open, an update or delete that a
@@ -217,6 +223,7 @@ private:
     quint64 FTransactionSerial = 0;
     quint64 FRoundTrips = 0;
     quint64 FStatementsSent = 0;
+    quint64 FWritesSent = 0;
     int FPostBatches = 0;
     std::vector<pgintern::TDeferredPost> FPosts;
     std::vector<TDataSet*> FDataSets;

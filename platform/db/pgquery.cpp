@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <new>
 
 namespace pgintern {
 
@@ -441,6 +442,18 @@ void TPgQuery::InternalOpen()
     }
 }
 
+void TPgQuery::OpenOnRows(PGresult* rows)
+{
+    TPgResultPtr r(rows);
+    if (Active())
+        Close();
+    CloseCursor();
+    FMeta->InPieces = false;
+    FMeta->Pending = std::move(r);
+    FRowsAffected = PQntuples(FMeta->Pending.get());
+    Open();
+}
+
 void TPgQuery::InternalClose()
 {
     FMeta->Pieces = nullptr;
@@ -824,6 +837,7 @@ void TPgQuery::InternalPost(TPostRecord& rec)
                 v[i] = Decode(decoders[size_t(mapped[i])], PQgetvalue(r, 0, int(i)), PQgetlength(r, 0, int(i)));
         return v;
     };
+    ++FPostsSent;
     if (rec.Row >= 0 && !guard) {
         // In a post batch the update waits; what the server stored comes
         // back into the row when the data set still holds it.
@@ -893,6 +907,7 @@ void TPgQuery::InternalDelete(TPostRecord& rec)
         QStringLiteral("DELETE FROM ") + m.QuotedTable + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     const QString notFound =
         QStringLiteral("The record to delete was not found in the table; another user may have deleted it");
+    ++FPostsSent;
     if (!guard) {
         pgintern::TDeferredPost post;
         post.Sql = sql;
@@ -1002,4 +1017,58 @@ void TPgSQL::ExecSQL()
     }
     if (AfterExecute)
         AfterExecute(this);
+}
+
+// ---------------------------------------------------------------- TPgReadAhead
+
+struct TPgReadAhead::TData {
+    TPgResultPtr Rows;
+    QHash<qint64, std::vector<int>> ByKey;
+};
+
+TPgReadAhead::TPgReadAhead(TPgConnection* connection, const QString& sql, const QVariantList& params,
+                           const QString& keyColumn)
+    : FData(std::make_unique<TData>())
+{
+    if (!connection)
+        DatabaseError(QStringLiteral("No database connection for the rows read ahead"));
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    FData->Rows = TPgAccess::Exec(connection, sql, bound);
+    const PGresult* r = FData->Rows.get();
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        DatabaseError(QStringLiteral("The statement does not return rows"));
+    const int key = PQfnumber(r, keyColumn.toUtf8().constData());
+    if (key < 0)
+        DatabaseError(QStringLiteral("Field '%1' not found").arg(keyColumn));
+    for (int i = 0, n = PQntuples(r); i < n; ++i)
+        if (!PQgetisnull(r, i, key))
+            FData->ByKey[QByteArray(PQgetvalue(r, i, key)).toLongLong()].push_back(i);
+}
+
+TPgReadAhead::~TPgReadAhead() = default;
+
+int TPgReadAhead::RowCount() const { return PQntuples(FData->Rows.get()); }
+
+void TPgReadAhead::Open(TPgQuery* query, qint64 key) const
+{
+    const PGresult* all = FData->Rows.get();
+    PGresult* rows = PQcopyResult(all, PG_COPYRES_ATTRS);
+    if (!rows)
+        throw std::bad_alloc();
+    TPgResultPtr guard(rows);
+    const auto it = FData->ByKey.constFind(key);
+    if (it != FData->ByKey.constEnd()) {
+        int n = 0;
+        for (int i : *it) {
+            for (int c = 0, nf = PQnfields(all); c < nf; ++c) {
+                const bool null = PQgetisnull(all, i, c);
+                if (!PQsetvalue(rows, n, c, null ? nullptr : PQgetvalue(all, i, c), null ? -1 : PQgetlength(all, i, c)))
+                    throw std::bad_alloc();
+            }
+            ++n;
+        }
+    }
+    query->OpenOnRows(guard.release());
 }

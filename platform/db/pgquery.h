@@ -32,11 +32,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 
 class TPgConnection;
+class TPgReadAhead;
+struct pg_result;
 
 namespace pgintern {
 struct TQueryMeta;
@@ -107,6 +110,9 @@ public:
     void ExecSQL();
     // Rows of the last execution (affected, or returned).
     int RowsAffected() const { return FRowsAffected; }
+    // The inserts, updates and deletes this query has handed to its
+    // connection (waiting ones of a post batch among them).
+    quint64 PostsSent() const { return FPostsSent; }
     // Parses the parameters; kinds bind their connection here.
     virtual void Prepare();
 
@@ -131,6 +137,9 @@ protected:
     void InternalFetchMore() override;
 
 private:
+    friend class TPgReadAhead;
+    // Opens on rows read by another statement of the same columns.
+    void OpenOnRows(pg_result* rows);
     void OpenCursor(TPgConnection* c, const std::vector<pgintern::TPgBoundParam>& bound);
     void CloseCursor();
     TPgConnection* UsedConnection();
@@ -151,12 +160,38 @@ private:
     QString FKeyFields, FKeySequence, FUpdatingTable;
     bool FDefaultValues = false;
     int FRowsAffected = 0;
+    quint64 FPostsSent = 0;
     std::unique_ptr<pgintern::TQueryMeta> FMeta;
     int FFetchRows = 0;
     bool FUniDirectional = false;
     // The open cursor of a query fetched in pieces ("" when none).
     QString FCursor;
     QPointer<TPgConnection> FCursorConnection;
+};
+
+// The rows of one statement for many values of a key, handed to a query a
+// key at a time as if the query had read them itself: one round trip for
+// every key instead of one a key. The statement (positional parameters)
+// returns the columns of the query that takes the rows, the key column
+// among them, each key's rows in the order the query gives them. Whether
+// the rows are still what the query would read is the caller's to know
+// (TPgConnection::WritesSent is one way).
+class TPgReadAhead {
+public:
+    TPgReadAhead(TPgConnection* connection, const QString& sql, const QVariantList& params, const QString& keyColumn);
+    ~TPgReadAhead();
+    TPgReadAhead(const TPgReadAhead&) = delete;
+    TPgReadAhead& operator=(const TPgReadAhead&) = delete;
+
+    int RowCount() const;
+    // Closes the query and opens it on the rows of key (none: empty); its
+    // parameters are left to the caller, who sets them as for its own
+    // read, so that a refresh reads the same rows.
+    void Open(TPgQuery* query, qint64 key) const;
+
+private:
+    struct TData;
+    std::unique_ptr<TData> FData;
 };
 
 class TPgSQL : public QObject {

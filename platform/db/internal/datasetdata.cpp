@@ -26,6 +26,8 @@ TRowSource::TTextKind TextKindOf(const TField* f)
         return TRowSource::tkFloat;
     if (t == typeid(TDateTimeField) && f->DataType() == ftDateTime)
         return TRowSource::tkDateTime;
+    if (t == typeid(TBCDField) || t == typeid(TFMTBCDField))
+        return TRowSource::tkDecimal;
     return TRowSource::tkNone;
 }
 
@@ -62,7 +64,7 @@ bool TDataSetData::ReadFloat(const TField* f, double& out) const
 {
     TRowSource::TTextKind kind;
     const int row = SourceCell(f, kind);
-    return row >= 0 && (kind == TRowSource::tkInteger || kind == TRowSource::tkFloat)
+    return row >= 0 && (kind == TRowSource::tkInteger || kind == TRowSource::tkFloat || kind == TRowSource::tkDecimal)
            && Store.Source()->CellFloat(row, f->FColumn, kind, out);
 }
 

@@ -28,7 +28,8 @@ public:
     // source's own form without a variant; false where the column's kind
     // does not allow it (the caller goes through Value).
     // tkDateTime: a timestamp while the date and time masks are the default ones.
-    enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat, tkDateTime };
+    // tkDecimal: an exact decimal, read straight only as AsFloat.
+    enum TTextKind : char { tkNone, tkText, tkInteger, tkFloat, tkDateTime, tkDecimal };
     virtual bool CellText(int, int, TTextKind, QString&) const { return false; }
     virtual bool CellFloat(int, int, TTextKind, double&) const { return false; }
     // A cell as the value Value gives, without a variant: a whole number of

@@ -305,6 +305,46 @@ bool PlainCurrency(const char* v, int len, qint64& raw)
     return true;
 }
 
+// A numeric's text as AsFloat of its field reads it through the exact
+// value: a Currency column by its 4-decimal integer, any other by the
+// nearest double of the digits (what the exact value's text gives, as the
+// decimal is the same); false for texts of another form (NaN, infinities,
+// more decimals than a Currency holds), which take the exact path.
+bool DecimalAsFloat(TDecoder d, const char* v, int len, double& out)
+{
+    if (d == TDecoder::Currency) {
+        qint64 raw = 0;
+        if (!PlainCurrency(v, len, raw))
+            return false;
+        out = Currency::FromRaw(raw).ToDouble();
+        return true;
+    }
+    // Plain digits with an optional sign and point, short enough that no
+    // double overflows or underflows.
+    if (len > 40)
+        return false;
+    int digits = 0;
+    bool point = false;
+    for (int i = 0; i < len; ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else if (!(c == '-' && i == 0))
+            return false;
+    }
+    if (digits == 0)
+        return false;
+    const auto r = std::from_chars(v, v + len, out);
+    if (r.ec != std::errc() || r.ptr != v + len)
+        return false;
+    // The exact value has no negative zero.
+    if (out == 0)
+        out = 0.0;
+    return true;
+}
+
 double DecodeFloat(const char* v, int len)
 {
     double d = 0;
@@ -558,7 +598,9 @@ bool TPgResultSource::CellText(int row, int col, TTextKind kind, QString& out) c
 bool TPgResultSource::CellFloat(int row, int col, TTextKind kind, double& out) const
 {
     const TDecoder d = FDecoders[size_t(col)];
-    if (kind == tkFloat ? d != TDecoder::Float : d != TDecoder::Int && d != TDecoder::Int64)
+    if (kind == tkDecimal ? d != TDecoder::Currency && d != TDecoder::Bcd
+        : kind == tkFloat ? d != TDecoder::Float
+                          : d != TDecoder::Int && d != TDecoder::Int64)
         return false;
     PGresult* r = FResult.get();
     const int len = PQgetlength(r, row, col);
@@ -567,6 +609,8 @@ bool TPgResultSource::CellFloat(int row, int col, TTextKind kind, double& out) c
         return true;
     }
     const char* v = PQgetvalue(r, row, col);
+    if (kind == tkDecimal)
+        return DecimalAsFloat(d, v, len, out);
     if (d == TDecoder::Float) {
         out = DecodeFloat(v, len);
     } else {

@@ -28,6 +28,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include "hooks/interfaceshooks.h"
 
@@ -179,10 +181,11 @@ TEST_F(CostRun, SecondRunOverUnchangedDataWritesNoRowAndGivesTheSameResult)
     const quint64 ketTag = Conn()->RoundTrips() - korok;
     EXPECT_EQ(Irasok(), irasok);
     EXPECT_EQ(Allapot(9102), elso);
-    // A steady part costs one round trip: the read of its cost rows.
+    // The parts' cost rows are read in one statement for the whole job,
+    // however many parts it has.
     korok = Conn()->RoundTrips();
     ASSERT_TRUE(Szamol(9103).Sikeres());
-    EXPECT_EQ(Conn()->RoundTrips() - korok, ketTag + 2);
+    EXPECT_EQ(Conn()->RoundTrips() - korok, ketTag);
     EXPECT_EQ(Irasok(), irasok);
 }
 
@@ -290,6 +293,57 @@ TEST_F(FailingPart, InvalidPartFieldsAreRefusedBeforeAnythingIsCosted)
         const QString hiba = motor.Eredmeny().Hibak[0];
         EXPECT_TRUE(hiba.contains(QStringLiteral("93004")) && hiba.contains(QString::fromUtf8(e.Mezo)))
             << hiba.toStdString();
+    }
+}
+
+TEST_F(FailingPart, CostRowsAnEarlierPartWritesAreTheRowsALaterPartReads)
+{
+    // Part 93002 changes the cost rows of 93003 and 93005; every part reads
+    // its rows after the parts before it were costed.
+    struct TEset {
+        const char* Nev;
+        std::function<void(TKalkMotor*)> Iras;
+        QStringList Vart;   // the "db" of the rows 93003 and 93005 read
+    };
+    const TEset esetek[] = {
+        {"a statement",
+         [](TKalkMotor*) {
+             GlobalPgConnection->ExecSQL(QStringLiteral("update tagktg set db = 7 where kod in (93003, 93005)"));
+         },
+         {QStringLiteral("7")}},
+        {"a row of another part posted through the cost rows",
+         [](TKalkMotor* m) {
+             for (const int kod : {93003, 93005}) {
+                 m->TagKtg->Append();
+                 m->TagKtg->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
+                 m->TagKtg->FieldByName(QStringLiteral("ktg"))->SetAsInteger(101);
+                 m->TagKtg->FieldByName(QStringLiteral("db"))->SetAsInteger(7);
+                 m->TagKtg->Post();
+             }
+         },
+         {QStringLiteral("1"), QStringLiteral("7")}},
+    };
+    constexpr int IroTech = 904;
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetUp();
+        Db().Exec(QStringLiteral("update tag set techkod=904 where munka=9300"));
+        std::map<int, QStringList> latott;
+        TechUnit::RegisterTechKalkulacio(IroTech, [&](TKalkMotor* m) {
+            const int kod = m->Tag->FieldByName(QStringLiteral("kod"))->AsInteger();
+            for (m->TagKtg->First(); !m->TagKtg->Eof(); m->TagKtg->Next())
+                latott[kod] << m->TagKtg->FieldByName(QStringLiteral("db"))->AsString();
+            if (kod == 93002)
+                e.Iras(m);
+            SimaTagKalkulacio(m);
+        });
+        TKalkMotor motor;
+        QString uzenet;
+        ASSERT_TRUE(motor.Kalkulacio(9300, uzenet, 1)) << uzenet.toStdString();
+        EXPECT_EQ(latott[93001], QStringList{QStringLiteral("1")});
+        EXPECT_EQ(latott[93003], e.Vart);
+        EXPECT_EQ(latott[93004], QStringList{QStringLiteral("1")});
+        EXPECT_EQ(latott[93005], e.Vart);
     }
 }
 

@@ -1511,6 +1511,116 @@ TEST_F(PgQuerySuite, ARollbackDropsTheWaitingPostsAndOutsideATransactionPostsGoA
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT varos FROM teszt_partner WHERE kod = 1")), QStringLiteral("Eger"));
 }
 
+TEST_F(PgQuerySuite, RowsReadAheadOpenAQueryAsItsOwnReadDoes)
+{
+    // Keys 1-3 with one, three and one rows (NULLs, bytea, numerics), key 4 none.
+    Db().Exec(QStringLiteral(
+        "INSERT INTO tipusok (i, s, b, n, f, l, t, y, d, ts, u, jb) VALUES"
+        " (2, 1, 9007199254740993, 12.3456, 0.1, true, 'it''s', '\\x00ff', '2024-02-29', '2024-02-29 13:14:15.678',"
+        " '00000000-0000-0000-0000-000000000001', '{\"a\": 1}'),"
+        " (1, null, null, null, null, null, null, null, null, null, null, null),"
+        " (2, 2, -1, -0.0001, -1e300, false, '', '\\x', '0044-03-15 BC', '-infinity', null, '[]'),"
+        " (3, 3, 0, 0, 0, null, 'c', null, 'infinity', null, null, null),"
+        " (2, 4, 5, 6, 7, true, 'x', null, null, null, null, null)"));
+    const QString sql = QStringLiteral("select * from tipusok where i = :i order by kod");
+    auto own = Query(sql, true);
+    auto ahead = Query(sql, true);
+    const quint64 trips = FConn->RoundTrips();
+    TPgReadAhead rows(FConn.get(), QStringLiteral("select * from tipusok order by i, kod"), {}, QStringLiteral("i"));
+    EXPECT_EQ(FConn->RoundTrips(), trips + 1);
+    EXPECT_EQ(rows.RowCount(), 5);
+    const auto dump = [](TPgQuery& q) {
+        QStringList r;
+        for (int c = 0; c < q.FieldDefs().Count(); ++c) {
+            const TFieldDef& d = q.FieldDefs()[c];
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(d.Name)
+                     .arg(int(d.DataType))
+                     .arg(d.Size)
+                     .arg(d.Precision)
+                     .arg(d.Required)
+                     .arg(d.ReadOnly);
+        }
+        for (q.First(); !q.Eof(); q.Next())
+            for (int c = 0; c < q.FieldCount(); ++c)
+                r << (q.Fields()[c]->IsNull() ? QStringLiteral("<null>") : q.Fields()[c]->AsString());
+        return r;
+    };
+    for (const int key : {1, 2, 3, 4, 2}) {
+        SCOPED_TRACE(key);
+        own->Close();
+        own->ParamByName(QStringLiteral("i"))->SetAsInteger(key);
+        own->Open();
+        ahead->ParamByName(QStringLiteral("i"))->SetAsInteger(key);
+        const quint64 before = FConn->RoundTrips();
+        rows.Open(ahead.get(), key);
+        if (key != 1) {
+            EXPECT_EQ(FConn->RoundTrips(), before) << "the table's catalog is read once, the rows never";
+        }
+        EXPECT_EQ(dump(*ahead), dump(*own));
+        EXPECT_EQ(ahead->RecordCount(), own->RecordCount());
+    }
+    // The rows edit, post and refresh as the query's own.
+    ahead->First();
+    ahead->Edit();
+    ahead->FieldByName(QStringLiteral("t"))->SetAsString(QStringLiteral("új"));
+    ahead->FieldByName(QStringLiteral("n"))->SetAsFloat(1.234567);
+    ahead->Post();
+    EXPECT_DOUBLE_EQ(ahead->FieldByName(QStringLiteral("n"))->AsFloat(), 1.2346) << "the server's rounding came back";
+    ahead->Refresh();
+    EXPECT_EQ(ahead->RecordCount(), 3);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT t || ' ' || n FROM tipusok WHERE i = 2 ORDER BY kod LIMIT 1")),
+              QStringLiteral("új 1.2346"));
+    // A statement that returns no key column is refused.
+    EXPECT_THROW(TPgReadAhead(FConn.get(), QStringLiteral("select kod from tipusok"), {}, QStringLiteral("i")),
+                 EDatabaseError);
+}
+
+TEST_F(PgQuerySuite, WritesAreCountedWhenHandedToTheConnection)
+{
+    struct TCase {
+        const char* Sql;
+        bool Writes;
+    };
+    const TCase cases[] = {
+        {"SELECT 1", false},
+        {"  (select 2)", false},
+        {"values (1)", false},
+        {"SHOW search_path", false},
+        {"SELECT 1; DELETE FROM tipusok", true},
+        {"UPDATE teszt_partner SET varos = varos", true},
+        {"WITH d AS (DELETE FROM tipusok RETURNING 1) SELECT count(*) FROM d", true},
+        {"-- a comment first\nSELECT 1", true},
+        {"SAVEPOINT a", false},
+        {"ROLLBACK TO SAVEPOINT a", true},
+        {"RELEASE SAVEPOINT a", false},
+    };
+    FConn->StartTransaction();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Sql);
+        const quint64 before = FConn->WritesSent();
+        FConn->ExecSQL(QString::fromUtf8(c.Sql));
+        EXPECT_EQ(FConn->WritesSent(), before + (c.Writes ? 1 : 0));
+    }
+    // A post counts when it is handed over, also while it waits in a batch.
+    auto q = Query(QStringLiteral("select * from teszt_partner order by kod"), true);
+    q->Open();
+    TPgPostBatch batch(FConn.get());
+    const quint64 before = FConn->WritesSent();
+    q->Edit();
+    q->FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Eger"));
+    q->Post();
+    q->Edit();
+    q->Post();   // nothing changed: nothing sent
+    EXPECT_EQ(FConn->WaitingPosts(), 1);
+    EXPECT_EQ(FConn->WritesSent(), before + 1);
+    EXPECT_EQ(q->PostsSent(), 1u);
+    q->Delete();
+    EXPECT_EQ(FConn->WritesSent(), before + 2);
+    EXPECT_EQ(q->PostsSent(), 2u);
+    FConn->Commit();
+}
+
 TEST_F(PgQuerySuite, WholeNumbersDaysAndBooleansReadAsTheirValuesRead)
 {
     // Read from the result (browse) and from the edit buffer's copy of the
@@ -1552,6 +1662,48 @@ TEST_F(PgQuerySuite, WholeNumbersDaysAndBooleansReadAsTheirValuesRead)
     EXPECT_EQ(t->FieldByName(QStringLiteral("b"))->AsLargeInt(), std::numeric_limits<qint64>::min());
     EXPECT_DOUBLE_EQ(t->FieldByName(QStringLiteral("d"))->AsDateTime(), EncodeDate(1, 1, 1));
     EXPECT_TRUE(t->FieldByName(QStringLiteral("l"))->AsBoolean());
+}
+
+TEST_F(PgQuerySuite, DecimalsReadAsFloatsAsTheirExactValuesRead)
+{
+    // Browse reads the result's text, the edit buffer the exact value: the
+    // same doubles, to the bit. Columns: 2 and 4 decimals (a 64-bit
+    // currency), 10 decimals, no precision.
+    const char* values[] = {"0", "-0.00", "1.37", "0.1", "-0.3", "99999999.99", "-1234567890.12", "0.01", "1.005",
+                            "2.675", "12345678.9012", "0.0000000001", "9007199254740993", "0.30000000000000004441",
+                            "NaN", "Infinity", "-Infinity", "1234567890.12345678901234567890123456789012345",
+                            "1e-30", "-5e300", "123e3", "0.00000000000000000000000000000000000001"};
+    Db().Exec(QStringLiteral("TRUNCATE szamok"));
+    for (const char* v : values)
+        Db().Exec(QStringLiteral("INSERT INTO szamok (c, c4, m, u) SELECT "
+                                 "CASE WHEN x = x AND abs(x) < 1e10 THEN round(x, 2) END, "
+                                 "CASE WHEN x = x AND abs(x) < 1e14 THEN round(x, 4) END, "
+                                 "CASE WHEN x = x AND abs(x) < 1e20 THEN round(x, 10) END, x "
+                                 "FROM (SELECT '%1'::numeric AS x) v")
+                      .arg(QString::fromLatin1(v)));
+    auto t = Query(QStringLiteral("select kod, c, c4, m, u from szamok order by kod"), true);
+    t->Open();
+    ASSERT_EQ(t->FieldByName(QStringLiteral("c"))->DataType(), ftBCD);
+    ASSERT_EQ(t->FieldByName(QStringLiteral("u"))->DataType(), ftFMTBcd);
+    const auto read = [&] {
+        QStringList r;
+        for (int c = 1; c < t->FieldCount(); ++c)
+            r << QString::number(std::bit_cast<quint64>(t->Fields()[c]->AsFloat()), 16);
+        return r;
+    };
+    int rows = 0;
+    for (t->First(); !t->Eof(); t->Next(), ++rows) {
+        SCOPED_TRACE(values[rows]);
+        const QStringList browse = read();
+        t->Edit();
+        EXPECT_EQ(browse, read());
+        t->Cancel();
+    }
+    EXPECT_EQ(rows, int(std::size(values)));
+    t->SetRecNo(3);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("u"))->AsFloat(), 1.37);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("c"))->AsFloat(), 1.37);
+    Db().Exec(QStringLiteral("TRUNCATE szamok"));
 }
 
 }  // namespace test_pgquery

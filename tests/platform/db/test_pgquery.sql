@@ -15,3 +15,5 @@ CREATE SCHEMA raktar;
 CREATE TABLE raktar."Nagy Tábla" ("Kód" integer PRIMARY KEY, "Név ""x""" text, "select" integer);
 -- Its columns change under an open query.
 CREATE TABLE valtozo (kod integer PRIMARY KEY, nev text);
+-- Decimals of each kind of numeric column.
+CREATE TABLE szamok (kod serial PRIMARY KEY, c numeric(12,2), c4 numeric(18,4), m numeric(30,10), u numeric);
