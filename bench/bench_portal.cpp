@@ -7,7 +7,8 @@
 // process's peak resident size for ours, curl's own peak for curl). The
 // download dialog's fixed one-second pause after a download is left out of
 // its time. Then the older service's answer flattening for answers of 1, 10
-// and 100 MiB beside a plain pugixml parse and walk of the same text: time
+// and 100 MiB beside a plain pugixml parse and walk of the same text that
+// makes the same lines ("path=text" a text element, in a string list): time
 // per MiB. Turns repeat until the ratios of two agree within 10 %.
 //
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
@@ -38,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -142,12 +144,28 @@ QString Valasz(int Mib)
     return x + QStringLiteral("</fajlok></valasz>");
 }
 
-qsizetype Setal(pugi::xml_node n)
+// The plain form of the same walk and output: each element holding one
+// text gives the line "path=text", its path the element names below the
+// root joined by points, every other element is walked.
+void Setal(pugi::xml_node n, std::string& Ut, QStringList& Sorok)
 {
-    qsizetype db = 0;
-    for (pugi::xml_node c : n.children())
-        db += c.type() == pugi::node_pcdata ? 1 : Setal(c);
-    return db;
+    const size_t hossz = Ut.size();
+    for (pugi::xml_node c : n.children()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (hossz > 0)
+            Ut += '.';
+        Ut += c.name();
+        const pugi::xml_node t = c.first_child();
+        if (t && t.type() == pugi::node_pcdata && !t.next_sibling()) {
+            Ut += '=';
+            Ut += t.value();
+            Sorok << QString::fromUtf8(Ut.data(), qsizetype(Ut.size()));
+        } else {
+            Setal(c, Ut, Sorok);
+        }
+        Ut.resize(hossz);
+    }
 }
 
 }  // namespace
@@ -281,23 +299,32 @@ int main(int argc, char** argv)
         std::vector<TRatio> r;
         const int mibs[] = {1, 10, 100};
         for (size_t i = 0; i < valaszok.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            const qsizetype sorok = nwsc::XMLLapitas(valaszok[i]).size();
-            const double sajat = double(t.nsecsElapsed()) / 1e6 / mibs[i];
-            // The reference frees its text and document inside its time, as
-            // the flattening frees its document and lines inside its own.
-            t.restart();
-            qsizetype db = 0;
-            {
-                const QByteArray u = valaszok[i].toUtf8();
-                pugi::xml_document d;
-                d.load_buffer(u.constData(), size_t(u.size()));
-                db = Setal(d.document_element());
+            // Each side's best of a few runs taken in turns, so that neither
+            // meets only the heap and caches the other left: the smaller the
+            // answer, the more runs.
+            double sajat = 1e300, ref = 1e300;
+            qsizetype sorok = 0, db = 0;
+            for (int k = 0; k < std::max(1, 10 / mibs[i]); ++k) {
+                QElapsedTimer t;
+                t.start();
+                sorok = nwsc::XMLLapitas(valaszok[i]).size();
+                sajat = std::min(sajat, double(t.nsecsElapsed()) / 1e6 / mibs[i]);
+                // The reference frees its text and document inside its time, as
+                // the flattening frees its document and lines inside its own.
+                t.restart();
+                {
+                    const QByteArray u = valaszok[i].toUtf8();
+                    pugi::xml_document d;
+                    d.load_buffer(u.constData(), size_t(u.size()));
+                    std::string ut;
+                    QStringList lista;
+                    Setal(d.document_element(), ut, lista);
+                    db = lista.size();
+                }
+                ref = std::min(ref, double(t.nsecsElapsed()) / 1e6 / mibs[i]);
             }
-            const double ref = double(t.nsecsElapsed()) / 1e6 / mibs[i];
-            if (sorok == 0 || db == 0)
-                Fail("the answer flattened to nothing");
+            if (sorok == 0 || db != sorok)
+                Fail("the flattening and the plain walk gave different numbers of lines");
             r.push_back({"flatten " + std::to_string(mibs[i]) + " MiB, per MiB", sajat, ref});
         }
         return r;

@@ -19,11 +19,14 @@
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
 #include "invoicing/data/szdata.h"
+#include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,7 +60,8 @@ int PdfOldalak(const QByteArray& Pdf)
 
 // The same texts drawn straight: one header and the lines of one page per
 // page, copies after each other, to PDF bytes.
-QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany)
+QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany, qsizetype* Szovegek = nullptr,
+                    qsizetype* Betuk = nullptr)
 {
     QByteArray bajtok;
     QBuffer buf(&bajtok);
@@ -69,26 +73,33 @@ QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(8);
     p.setFont(f);
+    const auto rajz = [&](int X, int Y, const QString& T) {
+        p.drawText(X, Y, T);
+        if (Szovegek)
+            ++*Szovegek;
+        if (Betuk)
+            *Betuk += T.size() - T.count(QLatin1Char(' '));
+    };
     const int soronkent = (int(Sorok.size()) + OldalPerPeldany - 1) / OldalPerPeldany;
     const int magas = 40;
     for (int pld = 1; pld <= Peldany; ++pld) {
         for (int o = 0; o < OldalPerPeldany; ++o) {
             if (pld > 1 || o > 0)
                 w.newPage();
-            p.drawText(100, 100, QStringLiteral("%1. (%2) példány").arg(pld).arg(pld == 1 ? QStringLiteral("eredeti")
+            rajz(100, 100, QStringLiteral("%1. (%2) példány").arg(pld).arg(pld == 1 ? QStringLiteral("eredeti")
                                                                                         : QStringLiteral("másolat")));
-            p.drawText(100, 160, QStringLiteral("Nyomda Kft.  1052 Budapest, Fő utca 12.  12345678-2-41"));
-            p.drawText(100, 220, QStringLiteral("Vevő Kft.  1134 Budapest, Váci út 12.  11111111-2-42"));
+            rajz(100, 160, QStringLiteral("Nyomda Kft.  1052 Budapest, Fő utca 12.  12345678-2-41"));
+            rajz(100, 220, QStringLiteral("Vevő Kft.  1134 Budapest, Váci út 12.  11111111-2-42"));
             int y = 320;
             for (int i = o * soronkent; i < std::min(int(Sorok.size()), (o + 1) * soronkent); ++i) {
                 const QStringList m = Sorok[i].split(QLatin1Char('\t'));
-                p.drawText(100, y, m[0]);
-                p.drawText(1300, y, m[1]);
-                p.drawText(1600, y, m[2]);
-                p.drawText(1900, y, m[3]);
+                rajz(100, y, m[0]);
+                rajz(1300, y, m[1]);
+                rajz(1600, y, m[2]);
+                rajz(1900, y, m[3]);
                 y += magas;
             }
-            p.drawText(2200, 3400, QStringLiteral("%1/%2. oldal").arg(o + 1).arg(OldalPerPeldany));
+            rajz(2200, 3400, QStringLiteral("%1/%2. oldal").arg(o + 1).arg(OldalPerPeldany));
         }
     }
     p.end();
@@ -207,6 +218,29 @@ int main(int argc, char** argv)
         // Each turn the best of two runs: the short reference is easily disturbed.
         const TSettled s = Settle([&] { return BestOf(2, turn); }, 8);
         PrintSettled(s, "layout", "reads + QPainter");
+        {
+            // What each side draws: the PDF writer's time goes by the texts
+            // and glyphs a page holds.
+            szamlanyomtatas::NyomtatandoSzamlaBetoltese(QString(), kodok[0]);
+            TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
+            f->Masolat = false;
+            f->Darab = f->Osszes = Peldany;
+            f->Report()->Prepare();
+            qsizetype szoveg = 0, betu = 0;
+            const TQRPreparedPages& lapok = f->Report()->Printer()->Pages();
+            for (int i = 0; i < lapok.Count(); ++i)
+                for (const TQRPageOp& op : lapok.Page(i).Ops())
+                    if (op.Kind == TQRPageOp::opText) {
+                        ++szoveg;
+                        betu += op.Text.size() - op.Text.count(QLatin1Char(' '));
+                    }
+            f->Report()->ClearPrepared();
+            qsizetype refSzoveg = 0, refBetu = 0;
+            Rajzolas(szovegek, perPeldany, &refSzoveg, &refBetu);
+            std::printf("texts a page: layout %.0f (%.0f characters), reference %.0f (%.0f characters)\n",
+                        double(szoveg) / oldalak, double(betu) / oldalak, double(refSzoveg) / oldalak,
+                        double(refBetu) / oldalak);
+        }
         std::printf("peak memory (VmHWM) %lld kB; VmRSS after the 1st invoice of the last turn %lld kB, after the"
                     " 5th %lld kB\n",
                     static_cast<long long>(StatusKb("VmHWM:")), static_cast<long long>(rssElso),

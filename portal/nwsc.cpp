@@ -36,6 +36,20 @@ std::unique_ptr<TXMLDocument> UjDok(const QString& Kodolas, const QString& Gyoke
     return d;
 }
 
+// Whether a text is blank as QString::trimmed() finds it; decoded only when
+// it holds other than ASCII blanks.
+bool Ures(const char* Szoveg)
+{
+    for (const char* p = Szoveg; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80)
+            return QString::fromUtf8(Szoveg).trimmed().isEmpty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+    }
+    return true;
+}
+
 // The lines of the children of n, depth first: an element holding only text
 // gives "path=text", any other is walked. The document is read as loaded,
 // its layout blanks kept: the text of an element holds its first text
@@ -68,7 +82,7 @@ void Lapit(pugi::xml_node n, QByteArray& Ut, QStringList& Sorok, int Melyseg)
             if (tobb) {
                 bool ures = true;
                 for (pugi::xml_node g = elso; g && ures; g = g.next_sibling())
-                    ures = g.type() == pugi::node_pcdata && QString::fromUtf8(g.value()).trimmed().isEmpty();
+                    ures = g.type() == pugi::node_pcdata && Ures(g.value());
                 if (ures)
                     ertek = utolso;
             }

@@ -4,7 +4,9 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,35 @@ TSymbol EncodeSymbol(int symbology, const QString& text, bool showText, int eci,
     return out;
 }
 
+// The symbols met last, kept per thread: a page header or footer prints
+// the same symbol on every page, and encoding it is most of its print.
+const TSymbol& KeptSymbol(int symbology, const QString& text, bool showText, int eci, int columns)
+{
+    struct TKey {
+        int Symbology, Eci, Columns;
+        bool ShowText;
+        QString Text;
+        bool operator==(const TKey&) const = default;
+    };
+    struct TKept {
+        TKey Key;
+        TSymbol Symbol;
+    };
+    constexpr size_t MaxKept = 16;
+    thread_local std::vector<TKept> kept;
+    const TKey key{symbology, eci, columns, showText, text};
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].Key == key) {
+            if (i > 0)
+                std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().Symbol;
+        }
+    if (kept.size() >= MaxKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), {key, EncodeSymbol(symbology, text, showText, eci, columns)});
+    return kept.front().Symbol;
+}
+
 }  // namespace
 
 QList<QRectF> TQRBarcode::Encode(int symbology, const QString& text, QString* error)
@@ -64,7 +95,7 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
     PaintBackground(page, r);
     const QString text = PrintText();
     if (!text.isEmpty()) {
-        const TSymbol s = EncodeSymbol(Symbology, text, ShowText, Eci, Columns);
+        const TSymbol s = KeptSymbol(Symbology, text, ShowText, Eci, Columns);
         // Laid out upright in a box of the control's size (turned: its sides
         // swapped), then placed on the page.
         const bool fel = Angle == 90;

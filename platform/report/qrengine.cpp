@@ -165,7 +165,7 @@ void TQREngine::EndPage()
     Q_EMIT P.PageAvailable(PagesSoFar());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (FSpool) {
-        FSpool->Append(*FPage);
+        FSpool->Append(std::move(*FPage));
         FPage = nullptr;
         P.FPages.Clear();
         ++FSpooled;

@@ -453,9 +453,29 @@ TQRPageImage& TQRPreparedPages::AddPage(QSizeF paperSize)
 TQRPageSpool::TQRPageSpool() = default;
 TQRPageSpool::~TQRPageSpool() = default;
 
-void TQRPageSpool::Append(const TQRPageImage& page)
+// What a page takes in memory, roughly: its operations, texts and pictures.
+static qint64 HeldBytes(const TQRPageImage& page)
+{
+    qint64 n = qint64(sizeof(TQRPageImage)) + qint64(page.Ops().size() * sizeof(TQRPageOp));
+    for (const TQRPageOp& op : page.Ops())
+        n += op.Text.size() * qint64(sizeof(QChar)) + op.Image.sizeInBytes();
+    for (const TQRTextLoss& l : page.Losses())
+        n += qint64(sizeof(TQRTextLoss)) + (l.Text.size() + l.Word.size()) * qint64(sizeof(QChar));
+    return n;
+}
+
+void TQRPageSpool::Append(TQRPageImage page)
 {
     if (!FFile) {
+        const qint64 held = HeldBytes(page);
+        if (FKeptBytes + held <= KeptBytes) {
+            FKeptBytes += held;
+            bool tokens = false;
+            for (const TQRPageOp& op : page.Ops())
+                tokens = tokens || (op.Kind == TQRPageOp::opText && op.Text.contains(QLatin1Char('\x01')));
+            FKept.push_back({std::move(page), tokens});
+            return;
+        }
         FFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tervix-lapok-XXXXXX"));
         if (!FFile->open())
             throw EInOutError(QStringLiteral("A lapok ideiglenes fájlja nem hozható létre: %1").arg(FFile->errorString()));
@@ -471,8 +491,19 @@ const TQRPageImage& TQRPageSpool::Page(int index) const
 {
     if (index == FCurrentIndex)
         return FCurrent;
-    const qint64 from = FOffsets.at(size_t(index));
-    const qint64 to = index + 1 < Count() ? FOffsets.at(size_t(index) + 1) : FEnd;
+    if (index >= 0 && size_t(index) < FKept.size()) {
+        const TKept& k = FKept[size_t(index)];
+        if (!k.Tokens)
+            return k.Page;
+        FCurrentIndex = -1;
+        FCurrent = k.Page;
+        qrtokens::Replace(FCurrent, qrtokens::PageCount, QString::number(Count()));
+        FCurrentIndex = index;
+        return FCurrent;
+    }
+    const size_t inFile = size_t(index) - FKept.size();
+    const qint64 from = FOffsets.at(inFile);
+    const qint64 to = inFile + 1 < FOffsets.size() ? FOffsets.at(inFile + 1) : FEnd;
     FCurrentIndex = -1;
     QByteArray bytes;
     if (FFile->flush() && FFile->seek(from))

@@ -190,25 +190,33 @@ private:
     std::vector<TQRPageImage> FPages;
 };
 
-// Pages of a run that goes straight to its output, kept in a temporary
-// file (stored form of TQRPageImage) so that memory stays flat in the page
-// count: only the page last read is in memory. Reading resolves the page
-// count place holder with the spool's count.
+// Pages of a run that goes straight to its output. The first pages are
+// held as they are while they take less than KeptBytes; the rest go to a
+// temporary file (stored form of TQRPageImage), so that memory stays flat
+// in the page count: of those only the page last read is in memory.
+// Reading resolves the page count place holder with the spool's count.
 class TQRPageSpool : public TQRPageSource {
 public:
+    static constexpr qint64 KeptBytes = 8 * 1024 * 1024;
     TQRPageSpool();
     ~TQRPageSpool() override;
     TQRPageSpool(const TQRPageSpool&) = delete;
     TQRPageSpool& operator=(const TQRPageSpool&) = delete;
     // Raises EInOutError when the temporary file cannot be written.
-    void Append(const TQRPageImage& page);
-    int Count() const override { return int(FOffsets.size()); }
+    void Append(TQRPageImage page);
+    int Count() const override { return int(FKept.size() + FOffsets.size()); }
     // Raises EInOutError when the page cannot be read back.
     const TQRPageImage& Page(int index) const override;
 
 private:
+    struct TKept {
+        TQRPageImage Page;
+        bool Tokens = false;   // holds a place holder
+    };
+    std::vector<TKept> FKept;
+    qint64 FKeptBytes = 0;
     std::unique_ptr<QTemporaryFile> FFile;
-    std::vector<qint64> FOffsets;   // start of each page; the file's end follows the last
+    std::vector<qint64> FOffsets;   // start of each page in the file; the file's end follows the last
     qint64 FEnd = 0;
     mutable TQRPageImage FCurrent;
     mutable int FCurrentIndex = -1;

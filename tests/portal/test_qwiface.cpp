@@ -1202,6 +1202,7 @@ TEST(NwscLapitas, FlattenedLinesEqualTheTextPathWalk)
         "<fajlok><fajl><kod>1</kod><nev>a.pdf</nev></fajl><fajl><kod>2</kod><nev/></fajl></fajlok></v>",
         "<v xmlns:q=\"urn:q\"><q:RespCode a=\"1\">150</q:RespCode><mely><m1><m2><m3>3</m3></m2></m1></mely></v>",
         "<v><a>\n<!-- x -->  </a><b> <![CDATA[]]> </b><c>x<!-- y --> </c></v>",
+        "<v><p> \xc3\xa9<!-- y --> </p><q>\v<!-- z -->\f</q></v>",
     };
     for (const char* v : valaszok) {
         SCOPED_TRACE(v);

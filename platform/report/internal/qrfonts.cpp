@@ -161,6 +161,16 @@ QStringList WrapText(const TQRFontSpec& spec, const QString& text, double width,
             out.append(QString());
             continue;
         }
+        // A paragraph clearly narrower than the width, with no character that
+        // breaks a line by itself, is its one line: the measure is kept, the
+        // line layout would shape it again.
+        const bool toro = std::any_of(para.cbegin(), para.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        });
+        if (!toro && TextWidth(spec, para) + 1 < width) {
+            out.append(para.trimmed());
+            continue;
+        }
         QTextLayout layout(para, font, MeasureDevice());
         QTextOption opt;
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

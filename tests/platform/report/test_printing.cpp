@@ -3,6 +3,7 @@
 // and a composite of two reports printed and exported as one numbered set.
 
 #include "platform/gui/dialogs.h"
+#include "platform/report/internal/qrtokens.h"
 #include "platform/report/qrexport.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
@@ -23,6 +24,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace test_printing {
 
@@ -241,6 +245,43 @@ TEST(ReportPrinting, OutputOfAReportNotPreparedGoesStraightThroughAndKeepsNoPage
     EXPECT_TRUE(r.Report.ExportToPDFBytes() == streamed);
     EXPECT_EQ(r.Row, rows);
     EXPECT_EQ(r.Report.Printer()->PageCount(), 3);
+}
+
+// A spool holds its first pages as they are and puts the rest in its file:
+// every page reads back as it was appended, in order, with the page count
+// put in, on both sides of the limit and when read again.
+TEST(ReportPrinting, SpooledPagesReadBackAsAppendedOnBothSidesOfTheHeldLimit)
+{
+    // Pictures of about a ninth of the limit: some pages held, the rest in the file.
+    const int oldal = 20;
+    const int el = int(std::sqrt(double(TQRPageSpool::KeptBytes) / 9 / 4));
+    std::vector<TQRPageImage> lapok;
+    TQRPageSpool spool;
+    for (int i = 0; i < oldal; ++i) {
+        TQRPageImage p(QSizeF(794, 1123));
+        p.AddText(QRectF(10, 10, 300, 20), QStringLiteral("Oldal %1 / ").arg(i + 1) + qrtokens::PageCount,
+                  TQRFontSpec(), Qt::AlignLeft);
+        if (i % 3 != 1) {
+            QImage kep(el, el, QImage::Format_ARGB32);
+            kep.fill(QColor(i * 10, 0, 255 - i * 10));
+            p.AddImage(QRectF(10, 40, 200, 200), kep);
+        }
+        p.AddRect(QRectF(5, 5, 100 + i, 50), Qt::black, 1, QColor());
+        lapok.push_back(p);
+        spool.Append(p);
+    }
+    ASSERT_EQ(spool.Count(), oldal);
+    for (int kor = 0; kor < 2; ++kor)
+        for (int i = oldal - 1; i >= 0; --i) {
+            SCOPED_TRACE(i);
+            TQRPageImage vart = lapok[size_t(i)];
+            qrtokens::Replace(vart, qrtokens::PageCount, QString::number(oldal));
+            const TQRPageImage& p = spool.Page(i);
+            ASSERT_EQ(p.Ops().size(), vart.Ops().size());
+            EXPECT_EQ(p.Ops().front().Text, QStringLiteral("Oldal %1 / %2").arg(i + 1).arg(oldal));
+            for (size_t k = 0; k < p.Ops().size(); ++k)
+                EXPECT_TRUE(p.Ops()[k] == vart.Ops()[k]) << k;
+        }
 }
 
 }  // namespace test_printing
