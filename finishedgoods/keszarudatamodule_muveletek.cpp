@@ -425,6 +425,9 @@ int Athelyezes(TPgTransaction& aTr, const TAthelyezes& a)
         CsomagokZarolasa(a.Csomagok);
         const int fej = UjKeszaruBizonylatFej(MozgasAthelyezes, QString(), QString(), QString(), 0, QString());
         const QString lista = IntTomb(a.Csomagok);
+        // Each package out of its place and into the target, all lines by
+        // one statement.
+        std::vector<TKeszaruTetelSor> sorok;
         for (auto q = Nyit(L("select cs.kod, cs.cikk, cs.rakhely, cs.raktar, cs.mennyiseg, cs.cikkbeszarnetto,"
                              " c.listaardb from karucsomag cs join karucikk c on c.kod=cs.cikk"
                              " where cs.kod = any(cast(:lista as integer[])) order by cs.kod"),
@@ -434,10 +437,10 @@ int Athelyezes(TPgTransaction& aTr, const TAthelyezes& a)
             const double m = R4(q->Fields()[4]->AsFloat());
             const int db = q->Fields()[6]->AsInteger();
             const double ar = q->Fields()[5]->AsFloat();
-            UjKeszaruBizonylatTetel(fej, cikk, csomag, q->Fields()[2]->AsInteger(), q->Fields()[3]->AsInteger(), -m, 0,
-                                    false, db, ar, 0);
-            UjKeszaruBizonylatTetel(fej, cikk, csomag, a.CelRakhely, celRaktar, m, 0, false, db, ar, 0);
+            sorok.push_back({cikk, csomag, q->Fields()[2]->AsInteger(), q->Fields()[3]->AsInteger(), -m, 0, db, ar, 0});
+            sorok.push_back({cikk, csomag, a.CelRakhely, celRaktar, m, 0, db, ar, 0});
         }
+        UjKeszaruBizonylatSorok(fej, sorok, false);
         NaplozFmt(L("Keszaru_Csomag_Mozgat Bizfejkod: %d"), {fej});
         Vegrehajt(L("update karucsomag set raktar=:raktar, rakhely=:rakhely where kod = any(cast(:lista as"
                     " integer[]))"),

@@ -498,6 +498,79 @@ TEST_F(KaruKonyvelesek, MergeEndsTheAllocationsAsTheStatementPerAllocationDid)
     }
 }
 
+// Over random merges (two to five packages at three places, quarter
+// quantities, with and without the job bag, on installation 5012 and
+// elsewhere), the lines by one statement and the packages closed by one
+// update leave what the line and update per package left.
+TEST_F(KaruKonyvelesek, MergeByOneStatementATableEqualsTheStatementsPerPackage)
+{
+    KeszaruData_Peldany();   // made where no automatic store is asked for
+    std::mt19937 g(11927);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int helyek[][2] = {{1, 11}, {1, 12}, {2, 21}};
+    for (int kor = 0; kor < 10; ++kor) {
+        SCOPED_TRACE(kor);
+        tvxtest::TInstallationScope nyomda(kor % 2 == 0 ? 5012 : 100);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karucsomag; delete from karucikkkeszlet; delete from karurendeltet; delete from karurendelfej"));
+        // Another item's allocation, which the merge leaves alone.
+        Kiutal(Sor(Rendeles(), 2, 5), Csomag(2, 10), 1);
+        QVector<int> csomagok;
+        for (int i = 0, n = 2 + v(4); i < n; ++i) {
+            const auto& h = helyek[v(3)];
+            csomagok << Csomag(1, 1 + v(30) + 0.25 * v(4), h[0], h[1]);
+            Conn()->ExecSQL(L("update karucsomag set taskaszam = $2, cikkbeszarnetto = $3 where kod = $1"),
+                            {csomagok.back(), QStringLiteral("T-%1").arg(v(2)), 0.5 * v(100)});
+        }
+        const karucsomag_listaform::TOsszevonas mit{csomagok, QStringLiteral("PO-%1").arg(kor), v(2) == 0};
+        QString csomagonkent;
+        {
+            // The line and the update per package, rolled back.
+            TPgConnection* c = GlobalPgConnection.data();
+            TPgTransaction tr(c);
+            const int fej = UjKeszaruBizonylatFej(MozgasAtcsomagolas, QString(), QString(),
+                                                  QStringLiteral("%1 csomag összevonása (x)").arg(csomagok.size()), 0,
+                                                  QString());
+            const QString lista = IntTomb(csomagok);
+            const double osszes =
+                c->QueryValue(L("select sum(mennyiseg) from karucsomag where kod = any($1::integer[])"), {lista})
+                    .toDouble();
+            const QStringList cs =
+                c->QueryValue(L("select string_agg(concat_ws(' ', kod, rakhely, raktar, mennyiseg, cikkbeszarnetto), ','"
+                                " order by kod) from karucsomag where kod = any($1::integer[])"),
+                              {lista})
+                    .toString()
+                    .split(u',');
+            const QStringList elso = cs.first().split(u' ');
+            const int uj = c->QueryValue(L("insert into karucsomag (cikk, raktar, rakhely, cikkbeszarnetto,"
+                                           " cikkbeszdeviza, arfolyam, paletta, mennyiseg, taskaszam, kulsomegrszam,"
+                                           " csomagszam) select cikk, raktar, rakhely, cikkbeszarnetto, cikkbeszdeviza,"
+                                           " arfolyam, paletta, $1, case when $2 then taskaszam end, $3, null from"
+                                           " karucsomag where kod = $4 returning kod"),
+                                         {R4(osszes), mit.Taskaszam, mit.Po, elso[0].toInt()})
+                               .toInt();
+            UjKeszaruBizonylatTetel(fej, 1, uj, elso[1].toInt(), elso[2].toInt(), osszes, 0, true, 1,
+                                    elso[4].toDouble(), 0);
+            for (const QString& s : cs) {
+                const QStringList f = s.split(u' ');
+                UjKeszaruBizonylatTetel(fej, 1, f[0].toInt(), f[1].toInt(), f[2].toInt(), -f[3].toDouble(), 0, true, 1,
+                                        f[4].toDouble(), 0);
+                c->ExecSQL(kor % 2 == 0 ? L("update karucsomag set aktiv=0, mennyiseg=0 where kod=$1")
+                                        : L("update karucsomag set aktiv=0 where kod=$1"),
+                           {f[0].toInt()});
+            }
+            EXPECT_TRUE(KeszletUjraszamolas(tr, 1));
+            csomagonkent = OsszevonasAllapot();
+            tr.Rollback();
+        }
+        TPgTransaction tr(GlobalPgConnection.data());
+        karucsomag_listaform::Osszevonas(tr, mit);
+        EXPECT_FALSE(csomagonkent.isEmpty());
+        EXPECT_EQ(OsszevonasAllapot(), csomagonkent);
+        tr.Rollback();
+    }
+}
+
 // --- Bad inputs -------------------------------------------------------------------------------
 
 // Each bad input of a booking is refused with its Hungarian message before
@@ -1037,6 +1110,59 @@ TEST_F(KaruKonyvelesek, VoucherLinesByOneStatementEqualTheRoutinePerLine)
         futtat(sorok, true, true, egyben, k2);
         EXPECT_TRUE(soronkent.startsWith(QLatin1Char('('))) << soronkent.toStdString();
         EXPECT_EQ(egyben, soronkent);
+    }
+}
+
+// Over random moves (packages of two items at three places, some emptied,
+// to a place of either store), the lines by one statement leave what the
+// two lines per package left.
+TEST_F(KaruKonyvelesek, MoveByOneStatementEqualsTheLinesPerPackage)
+{
+    std::mt19937 g(11928);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int helyek[][2] = {{1, 11}, {1, 12}, {2, 21}};
+    for (int kor = 0; kor < 8; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from"
+                    " karucikkkeszlet"));
+        TAthelyezes mit;
+        for (int i = 0, n = 1 + v(5); i < n; ++i) {
+            const auto& h = helyek[v(3)];
+            mit.Csomagok << Csomag(1 + v(2), v(4) == 0 ? 0 : 1 + v(30) + 0.25 * v(4), h[0], h[1]);
+            Conn()->ExecSQL(L("update karucsomag set cikkbeszarnetto = $2 where kod = $1"),
+                            {mit.Csomagok.back(), 0.5 * v(100)});
+        }
+        mit.CelRakhely = helyek[v(3)][1];
+        const int celRaktar = mit.CelRakhely == 21 ? 2 : 1;
+        QString csomagonkent;
+        {
+            // The two lines per package and the packages' one update, rolled back.
+            TPgConnection* c = GlobalPgConnection.data();
+            TPgTransaction tr(c);
+            const int fej = UjKeszaruBizonylatFej(MozgasAthelyezes, QString(), QString(), QString(), 0, QString());
+            for (const QString& s :
+                 c->QueryValue(L("select string_agg(concat_ws(' ', cs.kod, cs.cikk, cs.rakhely, cs.raktar, cs.mennyiseg,"
+                                 " cs.cikkbeszarnetto, c.listaardb), ',' order by cs.kod) from karucsomag cs join"
+                                 " karucikk c on c.kod = cs.cikk where cs.kod = any($1::integer[])"),
+                               {IntTomb(mit.Csomagok)})
+                     .toString()
+                     .split(u',')) {
+                const QStringList f = s.split(u' ');
+                const double m = R4(f[4].toDouble());
+                UjKeszaruBizonylatTetel(fej, f[1].toInt(), f[0].toInt(), f[2].toInt(), f[3].toInt(), -m, 0, false,
+                                        f[6].toInt(), f[5].toDouble(), 0);
+                UjKeszaruBizonylatTetel(fej, f[1].toInt(), f[0].toInt(), mit.CelRakhely, celRaktar, m, 0, false,
+                                        f[6].toInt(), f[5].toDouble(), 0);
+            }
+            c->ExecSQL(L("update karucsomag set raktar = $1, rakhely = $2 where kod = any($3::integer[])"),
+                       {celRaktar, mit.CelRakhely, IntTomb(mit.Csomagok)});
+            csomagonkent = TetelekAllapot();
+            tr.Rollback();
+        }
+        TPgTransaction tr(GlobalPgConnection.data());
+        EXPECT_GT(Athelyezes(tr, mit), 0);
+        EXPECT_EQ(TetelekAllapot(), csomagonkent);
+        tr.Rollback();
     }
 }
 
