@@ -59,19 +59,23 @@ TSzallitData::TSzallitData(QObject* AOwner) : QObject(AOwner)
 
 TSzallitData::~TSzallitData() = default;
 
+namespace {
+
+// The company's next number: the counter row starts from the company's
+// notes already stored and is raised past them should a note have been
+// numbered by other means.
+const QString SzamlaloSql = QStringLiteral(
+    "insert into szallitoszam_szamlalo as s (cegkod, utolso) values ($1, coalesce((select"
+    " max(szallitoszam) from szallito where coalesce(cegkod, 0) = $1), 0) + 1)"
+    " on conflict (cegkod) do update set utolso = greatest(s.utolso, coalesce((select"
+    " max(szallitoszam) from szallito where coalesce(cegkod, 0) = $1), 0)) + 1"
+    " returning utolso");
+
+}  // namespace
+
 int TSzallitData::KovetkezoSzallitoszam(TPgTransaction& Tr, int Ceg)
 {
-    // The counter row starts from the company's notes already stored and is
-    // raised past them should a note have been numbered by other means.
-    return Kapcsolat(Tr)
-        ->QueryValue(QStringLiteral(
-                         "insert into szallitoszam_szamlalo as s (cegkod, utolso) values ($1, coalesce((select"
-                         " max(szallitoszam) from szallito where coalesce(cegkod, 0) = $1), 0) + 1)"
-                         " on conflict (cegkod) do update set utolso = greatest(s.utolso, coalesce((select"
-                         " max(szallitoszam) from szallito where coalesce(cegkod, 0) = $1), 0)) + 1"
-                         " returning utolso"),
-                     {Ceg})
-        .toInt();
+    return Kapcsolat(Tr)->QueryValue(SzamlaloSql, {Ceg}).toInt();
 }
 
 int TSzallitData::SzallitoszamKiosztas(TPgTransaction& Tr, int Szam, int Ceg)
@@ -80,6 +84,23 @@ int TSzallitData::SzallitoszamKiosztas(TPgTransaction& Tr, int Szam, int Ceg)
         return KovetkezoSzallitoszam(Tr, Ceg);
     Kapcsolat(Tr);
     return Szam;
+}
+
+int TSzallitData::SzallitoszamBeirasa(TPgTransaction& Tr, int Szam, int Ceg)
+{
+    TPgConnection* c = Kapcsolat(Tr);
+    if (!TervixCommonTools::Nyomda.SzallitoTobbCeg) {
+        c->QueryRowPrepared(QStringLiteral("update szallito set szallitoszam = $1 where szam = $1"), {Szam});
+        return Szam;
+    }
+    // The number drawn and written by one statement.
+    return c
+        ->QueryRowPrepared(QStringLiteral("with n as (%1), u as (update szallito set szallitoszam = n.utolso from n"
+                                          " where szam = $2) select utolso from n")
+                               .arg(SzamlaloSql),  // sql-from-code: SzamlaloSql
+                           {Ceg, Szam})
+        .value(0)
+        .toInt();
 }
 
 double TSzallitData::TetelSulyKg(double EgysegSulyG, double Mennyiseg)

@@ -51,6 +51,9 @@ public:
     // The printed number of note Szam: per company where the installation
     // numbers notes per company, else Szam itself.
     static int SzallitoszamKiosztas(TPgTransaction& Tr, int Szam, int Ceg);
+    // That number drawn and written into note Szam by one statement; the
+    // number.
+    static int SzallitoszamBeirasa(TPgTransaction& Tr, int Szam, int Ceg);
 
     // Quantity x unit weight (grams) in kilograms: from 10 kg on rounded up
     // to a whole number, below to one decimal.

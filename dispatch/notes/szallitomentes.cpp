@@ -23,6 +23,7 @@
 #include "stock/engine/tervixkeszlethibak.h"
 #include "ui/guidatamodule.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -37,6 +38,13 @@ namespace SzallitoMentes {
 std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
 
 namespace {
+
+const QString FejTabla = QStringLiteral("szallito");
+
+// The events of a note in the lines' order.
+const QString EsemenySql = QStringLiteral(
+    "insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from unnest($2, $3, $4) with"
+    " ordinality u(t, k, a, i) order by u.i");
 
 using TervixRovid::CR;
 using TervixRovid::Ford;
@@ -327,9 +335,24 @@ QList<int> AllapotJeloltek(const TSzallito& Sz)
 int FejIras(TPgTransaction& Tr, const TFej& Fej)
 {
     TPgTransaction tr(Tr, TPgNesting::Join);
-    const int szam = PgInsertRow(tr.Connection(), QStringLiteral("szallito"), FejSor(Fej), QStringLiteral("szam")).toInt();
-    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
-    return szam;
+    TPgConnection* c = tr.Connection();
+    // The head and its event by one statement.
+    QString fej;
+    QVariantList p;
+    if (!PgInsertRowsStatement(c, FejTabla, {FejSor(Fej)}, fej, p))
+        throw Exception(L("A szállítólevél feje nem írható!"));
+    const int n = int(p.size());
+    p << TervixCommonTools::AktUserKod << SzallitAutolog::Szallitolevel << SzallitAutolog::SzallitoLetrehozva;
+    return c
+        ->QueryRowPrepared(QStringLiteral("with s as (%1 returning szam), a as (insert into autolog (userkod, tipus,"
+                                          " kod, allapot) select $%2, $%3, szam, $%4 from s) select szam from s")
+                               .arg(fej)  // sql-from-code: the insert of FejTabla that PgInsertRowsStatement builds
+                               .arg(n + 1)
+                               .arg(n + 2)
+                               .arg(n + 3),
+                           p)
+        .value(0)
+        .toInt();
 }
 
 void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T)
@@ -340,35 +363,70 @@ void TetelIras(TPgTransaction& Tr, int Szam, const TTetel& T)
 
 namespace {
 
+// An instruction of the note as its locked row stands before the note.
+struct TDiszpoSor {
+    bool Ok = false;
+    TBcd Okdb, Pld;
+    int Rendkod = 0;
+};
+
+// What the locking statement read.
+struct TZarolt {
+    QHash<int, TDiszpoSor> Diszpok;
+    // A job bag of a customer note without the permission to deliver.
+    bool EngedelyNelkul = false;
+};
+
 // The rows the note books, locked in one order (the instructions by key,
 // the job bags by key; the company's number counter last) after checking
-// that every instruction and pallet the values name exists.
-void Zarolas(const TSzallito& Sz)
+// that every instruction and pallet the values name exists. The one
+// statement also reads the locked instructions' counts and whether a job
+// bag of a customer note has no permission to deliver (a follow-up step of
+// kind 9 missing or below 3).
+TZarolt Zarolas(TPgConnection* c, const TSzallito& Sz)
 {
-    QVector<int> diszpok, palettak;
-    for (const TTetel& t : Sz.Tetelek)
-        if (t.Diszpo > 0 && !diszpok.contains(t.Diszpo))
-            diszpok << t.Diszpo;
+    std::vector<int> diszpok, palettak, taskak;
+    for (const TTetel& t : Sz.Tetelek) {
+        if (t.Diszpo > 0)
+            diszpok.push_back(t.Diszpo);
+        if (Sz.Fej.Tipus < 3 && t.Taskakod > 0)
+            taskak.push_back(t.Taskakod);
+    }
     for (const TPaletta& p : Sz.Palettak)
-        if (!palettak.contains(p.Kod))
-            palettak << p.Kod;
-    std::sort(diszpok.begin(), diszpok.end());
-    QSet<int> vannak;
-    for (auto q = Nyit(L("select kod from szallit where kod = any(cast(:l as integer[])) order by kod for update"),
-                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(diszpok)}});
-         !q->Eof(); q->Next())
-        vannak << q->Fields()[0]->AsInteger();
+        palettak.push_back(p.Kod);
+    for (std::vector<int>* v : {&diszpok, &palettak, &taskak}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    const QVariantList r = c->QueryRowPrepared(
+        QStringLiteral("with d as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod ="
+                       " any($1) order by kod for update) select (select coalesce(string_agg(kod || ' ' || ok || ' ' ||"
+                       " okdb || ' ' || pld || ' ' || rendkod, ',' order by kod), '') from d), (select"
+                       " coalesce(string_agg(kod::text, ','), '') from palettak where kod = any($2)), exists (select 1"
+                       " from unnest($3) t left join taskatodo o on o.taska = t and o.tipus = 9 where"
+                       " coalesce(o.allapot, 0) < 3)"),
+        {PgIntArray(diszpok), PgIntArray(palettak), PgIntArray(taskak)});
+    TZarolt z;
+    for (const QString& sor : r.value(0).toString().split(u',', Qt::SkipEmptyParts)) {
+        const QStringList f = sor.split(u' ');
+        TDiszpoSor d;
+        d.Ok = f[1] == QLatin1String("true");
+        TBcd::TryFromText(f[2].toLatin1(), d.Okdb);
+        TBcd::TryFromText(f[3].toLatin1(), d.Pld);
+        d.Rendkod = f[4].toInt();
+        z.Diszpok.insert(f[0].toInt(), d);
+    }
     for (int d : diszpok)
-        if (!vannak.contains(d))
+        if (!z.Diszpok.contains(d))
             throw Exception(L("A diszpo nem található! (") + QString::number(d) + L(")"));
-    vannak.clear();
-    for (auto q = Nyit(L("select kod from palettak where kod = any(cast(:l as integer[]))"),
-                       {{QStringLiteral("l"), keszarudatamodule::IntTomb(palettak)}});
-         !q->Eof(); q->Next())
-        vannak << q->Fields()[0]->AsInteger();
-    for (int p : palettak)
-        if (!vannak.contains(p))
-            throw Exception(L("Ismeretlen paletta! (") + QString::number(p) + L(")"));
+    QSet<int> vannak;
+    for (const QString& k : r.value(1).toString().split(u',', Qt::SkipEmptyParts))
+        vannak << k.toInt();
+    for (const TPaletta& p : Sz.Palettak)
+        if (!vannak.contains(p.Kod))
+            throw Exception(L("Ismeretlen paletta! (") + QString::number(p.Kod) + L(")"));
+    z.EngedelyNelkul = r.value(2).toBool();
+    return z;
 }
 
 // An event of the autolog, told for the line that caused it.
@@ -377,69 +435,61 @@ struct TEsemeny {
 };
 using TSorEsemenyek = std::vector<std::vector<TEsemeny>>;
 
-// Who delivers without permission and which lines come from a web shop.
-void EngedelyEsWebshop(const TSzallito& Sz, bool& engedelyNelkul, bool& webshop)
+// Which lines come from a web shop.
+bool Webshop(const TSzallito& Sz)
 {
-    const int tipus = Sz.Fej.Tipus;
+    if (!Csalad1())
+        return false;
     QSet<int> taskak;   // each job bag asked once
     for (const TTetel& t : Sz.Tetelek) {
         if (t.Taskakod <= 0 || taskak.contains(t.Taskakod))
             continue;
         taskak.insert(t.Taskakod);
-        if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(t.Taskakod, 9) < 3)
-            engedelyNelkul = true;
-        if (Csalad1()) {
-            TTervixTaskaData* d = TervixCommonTools::GetTaskaData(t.Taskakod);
-            webshop = webshop ||
-                      (d->FindField(QStringLiteral("tirvalesk")) && d->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
-        }
+        TTervixTaskaData* d = TervixCommonTools::GetTaskaData(t.Taskakod);
+        if (d->FindField(QStringLiteral("tirvalesk")) && d->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean())
+            return true;
     }
+    return false;
 }
 
 // The instructions' counts with one relative statement over the lines
-// (the instructions are locked above), their subcontract orders' with
-// another; each "done" event is told for the line whose pieces complete
-// its row, as line by line.
-void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& esemenyek)
+// (the instructions are locked above, their rows read there), their
+// subcontract orders' with another; each "done" event is told for the line
+// whose pieces complete its row, as line by line.
+void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, const TZarolt& Z, TSorEsemenyek& esemenyek)
 {
     const int tipus = Sz.Fej.Tipus;
     std::vector<int> diszpo;
     std::vector<QByteArray> db;
-    for (const TTetel& t : Sz.Tetelek) {
-        diszpo.push_back(t.Diszpo);
-        db.push_back(t.Db.ToString().toLatin1());
-    }
-    const QString sorok = L(
-        "with l as (select u.i, u.d, u.db, sum(u.db) over (partition by u.d order by u.i) cum from unnest($1,"
-        " cast($2 as numeric[])) with ordinality u(d, db, i) where u.d > 0), s as (select d, sum(db) db from l"
-        " group by d), v as (select kod, ok, okdb, coalesce(pld, 0) pld, rendkod from szallit where kod in"
-        " (select d from s)), u as (update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0)"
-        " <= x.okdb + s.db from s where x.kod = s.d returning x.kod)");
-    // Per line: the instruction done by it, its subcontract order.
-    const QString kesz =
-        c->QueryValue(
-             sorok
-                 + L(", k as (select l.i, l.d, v.rendkod, not v.ok and v.pld <= v.okdb + l.cum as most, v.pld <="
-                     " v.okdb + l.cum as teljes from l join v on v.kod = l.d), w as (select k.*, "
-                     "coalesce(bool_or(k.teljes)"
-                     " over (partition by k.d order by k.i rows between unbounded preceding and 1 preceding), false)"
-                     " elobb from k) select coalesce(string_agg(w.i || ' ' || w.d || ' ' || w.rendkod || ' ' || (w.most"
-                     " and not w.elobb), ',' order by w.i), '') from w"),
-             {PgIntArray(diszpo), PgTextArray(db)})
-            .toString();
+    // Per instruction: the pieces of the lines so far, whether a line
+    // before completed it.
+    QHash<int, std::pair<TBcd, bool>> eddig;
     std::vector<int> rendSor, rend;
     std::vector<qint64> rendDb;
-    for (const QString& r : kesz.split(u',', Qt::SkipEmptyParts)) {
-        const QStringList f = r.split(u' ');
-        const size_t i = size_t(f[0].toLongLong() - 1);
-        if (f[3] == QLatin1String("true"))
-            esemenyek[i].push_back({SzallitAutolog::Diszpo, f[1].toInt(), SzallitAutolog::DiszpoTeljesitve});
-        if (tipus == 3 && f[2].toInt() > 0) {
+    for (size_t i = 0; i < Sz.Tetelek.size(); ++i) {
+        const TTetel& t = Sz.Tetelek[i];
+        if (t.Diszpo <= 0)
+            continue;
+        diszpo.push_back(t.Diszpo);
+        db.push_back(t.Db.Text());
+        const TDiszpoSor& v = Z.Diszpok[t.Diszpo];
+        auto& [cum, elobb] = eddig[t.Diszpo];
+        cum = cum + t.Db;
+        const bool teljes = v.Pld <= v.Okdb + cum;
+        if (!v.Ok && teljes && !elobb)
+            esemenyek[i].push_back({SzallitAutolog::Diszpo, t.Diszpo, SzallitAutolog::DiszpoTeljesitve});
+        elobb = elobb || teljes;
+        if (tipus == 3 && v.Rendkod > 0) {
             rendSor.push_back(int(i));
-            rend.push_back(f[2].toInt());
-            rendDb.push_back(static_cast<qint64>(std::trunc(Sz.Tetelek[i].Db.ToDouble())));
+            rend.push_back(v.Rendkod);
+            rendDb.push_back(static_cast<qint64>(std::trunc(t.Db.ToDouble())));
         }
     }
+    if (!diszpo.empty())
+        c->QueryRowPrepared(QStringLiteral("update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0) <="
+                                           " x.okdb + s.db from (select u.d, sum(u.db) db from unnest($1,"
+                                           " cast($2 as numeric[])) u(d, db) group by u.d) s where x.kod = s.d"),
+                            {PgIntArray(diszpo), PgTextArray(db)});
     if (!rend.empty()) {
         std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
         std::vector<QByteArray> darab;
@@ -467,9 +517,9 @@ void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& ese
     }
 }
 
-// The pallets of the lines' instructions get the delivered state with
-// one statement, an event for each of a line's pallets.
-void PalettakSzallitva(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& esemenyek)
+// The pallets of the lines' instructions that get the delivered state,
+// an event for each of a line's pallets.
+std::vector<int> PalettakSzallitva(const TSzallito& Sz, TSorEsemenyek& esemenyek)
 {
     const auto& ny = TervixCommonTools::Nyomda;
     std::vector<int> palettak;
@@ -480,13 +530,11 @@ void PalettakSzallitva(TPgConnection* c, const TSzallito& Sz, TSorEsemenyek& ese
                     palettak.push_back(p.Kod);
                 esemenyek[i].push_back({SzallitAutolog::PalettaAllapot, p.Kod, ny.PalettaElSzallitva});
             }
-    if (!palettak.empty())
-        c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = any($1)"),
-                   {PgIntArray(palettak), ny.PalettaElSzallitva});
+    return palettak;
 }
 
-// The events in the lines' order.
-void EsemenyekIrasa(TPgConnection* c, const TSorEsemenyek& esemenyek)
+// The pallets' state and the events in the lines' order, by one statement.
+void EsemenyekIrasa(TPgConnection* c, const TSorEsemenyek& esemenyek, const std::vector<int>& Palettak)
 {
     std::vector<int> et, ek, ea;
     for (const auto& sor : esemenyek)
@@ -495,10 +543,13 @@ void EsemenyekIrasa(TPgConnection* c, const TSorEsemenyek& esemenyek)
             ek.push_back(e.Kod);
             ea.push_back(e.Allapot);
         }
-    if (!et.empty())
-        c->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) select $1, u.t, u.k, u.a from"
-                                  " unnest($2, $3, $4) with ordinality u(t, k, a, i) order by u.i"),
-                   {TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)});
+    const QVariantList p{TervixCommonTools::AktUserKod, PgIntArray(et), PgIntArray(ek), PgIntArray(ea)};
+    if (!Palettak.empty())
+        c->QueryRowPrepared(QStringLiteral("with p as (update palettak set allapot = $5 where kod = any($6)) %1")
+                                .arg(EsemenySql),  // sql-from-code: EsemenySql
+                            p + QVariantList{TervixCommonTools::Nyomda.PalettaElSzallitva, PgIntArray(Palettak)});
+    else if (!et.empty())
+        c->QueryRowPrepared(EsemenySql, p);
 }
 
 // The job bags move once their last open customer delivery closed,
@@ -583,12 +634,11 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
     const auto& ny = TervixCommonTools::Nyomda;
     const TFej& f = Sz.Fej;
     Ellenorzes(Sz);
-    Zarolas(Sz);
+    const TZarolt zarolt = Zarolas(c, Sz);
     const int partner = f.Partner;
-    // Who delivers without permission and which lines come from a web shop,
-    // read before the writes.
-    bool engedelyNelkul = false, webshop = false;
-    EngedelyEsWebshop(Sz, engedelyNelkul, webshop);
+    // Who delivers without permission (read by the lock) and which lines
+    // come from a web shop, read before the writes.
+    const bool engedelyNelkul = zarolt.EngedelyNelkul, webshop = Webshop(Sz);
     QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") + f.Ceg + CR +
                 f.Isz + L(" ") + f.Varos + CR + f.Utca + CR + CR + Ford("Tételek") + L(": ");
 
@@ -611,21 +661,24 @@ TMentett Iras(TPgTransaction& Tr, const TSzallito& Sz)
         MezoTabla::Oszlopok(Sz.Tetelek, TetelMezok(), sorok, {"memo"});
         sorok.Texts(QStringLiteral("memo"), memo);
     }
-    sorok.Insert(c, QStringLiteral("szallital"));
+    {
+        QString sql;
+        QVariantList p;
+        if (sorok.Statement(QStringLiteral("szallital"), sql, p))
+            c->QueryRowPrepared(sql, p);
+    }
     // The events are written in the lines' order.
     TSorEsemenyek esemenyek(Sz.Tetelek.size());
-    DiszpokSzamlalasa(c, Sz, esemenyek);
+    DiszpokSzamlalasa(c, Sz, zarolt, esemenyek);
     for (const TTetel& t : Sz.Tetelek)
         if (TervixCommonTools::IsKaruCsomagAktiv() && t.Taskacikk > 0)
             KeszaruBeszallitas(tr, Sz, t, r.Szam);
-    if (ny.PalettaElSzallitva > 0)
-        PalettakSzallitva(c, Sz, esemenyek);
-    EsemenyekIrasa(c, esemenyek);
+    const std::vector<int> palettak = ny.PalettaElSzallitva > 0 ? PalettakSzallitva(Sz, esemenyek) : std::vector<int>();
+    EsemenyekIrasa(c, esemenyek, palettak);
     TaskakAllapota(c, Sz, r);
     // The number last: the company's counter stays locked only for the
     // rest of the transaction.
-    r.Szallitoszam = TSzallitData::SzallitoszamKiosztas(tr, r.Szam, f.Cegkod);
-    c->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {r.Szam, r.Szallitoszam});
+    r.Szallitoszam = TSzallitData::SzallitoszamBeirasa(tr, r.Szam, f.Cegkod);
     if (ny.Raklapnyilvantartas && !Sz.Raklapok.empty())
         RaklapKeszletIras(tr, Sz, r);
     TSzallitData::RaklapMozgasRogzites(tr, partner, static_cast<int>(f.Raklap), RaklapMozgasAtadva, r.Szam);

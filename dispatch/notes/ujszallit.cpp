@@ -1255,10 +1255,7 @@ int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej)
 
 int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod)
 {
-    TPgTransaction tr(Tr, TPgNesting::Join);
-    const int n = TSzallitData::SzallitoszamKiosztas(tr, Szam, Cegkod);
-    tr.Connection()->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {Szam, n});
-    return n;
+    return TSzallitData::SzallitoszamBeirasa(Tr, Szam, Cegkod);
 }
 
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo)

@@ -316,12 +316,12 @@ TTervixCCSIRekord TTervixBizonylatGenerator::GetCikkInfo(int aCikk_Kod)
     return r;
 }
 
-void TTervixBizonylatGenerator::Cikk_Infok_Ujraolvasasa(bool aZarolas)
+void TTervixBizonylatGenerator::Cikk_Infok_Ujraolvasasa(bool aZarolas, TTervixCikkData* vAdatok)
 {
     QList<int> kodok;
     for (const QString& k : std::as_const(FCikk_Kodok))
         kodok << k.toInt();
-    TervixCikkData::CCSI_Rekordok_Kitoltese(kodok, F->CikkInfok, aZarolas);
+    TervixCikkData::CCSI_Rekordok_Kitoltese(kodok, F->CikkInfok, aZarolas, vAdatok);
 }
 
 void TTervixBizonylatGenerator::Csomag_Hozzaadasa(int aCikk_Kod, double aMennyiseg, double aErtek, bool aBontva,

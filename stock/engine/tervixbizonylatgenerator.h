@@ -25,6 +25,7 @@
 class TDataSet;
 class TField;
 class TPgTransaction;
+class TTervixCikkData;
 class TTervixClientDataSet;
 class TTervixMozgasData;
 struct TTervixCCSIRekord;
@@ -101,7 +102,7 @@ public:
     TTervixCCSIRekord GetCikkInfo(int aCikk_Kod);
     // Reads the summaries of the voucher's articles afresh, in one query
     // (aZarolas: locking their rows in key order).
-    void Cikk_Infok_Ujraolvasasa(bool aZarolas = false);
+    void Cikk_Infok_Ujraolvasasa(bool aZarolas = false, TTervixCikkData* vAdatok = nullptr);
     // The line buffer (tetel_id, cikk_kod, mennyiseg, ertek, csomag_kod, ...).
     TDataSet* Tetelek() const;
 

@@ -7,6 +7,7 @@
 #include "stock/engine/tervixbizonylatgenerator_p.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "stock/engine/tervixkeszlethibak.h"
 
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 #include "hooks/stockitemshooks.h"
 
 namespace BG = TervixBizonylatGeneratorBelso;
@@ -122,6 +125,8 @@ void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
     FKitarolnivalo_Csomagok_Kodjai.clear();
     FElkeszult_VagoLap_Naplo_Kodok.clear();
     F->TerhelesValtozas = TTerheles_AllapotValtozas_Rekord();
+    delete F->ZaroltCikkek;
+    F->ZaroltCikkek = nullptr;
     if (F->Betarolas->Active())
         F->Betarolas->EmptyDataSet();
 }
@@ -139,7 +144,9 @@ void TTervixBizonylatGenerator::Zarolasok()
     // One statement, rows locked in key order: two vouchers sharing articles
     // queue behind each other instead of deadlocking. It reads the articles
     // as they stand under the locks.
-    Cikk_Infok_Ujraolvasasa(true);
+    delete F->ZaroltCikkek;
+    F->ZaroltCikkek = new TTervixCikkData(this);
+    Cikk_Infok_Ujraolvasasa(true, F->ZaroltCikkek);
     TervixQuery::ClearLockTimeout(true);
 }
 
@@ -731,18 +738,28 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                         && std::all_of(F->MentesiLista.begin(), F->MentesiLista.end(),
                                        [](const TMentesiSor& s) { return s.Pozitiv_Ujkent; });
     std::vector<int> sorTetelek;
-    // The articles of the lines in one read; each line books its change on
-    // its article's row, which its write brings back as it then stands.
-    TTervixCikkData cikkDS(this);
-    {
+    // The articles of the lines: the rows the locks read, which nothing but
+    // this save writes before it (read once more only when a line's article
+    // is not among them); each line books its change on its article's row.
+    // The rows' writes go to the server with the next statement.
+    const std::unique_ptr<TTervixCikkData> zarolt(std::exchange(F->ZaroltCikkek, nullptr));
+    std::unique_ptr<TTervixCikkData> ujraolvasott;
+    TTervixCikkData* cikkDS = zarolt && zarolt->Active() ? zarolt.get() : nullptr;
+    for (const TGenOsszevontTetel& o : F->Osszevont)
+        if (cikkDS && !cikkDS->Locate(BG::L("kod"), o.Cikk_Kod))
+            cikkDS = nullptr;
+    if (!cikkDS) {
         QStringList kodok;
         for (const TGenOsszevontTetel& o : F->Osszevont)
             if (!kodok.contains(QString::number(o.Cikk_Kod)))
                 kodok << QString::number(o.Cikk_Kod);
-        cikkDS.SetSQLText(BG::L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod"));
-        cikkDS.ParamByName(BG::L("kodok"))->SetAsString(BG::L("{") + kodok.join(QLatin1Char(',')) + BG::L("}"));
-        cikkDS.Open();
+        ujraolvasott = std::make_unique<TTervixCikkData>(this);
+        cikkDS = ujraolvasott.get();
+        cikkDS->SetSQLText(BG::L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod"));
+        cikkDS->ParamByName(BG::L("kodok"))->SetAsString(BG::L("{") + kodok.join(QLatin1Char(',')) + BG::L("}"));
+        cikkDS->Open();
     }
+    TPgPostBatch kotegben(c);
     // The new lines in as few statements as the parameters allow, each line's
     // key taken below where its line is booked; the keys come from the
     // sequence in the order of the rows.
@@ -787,10 +804,10 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             BG::LogFmt(BG::L("Mennyiség: %f"), {o.Mennyiseg});
             BG::LogFmt(BG::L("Rendelés kód: %d"), {Rendeles_Kod});
             BG::Log(BG::L("Rekord másolás."));
-            if (!cikkDS.Locate(BG::L("kod"), o.Cikk_Kod))
+            if (!cikkDS->Locate(BG::L("kod"), o.Cikk_Kod))
                 throw Exception(Format(BG::L("A cikk nem létezik (kód: %d)!"), {o.Cikk_Kod}));
             double ertek = o.Ertek;
-            cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
+            cikkDS->Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
             BG::Log(BG::L("Tétel mentés."));
             o.Bizal_Id = ujSorok[size_t(osszevontIndex[i])];
             BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});

@@ -66,6 +66,9 @@ struct TTervixBizonylatGenerator::TBelso {
     TTervixClientDataSet* Betarolas = nullptr; // putaway list
     int KovetkezoTetelId = 0;
     std::vector<TTervixCCSIRekord> CikkInfok;
+    // The articles' rows as the locks read them, for the save to book on
+    // (a child of the generator, taken over by the save).
+    TTervixCikkData* ZaroltCikkek = nullptr;
     QStringList Csomag_Azonositok;             // ids fetched in advance
     bool Azonositok_Elore = false;             // the ids above taken before the locks
     QList<int> Csomag_Kodok_Elore;             // keys of the new packages, taken before the locks

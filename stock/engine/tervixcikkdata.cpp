@@ -829,7 +829,8 @@ void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixC
     c->Close();
 }
 
-void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok, bool aZarolas)
+void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok, bool aZarolas,
+                             TTervixCikkData* vAdatok)
 {
     vRekordok.clear();
     if (aKodok.isEmpty())
@@ -837,7 +838,9 @@ void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRe
     QStringList kodok;
     for (int k : aKodok)
         kodok << QString::number(k);
-    TTervixCikkData c;
+    TTervixCikkData sajat;
+    TTervixCikkData& c = vAdatok ? *vAdatok : sajat;
+    c.Close();
     c.SetSQLText(L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod")
                  + (aZarolas ? L(" for update") : QString()));
     c.ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
@@ -847,7 +850,10 @@ void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRe
         CCSI_Sorbol(&c, r);
         vRekordok.push_back(r);
     }
-    c.Close();
+    if (vAdatok)
+        c.First();
+    else
+        c.Close();
     for (int k : aKodok)
         if (std::none_of(vRekordok.begin(), vRekordok.end(), [k](const TTervixCCSIRekord& r) { return r.Cikk_Kod == k; }))
             throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {k}));

@@ -313,9 +313,10 @@ TTervixCikkData* Cikk_Megnyitas_Koddal(int aKod, bool aForceOpen);
 void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixCCSIRekord& aRekord);
 // The summaries of several articles in one query, in key order; raises "A
 // cikk nem létezik (kód: %d)!" for the first code that has no article.
-// aZarolas: the rows are locked by the same query, in key order.
+// aZarolas: the rows are locked by the same query, in key order. With
+// vAdatok the rows stay open in that data set (its text replaced).
 void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok,
-                             bool aZarolas = false);
+                             bool aZarolas = false, TTervixCikkData* vAdatok = nullptr);
 
 // Stores: automatic (high-bay) or manual.
 bool Automata_MRRaktar(int aKod);

@@ -8,6 +8,7 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
@@ -725,7 +726,20 @@ TEST_F(VqnxTools, PartsRowsReadOnceForTheCalculationGiveTheSheetOfEachPartsOwnRe
         TVQNXData d;
         QStringList hibak;
         d.HibaUzenet = [&hibak](const QString& s) { hibak << s; };
+        // The reads of the sheet do not grow with its parts: the parts'
+        // query, one a table, the rates on first use and the part table's
+        // catalog (a tool's structure is read per tool line, apart).
+        int olvasasok = 0;
+        SetStatementHook(c, [&olvasasok](const QString& Sql) {
+            const QString s = Sql.trimmed();
+            if ((s.startsWith(QLatin1String("select"), Qt::CaseInsensitive)
+                 || s.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+                && !s.contains(QLatin1String("from vq_g_felepitesek where termek")))
+                ++olvasasok;
+        });
         d._PrepareVQNXTermeklap(m.get(), QStringLiteral("Vegyes"));
+        SetStatementHook(c, nullptr);
+        EXPECT_LE(olvasasok, 15);
         EXPECT_EQ(S(MindenSor(d.mdVQNXCikkszamok)), S(vart));
         EXPECT_EQ(hibak, vartHibak);
         EXPECT_EQ(S(tagok()), S(vartTagok));
