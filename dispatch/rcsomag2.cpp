@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -56,12 +57,7 @@ TRcsomag2Form::TRcsomag2Form(QObject* AOwner) : QObject(AOwner)
     setObjectName(QStringLiteral("Rcsomag2Form"));
     Query = CreateTervixQuery(this, Rminbiz::AdatSQL());
     Query->SetReadOnly(true);
-    Report = new TQuickRep(this);
-    Report->SetName(QStringLiteral("qrCsomag2"));
-    Report->ReportTitle = L("Csomagkisérő cimke");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 15;
+    Report = QrElemek::A4Riport(this, QStringLiteral("qrCsomag2"), L("Csomagkisérő cimke"), 15);
     const double w = Report->PrintAreaPx().width();
     TQRBand* b = Report->CreateBand(rbDetail, QStringLiteral("DetailBand1"));
     b->ForceNewPage = true;

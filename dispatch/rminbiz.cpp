@@ -115,12 +115,7 @@ TRminBizForm::TRminBizForm(QObject* AOwner) : QObject(AOwner)
     setObjectName(QStringLiteral("RminBizForm"));
     Query = CreateTervixQuery(this, Rminbiz::AdatSQL());
     Query->SetReadOnly(true);
-    Report = new TQuickRep(this);
-    Report->SetName(QStringLiteral("qrMinBiz"));
-    Report->ReportTitle = L("Minőségbiztosítási lap");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 15;
+    Report = QrElemek::A4Riport(this, QStringLiteral("qrMinBiz"), L("Minőségbiztosítási lap"), 15);
     TLap lap{Report->CreateBand(rbTitle, QStringLiteral("TitleBand1")), Report->PrintAreaPx().width()};
     Fejadatok(lap);
     Termekadatok(lap);

@@ -56,11 +56,7 @@ TTizvaCimkeForm::~TTizvaCimkeForm()
 
 TQuickRep* TTizvaCimkeForm::Felepites(bool aKicsi, TElemek& e)
 {
-    auto* r = new TQuickRep(this);
-    r->SetName(aKicsi ? L("Kiscimke") : L("Report"));
-    r->ReportTitle = L("Tizvaplen címke");
-    r->Page.PaperSize = qrA4;
-    r->Page.Orientation = poPortrait;
+    auto* r = QrElemek::A4Riport(this, aKicsi ? L("Kiscimke") : L("Report"), L("Tizvaplen címke"));
     r->Page.LeftMargin = r->Page.RightMargin = 5;
     r->Page.TopMargin = aKicsi ? 6 : 0;
     r->Page.BottomMargin = 0;

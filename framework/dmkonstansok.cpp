@@ -1198,7 +1198,7 @@ QString TKonstansData::EngedelyKategTempTablaNev()
     QString name;
     TervixQuery::UniqueTempTableName(name);
     const QString quoted = kxpgsqltools::QuoteIdentifier(name);
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     TervixQuery::ExecSQLText(QStringLiteral("create temporary table ") + quoted + u' ' +
                              QStringLiteral("(kod integer not null primary key, nev varchar(100))"));
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from ") + quoted, true));

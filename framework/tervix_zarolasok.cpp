@@ -139,8 +139,10 @@ void TTervix_Zarolas_Objektum::RequireRegistration() const
         throw Exception(NotRegistered);
 }
 
-// Work whose failure is caught here runs in a savepoint inside a caller's
-// transaction, so that it rolls back alone; the rest joins the caller's.
+// What a caller may run inside its own transaction (a lock taken, a
+// session's rows removed, a log entry) works in a savepoint of it, so that
+// a failure rolls back alone; the registration of the connection and its
+// clean-up are transactions of their own.
 void TTervix_Zarolas_Objektum::DeleteSessionRows(const QString& aEgyediID)
 {
     TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
@@ -162,7 +164,7 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
                                  QStringLiteral(" as varchar(20)) from pg_stat_activity)") +
                                  QStringLiteral(" and letrehozva < current_timestamp - interval '7' day "),
                              true));
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult kapcsolat ID: ") + q->FBN(QStringLiteral("egyedi_id"))->AsString());
@@ -178,7 +180,7 @@ void TTervix_Zarolas_Objektum::StaleCleanup()
         TQueryPtr q(NewQuery(QStringLiteral("select * from tvxdb_zarolasok z where not exists "
                                             "(select 1 from tvxdb_kapcsolatok k where k.egyedi_id = z.egyedi_id)"),
                              true));
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         q->Open();
         while (!q->IsEmpty()) {
             Naploz(QStringLiteral("Törlendő elavult zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() +
@@ -236,7 +238,7 @@ void TTervix_Zarolas_Objektum::Kapcsolat_Inicializalas(const TTervix_Kapcs_Param
         Naploz(QStringLiteral("Saját kapcsolat regisztrálás kezdete."));
         Naploz(QStringLiteral("Megnyitás."));
         {
-            TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+            TPgTransaction tr(Kapcsolat());
             Naploz(QStringLiteral("Törlendő előző rekord."));
             TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxdb_kapcsolatok where egyedi_id = :eid"),
                                        {QStringLiteral("eid")}, {rek.Egyedi_KapcsAzo});
@@ -533,7 +535,7 @@ void TTervix_Zarolas_Objektum::Minden_Zar_Torlese(const QString& aEntitasNev)
     q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
     if (!aEntitasNev.isEmpty())
         q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Kapcsolat());
     q->Open();
     while (!q->IsEmpty()) {
         Naploz(QStringLiteral("Törlendő zárolás rekord: ") + q->FBN(QStringLiteral("entitas_nev"))->AsString() + u' ' +

@@ -211,7 +211,9 @@ void TTervixParamList::SaveToDB(const QString& Name)
         const QString name = n.toUpper();
         const QString value = AsString(name, QString());
         try {
-            TPgTransaction one(c, TPgTransactionMode::SavepointIfOpen);
+            const auto own = all ? std::make_unique<TPgTransaction>(*all, TPgNesting::Savepoint)
+                                 : std::make_unique<TPgTransaction>(c);
+            TPgTransaction& one = *own;
             const int rows = TervixQuery::ExecSQLParams(
                 QStringLiteral("update tervixparams set ertek=:ertek where upper(opcionev)=upper(:opcionev)"),
                 {QStringLiteral("ertek"), QStringLiteral("opcionev")}, {value, name});

@@ -46,7 +46,7 @@ bool BatchInfoMegnyitas(int Kod, int Mod)
     const int uj = F(f->Batch, "bat_allapot")->AsInteger();
     if (uj == regi)
         return false;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     TervixQuery::ExecSQLParams(L("update kliseal set klal_allapot=:allapot where klal_batchkod=:batch"),
                                {L("allapot"), L("batch")}, {uj, Kod});
     TervixCommonTools::AutologBeiras(18, Kod, uj, TervixCommonTools::AktUserKod);

@@ -56,7 +56,7 @@ void SetTaskaMasoltLemez(int Taska)
     const std::unique_ptr<int, void (*)(int*)> kurzor(nullptr, [](int*) { QApplication::restoreOverrideCursor(); });
     const QString elo = QStringLiteral("SetTaskaMasoltLemez > SetTagLemezAllapot > ");
     try {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         Naploz(elo + QStringLiteral("TR Begin"));
         std::unique_ptr<TTervixQuery> tagok(CreateTervixQuery(
             nullptr, QStringLiteral("select tag.kod, tag.lallapot from munka inner join tag on tag.munka=munka.kod"
@@ -168,7 +168,7 @@ void TctpmasoltlemezekForm::Megnyitas(int Taska, bool ASzerkesztheto)
 
 void TctpmasoltlemezekForm::SorokGeneralasa()
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     for (tagok->First(); !tagok->Eof(); tagok->Next()) {
         const int n = TervixCommonTools::IvSzam(tagok);
         const bool kesz = tagok->FieldByName(QStringLiteral("lallapot"))->AsInteger() == 3;

@@ -58,7 +58,7 @@ int TaskaSablonbol(int SablonKod, int Szam)
 {
     if (!TervixQuery::SQLHasRows(L("select kod from munka where kod=:kod and ajanlat=-2"), {L("kod")}, {SablonKod}))
         throw Exception(L("Nem létező sablon!"));
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     const int uj = GetGyekData()->VerzioMasolas(SablonKod, -1, Szam, -1, false);
     if (uj < 0)
         throw Exception(L("A sablon másolása nem sikerült!"));

@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
+class TPgTransaction;
 class TTervixDiszpoData;
 class TTervixQuery;
 class TTvxRekordZarolo;
@@ -522,19 +523,20 @@ void MasolasKerdesek(int RegiSzam, TMasolasOpciok& O);
 // stops or the job bag does not exist.
 bool TaskaMasolasElokeszites(int RegiSzam, TMasolasOpciok& O, const QStringList& Elore = {},
                              const QString& RejtettTaskaszam = QString());
-// The copy without a window, inside the caller's transaction: a new job
+// The copy without a window, inside the caller's transaction Tr: a new job
 // bag under O.Taskaszam with the old one's record as O says. Its internal
 // number; 0 when the number has been taken meanwhile (*Foglalt set) or
 // the empty job bag could not be made. Notes the user should see after the
 // commit go to Uzenetek.
-int TaskaMasolasAblakNelkul(int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
+int TaskaMasolasAblakNelkul(TPgTransaction& Tr, int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
                             QStringList& Uzenetek, bool* Foglalt = nullptr);
 // The old job bag's record into UjTaska as the new-job-bag dialog holds
-// its options, the copy's questions asked on the way.
-void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas);
+// its options, the copy's questions asked on the way; inside the caller's
+// transaction Tr.
+void TaskaRekordMasolas(TPgTransaction& Tr, TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas);
 // The same without a window: the options and answers of O (its number goes
 // into the record), notes for the user into Uzenetek.
-void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
+void TaskaRekordMasolas(TPgTransaction& Tr, TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
                         const TMasolasOpciok& O, QStringList& Uzenetek);
 bool TaskaNyomtatasNaplozas(int Szam, const QString& Taskaszam, QString& HibaSzoveg);
 // Refills the warnings panel of the editor (Form, else the one editor).

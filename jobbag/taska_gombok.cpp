@@ -125,11 +125,11 @@ void TTaskaForm::cxButton37Click()
     Naploz(L("Táska csere kezdete: ") + QString::number(masik));
     bool sikeres = false;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         try {
             QStringList naplo;
             // The row and its sub-tables; the job stays the job bag's own.
-            Taska::TaskaRekordMasolas(Taska, masik, naplo, false);
+            Taska::TaskaRekordMasolas(tr, Taska, masik, naplo, false);
             if (Taska->State() != dsBrowse)
                 Taska->Post();
             tr.Commit();
@@ -172,7 +172,7 @@ void TTaskaForm::cxButton35Click()
             kodok << gvDiszpo->DataController()->Values(r.RecordIndex(), L("kod")).toInt();
     }
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         try {
             for (int i = 0; i < kodok.size(); ++i)
                 TervixQuery::ExecSQLParams(L("update szallit set sor=:sor where kod=:kod"), {L("sor"), L("kod")},
@@ -197,7 +197,7 @@ void TTaskaForm::cxButton27Click()
     const QList<int> kodok = KijeloltDiszpoKodok();
     {
         // Every selected line or none: the close of one line reports its own error.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         bool mind = true;
         for (int kod : kodok) {
             if (!FTaskaDiszpo->Locate(L("kod"), kod))

@@ -214,7 +214,7 @@ void TTaskaForm::BitBtn55Click()
         return;
     const int kod = Fd(TaskaVissza, "kod")->AsInteger();
     // The letter goes whole or not at all.
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(DefaultPgConnection());
     try {
         for (const char* sql : {"delete from visszaal where kod=:kod", "delete from vlevelar where kod=:kod",
                                 "delete from visszafo where kod=:kod"})

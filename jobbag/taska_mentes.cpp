@@ -102,7 +102,7 @@ void Kuld(const TervixCommonTools::TAutoUzenetRekord& Rekord, int Esemeny, const
     r.Relacio = Relacio;
     Naploz(L("  SendAutoUzenet (") + QString::number(Esemeny) + L(", ") + Szoveg + L(")"));
     try {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         GuiDatamodule::AutoUzenetSablonbolKuldes(r);
         tr.Commit();
     } catch (const std::exception& e) {
@@ -158,7 +158,7 @@ void TTaskaForm::TaskaMentesEsEllenorzes()
     {
         // Every table of the job bag in one transaction: a failure anywhere
         // leaves them all, and the edits stay in the editor for the next try.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         // A failure rolls back first, then puts the editor's rows back.
         TRestoreGuard visszaallitas([&] {
             tr.Rollback();

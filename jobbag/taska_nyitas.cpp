@@ -196,7 +196,7 @@ bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, c
         Naploz(L("Új táska ablak."));
     TGyekData* gyek = GetGyekData();
     const auto letrehozas = [&](const QString& szam, bool* Foglalt) {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         Naploz(L("Üres táska létrehozása."));
         if (!gyek->UresTaskaLetrehozasa(szam, Partner, 0, Foglalt))
             return false;
@@ -369,7 +369,7 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
         const int regi = Fd(A, "mod")->IsNull() ? -1 : Fd(A, "mod")->AsInteger();
         if (megrendelt > 0 && megrendelt != regi) {
             try {
-                TPgTransaction belso(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+                TPgTransaction belso(tr, TPgNesting::Savepoint);
                 Exec(L("update ajanlat set mod=:mod where szam=:szam"), {L("mod"), L("szam")}, {megrendelt, AjanlatSzam});
                 TervixCommonTools::AutologBeirasAktUser(16, AjanlatSzam, megrendelt);
                 belso.Commit();
@@ -435,17 +435,17 @@ void MasolasKerdesek(int RegiSzam, TMasolasOpciok& O)
                                              L(" ") + Fd(regi.get(), "cim")->AsString() + L("\" táskát?"));
 }
 
-void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas)
+void TaskaRekordMasolas(TPgTransaction& Tr, TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas)
 {
     TMasolasOpciok o = MasolasOpciokAblakbol();
     MasolasKerdesek(RegiSzam, o);
     QStringList uzenetek;
-    TaskaRekordMasolas(UjTaska, RegiSzam, Naplo, VerzioMasolas, o, uzenetek);
+    TaskaRekordMasolas(Tr, UjTaska, RegiSzam, Naplo, VerzioMasolas, o, uzenetek);
     for (const QString& u : uzenetek)
         TervixShowMessage(u);
 }
 
-void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
+void TaskaRekordMasolas(TPgTransaction& Tr, TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, bool VerzioMasolas,
                         const TMasolasOpciok& O, QStringList& Uzenetek)
 {
     const auto lista = [&Naplo](const QString& s) {
@@ -547,12 +547,12 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
     }
     if (O.Diszpo) {
         lista(L("Altábla másolása: Diszpo"));
-        TaskaDiszpo::DiszpoMasolas(uj, RegiSzam, O.AlvIs, O.Raklapozas);
+        TaskaDiszpo::DiszpoMasolas(Tr, uj, RegiSzam, O.AlvIs, O.Raklapozas);
     }
     if (p.Csalad1() && utan != 0 && O.ElozoMegszuntetes) {
         lista(L("Előző táska megszüntetése"));
         try {
-            TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction sp(Tr, TPgNesting::Savepoint);
             Exec(L("update taska set torolt=true where szam=:szam"), {L("szam")}, {RegiSzam});
             sp.Commit();
         } catch (const Exception&) {
@@ -639,7 +639,7 @@ bool TaskaMasolasElokeszites(int RegiSzam, TMasolasOpciok& O, const QStringList&
     return true;
 }
 
-int TaskaMasolasAblakNelkul(int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
+int TaskaMasolasAblakNelkul(TPgTransaction& Tr, int RegiSzam, const TMasolasOpciok& O, int Partner, QStringList& Naplo,
                             QStringList& Uzenetek, bool* Foglalt)
 {
     const auto lista = [&Naplo](const QString& s) {
@@ -670,7 +670,7 @@ int TaskaMasolasAblakNelkul(int RegiSzam, const TMasolasOpciok& O, int Partner, 
     lista(L("Új táska előkészítése."));
     lista(L("Új táska megnyitása."));
     TQ t = TaskaRekord(uj);
-    TaskaRekordMasolas(t.get(), RegiSzam, Naplo, true, O, Uzenetek);
+    TaskaRekordMasolas(Tr, t.get(), RegiSzam, Naplo, true, O, Uzenetek);
     if (Partner)
         Exec(L("update taska set partner=:p where szam=:szam"), {L("p"), L("szam")}, {Partner, uj});
     return uj;
@@ -702,10 +702,10 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
         ujTaskaszam = o.Taskaszam;
         foglalt = false;
         // The whole copy or nothing: one transaction.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         try {
             uzenetek.clear();
-            uj = TaskaMasolasAblakNelkul(RegiSzam, o, Partner, naplo, uzenetek, &foglalt);
+            uj = TaskaMasolasAblakNelkul(tr, RegiSzam, o, Partner, naplo, uzenetek, &foglalt);
             if (uj <= 0) {
                 if (!foglalt)
                     return false;

@@ -177,7 +177,7 @@ void TTaskaForm::VRBtnClick()
     TaskaMentesEsEllenorzes();
     int uj = 0;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         try {
             std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, L("select * from taska where false"), true,
                                                               L("szam"), L("taska_szam_seq")));

@@ -68,7 +68,7 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
     TervixQuery::GetSQLValue(L("select termekdij from taska where szam=:szam"), {L("szam")}, {Taska}, L("termekdij"),
                              termekdij);
     TervixQuery::GetSQLValue(L("select afa from taska where szam=:szam"), {L("szam")}, {Taska}, L("afa"), afa);
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(DefaultPgConnection());
     // The cells are checked by the fields of a data set of the table, as a
     // post would convert them; the rows are written afterwards, one insert
     // for the rows that fill the same columns (a cell left empty keeps the

@@ -68,7 +68,9 @@ int UjDiszpoTaskahoz(int Szam, int Mod, double APld, double MunkaPld, int Forras
     return uj;
 }
 
-int DiszpoMasolas(int Uj, int Regi, bool AAlvotis, bool Raklapozas)
+namespace {
+
+int SorokMasolasa(TPgTransaction* Kulso, int Uj, int Regi, bool AAlvotis, bool Raklapozas)
 {
     Naploz(QStringLiteral("Diszpó másolás: ") + QString::number(Regi) + QStringLiteral(" -> ") + QString::number(Uj));
     std::unique_ptr<TTervixQuery> forras(
@@ -78,7 +80,9 @@ int DiszpoMasolas(int Uj, int Regi, bool AAlvotis, bool Raklapozas)
                                                         QStringLiteral("kod"), QStringLiteral("szallit_kod_seq")));
     const TDateTime ma = std::floor(Now()) + (TNyomdaProfil::Aktualis().DiszpoMasolasMaNapra() ? 0 : 3);
     int db = 0;
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    const auto sajat = Kulso ? std::make_unique<TPgTransaction>(*Kulso, TPgNesting::Savepoint)
+                             : std::make_unique<TPgTransaction>(DefaultPgConnection());
+    TPgTransaction& tr = *sajat;
     forras->Open();
     cel->Open();
     for (forras->First(); !forras->Eof(); forras->Next()) {
@@ -107,6 +111,18 @@ int DiszpoMasolas(int Uj, int Regi, bool AAlvotis, bool Raklapozas)
     }
     tr.Commit();
     return db;
+}
+
+}  // namespace
+
+int DiszpoMasolas(int Uj, int Regi, bool AAlvotis, bool Raklapozas)
+{
+    return SorokMasolasa(nullptr, Uj, Regi, AAlvotis, Raklapozas);
+}
+
+int DiszpoMasolas(TPgTransaction& Tr, int Uj, int Regi, bool AAlvotis, bool Raklapozas)
+{
+    return SorokMasolasa(&Tr, Uj, Regi, AAlvotis, Raklapozas);
 }
 
 TListaValtas SzallitasiListaValtas(TDataSet* Taska, TTervixDiszpoData* Diszpo, TDataSet* Todo)
@@ -202,7 +218,7 @@ int DiszpoSorokTorlese(TDataSet* Diszpo, const QList<int>& Kodok, int Szam)
 
     int db = 0;
     if (!torlendo.isEmpty()) {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         try {
             for (int kod : torlendo) {
                 TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("szallit"), QStringLiteral("kod"), kod,

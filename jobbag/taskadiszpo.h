@@ -12,6 +12,7 @@
 #include <functional>
 
 class TDataSet;
+class TPgTransaction;
 class TTervixDiszpoData;
 
 namespace DiszpoSzolgaltatas {
@@ -32,6 +33,8 @@ int UjDiszpoTaskahoz(int Szam, int Mod, double APld, double MunkaPld, int Forras
 // subcontractor lines only with AAlvotis, the pallet make-up only with
 // Raklapozas, in one transaction. The number of lines made.
 int DiszpoMasolas(int Uj, int Regi, bool AAlvotis, bool Raklapozas);
+// The same in a savepoint of the caller's transaction Tr.
+int DiszpoMasolas(TPgTransaction& Tr, int Uj, int Regi, bool AAlvotis, bool Raklapozas);
 
 struct TListaValtas {
     bool Lezart = false;          // the list is closed now

@@ -53,7 +53,7 @@ qint64 InzertIgeny(int Inzert)
 
 void InzertTorles(int Inzert)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     TervixQuery::ExecSQLParams(QStringLiteral("delete from diszpoinzert where inzertkod=:kod"), {QStringLiteral("kod")},
                                {Inzert});
     TervixQuery::ExecSQLParams(
@@ -243,7 +243,7 @@ void TInzertekForm::Felvesz(const QList<int>& DiszpoKodok)
         felvenni << d;
     }
     try {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         for (int d : felvenni)
             TervixQuery::ExecSQLParams(
                 QStringLiteral("insert into diszpoinzert (diszpokod, inzertkod, x_ins_user) values (:d, :i, :u)"),

@@ -33,7 +33,7 @@ std::function<bool(QString&, int&)> TaskaValasztasProc = [](QString& T, int& M) 
 int MunkaCsere(int Szam, int MunkaKod, int UjForras)
 {
     // The old work goes only together with the new one's arrival.
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     TGyekData* gyek = GetGyekData();
     if (MunkaKod > 0)
         gyek->MunkaTorles(MunkaKod);

@@ -103,7 +103,7 @@ bool TaskaTorles(int Szam)
     QString programSzoveg;
     bool programban = false;
 
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(DefaultPgConnection());
     try {
         // Rows that block a deletion lock the job bag's row when they are
         // written, so the checks under this lock see every one of them.

@@ -51,7 +51,7 @@ int ToldoCimkeKod = -1;
 TSzamozott DobozNyitas(int Taska, const QString& Rogzito, TPgConnection* C)
 {
     TPgConnection* c = Kapcsolat(C);
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     TaskaZarolas(c, Taska);
     TSzamozott r;
     r.Szam = c->QueryValue(QStringLiteral("select coalesce(max(tdob_szam), 0) + 1 from tasdobozok where tdob_taska=$1"),
@@ -68,7 +68,7 @@ TSzamozott DobozNyitas(int Taska, const QString& Rogzito, TPgConnection* C)
 QList<TSzamozott> TekercsNyitas(int Taska, int DobozKod, int Db, const QString& Rogzito, TPgConnection* C)
 {
     TPgConnection* c = Kapcsolat(C);
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     TaskaZarolas(c, Taska);
     int szam = c->QueryValue(QStringLiteral("select coalesce(max(tek_szam), 0) from tekercsek where tek_taska=$1"), {Taska})
                    .toInt();

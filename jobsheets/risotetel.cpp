@@ -13,6 +13,7 @@
 #include "jobsheets/riportsavok.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
@@ -145,12 +146,7 @@ TRIsoTetelForm::TRIsoTetelForm(QObject* AOwner, bool Tolvenk) : TTervixDevExForm
         q_szotar->setObjectName(IsoL("q_szotar"));
     }
 
-    QuickRep1 = new TQuickRep(this);
-    QuickRep1->SetName(IsoL("QuickRep1"));
-    QuickRep1->ReportTitle = IsoL("Eltérésleíró Lap");
-    QuickRep1->Page.PaperSize = qrA4;
-    QuickRep1->Page.Orientation = poPortrait;
-    QuickRep1->Page.LeftMargin = QuickRep1->Page.RightMargin = 10;
+    QuickRep1 = QrElemek::A4Riport(this, IsoL("QuickRep1"), IsoL("Eltérésleíró Lap"));
     QuickRep1->Page.TopMargin = QuickRep1->Page.BottomMargin = 10;
     QuickRep1->PrintIfEmpty = true;
     QuickRep1->SetDataSet(IsoTetelSQL);

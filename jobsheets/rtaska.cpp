@@ -15,6 +15,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 
@@ -120,12 +121,7 @@ TRTaskaForm::TRTaskaForm(TDataSet* Taska, TDataSet* Ktg, QObject* AOwner)
     TagSQL = CreateTervixQuery(this, RtL("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep"
                                          " where tag.munka=:munkakod order by kod"));
     TagSQL->setObjectName(RtL("TagSQL"));
-    Report = new TQuickRep(this);
-    Report->SetName(RtL("Report"));
-    Report->ReportTitle = RtL("Táska infolap");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = 10;
+    Report = QrElemek::A4Riport(this, RtL("Report"), RtL("Táska infolap"));
     Report->Page.TopMargin = Report->Page.BottomMargin = 10;
     Report->SetDataSet(TaskaSQL);
     Report->BeforePrint = [this](TQuickRep*, bool& p) { ReportBeforePrint(p); };

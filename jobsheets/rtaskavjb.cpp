@@ -11,6 +11,7 @@
 #include "jobsheets/taskalapelemek.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -116,12 +117,7 @@ TRTaskaVJBForm::TRTaskaVJBForm(QObject* AOwner) : TTervixTaskaBaseForm(AOwner)
                  "order by tage, tagkod, id");
     ktgsql.reset(CreateTervixQuery(nullptr, FKtgSQL));
 
-    FReport = new TQuickRep(this);
-    FReport->SetName(Lv("FReport"));
-    FReport->ReportTitle = Lv("Táska");
-    FReport->Page.PaperSize = qrA4;
-    FReport->Page.Orientation = poPortrait;
-    FReport->Page.LeftMargin = FReport->Page.RightMargin = 10;
+    FReport = QrElemek::A4Riport(this, Lv("FReport"), Lv("Táska"));
     FReport->Page.TopMargin = FReport->Page.BottomMargin = 10;
     FReport->SetDataSet(FTaskaSQL.get());
     FReport->PrintIfEmpty = false;

@@ -34,7 +34,7 @@ namespace {
 // one change.
 void EgyetlenJelzes(const QString& Oszlop, int Partner, int Kod)
 {
-    TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction t(GlobalPgConnection.data());
     const QStringList nevek{QStringLiteral("partner"), QStringLiteral("kod")};
     // Nothing changes when Kod is not an address of the partner.
     TervixQuery::ExecSQLParams(QStringLiteral("update partcimek set ") + Oszlop +

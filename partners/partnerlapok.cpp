@@ -326,7 +326,7 @@ QString RaktarDijHiba(const TRaktarDijak& Dijak)
 void RaktarDijakMentese(int PartnerKod, const TRaktarDijak& Dijak, int UserKod)
 {
     TPgConnection* conn = GlobalPgConnection;
-    TPgTransaction tr(conn, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(conn);
     auto szam = [](const QString& s) { return s.trimmed().toLongLong(); };   // 0 when it does not convert
     conn->ExecSQL(QStringLiteral("update mrpartnerdijak set aktiv = false where partner = $1 and aktiv"), {PartnerKod});
     conn->ExecSQL(QStringLiteral("insert into mrpartnerdijak (partner, aktiv, raktarmozgas_huf, komissio_huf,"

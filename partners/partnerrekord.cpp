@@ -207,7 +207,7 @@ bool Visszaallitas(TDataSet* Lista)
 int Masolas(int Code, const QString& UserNev)
 {
     TPgConnection* conn = GlobalPgConnection;
-    TPgTransaction tr(conn, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(conn);
     // The copy is an inserted row of its own, so the save rules run for it;
     // the key and the registration time come from the column defaults.
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = :code"),

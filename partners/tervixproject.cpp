@@ -858,7 +858,7 @@ void Allitas(TTervixProjectForm* F, TMerfoldkoAllitas Mit)
     const int kod = F->qMilestone->FieldByName(QStringLiteral("kod"))->AsInteger();
     F->Ment();
     {
-        TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction t(GlobalPgConnection.data());
         MerfoldkoAllitas(F->FKod, kod, Mit);
         t.Commit();
     }
@@ -906,7 +906,7 @@ void TTervixProjectForm::MilestoneModositasClick()
     }
     const int elozo = ElsoNyitottMerfoldko(FKod);
     Ment();
-    TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction t(GlobalPgConnection.data());
     qMilestone->Post();
     ProjektMuveletek::HataridokSzamolasa(FKod);
     ProjektMuveletek::MerfoldkovekSzamolasa(FKod, elozo);
@@ -920,7 +920,7 @@ void TTervixProjectForm::MilestoneBeallitasClick()
     const int elozo = ElsoNyitottMerfoldko(FKod);
     Prj_MilestoneLista::MilestoneListaMegnyitas(FKod);
     Ment();
-    TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction t(GlobalPgConnection.data());
     ProjektMuveletek::MerfoldkovekSzamolasa(FKod, elozo);
     ProjektMuveletek::HataridokSzamolasa(FKod);
     t.Commit();
@@ -945,7 +945,7 @@ void TTervixProjectForm::PartnerClick()
         return;
     Ment();
     {
-        TPgTransaction t(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction t(GlobalPgConnection.data());
         PartnerValtas(FKod, partner, nev);
         ProjektMuveletek::MerfoldkovekSzamolasa(FKod, ElsoNyitottMerfoldko(FKod));
         t.Commit();

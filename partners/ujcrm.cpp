@@ -105,7 +105,7 @@ void BejegyzesEltavolitasa(int Kod)
     TPgConnection* c = GlobalPgConnection;
     QStringList fajlok;
     {
-        TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(c);
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
             nullptr, QStringLiteral("delete from fajlok where tipus = 'CRM' and kod = :kod returning file")));
         q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);

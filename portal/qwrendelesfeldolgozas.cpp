@@ -201,7 +201,7 @@ int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek)
             const bool ok = F.Mod == TMod::UjTaska
                                 ? Taska::TaskaAjanlatbol(F.AjanlatSzam, F.Verzio, cel, F.UjTaskaszam.isEmpty(),
                                                          F.MunkaKod, false, F.UjTaskaszam)
-                                : (cel = Taska::TaskaMasolasAblakNelkul(F.Valasztott, F.Masolas, F.Adatok.partner,
+                                : (cel = Taska::TaskaMasolasAblakNelkul(tr, F.Valasztott, F.Masolas, F.Adatok.partner,
                                                                         naplo, uzenetek)) > 0;
             if (!ok || cel <= 0)
                 return 0;
@@ -216,7 +216,7 @@ int Vegrehajtas(const TFeladat& F, QStringList* Uzenetek)
             Taska::TMasolasOpciok o = F.Masolas;
             o.Taskaszam = t->FieldByName(L("taskaszam"))->AsString();
             QStringList naplo;
-            Taska::TaskaRekordMasolas(t.get(), F.Valasztott, naplo, false, o, uzenetek);
+            Taska::TaskaRekordMasolas(tr, t.get(), F.Valasztott, naplo, false, o, uzenetek);
         }
         const QVariant uj = C()->QueryValue(L("select taskaszam from taska where szam = $1"), {cel});
         if (uj.isNull())

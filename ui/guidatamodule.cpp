@@ -718,7 +718,7 @@ void TermekeElkeszultLevel(int TaskaKod, QString& Body, QString& Subject, int& N
                           .join(CR);
         Naploz(QStringLiteral("Regisztráció a formalevél táblába."));
         try {
-            TPgTransaction regSp(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction regSp(sp, TPgNesting::Savepoint);
             THTML_Formalevel_Parameterek p;
             p.Tipus_Kod = 501;
             p.Partner_Kod = q->FBN(QStringLiteral("partner"))->AsInteger();

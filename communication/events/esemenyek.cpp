@@ -428,7 +428,7 @@ void TEsemenyekForm::TorlesClick()
     if (kod == 0 || !TervixQuestion(QStringLiteral("Valóban törli a kijelölt eseményt?")))
         return;
     try {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         TervixQuery::ExecSQLParams(QStringLiteral("delete from esemenycimzett where kod = :k"), {QStringLiteral("k")},
                                    {kod});
         TervixQuery::ExecSQLParams(QStringLiteral("delete from esemenyek where kod = :k"), {QStringLiteral("k")}, {kod});

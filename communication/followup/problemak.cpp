@@ -155,7 +155,7 @@ void TProblemakForm::FeljegyzesGombFrissites()
                                              btnFeljegyzesek);
 }
 
-void TProblemakForm::SetProblema()
+void TProblemakForm::SetProblema(TPgTransaction* Kulso)
 {
     Naploz(QStringLiteral("Probléma állítás kezdete."));
     try {
@@ -171,10 +171,11 @@ void TProblemakForm::SetProblema()
                 Naploz(QStringLiteral("Táska probléma jelző indirekt állítása."));
                 try {
                     // A refused update must not end the caller's transaction.
-                    TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+                    const auto sp = Kulso ? std::make_unique<TPgTransaction>(*Kulso, TPgNesting::Savepoint)
+                                          : std::make_unique<TPgTransaction>(DefaultPgConnection());
                     TervixQuery::ExecSQLParams(QStringLiteral("update taska set problema=:problema where szam=:szam"),
                                                {QStringLiteral("problema"), QStringLiteral("szam")}, {van, tsz});
-                    sp.Commit();
+                    sp->Commit();
                     Naploz(QStringLiteral(" - kész."));
                 } catch (const std::exception& e) {
                     const QString szoveg =
@@ -268,7 +269,7 @@ void TProblemakForm::UjProblemaClick()
     Naploz(QStringLiteral("Dialógus nyitása."));
     if (JobSheetsHooks.ProblemaDialogusProc && JobSheetsHooks.ProblemaDialogusProc(q.get())) {
         {
-            TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+            TPgTransaction tr(DefaultPgConnection());
             Naploz(QStringLiteral("Tétel mentése."));
             q->Post();
             Naploz(QStringLiteral(" - mentve."));
@@ -279,7 +280,7 @@ void TProblemakForm::UjProblemaClick()
             Naploz(QStringLiteral("Automatikus üzenet küldése."));
             SendProblemaAutoUzenet(23, QStringLiteral("Probléma:"));
             Naploz(QStringLiteral("Probléma állapotok állítása."));
-            SetProblema();
+            SetProblema(&tr);
             Naploz(QStringLiteral(" - beállítva."));
             tr.Commit();
         }
@@ -308,7 +309,7 @@ void TProblemakForm::LezarasClick()
         return;
     try {
         {
-            TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+            TPgTransaction tr(DefaultPgConnection());
             Naploz(QStringLiteral("Próba a probléma lezárására."));
             TervixQuery::ExecSQLParams(
                 QStringLiteral("update problema set ok=true, lezarva=current_timestamp, lezarta=:user where kod=:kod"),
@@ -317,8 +318,8 @@ void TProblemakForm::LezarasClick()
             Naploz(QStringLiteral("Nézet frissítés."));
             TervixUtils::FrissitesKulcsPozicioval(Problema, QStringLiteral("kod"));
             try {
-                TPgTransaction sp(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
-                SetProblema();
+                TPgTransaction sp(tr, TPgNesting::Savepoint);
+                SetProblema(&sp);
                 sp.Commit();
             } catch (const std::exception& e) {
                 NaplozHiba(QStringLiteral("Probléma állítási hiba: ") + Hibaszoveg(e));
@@ -360,7 +361,7 @@ void TProblemakForm::MegoldasClick()
     QString ertek = Problema->FBN(QStringLiteral("megoldas"))->AsString();
     if (!frmGetValue::GetMemoValue(QStringLiteral("Probléma"), QStringLiteral("Megoldás/Info:"), ertek))
         return;
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     Naploz(QStringLiteral("Probléma megoldás beállítása."));
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from problema where kod=:kod"),
                                                       true, QStringLiteral("kod")));

@@ -12,6 +12,7 @@
 
 class TDataSet;
 class TDataSource;
+class TPgTransaction;
 class TTervixQuery;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
@@ -33,7 +34,8 @@ public:
 
     void RefreshProblema(int taskaszam);
     // Brings the job bag's problem flag in step with its open problems.
-    void SetProblema();
+    // Inside Kulso the job bag's flag is set in a savepoint of it, else on its own.
+    void SetProblema(TPgTransaction* Kulso = nullptr);
     void FeljegyzesGombFrissites();
 
     void UjProblemaClick();

@@ -173,7 +173,7 @@ bool IgenNem(const QString& Kerdes)
 // Posts the state of the dataset's current row with its log row.
 void AllapotPost(TDataSet* Todo, int Allapot)
 {
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     Todo->Edit();
     Mezo(Todo, "allapot")->SetAsInteger(Allapot);
     Todo->Post();

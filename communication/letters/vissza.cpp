@@ -903,7 +903,7 @@ int TVisszaForm::BitBtn1Click(int Tag)
     int kod = 0;
     {
         // The head, its parts and its prices are one registration.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         visszafo->Append();
         TervixUtils::MezokMasolasa(Vissza, visszafo, QStringLiteral("kod"), false);
         if (visszafo->FieldByName(QStringLiteral("bontottar"))->AsBoolean())

@@ -177,7 +177,7 @@ void TUzenetForm::ElintezveClick()
     if (!TervixQuestion(kerdes))
         return;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         TervixQuery::ExecSQLParams(QStringLiteral("update uzenet set elintezve=true, \"elintezveT\"=current_timestamp,"
                                                   " elintezte=:user where kod=:kod"),
                                    {QStringLiteral("user"), QStringLiteral("kod")},

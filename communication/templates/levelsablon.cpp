@@ -139,7 +139,7 @@ void SzotarSzerkesztes(int Kod)
 
 void AlapertelmezettBeallitas(int Tipus, int Id)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     TervixQuery::ExecSQLParams(L("update levelsablon set default_ = (id = :id) where tipus = :tipus"),
                                {L("id"), L("tipus")}, {Id, Tipus});
     tr.Commit();

@@ -72,12 +72,7 @@ TfrmKeszaruCsomagCimke::TfrmKeszaruCsomagCimke(QObject* AOwner) : QObject(AOwner
                 " coalesce(r.nev, '') as rakhelynev from karucsomag cs join karucikk c on c.kod = cs.cikk"
                 " left join karurakhely r on r.kod = cs.rakhely where cs.kod = :csomagkod"));
     Query->SetReadOnly(true);
-    Report = new TQuickRep(this);
-    Report->SetName(L("qrKeszaruCsomagCimke"));
-    Report->ReportTitle = L("KÉSZÁRU CSOMAG AZONOSÍTÓ LAP");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 10;
+    Report = QrElemek::A4Riport(this, L("qrKeszaruCsomagCimke"), L("KÉSZÁRU CSOMAG AZONOSÍTÓ LAP"));
     Report->SetDataSet(Query);
     TQRBand* b = Report->CreateBand(rbDetail, L("DetailBand1"));
     const double y = Sorok(b);

@@ -109,12 +109,7 @@ void TCMRDocform::Elokeszites()
 {
     Megnyitas();
     delete Report;
-    Report = new TQuickRep(this);
-    Report->SetName(L("CMRDoc"));
-    Report->ReportTitle = L("CMR dokumentum");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 10;
+    Report = QrElemek::A4Riport(this, L("CMRDoc"), L("CMR dokumentum"));
     const double w = Report->PrintAreaPx().width();
     FejlecKeszites(w);
     FLap = Report->CreateBand(rbDetail, L("DetailBand1"));

@@ -4,6 +4,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrelemek.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
@@ -34,12 +35,7 @@ Tfra_Termek_Kisero_Lap::Tfra_Termek_Kisero_Lap(QObject* AOwner) : QObject(AOwner
     for (const TMezo& m : Mezok)
         Adat->FieldDefs().Add(QString::fromLatin1(m.Nev), m.Tipus, m.Meret);
     Adat->CreateDataSet();
-    Report = new TQuickRep(this);
-    Report->SetName(QStringLiteral("qrTermekKiseroLap"));
-    Report->ReportTitle = L("Termékkísérő lap");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
-    Report->Page.LeftMargin = Report->Page.RightMargin = Report->Page.TopMargin = Report->Page.BottomMargin = 15;
+    Report = QrElemek::A4Riport(this, QStringLiteral("qrTermekKiseroLap"), L("Termékkísérő lap"), 15);
     Report->SetDataSet(Adat);
     const double w = Report->PrintAreaPx().width();
     TQRBand* fej = Report->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));

@@ -77,11 +77,7 @@ struct TSorok {
 
 TQuickRep* UjLayout(QObject* Owner, const QString& Nev)
 {
-    auto* r = new TQuickRep(Owner);
-    r->SetName(Nev);
-    r->ReportTitle = L("Raklap címke");
-    r->Page.PaperSize = qrA4;
-    r->Page.Orientation = poPortrait;
+    auto* r = QrElemek::A4Riport(Owner, Nev, L("Raklap címke"));
     r->PrintIfEmpty = true;
     return r;
 }

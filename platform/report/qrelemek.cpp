@@ -25,6 +25,17 @@ void Elhelyez(TQRCustomLabel* c, const QRectF& Hely, const TBetu& Betu)
 
 }  // namespace
 
+TQuickRep* A4Riport(QObject* Owner, const QString& Nev, const QString& Cim, double Margo)
+{
+    auto* r = new TQuickRep(Owner);
+    r->SetName(Nev);
+    r->ReportTitle = Cim;
+    r->Page.PaperSize = qrA4;
+    r->Page.Orientation = poPortrait;
+    r->Page.LeftMargin = r->Page.RightMargin = r->Page.TopMargin = r->Page.BottomMargin = Margo;
+    return r;
+}
+
 TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, const QRectF& Hely, const TBetu& Betu, const QString& Nev)
 {
     auto* l = B->Add<TQRLabel>(Nev);

@@ -68,6 +68,10 @@ private:
                  bool F) const;
 };
 
+// A new report of Owner on A4 portrait paper, with its name, its title
+// and the same margin (mm) on all four sides.
+TQuickRep* A4Riport(QObject* Owner, const QString& Nev, const QString& Cim, double Margo = 10);
+
 // A value wider than its box, after its own print handler, prints smaller:
 // in 0.5 pt steps from its font's size down to 5 pt; a wrapped text the
 // same until its lines fit the box's height (one that stretches keeps its

@@ -482,7 +482,7 @@ bool Papyrus_Almegrendeles_Kuldes(TUjRendForm* F, int aFej, const TAlmegrendeles
     Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("PAPYRUS_RENDELES_V4"),
                                                     QString::number(aFej), infoSzoveg);
     try {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection.data());
         // The outcome onto the attempt's rows; a sub-order that failed
         // before its attempt was written gets its rows here.
         const QVariant id = valasz ? QVariant(orderId) : QVariant();

@@ -338,7 +338,7 @@ void TTaskaTerhelesForm::MasolClick()
         return;
     int uj = 0;
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection.data());
         std::unique_ptr<TTervixQuery> regi = TerhelSor(Fd(Terhel, "kod")->AsInteger());
         std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, L("select * from terhel where kod = -1"), true,
                                                           L("kod"), L("terhel_kod_seq")));
@@ -391,7 +391,7 @@ void TTaskaTerhelesForm::TorlesClick()
                 FForm->FOnTaskaTerhelesTorlesFeladasa(kod);
         } else {
             try {
-                TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+                TPgTransaction tr(GlobalPgConnection.data());
                 if (TervixCommonTools::IsAlabontasosNyomda())
                     TervixBizonylatGenerator::Terheles_Csomagok_Torlese(kod, false);
                 TervixQuery::ExecSQLParams(L("delete from terhel where kod = :kod"), {L("kod")}, {kod});

@@ -134,8 +134,10 @@ void TTetelFoglalas::Elengedes()
                            {PgIntArray(v)});
 }
 
-void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
-                                      int aVndAllapot, int aConnectAllapot, const QString& aToken)
+namespace {
+
+void TetelAllapot(TPgTransaction* Kulso, TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
+                  int aVndAllapot, int aConnectAllapot, const QString& aToken)
 {
     Naploz(L("Rendelés tétel állapot módosítás kezdete erre: ") + QString::number(aAllapot));
     std::unique_ptr<TTervixQuery> sajat;
@@ -152,7 +154,9 @@ void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot,
     }
     Naploz(L("Rendelés altétel kód: ") + QString::number(pkod));
     try {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        const auto sajatTr = Kulso ? std::make_unique<TPgTransaction>(*Kulso, TPgNesting::Savepoint)
+                                   : std::make_unique<TPgTransaction>(GlobalPgConnection.data());
+        TPgTransaction& tr = *sajatTr;
         if (!q->Active())
             q->Open();
         if (q->IsEmpty())
@@ -187,6 +191,21 @@ void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot,
                         L("\rÁllapot: ") + QString::number(aAllapot) + L("\rA hibaüzenet:\r") + e.Message());
     }
     Naploz(L("Rendelés altétel állapotmódosítás vége."));
+}
+
+}  // namespace
+
+void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
+                                      int aVndAllapot, int aConnectAllapot, const QString& aToken)
+{
+    TetelAllapot(nullptr, aQuery, aPkod, aAllapot, aFejKod, aVndAllapot, aConnectAllapot, aToken);
+}
+
+void Rendeles_Tetel_Allapot_Modositas(TPgTransaction& Tr, TDataSet* aQuery, int aPkod, int aAllapot,
+                                      const QVariant& aFejKod, int aVndAllapot, int aConnectAllapot,
+                                      const QString& aToken)
+{
+    TetelAllapot(&Tr, aQuery, aPkod, aAllapot, aFejKod, aVndAllapot, aConnectAllapot, aToken);
 }
 
 QString Megszolitas(const QString& aSablon, const QString& aNev)
@@ -305,7 +324,7 @@ bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetele
         const QList<int> rendelhetok = Rendelhetok(kodok);
         for (const TTetelTerv& t : tervek)
             if (rendelhetok.contains(t.Pkod))
-                Rendeles_Tetel_Allapot_Modositas(nullptr, t.Pkod, 2, aFejKod, t.VndAllapot, t.ConnectAllapot,
+                Rendeles_Tetel_Allapot_Modositas(tr, nullptr, t.Pkod, 2, aFejKod, t.VndAllapot, t.ConnectAllapot,
                                                  t.Token);
         LevelEpites(aFejKod);
         tr.Commit();
@@ -343,9 +362,9 @@ bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetele
 void RendelesLezaras(int aFejKod, const QList<int>& aKodok)
 {
     Naploz(L("A rendelés altételek lezárása."));
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection.data());
     for (int kod : Rendelhetok(aKodok))
-        Rendeles_Tetel_Allapot_Modositas(nullptr, kod, 2, aFejKod, -1, -1, QString());
+        Rendeles_Tetel_Allapot_Modositas(tr, nullptr, kod, 2, aFejKod, -1, -1, QString());
     tr.Commit();
     Naploz(L(" - kész."));
 }

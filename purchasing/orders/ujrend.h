@@ -17,6 +17,7 @@
 
 class TClientDataSet;
 class TPgConnection;
+class TPgTransaction;
 class TDataSet;
 class TDataSource;
 class TDBHtmlEditorFrame;
@@ -45,10 +46,14 @@ extern QList<TConnectPartner> ConnectPartnerek;
 // code is written with state 2 unless Null; the supplier-side state when 0
 // or more; the connected state (and ConnectPartner = 1) when above 0; the
 // token when not empty. The line and its autolog row are one transaction
-// (joined when one is open). Raises "Nem sikerült a rendelés tétel
-// állapotát módosítani!..." with the cause.
+// of their own, or a savepoint of Tr (a refused change leaves Tr usable).
+// Raises "Nem sikerült a rendelés tétel állapotát módosítani!..." with the
+// cause.
 void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
                                       int aVndAllapot, int aConnectAllapot, const QString& aToken);
+void Rendeles_Tetel_Allapot_Modositas(TPgTransaction& Tr, TDataSet* aQuery, int aPkod, int aAllapot,
+                                      const QVariant& aFejKod, int aVndAllapot, int aConnectAllapot,
+                                      const QString& aToken);
 
 // The template's salutation with the contact's name in place of "<név>"
 // (when the template holds it as written) and of the first "{név}".

@@ -429,7 +429,7 @@ bool Rendeles_Terhelesbol(int& vRendalKod, int aCikk, int aPartner, double aAr, 
         return false;
     }
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection.data());
         r->Post();
         vRendalKod = F(r, "pkod")->AsInteger();
         TervixCommonTools::AutologBeiras(2, vRendalKod, F(r, "allapot")->AsInteger(), TervixCommonTools::AktUserKod);

@@ -435,7 +435,7 @@ bool TKeroForm::IktatBtnClick()
     {
         // The letter, its blocks with their offer rows and the part lines
         // are filed together or not at all.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection.data());
         std::unique_ptr<TTervixQuery> kero(
             CreateTervixQuery(nullptr, L("select * from kero where 1=0"), true, L("kod"), L("kero_kod_seq")));
         std::unique_ptr<TTervixQuery> fo(

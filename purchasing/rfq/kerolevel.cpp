@@ -83,7 +83,7 @@ void KeroLevelHTML(TTervixLevel& aLevel, TDataSet* aFej, TDataSet* aFo, bool Men
         aFej->Open();
     if (!aFo->Active())
         aFo->Open();
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection.data());
     if (Mentes)
         l.ResetLevel(L("ajanlatkero"), aFej->FieldByName(L("kod"))->AsInteger());
     const TField* kelt = aFej->FieldByName(L("kelt"));

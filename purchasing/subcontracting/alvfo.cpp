@@ -65,12 +65,27 @@
 
 namespace AlvFo {
 
+namespace {
+
+void AllapotIras(TPgTransaction& Tr, int Kod, int Allapot)
+{
+    if (Tr.Connection()->ExecSQL(QStringLiteral("update alvrend set allapot = $1 where kod = $2"), {Allapot, Kod}) > 0)
+        TervixCommonTools::AutologBeirasAktUser(AutologTipus, Kod, Allapot);
+    Tr.Commit();
+}
+
+}  // namespace
+
 void AlvrendAllapotBeallitas(int Kod, int Allapot)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-    if (tr.Connection()->ExecSQL(QStringLiteral("update alvrend set allapot = $1 where kod = $2"), {Allapot, Kod}) > 0)
-        TervixCommonTools::AutologBeirasAktUser(AutologTipus, Kod, Allapot);
-    tr.Commit();
+    TPgTransaction tr(GlobalPgConnection.data());
+    AllapotIras(tr, Kod, Allapot);
+}
+
+void AlvrendAllapotBeallitas(TPgTransaction& Tr, int Kod, int Allapot)
+{
+    TPgTransaction sp(Tr, TPgNesting::Savepoint);
+    AllapotIras(sp, Kod, Allapot);
 }
 
 bool LevelTorles(int LevelKod)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class TDataSource;
+class TPgTransaction;
 class TFeljegyzesekForm;
 class TGridSzinezes_Popup_Helper;
 class TcxStyle;
@@ -115,10 +116,11 @@ inline constexpr int AutologTipus = 13;
 inline constexpr int AllapotUj = 0, AllapotTerv = 1, AllapotMegrendelve = 10, AllapotAtadva = 20,
                      AllapotBeerkezett = 30, AllapotTorolt = 90, AllapotLezart = 99;
 
-// Sets the state and writes its autolog row, both or neither (joins an open
-// transaction through a savepoint). Nothing for an order that does not
-// exist. Errors are raised.
+// Sets the state and writes its autolog row, both or neither: a
+// transaction of its own, or a savepoint of Tr. Nothing for an order that
+// does not exist. Errors are raised.
 void AlvrendAllapotBeallitas(int Kod, int Allapot);
+void AlvrendAllapotBeallitas(TPgTransaction& Tr, int Kod, int Allapot);
 
 // Deletes a letter with its shipments, items and part parameters. An error
 // is shown and gives false; nothing is deleted then.

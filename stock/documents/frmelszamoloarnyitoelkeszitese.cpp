@@ -141,7 +141,7 @@ void Tfrm_ElszamoloArNyitoElkeszitese::btnMentesClick()
     const int kod = q->FieldByName(L("kod"))->AsInteger();
     {
         // The article's one row is changed, or made when there is none.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         const int n = TervixQuery::ExecSQLParams(
             L("update dodez_elszamar_kezdo set nyito_ear = :ar where cikk_kod = :k"), {L("ar"), L("k")}, {ar, kod});
         if (n == 0)

@@ -117,7 +117,7 @@ void Attarolas_Vegrehajtasa(bool aKonszignacio, int aForras_Cikk, int aCel_Cikk,
     TervixNaplo::Naploz(L("Kivezetés kész."));
     TervixNaplo::Naploz(L("A csomag kódokon szereplő cikkek módosítása."));
     try {
-        TPgTransaction cikkvaltas(c, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction cikkvaltas(tr, TPgNesting::Savepoint);
         for (const QString& kod : aKodok) {
             TTervixCsomagOperator op;
             op.SetCsomagKod(kod.toInt());

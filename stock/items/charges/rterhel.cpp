@@ -22,11 +22,7 @@ TRterhelForm::TRterhelForm(QObject* AOwner) : QObject(AOwner)
                                         "left join cikk on cikk.kod=terhel.cikk\n"
                                         "where terhel.taska=:szam\n"
                                         "order by kod"));
-    Report = new TQuickRep(this);
-    Report->SetName(L("Report"));
-    Report->ReportTitle = L("Anyagterhelés");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
+    Report = QrElemek::A4Riport(this, L("Report"), L("Anyagterhelés"));
     Report->PrintIfEmpty = true;
     Report->SetDataSet(qTerhel);
     const double w = Report->PrintAreaPx().width();

@@ -90,11 +90,7 @@ Tfra_QRPEgyszeruCsomagLista::Tfra_QRPEgyszeruCsomagLista(QObject* AOwner) : QObj
         accept = d->FieldByName(L("mrraktar_nev"))->AsString() == FAktRaktar;
     };
 
-    Report = new TQuickRep(this);
-    Report->SetName(L("Report"));
-    Report->ReportTitle = L("Cikk csomagok egyszerű listája");
-    Report->Page.PaperSize = qrA4;
-    Report->Page.Orientation = poPortrait;
+    Report = QrElemek::A4Riport(this, L("Report"), L("Cikk csomagok egyszerű listája"));
     Report->SetDataSet(cdsRaktarak);
     const double w = Report->PrintAreaPx().width();
 

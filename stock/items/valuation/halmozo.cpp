@@ -1083,7 +1083,7 @@ void TTervixCikkErtekHalmozo::Ertekek_Helyreallitasa(bool aCsakAKovBeszerzesig, 
                 vanErtek = true;
             } else if (vanErtek && !(s.Datum < FDatum) && s.Ertek != Utolso_Ertek) {
                 Nyomkovetes(QStringLiteral("Érték eltér, módosításra előkészítjük."));
-                TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+                TPgTransaction tr(c);
                 try {
                     FBizErtekUpdateQ1->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(Utolso_Ertek);
                     FBizErtekUpdateQ1->ParamByName(QStringLiteral("id"))->SetAsInteger(s.ID);
@@ -1114,7 +1114,7 @@ void TTervixCikkErtekHalmozo::Ertekek_Helyreallitasa(bool aCsakAKovBeszerzesig, 
             TervixNaplo::Naploz(QStringLiteral("A cikken értéket módosítunk.") + CRLF + QStringLiteral("Utolsó ár: ")
                                 + FloatToStr(Utolso_Ertek) + CRLF + QStringLiteral("Utolsó beszerzés: ")
                                 + DateTimeToStr(Utolso_Beszerzes));
-            TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+            TPgTransaction tr(c);
             QVariantList p{Utolso_Ertek, DateTimeToQDate(Utolso_Beszerzes), cikk};
             c->ExecSQL(QStringLiteral("update cikk set ubear = $1, ubed = $2 where kod = $3"), p);
             tr.Commit();

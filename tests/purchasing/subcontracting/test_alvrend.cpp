@@ -382,7 +382,7 @@ TEST_F(Beszallitas, DeletionByOneStatementATableEqualsTheStatementsPerLine)
                       " where vissza), 0)"),
                     {l.toInt()});
                 if (vissza.toInt() > 0)
-                    AlvFo::AlvrendAllapotBeallitas(vissza.toInt(), AlvFo::AllapotAtadva);
+                    AlvFo::AlvrendAllapotBeallitas(tr, vissza.toInt(), AlvFo::AllapotAtadva);
                 const QVariant nyitas = Conn()->QueryValue(
                     L("with l as (select diszpokod, db from beszallital where kod = $1), s as (update szallit d set"
                       " okdb = greatest(d.okdb - coalesce(l.db, 0), 0) from l where d.kod = l.diszpokod returning"
