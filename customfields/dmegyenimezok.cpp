@@ -420,6 +420,13 @@ bool TTVE_DB_Muvelet_Seged::Betoltes(int aKapcsolt_Kod, TTVE_DB_Muvelet_Seged_Er
 
 void TTVE_DB_Muvelet_Seged::Elmentes(const TTVE_DB_Muvelet_Seged_Ertek& aErtek)
 {
+    TPgTransaction tr(Conn());
+    Elmentes(tr, aErtek);
+    tr.Commit();
+}
+
+void TTVE_DB_Muvelet_Seged::Elmentes(TPgTransaction& aTr, const TTVE_DB_Muvelet_Seged_Ertek& aErtek)
+{
     if (!FBetoltve)
         throw Exception(QStringLiteral("Tulajdonságot nem lehet betöltés nélkül menteni!"));
     QString mezo;
@@ -430,7 +437,7 @@ void TTVE_DB_Muvelet_Seged::Elmentes(const TTVE_DB_Muvelet_Seged_Ertek& aErtek)
     const QList<int> wanted = (aErtek.VanErteke && multi) ? KulcsLista(aErtek.Kodja.toString()) : QList<int>();
 
     // Deletes and writes of one value stand or fall together.
-    TPgTransaction tr(Conn(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(aTr, TPgNesting::Savepoint);
     auto reopen = [this] {
         F_UpdateQ->Close();
         F_UpdateQ->SetFiltered(false);
@@ -974,7 +981,7 @@ void TTervix_Egyeni_Mezok_Szerkeszto_DataSet::Iras()
         true, QStringLiteral("kod")));
     q->SetDefaultValues(true);
     // The values of one record are written together or not at all.
-    TPgTransaction tr(Conn(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Conn());
     for (const auto& d : FTulMezoLista) {
         if (!d->Irhato_Mezo)
             continue;

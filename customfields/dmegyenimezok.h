@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class TPgTransaction;
+
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
@@ -98,9 +100,10 @@ public:
 
     // True when at least one value row exists.
     bool Betoltes(int aKapcsolt_Kod, TTVE_DB_Muvelet_Seged_Ertek& oErtek);
-    // Writes the value for the record of the last load, in one transaction
-    // (a savepoint inside a transaction already open).
+    // Writes the value for the record of the last load, in a transaction of
+    // its own; the second form in a savepoint of the caller's transaction.
     void Elmentes(const TTVE_DB_Muvelet_Seged_Ertek& aErtek);
+    void Elmentes(TPgTransaction& aTr, const TTVE_DB_Muvelet_Seged_Ertek& aErtek);
 
 private:
     void Lekerdezesek();

@@ -84,7 +84,7 @@ void ListaSorrendIras(TDataSet* aLista, TTervixQuery* aEgySor, int aIrany)
     if (!SorrendMozgatas(kodok, kod, aIrany))
         return;
     // The new order is written whole or not at all.
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     for (int i = 0; i < kodok.size(); ++i) {
         if (TervixCommonTools::QueryNyitasParameterekkel(aEgySor, {QStringLiteral("kod")}, {kodok[i]}) <= 0)
             continue;

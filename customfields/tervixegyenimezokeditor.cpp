@@ -494,13 +494,13 @@ bool TITVEE_Control::IsValueOK()
     return true;
 }
 
-bool TITVEE_Control::Save_To_DB()
+bool TITVEE_Control::Save_To_DB(TPgTransaction& aTr)
 {
     TTVE_DB_Muvelet_Seged_Ertek ertek = Ertek_Kiolvasasa();
     const bool ok = IsValueOK();
     if (!FSaveThis)
         ertek.VanErteke = false;
-    FSeged->Elmentes(ertek);
+    FSeged->Elmentes(aTr, ertek);
     FErtek = ertek;
     return ok;
 }
@@ -566,9 +566,9 @@ bool TTervixEgyeniMezok_Editor::Save_Data()
     if (valamiMentve && kotelezoKimarad)
         throw Exception(QStringLiteral("A kötelező mezők egyike kitöltetlen/nem kerül mentésre, míg más mezők igen!"));
     // The values of the record are saved together or not at all.
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     for (TITVEE_Control* c : list)
-        c->Save_To_DB();
+        c->Save_To_DB(tr);
     tr.Commit();
     return true;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class TPgTransaction;
 class QLabel;
 class QToolButton;
 class TTervixQuery;
@@ -146,7 +147,7 @@ public:
     void Load_From_DB(int aKapcsolt_Kod);
     void RefreshValues_From_DB();
     bool IsValueOK();
-    bool Save_To_DB();
+    bool Save_To_DB(TPgTransaction& aTr);
     TTVE_DB_Muvelet_Seged_Ertek Ertek_Kiolvasasa() const;
     void Ertek_Megjelenitese(const TTVE_DB_Muvelet_Seged_Ertek& aErtek);
     void ElemekSzerkesztese() override;

@@ -1103,7 +1103,7 @@ void TAjanlatForm::VerzioTorlesClick()
     if (!VanVerzio() || !TervixQuestion(L("Valóban törli a verziót?")))
         return;
     try {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection);
         Ajanlatmunka->Delete();
         tr.Commit();
     } catch (const std::exception& e) {
@@ -1153,7 +1153,7 @@ void TAjanlatForm::ModositasClick()
     }
 }
 
-int TAjanlatForm::Masolas(int Munkakod, int Cel)
+int TAjanlatForm::Masolas(TPgTransaction& Tr, int Munkakod, int Cel)
 {
     const int szam = Fd(Ajanlat, "szam")->AsInteger();
     Naploz(L("Másolás kezdete."));
@@ -1164,7 +1164,7 @@ int TAjanlatForm::Masolas(int Munkakod, int Cel)
     struct TKurzor {
         ~TKurzor() { QApplication::restoreOverrideCursor(); }
     } kurzor;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Tr, TPgNesting::Join);
     int uj = -1;
     if (Cel >= 0) {
         Naploz(L("Exportált ajánlat verzió kinyerése: ") + QString::number(Cel));
@@ -1232,8 +1232,8 @@ void TAjanlatForm::MasolClick(bool Export)
     auto masolat = [&](int Pld, bool Cimmel) {
         int uj = -1;
         {
-            TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
-            uj = Masolas(forras, Export ? cel : -1);
+            TPgTransaction tr(GlobalPgConnection);
+            uj = Masolas(tr, forras, Export ? cel : -1);
             std::unique_ptr<TTervixQuery> q(
                 CreateTervixQuery(nullptr, L("select * from munka where kod=:kod"), true, L("kod")));
             q->SetUpdatingTable(L("munka"));
@@ -1789,7 +1789,7 @@ void TAjanlatForm::KategoriaClick()
     if (Ajanlatmunka->State() == dsEdit)
         Ajanlatmunka->Post();
     {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(GlobalPgConnection);
         if (Ajanlat->State() != dsEdit)
             Ajanlat->Edit();
         Fd(Ajanlat, "kateg")->SetAsInteger(kod);

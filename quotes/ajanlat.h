@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class TPgTransaction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -136,7 +137,7 @@ public:
     void KiajanlottArEngedelyezes();
     // Copies the version into this quote (Cel -1) or into the quote Cel;
     // the new version's code.
-    int Masolas(int Munkakod, int Cel);
+    int Masolas(TPgTransaction& Tr, int Munkakod, int Cel);
     void KalkIdokClick();
     void UjEsemenyClick();
     void EsemenyekClick();

@@ -187,7 +187,7 @@ bool UjKitTaskak(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
         return false;
     const bool egyTaska = frmTervixMsgDialog::TervixQuestion(
         CrossTrans(QStringLiteral("Egy táskára kerüljenek a komponensek?")));
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     int fo = 0;
     if (!TaskaAjanlatbol(ajanlat, Fd(Munka, "verzio")->AsInteger(), fo, false, -1, false, foSzam))
         return false;

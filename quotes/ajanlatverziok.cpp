@@ -87,7 +87,7 @@ QString TorlesTiltas(TDataSet* Verziok)
 
 int UjVerzio(int AjanlatSzam, int Partner, int Kateg, const QString& Cim)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection);
     const int verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(AjanlatSzam);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where false"), true,
                                                       QStringLiteral("kod"), QStringLiteral("munka_kod_seq")));
@@ -109,7 +109,14 @@ int UjVerzio(int AjanlatSzam, int Partner, int Kateg, const QString& Cim)
 
 void AllapotIras(TDataSet* Verziok, int Allapot)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection);
+    AllapotIras(tr, Verziok, Allapot);
+    tr.Commit();
+}
+
+void AllapotIras(TPgTransaction& Tr, TDataSet* Verziok, int Allapot)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
     if (Verziok->State() != dsEdit)
         Verziok->Edit();
     Fd(Verziok, "allapot")->SetAsInteger(Allapot);
@@ -162,12 +169,12 @@ int Mindet(TDataSet* Verziok, int Regi, int Uj, bool& Jelzo)
         return 0;
     int db = 0;
     const int kod = Fd(Verziok, "kod")->AsInteger();
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection);
     const TDisableControls tiltas(Verziok);
     for (Verziok->First(); !Verziok->Eof(); Verziok->Next()) {
         if (Fd(Verziok, "allapot")->AsInteger() != Regi || Fd(Verziok, "lezart")->AsBoolean())
             continue;
-        AllapotIras(Verziok, Uj);
+        AllapotIras(tr, Verziok, Uj);
         Jelzo = true;
         ++db;
     }
@@ -196,11 +203,11 @@ void LezarasValtas(TDataSet* Verziok)
 {
     if (!VanSor(Verziok))
         return;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(GlobalPgConnection);
     Verziok->Edit();
     Fd(Verziok, "lezart")->SetAsBoolean(!Fd(Verziok, "lezart")->AsBoolean());
     if (Fd(Verziok, "allapot")->AsInteger() != AllapotJovahagyva)
-        AllapotIras(Verziok, AllapotJovahagyva);
+        AllapotIras(tr, Verziok, AllapotJovahagyva);
     else
         Verziok->Post();
     tr.Commit();

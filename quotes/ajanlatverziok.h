@@ -8,6 +8,7 @@
 #include <QString>
 
 class TDataSet;
+class TPgTransaction;
 class TNyomdaProfil;
 
 namespace AjanlatVerziok {
@@ -40,8 +41,10 @@ QString TorlesTiltas(TDataSet* Verziok);
 // in one transaction. The new version's code.
 int UjVerzio(int AjanlatSzam, int Partner, int Kateg, const QString& Cim = QString());
 
-// The current version into the state, posted, with its automatic-log row.
+// The current version into the state, posted, with its automatic-log row:
+// a transaction of its own, or part of the caller's.
 void AllapotIras(TDataSet* Verziok, int Allapot);
+void AllapotIras(TPgTransaction& Tr, TDataSet* Verziok, int Allapot);
 // "Átad" on the current version: 0 becomes 1 (true); 1 goes back to 0 after
 // the question; 2 and closed versions stay. Sets Atadva on a hand-over.
 bool Atadas(TDataSet* Verziok, bool& Atadva);

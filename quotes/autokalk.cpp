@@ -796,7 +796,7 @@ bool TAutokalkForm::Mentes()
     int szam = 0;
     {
         // The quote, its versions, their costs and parts: all or nothing.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         if (!aj) {
             if (!AjanlatHivasok::UjAjanlatLetrehozas(partner, nevkod, szam, 0, QString(), 1, false, -1))
                 return false;

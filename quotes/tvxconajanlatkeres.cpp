@@ -242,7 +242,7 @@ void TTvxConAjanlatkeresForm::UjAjanlatClick()
     bool tagokKesz = false;
     {
         // The quote, the request's link, the first version and its parts.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         if (!AjanlatHivasok::UjAjanlatLetrehozas(partner, nevkod, szam, 0, F(qKero, "qck_cim")->AsString(), 1, egyszeru,
                                                  tech))
             return;
@@ -345,7 +345,7 @@ void TTvxConAjanlatkeresForm::UjVerzioClick()
     QStringList jegyzet;
     int uj = 0, verzio = 0;
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         Naploz(L("Friss verziószám olvasása."));
         verzio = TervixAjanlatData::KovetkezoVerzioFoglalas(szam);
         Naploz(L("Utolsó verzió: ") + QString::number(verzio));
@@ -495,7 +495,7 @@ void TTvxConAjanlatkeresForm::MeglevoKalkClick()
             tetel ? F(qTetelek, "qckf_terjedelem")->AsString() : QString(), F(qKero, "qck_partner")->AsInteger()))
         return;
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         if (szam != F(qKero, "qck_ajanlat")->AsInteger()) {
             Exec(QStringLiteral("update qc_kero set qck_ajanlat = $1, qck_allapot = 10 where qck_kod = $2"),
                  {szam, KeroKod()});

@@ -30,8 +30,10 @@ is read; each finding is printed as FILE:LINE: REASON. It fails on
   - an empty typed catch (const X&) {} without a comment that says why
     (EAbort, the silent cancel, excepted).
 
-Findings that the tree still holds are allowed by file (or file and name)
-in scripts/check-conventions-allowed.txt, each with its reason; a line
+Findings that the tree still holds are allowed by file (or file and name:
+the variable of an extern, the enclosing function of a transaction mode,
+qualified as written, e.g. TFoo::Bar) in
+scripts/check-conventions-allowed.txt, each with its reason; a line
 there that no longer matches a finding is itself a finding.
 
     scripts/check-conventions.py [--no-allowed] [ROOT | FILE...]
@@ -452,14 +454,95 @@ def check_sql_plus(toks, report):
 
 # ----------------------------------------------------- transaction modes, extern
 
+def declared_name(toks, start, end):
+    """The (qualified) name a declaration toks[start:end] gives its body: the
+    first name followed by '(' outside brackets (a function), else the name
+    before '=' (a variable holding a lambda); '' when there is none."""
+    depth = 0
+    before_assign = ""
+    for k in range(start, end):
+        t = toks[k].text
+        if t in ("(", "<", "["):
+            if t == "(" and depth == 0 and toks[k - 1].kind == "ident" and k - 1 >= start:
+                j = k - 1
+                name = toks[j].text
+                while j - 2 >= start and toks[j - 1].text == "::" and toks[j - 2].kind == "ident":
+                    name = toks[j - 2].text + "::" + name
+                    j -= 2
+                if j - 1 >= start and toks[j - 1].text == "~":
+                    name = "~" + name
+                    if j - 3 >= start and toks[j - 2].text == "::" and toks[j - 3].kind == "ident":
+                        name = toks[j - 3].text + "::" + name
+                return name
+            depth += 1
+        elif t in (")", ">", "]"):
+            depth = max(0, depth - 1)
+        elif t == "=" and depth == 0 and not before_assign and toks[k - 1].kind == "ident":
+            before_assign = toks[k - 1].text
+    return before_assign
+
+
+# What may stand between a function's parameter list and its body.
+BODY_AFTER = {"const", "override", "final", "noexcept", "mutable", "try"}
+
+
+def enclosing_functions(toks):
+    """For each token the name of the function whose body holds it ('' outside
+    any); a lambda belongs to the function it is written in."""
+    names = [""] * len(toks)
+    stack = []  # (kind, name) per open brace: "scope", "func" or "block"
+    parens = 0
+    start = 0  # where the declaration before the next brace begins
+    for i, t in enumerate(toks):
+        current = next((n for kind, n in reversed(stack) if kind == "func"), "")
+        names[i] = current
+        if t.text in ("(", "["):
+            parens += 1
+        elif t.text in (")", "]"):
+            parens = max(0, parens - 1)
+        elif t.text == "{":
+            if current or parens:
+                stack.append(("block", ""))
+            else:
+                words = set()
+                depth = 0
+                for x in toks[start:i]:  # template <class T> does not open a class
+                    depth += (x.text in ("<", "(")) - (x.text in (">", ")"))
+                    if depth == 0:
+                        words.add(x.text)
+                prev = toks[i - 1] if i else None
+                if words & {"namespace", "class", "struct", "union", "enum", "extern"}:
+                    stack.append(("scope", ""))
+                elif prev is not None and "->" not in words and (
+                        prev.text in ("=", ",", "{", "return")
+                        or prev.kind == "ident" and prev.text not in BODY_AFTER):
+                    stack.append(("init", ""))  # a braced initializer, e.g. of a member
+                    continue
+                else:
+                    name = declared_name(toks, start, i)
+                    stack.append(("func", name) if name else ("block", ""))
+            start = i + 1
+        elif t.text == "}":
+            if stack and stack.pop()[0] == "init":
+                continue
+            start = i + 1
+        elif t.text == ";" and not parens:
+            start = i + 1
+    return names
+
+
 def check_transaction_modes(path, toks, report):
     if path.startswith(TRANSACTION_OWNER):
         return
+    names = None
     for i, t in enumerate(toks):
         if t.text in ("SavepointIfOpen", "JoinOrStart") and i >= 2 and toks[i - 1].text == "::" \
                 and toks[i - 2].text == "TPgTransactionMode":
+            if names is None:
+                names = enclosing_functions(toks)
+            where = f" (in {names[i]})" if names[i] else ""
             report(t.line, f"TPgTransactionMode::{t.text} looks for an open transaction: take the caller's"
-                           " TPgTransaction& or start a one-shot of its own", "transaction-mode")
+                           f" TPgTransaction& or start a one-shot of its own{where}", "transaction-mode", names[i])
 
 
 def check_extern_functions(path, toks, report):

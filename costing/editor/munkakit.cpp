@@ -120,7 +120,7 @@ bool SetKomponensPld(TDataSet* Komponens, double KitPld)
 
 int UjKomponens(TDataSet* Kit)
 {
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=-1"), true,
                                                       QStringLiteral("kod"), QStringLiteral("munka_kod_seq")));
     q->SetUpdatingTable(QStringLiteral("munka"));
@@ -150,7 +150,7 @@ int UjKomponens(TDataSet* Kit)
 
 int KomponensMasolas(int KitKod, int KomponensKod)
 {
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     const int uj = GetGyekData()->VerzioMasolas(KomponensKod, NincsSajatja, NincsSajatja, -1, false);
     if (uj < 0)
         return -1;

@@ -91,7 +91,7 @@ int MeretAtvitel(int Munka, TMeret Meret, double Regi, double Uj)
 bool FoSorszamCsere(int Munka, int TagKod, bool Fel)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     const int cc = c->QueryValue(QStringLiteral("select coalesce(tag_fosorszam, 0) from tag where kod=$1"), {TagKod})
                        .toInt();
     const QVariant n = c->QueryValue(
@@ -114,7 +114,7 @@ bool FoSorszamCsere(int Munka, int TagKod, bool Fel)
 int Vegere(int Munka, int TagKod, bool Taskas)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     const int uj = GetGyekData()->TagMasolas(TagKod, Munka, false, -1, -1);
     if (uj < 0)
         throw Exception(QStringLiteral("A tag nem található!"));
@@ -133,7 +133,7 @@ int Vegere(int Munka, int TagKod, bool Taskas)
 void KotesformaSorszamozas(int Munka)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     auto q = Nyit(QStringLiteral("select kod, kotiv from tag where munka=:kod order by kod"), {QStringLiteral("kod")},
                   {Munka});
     int n = 1;
@@ -151,7 +151,7 @@ void KotesformaSorszamozas(int Munka)
 int UpdateAlTagok(int TagKod)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     const QList<int> lanc =
         Lanc(LancTagok(MunkaTagja(TagKod), QStringLiteral("tag_fosorszam, tag_masterkod, kod")), TagKod);
     for (int kod : lanc)
@@ -167,7 +167,7 @@ int UpdateAlTagok(int TagKod)
 QList<int> LancMasolas(int Munka, int TagKod)
 {
     TPgConnection* c = Kapcsolat();
-    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(c);
     const QList<int> lanc = Lanc(LancTagok(Munka, QStringLiteral("kod")), TagKod);
     QList<int> ujak{GetGyekData()->TagMasolas(TagKod, Munka, false, -1, -1)};
     for (int kod : lanc)

@@ -85,7 +85,7 @@ std::optional<double> IvArKgArbol(double KgAr, double X, double Y, double Suly)
 
 int UjFajta(const TUjFajta& f, const QList<TMeretSor>& Meretek, const QList<TSulySor>& Sulyok)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     QVariant kod;
     TervixQuery::GetSQLValue(QStringLiteral("select nextval('tvxpapfo_kod_seq')"), QString(), kod);
     TervixQuery::ExecSQLParams(
@@ -148,7 +148,7 @@ QString FajtaTorlesKerdes(bool VanTetel)
 
 void FajtaTorles(int Kod, bool FajtaIs)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxpapir where kod = :kod"), {QStringLiteral("kod")}, {Kod});
     if (FajtaIs)
         TervixQuery::ExecSQLParams(QStringLiteral("delete from tvxpapfo where kod = :kod"), {QStringLiteral("kod")},

@@ -113,7 +113,7 @@ bool TGyekData::MindenSzerszamAktiv(int szam, QString& s)
 void TGyekData::MuveletFrissites(int aKod, bool APerdbIs)
 {
     QStringList figyelmeztetesek;
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     const QString sorok[] = {
         QStringLiteral("select * from munkaktg where kod=:kod order by id"),
         QStringLiteral("select * from tagktg where kod in (select kod from tag where munka=:kod) order by id"),

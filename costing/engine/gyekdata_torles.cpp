@@ -86,7 +86,7 @@ void TGyekData::AjanlatTorles(int aKod)
 
     // The jobs, the quote row and its log item go in one transaction.
     Naploz(QStringLiteral("Tr. indítása."));
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     try {
         const QList<int> munkak = Kodok(QStringLiteral("select kod from munka where ajanlat=:kod order by kod"), aKod);
         Naploz(QStringLiteral("Megnyitás."));

@@ -1471,7 +1471,7 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
     TMentesEredmeny e;
     {
         // The calculation's edits, the part and the costing in one go.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection.data());
         if (FSz->FormTechKod() == 45 && munka) {
             Szerkesztesbe(m);
             Mezo(m, "pld")->SetAsFloat(Mezo(t, "rendelt")->AsFloat());
@@ -1480,7 +1480,7 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
         }
         if (munka && m->State() != dsBrowse)
             m->Post();
-        e = p.Szamolas();
+        e = p.Szamolas(tr);
         tr.Commit();
     }
     if (munka) {

@@ -364,7 +364,7 @@ bool TKtgListaAdatok::Vegere()
         const QVariant forras = FKtg->FieldByName(QStringLiteral("id"))->AsVariant();
         // The copy and the source's delete stand or fall together: a
         // failure leaves neither a second line nor a deleted one.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(DefaultPgConnection());
         FKtg->DupeRekord();
         FKtg->Post();
         const QVariant uj = FKtg->FieldByName(QStringLiteral("id"))->AsVariant();

@@ -284,8 +284,8 @@ void TOntesTagForm::MentesBtnClick()
     TDataSet* m = dsMunka->DataSet();
     {
         // The part and the calculation's figures are one save.
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        FP.Iras();
+        TPgTransaction tr(GlobalPgConnection.data());
+        FP.Iras(tr);
         if (m && m->Active() && !m->IsEmpty()) {
             if (m->State() != dsEdit && m->State() != dsInsert)
                 m->Edit();

@@ -100,7 +100,7 @@ bool ReceptAktivValtas(int RecKod)
 
 int ReceptMasolas(int RecKod)
 {
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Kapcsolat());
     // Every column but the key, so columns added later come along.
     const QString oszlopok = Kapcsolat()
         ->QueryValue(QStringLiteral("select string_agg(quote_ident(attname), ', ' order by attnum) from pg_attribute "

@@ -113,7 +113,7 @@ bool TSzitaSzinPanel::Dialogus(bool Uj)
 {
     if (!qSzitatag->Active() || FTagkod <= 0)
         return false;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     if (Uj) {
         qSzitatag->Append();
         qSzitatag->FieldByName(QStringLiteral("tag"))->SetAsInteger(FTagkod);
@@ -147,7 +147,7 @@ void TSzitaSzinPanel::MasolasClick()
 {
     if (!qSzitatag->Active() || qSzitatag->IsEmpty())
         return;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     qSzitatag->DupeRekord();
     if (qSzitatag->State() != dsBrowse)
         qSzitatag->Post();
@@ -161,7 +161,7 @@ void TSzitaSzinPanel::TorlesClick()
 {
     if (!qSzitatag->Active() || qSzitatag->IsEmpty())
         return;
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     if (TervixUtils::SorTorlesKerdessel(qSzitatag))
         tr.Commit();
 }

@@ -89,7 +89,7 @@ TAjanlat Ajanlat(int Maradek, int Maxoldal, int Szin1, int Szin2, bool SW, int T
 
 int Bontas(TTervixQuery* Tag, TBontas Mod, int Maradek)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection.data());
     if (Tag->State() == dsEdit || Tag->State() == dsInsert)
         Tag->Post();
     const int regi = Egesz(Tag, "kod");

@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <QPointer>
 
+#include <optional>
+
 namespace TagSzerkeszto {
 
 namespace {
@@ -303,9 +305,27 @@ TOkEredmeny TTagSzerkesztoAlap::OkEllenorzes(bool Parbeszed)
     return e;
 }
 
-void TTagSzerkesztoAlap::Iras()
+namespace {
+
+// A one-shot, or a savepoint of Kulso.
+void SajatVagyBeagyazott(std::optional<TPgTransaction>& Tr, TPgTransaction* Kulso)
 {
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    if (Kulso)
+        Tr.emplace(*Kulso, TPgNesting::Savepoint);
+    else
+        Tr.emplace(GlobalPgConnection.data());
+}
+
+}  // namespace
+
+void TTagSzerkesztoAlap::Iras() { Iras(nullptr); }
+
+void TTagSzerkesztoAlap::Iras(TPgTransaction& Tr) { Iras(&Tr); }
+
+void TTagSzerkesztoAlap::Iras(TPgTransaction* Kulso)
+{
+    std::optional<TPgTransaction> tr;
+    SajatVagyBeagyazott(tr, Kulso);
     if (FLeiras.TagMentes && Szerkesztes(FTag))
         FLeiras.TagMentes(*this);
     if (Szerkesztes(FTag))
@@ -320,7 +340,7 @@ void TTagSzerkesztoAlap::Iras()
             k();
     if (FKtgFrame)
         FKtgFrame->SaveKtgDS();
-    tr.Commit();
+    tr->Commit();
 }
 
 TMentesEredmeny TTagSzerkesztoAlap::Mentes(bool Parbeszed)
@@ -345,14 +365,19 @@ bool TTagSzerkesztoAlap::OkMentes()
     return e.Mentve;
 }
 
-TMentesEredmeny TTagSzerkesztoAlap::Szamolas()
+TMentesEredmeny TTagSzerkesztoAlap::Szamolas() { return Szamolas(nullptr); }
+
+TMentesEredmeny TTagSzerkesztoAlap::Szamolas(TPgTransaction& Tr) { return Szamolas(&Tr); }
+
+TMentesEredmeny TTagSzerkesztoAlap::Szamolas(TPgTransaction* Kulso)
 {
     TMentesEredmeny e;
     const int kod = TagKod();
     const int munka = FTag->FieldByName(QStringLiteral("munka"))->AsInteger();
     {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        Iras();
+        std::optional<TPgTransaction> tr;
+        SajatVagyBeagyazott(tr, Kulso);
+        Iras(*tr);
         QString uzenet;
         const TKalkEredmeny k = GetGyekData()->Kalkulal(munka, uzenet);
         e.Figyelmeztetesek = k.Figyelmeztetesek;
@@ -360,7 +385,7 @@ TMentesEredmeny TTagSzerkesztoAlap::Szamolas()
         if (!uzenet.isEmpty() && !e.Figyelmeztetesek.contains(uzenet) && !e.Hibak.contains(uzenet))
             (k.Sikeres() ? e.Figyelmeztetesek : e.Hibak) << uzenet;
         e.Kalkulalva = k.Sikeres();
-        tr.Commit();
+        tr->Commit();
     }
     e.Mentve = true;
     TagBetoltes(kod);

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QObject;
+class TPgTransaction;
 class QWidget;
 class TDataSet;
 class TForm;
@@ -200,11 +201,15 @@ public:
     // in one message; true when saved (the window may close with OK).
     bool OkMentes();
     // The same without the OK checks ("Számol" of the editors): posts,
-    // costs and reloads; Ellenorzes stays empty.
+    // costs and reloads; Ellenorzes stays empty. In a transaction of its
+    // own, or in a savepoint of the caller's.
     TMentesEredmeny Szamolas();
+    TMentesEredmeny Szamolas(TPgTransaction& Tr);
     // The same without the checks and the costing: posts in one
-    // transaction (the embedded save and the editors' own buttons).
+    // transaction (the embedded save and the editors' own buttons), or in a
+    // savepoint of the caller's.
     void Iras();
+    void Iras(TPgTransaction& Tr);
 
     // ---- lock
     // A calculation is closed for editing when lezart is set and it
@@ -239,6 +244,9 @@ public:
     TechnologiaRegisztracio::TTagSzerkeszto Szerkeszto(TMunkaForm& Form);
 
 private:
+    // Kulso: the caller's transaction, or none for a one-shot.
+    TMentesEredmeny Szamolas(TPgTransaction* Kulso);
+    void Iras(TPgTransaction* Kulso);
     void Nyitas(TTervixQuery* Q, const QString& Param, int Kod);
     void AdatNyitas(size_t I, int Kod);
 

@@ -173,7 +173,7 @@ void TTekFelGep::GepHozzaadas(int TermekTipus)
         gep = FGepek->FieldByName(L("kod"))->AsInteger();
     }
     {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         ExtrakBeirasa(-FTagKod, extrak);
         FTekFelTag->Append();
         FTekFelTag->FieldByName(L("tag"))->SetAsInteger(FTagKod);
@@ -191,7 +191,7 @@ bool TTekFelGep::GepTorles()
     if (!VanGep() || !frmTervixMsgDialog::TervixQuestion(L("Valóban törli a gépet?")))
         return false;
     {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(Kapcsolat());
         Kapcsolat()->ExecSQL(L("delete from taggepktg where tag=$1"), {-FTagKod});
         FTekFelTag->Delete();
         tr.Commit();

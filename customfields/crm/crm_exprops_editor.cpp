@@ -167,7 +167,7 @@ bool TITVEE_Control::IsValueOK(QString& MezoNev, TErtekek& oErtekek, int& ListaT
     return true;
 }
 
-bool TITVEE_Control::Save_To_DB()
+bool TITVEE_Control::Save_To_DB(TPgTransaction& aTr)
 {
     TErtekek lista;
     QString mezo;
@@ -175,7 +175,7 @@ bool TITVEE_Control::Save_To_DB()
     const bool ok = IsValueOK(mezo, lista, fajta);
     if (!FSaveThis)
         lista.clear();
-    FSeged->Elmentes(lista);
+    FSeged->Elmentes(aTr, lista);
     FErtekek = lista;
     return ok;
 }
@@ -256,9 +256,9 @@ bool TTervixCRM_Extprops_Editor::Save_Data()
         for (int i = 0; i < list.size(); ++i)
             list[i]->Visszaallitas(elotte[i]);
     });
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     for (TITVEE_Control* c : list)
-        c->Save_To_DB();
+        c->Save_To_DB(tr);
     tr.Commit();
     visszaallitas.Dismiss();
     return true;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+class TPgTransaction;
 class TButton;
 class TLayoutControl;
 class TLayoutGroup;
@@ -37,7 +38,7 @@ public:
     void GetSelectedToList(CRMExtProps_Shared::TErtekek& oErtekek, int& oListaTipus) const;
     void Ertekek_Megjelenitese();
     bool IsValueOK(QString& MezoNev, CRMExtProps_Shared::TErtekek& oErtekek, int& ListaTipus) const;
-    bool Save_To_DB();
+    bool Save_To_DB(TPgTransaction& aTr);
     // The values and row keys before a save, put back when its transaction rolls back.
     struct TAllapot {
         CRMExtProps_Shared::TErtekek Ertekek;

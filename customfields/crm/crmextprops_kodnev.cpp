@@ -81,7 +81,7 @@ void Tfrm_CRMExtProps_KodNev::V1Click()
         return;
     {
         // The entry and every value that uses it move together or not at all.
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         const QStringList nevek = {QStringLiteral("uj"), QStringLiteral("elem")};
         const QVariantList ertekek = {cel, elem};
         TervixQuery::ExecSQLParams(QStringLiteral("update CRM_Extprops_KodNev set prop_kod = :uj where kod = :elem"), nevek, ertekek);

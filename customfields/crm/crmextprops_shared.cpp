@@ -427,6 +427,13 @@ bool TTVE_DB_Muvelet_Seged::Betoltes(const QString& Kapcsolt_Kod, TErtekek& Erte
 
 void TTVE_DB_Muvelet_Seged::Elmentes(const TErtekek& Ertekek)
 {
+    TPgTransaction tr(DefaultPgConnection());
+    Elmentes(tr, Ertekek);
+    tr.Commit();
+}
+
+void TTVE_DB_Muvelet_Seged::Elmentes(TPgTransaction& Tr, const TErtekek& Ertekek)
+{
     if (!FBetoltve)
         throw Exception(QStringLiteral("Tulajdonságot nem lehet betöltés nélkül menteni!"));
     int listaTipus = 0;
@@ -434,7 +441,7 @@ void TTVE_DB_Muvelet_Seged::Elmentes(const TErtekek& Ertekek)
     QString mezo;
     CRMErtekMezonev(FLeiro.Tipus, listaTipus, rendezett, mezo);
     // The rows of one value are replaced together or not at all.
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(Tr, TPgNesting::Join);
     QStringList kodok = FUtolso_Adat_Kodok;
     const int marad = (!Ertekek.isEmpty() && listaTipus != 2) ? 1 : 0;
     for (int i = marad; i < kodok.size(); ++i) {
@@ -524,7 +531,7 @@ void Tdm_CRMExtProps::Tulajdonsagok_Lekerese(const QString& KodokTablaNev, const
     TervixQuery::UniqueTempTableName(nev);
     nev = nev.toLower();
     const QString eredmeny = TPgConnection::QuoteIdent(nev);
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     TervixQuery::ExecSQLText(QStringLiteral("create temporary table ") + eredmeny +
                              QStringLiteral(" (tabla varchar(50), kapcsolt_kod integer, kapcsolt_nev varchar(250), "
                                             "kateg_kod integer, kateg_nev varchar(250), kateg_sorrend integer, "

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class TPgTransaction;
+
 class QGroupBox;
 class QMenu;
 class QWidget;
@@ -116,8 +118,10 @@ public:
     void SetLeiro(const TTVEPropLeiro& aLeiro) { FLeiro = aLeiro; }
 
     bool Betoltes(const QString& Kapcsolt_Kod, TErtekek& Ertekek);
-    // Replaces the stored values of the record last loaded, in one transaction.
+    // Replaces the stored values of the record last loaded, in a transaction
+    // of its own; the second form as part of the caller's transaction.
     void Elmentes(const TErtekek& Ertekek);
+    void Elmentes(TPgTransaction& Tr, const TErtekek& Ertekek);
     // The keys of the rows that hold the stored value; a caller whose
     // enclosing transaction rolled back puts the earlier ones back.
     const QStringList& Utolso_Adat_Kodok() const { return FUtolso_Adat_Kodok; }

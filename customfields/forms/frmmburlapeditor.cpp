@@ -392,7 +392,7 @@ bool Tfrm_MBUrlap_Editor::CloseQuery()
         return true;
     bool mentve = false;
     try {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         mentve = FEditor->Save_Data();
         if (mentve)
             tr.Commit();
@@ -615,7 +615,7 @@ int UjUrlapRekord(int aUrlapTipus_Kod, int aEntitas_Kod)
 
 void UrlapTorlese(int aUrlap_Kod)
 {
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     TervixQuery::ExecSQLParams(QStringLiteral("delete from mbur_adat where urlap_kod = :kod"), {QStringLiteral("kod")},
                                {aUrlap_Kod});
     TervixQuery::ExecSQLParams(QStringLiteral("delete from MBUR_urlapok where kod = :kod"), {QStringLiteral("kod")},

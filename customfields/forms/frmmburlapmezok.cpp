@@ -195,7 +195,7 @@ void Tfrm_BMUrlap_Mezok::b_masolasClick()
         return;
     int uj = -1;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         TervixCommonTools::QueryNyitasKotelezo(q_props, {QStringLiteral("kod")}, QStringLiteral("Tulajdonságok"), {kod});
         q_props->DupeRekord();
         q_props->FieldByName(QStringLiteral("nev"))
@@ -261,11 +261,7 @@ void Tfrm_BMUrlap_Mezok::b_nezetClick()
 void Tfrm_BMUrlap_Mezok::Mozgatas(int aIrany)
 {
     const int kod = AktualisKod();
-    {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-        ListaSorrendIras(ql, q_props, aIrany);
-        tr.Commit();
-    }
+    ListaSorrendIras(ql, q_props, aIrany);
     Frissites(kod);
 }
 

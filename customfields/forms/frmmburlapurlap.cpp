@@ -333,7 +333,7 @@ int Tfrm_BMUrlap_Urlap::TipusMasolas(int aKod)
             return -1;
         }
     }
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     const int uj = SorMasolas(QStringLiteral("mbur_urlaptipus"), aKod,
                               QStringLiteral(", 'nev', coalesce(t.nev, '') || '*'"), {}, {});
     std::unique_ptr<TTervixQuery> mezok(CreateTervixQuery(

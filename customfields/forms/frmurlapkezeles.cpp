@@ -381,7 +381,7 @@ void Tfrm_Urlapkezeles::b_ujClick(int aTag)
     const int forras = AktualisUrlap();
     int uj = -1;
     {
-        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+        TPgTransaction tr(DefaultPgConnection());
         uj = UjUrlapRekord(tipus, FEntitas_Kod);
         if (aTag > 0 && forras >= 0)
             TervixCommonTools::RowCopy(QStringLiteral("mbur_adat"), QStringLiteral("urlap_kod"), QStringLiteral("kod"),

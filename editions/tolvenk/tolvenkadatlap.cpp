@@ -124,7 +124,7 @@ void UjSorAlapertekek(TDataSet* Sor, int Kod)
 int KtgFelvetel(TSorok Sorok, int Kod, int Ktg)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     // The comment takes the cost type's job-bag flag as its text ("true",
     // "false"), as the edition has always done.
     const QVariant id = c->QueryValue(
@@ -147,7 +147,7 @@ int KtgFelvetel(TSorok Sorok, int Kod, int Ktg)
 int SorMasolas(TSorok Sorok, int Id, bool Athelyez)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const int uj = SorMasolat(c, Tabla(Sorok), "id", Sorozat(Sorok), Id);
     if (uj == 0)
         throw Exception(Tvd("A sor nem található!"));
@@ -161,7 +161,7 @@ int SorMasolas(TSorok Sorok, int Id, bool Athelyez)
 int TagMasolas(int Tag)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const int uj = SorMasolat(c, "tag", "kod", "tag_kod_seq", Tag);
     if (uj == 0)
         throw Exception(Tvd("A tag nem található!"));
@@ -175,7 +175,7 @@ int TagMasolas(int Tag)
 void TagTorles(int Tag)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const int munka = c->QueryValue(QStringLiteral("select coalesce((select munka from tag where kod=$1), -1)"), {Tag}).toInt();
     if (munka < 0)
         throw Exception(Tvd("A tag nem található!"));
@@ -189,7 +189,7 @@ void TagTorles(int Tag)
 int TagBontas(int Tag, int Maradek)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const int uj = SorMasolat(c, "tag", "kod", "tag_kod_seq", Tag,
                               QStringLiteral(", 'oldal', %1, 'noraallas', true").arg(Maradek));
     if (uj == 0)
@@ -204,10 +204,10 @@ int TagBontas(int Tag, int Maradek)
     return uj;
 }
 
-int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves)
+int ReszformaMasolat(TPgTransaction& Tr, int Tag, int Oldal, bool Sf, int Kiloves)
 {
-    TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgConnection* c = Tr.Connection();
+    TPgTransaction tr(Tr, TPgNesting::Savepoint);
     const int uj = SorMasolat(c, "tag", "kod", "tag_kod_seq", Tag,
                               QStringLiteral(", 'oldal', %1, 'sf', %2, 'kiloves', %3")
                                   .arg(Oldal)

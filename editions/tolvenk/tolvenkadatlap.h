@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class TClientDataSet;
+class TPgTransaction;
 class TDataSet;
 class TDataSource;
 class TTaskaForm;
@@ -62,9 +63,9 @@ void TagTorles(int Tag);
 int TagBontas(int Tag, int Maradek);
 // The split in the part editor: a part of Oldal pages copied from part Tag
 // (already reduced by them) with its cost lines, taking the work-and-turn
-// and imposition the part had before, in the caller's transaction. The new
-// kod.
-int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves);
+// and imposition the part had before, in a savepoint of the caller's
+// transaction. The new kod.
+int ReszformaMasolat(TPgTransaction& Tr, int Tag, int Oldal, bool Sf, int Kiloves);
 // The question of the split.
 QString BontasKerdes(int Maradek);
 // After a part of Tag was posted: the split of its rest pages offered

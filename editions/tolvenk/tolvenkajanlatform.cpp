@@ -981,7 +981,7 @@ void TTolvenkAjanlatForm::SetJoAr()
     for (const QString& h : g->PrepareTKtg(Munka))
         TervixNaplo::NaplozHiba(h);
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {kod});
     // The cost lines' prices by one insert, in their order.
     TDataSet* k = g->TKtg;

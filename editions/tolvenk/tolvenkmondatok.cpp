@@ -14,7 +14,7 @@ namespace TolvenkMondatok {
 bool KtgBemondas(int Verzio, const QString& Szoveg)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     // The version row is locked first so that two adds of one text cannot both pass.
     c->QueryValue(QStringLiteral("select count(*) from (select 1 from munka where kod=$1 for update) x"), {Verzio});
     if (c->QueryValue(QStringLiteral("select count(*) from bemunka where munka=$1 and szoveg=$2"), {Verzio, Szoveg}).toInt() > 0)
@@ -30,7 +30,7 @@ bool KtgBemondas(int Verzio, const QString& Szoveg)
 void BemondandoTorles(int Verzio)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (c->QueryValue(QStringLiteral("select coalesce(ok, false) from munka where kod=$1 for update"), {Verzio}).toBool())
         throw Exception(QString::fromUtf8("Lezárt verzió!"));
     c->ExecSQL(QStringLiteral("update munka set memo1=null where kod=$1"), {Verzio});
@@ -41,7 +41,7 @@ void BemondandoTorles(int Verzio)
 int SzovegVegere(int Id)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (c->QueryValue(QStringLiteral("select count(*) from bemunka where id=$1"), {Id}).toInt() != 1)
         throw Exception(QString::fromUtf8("A szöveg nem található!"));
     const int uj = c->QueryValue(QStringLiteral("select nextval('bemunka_id_seq')::integer")).toInt();

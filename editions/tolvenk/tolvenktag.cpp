@@ -436,7 +436,7 @@ void TTolvenkTagForm::OkClick()
             TMezo(t, "kiloves")->SetAsInteger(kiloves);
         });
         {
-            TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction tr(GlobalPgConnection);
             Szerkesztes();
             TMezo(t, "oldal")->SetAsInteger(oldal - r);
             if ((oldal - r) % maxoldal == 0) {
@@ -444,7 +444,7 @@ void TTolvenkTagForm::OkClick()
                 TMezo(t, "kiloves")->SetAsInteger(0);
             }
             t->Post();
-            TolvenkAdatlap::ReszformaMasolat(TMezo(t, "kod")->AsInteger(), r, sf, kiloves);
+            TolvenkAdatlap::ReszformaMasolat(tr, TMezo(t, "kod")->AsInteger(), r, sf, kiloves);
             tr.Commit();
         }
         vissza.Dismiss();

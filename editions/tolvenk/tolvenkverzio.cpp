@@ -107,11 +107,16 @@ TPldLista PldListaOlvas(const QString& Szoveg)
     return l;
 }
 
-TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap)
+namespace {
+
+// The copy inside Tr: joined to a one-shot of its own, or in a savepoint of
+// the caller's transaction.
+TMasolasEredmeny Masolat(TPgTransaction& Tr, TPgNesting How, int Kod, int CelAjanlat, int UserKod,
+                         const TAlapFedezet& Alap)
 {
-    TPgConnection* c = GlobalPgConnection;
+    TPgConnection* c = Tr.Connection();
     TMasolasEredmeny e;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(Tr, How);
     const QVariant alter = c->QueryValue(
         QStringLiteral("select coalesce((select coalesce(alter, false)::text from munka where kod=$1), 'nincs')"), {Kod});
     if (alter.toString() == QLatin1String("nincs"))
@@ -204,6 +209,21 @@ TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlap
     return e;
 }
 
+}  // namespace
+
+TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap)
+{
+    TPgTransaction tr(GlobalPgConnection);
+    const TMasolasEredmeny e = Masolat(tr, TPgNesting::Join, Kod, CelAjanlat, UserKod, Alap);
+    tr.Commit();
+    return e;
+}
+
+TMasolasEredmeny VerzioMasolas(TPgTransaction& Tr, int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap)
+{
+    return Masolat(Tr, TPgNesting::Savepoint, Kod, CelAjanlat, UserKod, Alap);
+}
+
 QList<int> PldListaMasolas(int Kod, const QList<qint64>& Pldk, int UserKod, const TAlapFedezet& Alap,
                            const std::function<void(int UjKod)>& Utana)
 {
@@ -213,9 +233,9 @@ QList<int> PldListaMasolas(int Kod, const QList<qint64>& Pldk, int UserKod, cons
     for (qint64 pld : Pldk) {
         int uj = -1;
         {
-            TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+            TPgTransaction tr(c);
             const int ajanlat = c->QueryValue(QStringLiteral("select ajanlat from munka where kod=$1"), {forras}).toInt();
-            uj = VerzioMasolas(forras, ajanlat, UserKod, Alap).UjKod;
+            uj = VerzioMasolas(tr, forras, ajanlat, UserKod, Alap).UjKod;
             c->ExecSQL(QStringLiteral("update munka set pld=$2, cim=$3 where kod=$1"), {uj, pld, QString::number(pld)});
             tr.Commit();
         }
@@ -370,7 +390,7 @@ void JovahagyasTr(TPgConnection* C, int Kod, int UserKod)
 void AllapotIras(int Kod, int Allapot, int UserKod)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (c->ExecSQL(QStringLiteral("update munka set allapot=$2 where kod=$1"), {Kod, Allapot}) != 1)
         throw Exception(QString::fromUtf8("A verzió nem található!"));
     Naplo(c, Kod, Allapot, UserKod);
@@ -380,7 +400,7 @@ void AllapotIras(int Kod, int Allapot, int UserKod)
 void Jovahagyas(int Kod, int UserKod)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (c->QueryValue(QStringLiteral("select coalesce(lezart, false) from munka where kod=$1 for update"), {Kod}).toBool())
         throw Exception(QString::fromUtf8("Lezárt verzió"));
     JovahagyasTr(c, Kod, UserKod);
@@ -390,7 +410,7 @@ void Jovahagyas(int Kod, int UserKod)
 int MindetJovahagy(int Ajanlat, int UserKod)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     const QVariantList kodok = Sorok(c,
                                      QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
                                                     " where ajanlat=$1 and allapot=1 and not coalesce(lezart, false)"),
@@ -406,7 +426,7 @@ void Feloldas(int Kod, int UserKod)
     if (!TervixJogok::VanJogosultsag(-2))
         throw Exception(QString::fromUtf8("Nincs jogosultsága az ajánlat feloldásához!"));
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     c->ExecSQL(QStringLiteral("update munka set ok=false, kitotal=0, lezart=false, allapot=5 where kod=$1"), {Kod});
     Naplo(c, Kod, 5, UserKod);
     tr.Commit();
@@ -415,7 +435,7 @@ void Feloldas(int Kod, int UserKod)
 void BemondasNelkul(int Kod, int UserKod, bool Tech)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (!c->QueryValue(QStringLiteral("select coalesce(ok, false) from munka where kod=$1 for update"), {Kod}).toBool())
         throw Exception(QString::fromUtf8("Nem lezárt kalkuláció!"));
     c->ExecSQL(QStringLiteral("update munka set bemondva=true, bemond=localtimestamp, bemondta=$2, kamuar=true, allapot=7"
@@ -430,7 +450,7 @@ void BemondasNelkul(int Kod, int UserKod, bool Tech)
 void VerzioTorles(int Kod)
 {
     TPgConnection* c = GlobalPgConnection;
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(c);
     if (c->QueryValue(QStringLiteral("select coalesce(ok, false) from munka where kod=$1 for update"), {Kod}).toBool())
         throw Exception(QString::fromUtf8("Lezárt verzió!"));
     c->ExecSQL(QStringLiteral("delete from tagktg where kod in (select kod from tag where munka=$1)"), {Kod});

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class TPgTransaction;
+
 namespace TolvenkVerzio {
 
 // --- Quantity list ---------------------------------------------------------------
@@ -48,8 +50,10 @@ struct TMasolasEredmeny {
 // attachment rows. The version number is taken from the target quote and
 // raised by one statement. All in one transaction: on any error nothing is
 // written and the error passes on. A version with "alter" set is refused
-// ("UV ár nem másolható!").
+// ("UV ár nem másolható!"). The second form works in a savepoint of the
+// caller's transaction: an error undoes the copy alone.
 TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap);
+TMasolasEredmeny VerzioMasolas(TPgTransaction& Tr, int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap);
 
 // A copy of version Kod for each quantity, each in its own transaction,
 // with its pld and cim set to the quantity; Utana runs after each copy (the

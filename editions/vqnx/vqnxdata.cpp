@@ -1237,7 +1237,7 @@ void TVQNXData::KZWArakFrissitese(int AMunkakod)
     struct TKurzor {
         ~TKurzor() { GuiDatamodule::NormalKurzor(); }
     } kurzor;
-    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(DefaultPgConnection());
     std::unique_ptr<TTervixQuery> tagok(CreateTervixQuery(
         nullptr, QStringLiteral("select tag.* from tag where munka = :munka"
                                 " order by tag_fosorszam, tag_masterkod, tag_sorrend desc, tag.kod"),

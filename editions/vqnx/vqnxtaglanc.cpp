@@ -101,7 +101,14 @@ QList<TLepes> Bejaras(int Master)
 
 void SorbaRendezes(int Master)
 {
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
+    SorbaRendezes(tr, Master);
+    tr.Commit();
+}
+
+void SorbaRendezes(TPgTransaction& Tr, int Master)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
     int n = 100;
     std::vector<int> kodok, sorrendek;
     for (const TLepes& l : Bejaras(Master)) {
@@ -130,11 +137,11 @@ void Fel(int Master, int Kod)
     if (!van)
         return;
     const int g = Parent(l, p);
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     SzuloCsere(Kod, p);
     Szulo(Kod, g);
     Szulo(p, Kod);
-    SorbaRendezes(Master);
+    SorbaRendezes(tr, Master);
     tr.Commit();
 }
 
@@ -146,17 +153,17 @@ void Le(int Master, int Kod)
         return;
     const int kovetkezo = n->kod;
     const int p = Parent(l, Kod);
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     SzuloCsere(kovetkezo, Kod);
     Szulo(Kod, kovetkezo);
     Szulo(kovetkezo, p);
-    SorbaRendezes(Master);
+    SorbaRendezes(tr, Master);
     tr.Commit();
 }
 
 void Ujralancolas(int Master)
 {
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     int elozo = -1;
     std::vector<int> kodok, szulok;
     for (const TLepes& l : Lepesek(Master)) {
@@ -180,7 +187,7 @@ int UjLepes(int Master, int Forras, bool Masolat, bool CsakVagas, int Gep)
         throw EVQNXHiba(QStringLiteral("A(z) %1 tag lánca üres.").arg(Master));
     const TLepes farok = l.last();
     const int forras = Forras > 0 ? Forras : farok.kod;
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     const QString oszlopok = TagOszlopok();
     const int uj = C()->QueryValue(QStringLiteral("insert into tag (%1) select %1 from tag where kod = $1"
                                                   " returning kod")
@@ -228,7 +235,7 @@ void Vagas(int Master, int Kod, double X, double Y)
 void VagasTovabb(int Master, int Kod, double a, double b, double X, double Y)
 {
     const QList<TLepes> l = Bejaras(Master);
-    TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
+    TPgTransaction tr(C());
     C()->ExecSQL(QStringLiteral("update tag set vagottx = $1, vagotty = $2 where kod = $3"), {X, Y, Kod});
     bool utana = false;
     std::vector<int> kovetok;

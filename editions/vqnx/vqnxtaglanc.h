@@ -7,6 +7,8 @@
 
 #include <QList>
 
+class TPgTransaction;
+
 namespace VQNXTagLanc {
 
 struct TLepes {
@@ -22,8 +24,10 @@ QList<TLepes> Lepesek(int Master);
 // a step out.
 QList<TLepes> Bejaras(int Master);
 
-// The head gets 100, each following step one less (only changed rows).
+// The head gets 100, each following step one less (only changed rows): a
+// transaction of its own, or part of the caller's.
 void SorbaRendezes(int Master);
+void SorbaRendezes(TPgTransaction& Tr, int Master);
 // "Fel": the step changes place with its predecessor (nothing when it is
 // the head); "Le": with its successor (nothing when it is the last).
 // Both renumber the chain.

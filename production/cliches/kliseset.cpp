@@ -76,7 +76,7 @@ QString ListaSQL(const TSzurok& Sz, QStringList& ParamNevek, QVariantList& Param
 
 int KlisesetMasolas(int Kod, bool UjVerzio)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     std::unique_ptr<TTervixQuery> s(CreateTervixQuery(nullptr, L("select * from kliseset where kset_kod=:kod"), true,
                                                       L("kset_kod"), L("kliseset_kset_kod_seq")));
     s->ParamByName(L("kod"))->SetAsInteger(Kod);
@@ -126,7 +126,7 @@ bool KlisesetTorles(int Kod)
     if (!frmTervixMsgDialog::TervixQuestion(elso) ||
         !frmTervixMsgDialog::TervixQuestion(L("Valóban törli a klisé garnitúrát?")))
         return false;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     TervixQuery::ExecSQLParams(L("update kliseset set kset_x_aktiv = false, kset_x_del_user = :user,"
                                  " kset_x_del_date = now(), kset_allapot = 99 where kset_kod = :kod"),
                                {L("user"), L("kod")}, {TervixCommonTools::AktUserKod, Kod});

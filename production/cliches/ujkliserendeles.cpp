@@ -495,7 +495,7 @@ int TUjKliseRendelesForm::OkClick()
     int kod = 0;
     {
         // The letter, its stored rows and the set's new state together.
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         std::unique_ptr<TTervixQuery> r(CreateTervixQuery(nullptr, L("select * from kliserendeles where false"), true,
                                                           L("klrend_kod"), L("kliserendeles_klrend_kod_seq")));
         r->Open();

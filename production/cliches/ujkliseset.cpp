@@ -90,7 +90,7 @@ bool Uj_Kliseset(int& Kod, int Partner, TDataSet* Tag)
         return false;
     // The clichés added in the editor carry the new set's key: they are
     // written in this transaction with the set, or not at all.
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     auto f = Szerkeszto(-1);
     TDataSet* s = f->Kliseset;
     s->Append();

@@ -201,7 +201,7 @@ bool StancAllapotValtas(int Kod, const QString& UjAllapot, int Tag, TValtasHelye
     }
     const QString kategnev = KategNev.isEmpty() ? a.KategNev : KategNev;
     try {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         TervixQuery::ExecSQLParams(L("update stanca set allapot = :allapot, x_mod_user = :user, x_mod_date = now()"
                                      " where kod = :kod"),
                                    {L("allapot"), L("user"), L("kod")}, {UjAllapot, TervixCommonTools::AktUserKod, Kod});
@@ -232,7 +232,7 @@ bool StancTorles(int Kod)
     if (!a.Van)
         return false;
     try {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         TervixQuery::ExecSQLParams(L("update stanca set x_aktiv = false, allapot = :allapot, x_mod_user = :user,"
                                      " x_mod_date = now() where kod = :kod"),
                                    {L("allapot"), L("user"), L("kod")}, {AllapotTorolt, TervixCommonTools::AktUserKod, Kod});

@@ -534,7 +534,7 @@ int TUjStancRendelesForm::OkClick()
     int kateg = 0;
     {
         // The letter, its stored rows and the tool's new state together.
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         std::unique_ptr<TTervixQuery> r(CreateTervixQuery(nullptr, L("select * from stancrendeles where false"), true,
                                                           L("kod"), L("stancrendeles_kod_seq")));
         r->SetUpdatingTable(L("stancrendeles"));

@@ -329,7 +329,7 @@ bool KategoriaTorles(int KategKod)
     if (!frmTervixMsgDialog::TervixQuestion(L("Valóban törli a kategóriát?")))
         return false;
     try {
-        TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+        TPgTransaction tr(GlobalPgConnection);
         for (const char* sql : {"delete from stanc_tul where szerszamkateg_kod = :k",
                                 "delete from stanctip where stanc_tul_kod = :k",
                                 "delete from tervixszotar where kod = :k and szuro = 'stanckateg'"})
@@ -355,7 +355,7 @@ void TulajdonsagMozgatas(int KategKod, int TulKod, int Irany)
     if (i < 0 || j < 0 || j >= kodok.size())
         return;
     kodok.swapItemsAt(i, j);
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    TPgTransaction tr(GlobalPgConnection);
     for (int n = 0; n < kodok.size(); ++n)
         TervixQuery::ExecSQLParams(L("update stanc_tul set sorrend = :s, modositva = now() where kod = :kod"),
                                    {L("s"), L("kod")}, {10 * (n + 1), kodok[n]});

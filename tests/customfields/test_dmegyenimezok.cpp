@@ -6,6 +6,7 @@
 #include "framework/tervixcds.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,17 @@ TEST_F(Storage, FailureInTheMiddleOfASaveLeavesTheOldValues)
     EXPECT_THROW(s.Elmentes({true, {}, 666}), Exception);
     EXPECT_EQ(Ertekek(3, 4, QStringLiteral("ertek_int")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
+
+    // Inside the caller's transaction the failed save undoes its own part
+    // alone and the caller goes on; the one-shot form refuses to nest.
+    {
+        TPgTransaction kulso(GlobalPgConnection.data());
+        EXPECT_THROW(s.Elmentes({true, {}, 5}), Exception) << "the one-shot refuses an open transaction";
+        EXPECT_THROW(s.Elmentes(kulso, {true, {}, 666}), Exception);
+        s.Elmentes(kulso, {true, {}, 5});
+        kulso.Commit();
+    }
+    EXPECT_EQ(Ertekek(3, 4, QStringLiteral("ertek_int")), QStringList{QStringLiteral("5")});
 }
 
 TEST_F(Storage, Refusals)

@@ -18,8 +18,10 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/oneshotstatements.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +224,12 @@ TEST_F(TolvenkAdatlapSuite, FailureAtEveryStatementLeavesEveryTable)
     } irasok[] = {
         {"part copy", [] { TolvenkAdatlap::TagMasolas(1001); }},
         {"split", [] { TolvenkAdatlap::TagBontas(1001, 12); }},
-        {"editor's split copy", [] { TolvenkAdatlap::ReszformaMasolat(1001, 12, true, 1); }},
+        {"editor's split copy",
+         [] {
+             TPgTransaction tr(GlobalPgConnection);
+             TolvenkAdatlap::ReszformaMasolat(tr, 1001, 12, true, 1);
+             tr.Commit();
+         }},
         {"part delete", [] { TolvenkAdatlap::TagTorles(1001); }},
         {"line move", [] { TolvenkAdatlap::SorMasolas(TSorok::Tag, 11, true); }},
         {"cost type line", [] { TolvenkAdatlap::KtgFelvetel(TSorok::Tag, 1002, 1); }},
@@ -234,15 +241,8 @@ TEST_F(TolvenkAdatlapSuite, FailureAtEveryStatementLeavesEveryTable)
     for (const auto& w : irasok) {
         SCOPED_TRACE(w.Nev);
         const QString elotte = Ujjlenyomat();
-        int osszes = 0;
-        c->StartTransaction();
-        SetStatementHook(c, [&](const QString& Sql) {
-            if (!visszagorgetes(Sql))
-                ++osszes;
-        });
-        w.Iras();
-        SetStatementHook(c, nullptr);
-        c->Rollback();
+        const int osszes = tvxtest::OneShotStatements(c, w.Iras);
+        ASSERT_FALSE(c->InTransaction());
         ASSERT_EQ(Ujjlenyomat(), elotte);
         ASSERT_GE(osszes, 2);
         for (int n = 1; n <= osszes; ++n) {

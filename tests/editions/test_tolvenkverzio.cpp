@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
@@ -297,8 +298,8 @@ TEST_F(TolvenkVerzioMasolas, ExportsOfTwoSessionsTakeDistinctNumbers)
 {
     std::unique_ptr<TPgConnection> masik = Db().Connect();
     TPgConnection* c = Conn();
-    c->StartTransaction();
-    const int elso = VerzioMasolas(1001, 6, 42, {}).Verzio;
+    TPgTransaction kulso(c);
+    const int elso = VerzioMasolas(kulso, 1001, 6, 42, {}).Verzio;
     // The second session's copy waits for the first one's row of quote 6.
     int masodik = -1;
     {
@@ -310,7 +311,7 @@ TEST_F(TolvenkVerzioMasolas, ExportsOfTwoSessionsTakeDistinctNumbers)
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        c->Commit();
+        kulso.Commit();
         t.join();
     }
     EXPECT_EQ(elso, 4);
@@ -372,7 +373,7 @@ TEST_F(TolvenkVerzioMasolas, PartsCopiedByOneStatementATableEqualTheStatementsPe
         {
             // The statements per part over the copy's own parts, rolled back.
             TPgTransaction tr(c);
-            const int u = VerzioMasolas(1001, 5, 42, {}).UjKod;
+            const int u = VerzioMasolas(tr, 1001, 5, 42, {}).UjKod;
             for (const char* torles : {"delete from fajlok where tipus='TAG' and kod in (select kod from tag where munka=$1)",
                                        "delete from tagktg where kod in (select kod from tag where munka=$1)",
                                        "delete from tagstanc where tag in (select kod from tag where munka=$1)",
@@ -413,7 +414,7 @@ TEST_F(TolvenkVerzioMasolas, PartsCopiedByOneStatementATableEqualTheStatementsPe
         TMasolasEredmeny e;
         {
             TPgTransaction tr(c);
-            e = VerzioMasolas(1001, 5, 42, {});
+            e = VerzioMasolas(tr, 1001, 5, 42, {});
             EXPECT_EQ(reszek(e.UjKod).toStdString(), vart.toStdString());
         }
         EXPECT_EQ(e.FixTagok, vartFix);
@@ -427,14 +428,15 @@ TEST_F(TolvenkVerzioMasolas, FailureAtEveryStatementLeavesEveryTable)
         SCOPED_TRACE(cel);
         const QString elotte = Ujjlenyomat();
         int osszes = 0;
-        c->StartTransaction();
-        SetStatementHook(c, [&](const QString& Sql) {
-            if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
-                ++osszes;
-        });
-        VerzioMasolas(1001, cel, 42, {});
-        SetStatementHook(c, nullptr);
-        c->Rollback();
+        {
+            TPgTransaction kulso(c);
+            SetStatementHook(c, [&](const QString& Sql) {
+                if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
+                    ++osszes;
+            });
+            VerzioMasolas(kulso, 1001, cel, 42, {});
+            SetStatementHook(c, nullptr);
+        }
         ASSERT_EQ(Ujjlenyomat(), elotte);
         ASSERT_GT(osszes, 10);
         for (int n = 1; n <= osszes; ++n) {

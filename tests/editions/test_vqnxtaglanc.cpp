@@ -10,6 +10,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/oneshotstatements.h"
 
 #include <gtest/gtest.h>
 
@@ -246,15 +247,7 @@ TEST_F(VqnxLanc, FailureAtEveryStatementOfAMoveLeavesTheParts)
     TPgConnection* c = Conn();
     for (auto mozgatas : {+[] { Fel(3001, 3003); }, +[] { Le(3001, 3001); }}) {
         const QStringList elotte = Ujjlenyomat();
-        int osszes = 0;
-        c->StartTransaction();
-        SetStatementHook(c, [&](const QString& Sql) {
-            if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
-                ++osszes;
-        });
-        mozgatas();
-        SetStatementHook(c, nullptr);
-        c->Rollback();
+        const int osszes = tvxtest::OneShotStatements(c, mozgatas);
         ASSERT_EQ(Ujjlenyomat(), elotte);
         ASSERT_GE(osszes, 4);
         for (int n = 1; n <= osszes; ++n) {

@@ -11,6 +11,7 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "production/cliches/iccprofil.h"
@@ -205,6 +206,19 @@ TEST_F(Klisek, CopyAndNewVersionCarryEveryClicheInOneTransaction)
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
     EXPECT_EQ(Ertek(L("select count(*) from kliseset")), elotte);
     EXPECT_EQ(Ertek(L("select count(*) from klise where klis_x_ins_user = 99")), 0);
+}
+
+TEST_F(Klisek, ACopyIsItsOwnTransactionAndIsRefusedInsideAnOpenOne)
+{
+    Db().Exec(L("insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_partner) values (1, 'A', 20, 7);"
+                "insert into klise (klis_kod, klis_klisesetkod, klis_nev, klis_x_aktiv) values (11, 1, 'Cyan', true);"));
+    {
+        TPgTransaction kulso(GlobalPgConnection);
+        EXPECT_ANY_THROW(KliseSet::KlisesetMasolas(1, false));
+        EXPECT_TRUE(kulso.Current()) << "the caller's transaction is left to the caller";
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from kliseset")), 1);
+    EXPECT_GT(KliseSet::KlisesetMasolas(1, false), 1) << "alone it copies";
 }
 
 TEST_F(Klisek, DeletingASetAsksTwiceAndTheFirstQuestionIsStrongerWhenItsClichesAreUsed)

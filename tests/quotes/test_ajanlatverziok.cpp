@@ -8,6 +8,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/ajanlatverziok.h"
 
@@ -135,6 +136,22 @@ TEST_F(Verziok, HandOverApproveAndAllWithTheirLogRows)
     EXPECT_EQ(Ertek("select string_agg(kod || '=' || allapot, ',' order by kod) from munka where ajanlat=1234"),
               "9501=2,9601=2,9602=2,9603=0");
     EXPECT_EQ(Naplo(), "9501:1:950,9601:1:950,9501:2:950,9601:2:950,9602:2:950");
+}
+
+TEST_F(Verziok, AStateWriteIsItsOwnTransactionOrPartOfTheCallers)
+{
+    FVerziok->Locate("kod", 9501);
+    {
+        TPgTransaction kulso(GlobalPgConnection);
+        EXPECT_THROW(AllapotIras(FVerziok.get(), 1), std::exception) << "the one-shot refuses an open transaction";
+        AllapotIras(kulso, FVerziok.get(), 1);
+        EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select allapot || ':' || (select count(*) from autolog"
+                                                                " where tipus=-2) from munka where kod=9501"))
+                      .toString(),
+                  QStringLiteral("1:1"));
+    }
+    EXPECT_EQ(Ertek("select allapot from munka where kod=9501"), "0") << "the caller's rollback undoes the write";
+    EXPECT_EQ(Naplo(), "");
 }
 
 TEST_F(Verziok, ClosedVersionRefusesStatesAndLockApproves)

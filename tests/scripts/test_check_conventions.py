@@ -95,6 +95,15 @@ void Save(TPgConnection* c, const QStringList& mezok, const QStringList& ertekek
     } /* TYPED-CATCH */ catch (const Exception&) {
     }
 }
+template <class F>
+void TQueue::Run(TPgConnection* c, F&& f)
+{
+    auto job = [&] { TPgTransaction tr(c, TPgTransactionMode::JoinOrStart); };
+}
+TQueue::TQueue(TPgConnection* c) : FConn(c), FList{1, 2}
+{
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);    // OTHER-FUNCTION
+}
 ''',
     "invoicing/bad_extern.h": r'''
 #include <functional>
@@ -107,6 +116,8 @@ extern std::function<QDate()> MaiNap;
 # rule file[:name] reason
 extern-function invoicing/bad_extern.h:MaiNap a seam with its default, replaced by tests only
 transaction-mode invoicing/good_shape.cpp the invoice posting's queue job: no transaction is handed
+transaction-mode invoicing/bad_shape.cpp:TQueue::Run the queue's job, a lambda of Run: allowed in Run alone
+transaction-mode invoicing/bad_shape.cpp:Gone a function that is gone    // STALE-NAME
 typed-catch invoicing/gone.cpp a finding that is gone    // STALE
 ''',
     "invoicing/good_shape.cpp": r'''
@@ -253,6 +264,8 @@ BAD = [
     ("partners/bad_sqlarg.cpp", "// sql-from-code: a marker two lines", "reason that names neither QuoteIdent"),
     ("invoicing/bad_shape.cpp", "// SAVEPOINT-IF-OPEN", "TPgTransactionMode::SavepointIfOpen looks for an open"),
     ("invoicing/bad_shape.cpp", "// JOIN-OR-START", "TPgTransactionMode::JoinOrStart looks for an open"),
+    ("invoicing/bad_shape.cpp", "// OTHER-FUNCTION", "looks for an open transaction: take the caller's"
+                                                    " TPgTransaction& or start a one-shot of its own (in TQueue::TQueue)"),
     ("invoicing/bad_shape.cpp", "// INSERT-JOIN\n", "an insert built from a joined field list"),
     ("invoicing/bad_shape.cpp", "INSERT-JOIN-MARKED", "an insert built from a joined field list"),
     ("invoicing/bad_shape.cpp", "REASON-VAGUE", "reason that names neither QuoteIdent nor a constant"),
@@ -263,7 +276,8 @@ BAD = [
 ]
 
 # Findings of the allowed list itself: (text in the finding).
-BAD_ALLOWED = ["typed-catch invoicing/gone.cpp is allowed but no longer found"]
+BAD_ALLOWED = ["typed-catch invoicing/gone.cpp is allowed but no longer found",
+               "transaction-mode invoicing/bad_shape.cpp:Gone is allowed but no longer found"]
 
 
 def line_of(text, marker):

@@ -6,6 +6,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
 
@@ -88,6 +89,21 @@ TEST_F(MunkaTagokTest, ReorderSwapsWholeGroupsAndKeepsAGroupBesideNumberZero)
     EXPECT_TRUE(FoSorszamCsere(2, 21, false));
     EXPECT_EQ(Sorok(sorrend), QStringLiteral("21=10 22=0 23=0 24=7"));
     EXPECT_FALSE(FoSorszamCsere(2, 21, false)) << "nothing below the last part";
+}
+
+TEST_F(MunkaTagokTest, AReorderIsItsOwnTransactionAndIsRefusedInsideAnOpenOne)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod) values (2);"
+                             "insert into tag (kod, munka, tag_fosorszam, tag_parent) values (21, 2, 1, -1), (22, 2, 2, -1);"));
+    const QString sorrend = QStringLiteral("select kod || '=' || tag_fosorszam from tag order by kod");
+    {
+        TPgTransaction kulso(DefaultPgConnection());
+        EXPECT_THROW(FoSorszamCsere(2, 21, false), Exception);
+        EXPECT_TRUE(kulso.Current()) << "the caller's transaction is left to the caller";
+    }
+    EXPECT_EQ(Sorok(sorrend), QStringLiteral("21=1 22=2"));
+    EXPECT_TRUE(FoSorszamCsere(2, 21, false)) << "alone it reorders";
+    EXPECT_EQ(Sorok(sorrend), QStringLiteral("21=2 22=1"));
 }
 
 TEST_F(MunkaTagokTest, MoveToEndIsOneTransaction)
