@@ -34,7 +34,8 @@ Findings that the tree still holds are allowed by file (or file and name:
 the variable of an extern, the enclosing function of a transaction mode,
 qualified as written, e.g. TFoo::Bar) in
 scripts/check-conventions-allowed.txt, each with its reason; a line
-there that no longer matches a finding is itself a finding.
+there that no longer matches a finding is itself a finding, and so is a
+transaction mode allowed by whole file instead of by its routine.
 
     scripts/check-conventions.py [--no-allowed] [ROOT | FILE...]
 
@@ -650,6 +651,10 @@ def main(argv):
                 rule, file, name = key
                 findings.append(f"scripts/check-conventions-allowed.txt: {rule} {file}{':' + name if name else ''}"
                                 " is allowed but no longer found: remove the line")
+            for rule, file, name in sorted(allowed):
+                if rule == "transaction-mode" and not name:
+                    findings.append(f"scripts/check-conventions-allowed.txt: transaction-mode {file} is allowed by"
+                                    " whole file: name the routine (file:Function) with its reason")
         else:
             findings += check_file(os.path.dirname(os.path.abspath(a)), os.path.basename(a),
                                    read_allowed(ALLOWED_FILE))

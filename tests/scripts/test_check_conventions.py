@@ -115,10 +115,17 @@ extern std::function<QDate()> MaiNap;
     "scripts/check-conventions-allowed.txt": r'''
 # rule file[:name] reason
 extern-function invoicing/bad_extern.h:MaiNap a seam with its default, replaced by tests only
-transaction-mode invoicing/good_shape.cpp the invoice posting's queue job: no transaction is handed
+transaction-mode invoicing/good_shape.cpp:Good the invoice posting's queue job: no transaction is handed
 transaction-mode invoicing/bad_shape.cpp:TQueue::Run the queue's job, a lambda of Run: allowed in Run alone
 transaction-mode invoicing/bad_shape.cpp:Gone a function that is gone    // STALE-NAME
 typed-catch invoicing/gone.cpp a finding that is gone    // STALE
+transaction-mode invoicing/whole_file.cpp a whole file allowed    // WHOLE-FILE
+''',
+    "invoicing/whole_file.cpp": r'''
+void Kuld(TPgConnection* c)
+{
+    TPgTransaction tr(c, TPgTransactionMode::JoinOrStart);
+}
 ''',
     "invoicing/good_shape.cpp": r'''
 const QString Tabla = QStringLiteral("szamla_utomunka");
@@ -277,7 +284,8 @@ BAD = [
 
 # Findings of the allowed list itself: (text in the finding).
 BAD_ALLOWED = ["typed-catch invoicing/gone.cpp is allowed but no longer found",
-               "transaction-mode invoicing/bad_shape.cpp:Gone is allowed but no longer found"]
+               "transaction-mode invoicing/bad_shape.cpp:Gone is allowed but no longer found",
+               "transaction-mode invoicing/whole_file.cpp is allowed by whole file"]
 
 
 def line_of(text, marker):
