@@ -380,7 +380,9 @@ QVector<int> BizonylatSorok(int aBizFej, const std::vector<TKeszaruTetelSor>& aS
         aEllenorzes && !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
     std::vector<int> cikk, csomag, rakhely, raktar, db;
     std::vector<double> m, kiutalas, beszar, listaar;
+    std::vector<bool> arNelkul;
     for (const TKeszaruTetelSor& s : aSorok) {
+        arNelkul.push_back(!s.Arak);
         cikk.push_back(s.Cikk);
         csomag.push_back(s.Csomag);
         rakhely.push_back(s.Rakhely);
@@ -405,8 +407,8 @@ QVector<int> BizonylatSorok(int aBizFej, const std::vector<TKeszaruTetelSor>& aS
                                         " ($2 and u.rakhely = 0) or cs.kod is not null order by u.i returning kod)"
                                         " select coalesce(string_agg(kod::text, ',' order by kod), '') from t"),
                          {aBizFej, aHelyKereses, PgIntArray(cikk), PgIntArray(csomag), PgIntArray(rakhely),
-                          PgIntArray(raktar), PgFloatArray(m), PgIntArray(db), PgFloatArray(beszar),
-                          PgFloatArray(listaar)})
+                          PgIntArray(raktar), PgFloatArray(m), PgIntArray(db, &arNelkul), PgFloatArray(beszar, &arNelkul),
+                          PgFloatArray(listaar, &arNelkul)})
             .toString()
             .split(u',', Qt::SkipEmptyParts);
     if (kodok.size() != int(aSorok.size())) {

@@ -135,6 +135,8 @@ struct TKeszaruTetelSor {
     double Mennyiseg = 0, Kiutalas = 0;
     int ListaarDb = 1;
     double BeszarHuf = 0, ListaarHuf = 0;
+    // False: the line's list-price count and prices are left empty.
+    bool Arak = true;
 };
 // The lines of one voucher by one statement in the given order (a location
 // of 0 takes the package's store and location), their log lines one by one,

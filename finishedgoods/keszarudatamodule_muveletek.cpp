@@ -374,30 +374,38 @@ int Selejtezes(TPgTransaction& aTr, const TSelejtezes& s)
             Naploz(L("  Új bizonylatfej: ") + QString::number(fej));
             if (fej < 1)
                 throw Exception(L("A selejtezési bizonylat létrehozása nem sikerült!"));
-            for (; !q->Eof(); q->Next()) {
+            // Checked package by package in key order; the lines, the stock
+            // and the packages of those before the first refused one are
+            // written first, so a stock refusal among them is told first.
+            std::vector<TKeszaruTetelSor> sorok;
+            std::vector<int> csomagok;
+            std::vector<double> selejtek;
+            QString hiba;
+            for (; !q->Eof() && hiba.isEmpty(); q->Next()) {
                 const int csomag = q->Fields()[0]->AsInteger(), cikk = q->Fields()[1]->AsInteger();
                 const double van = q->Fields()[4]->AsFloat(), kiutalt = q->Fields()[5]->AsFloat();
                 const double selejt = R4(egy ? s.Mennyiseg : van);
                 if (selejt > R4(van))
-                    throw Exception(L("A selejtezendő mennyiség nem lehet nagyobb a csomag mennyiségénél!"));
-                if (!negativ && R4(van - selejt) < R4(kiutalt))
-                    throw Exception(L("A selejtezés nem viheti a csomag mennyiségét a kiutalt mennyiség alá!"));
-                Vegrehajt(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg)"
-                            " values(:bizfejkod,:cikk,:csomag,:rakhely,:raktar,:mennyiseg)"),
-                          {{"bizfejkod", fej},
-                           {"cikk", cikk},
-                           {"csomag", csomag},
-                           {"rakhely", q->Fields()[3]->AsInteger()},
-                           {"raktar", q->Fields()[2]->AsInteger()},
-                           {"mennyiseg", -selejt}});
-                Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg + (:selejt)) where kod=:csomagkod"),
-                          {{"selejt", -selejt}, {"csomagkod", csomag}});
-                if (!negativ)
-                    Vegrehajt(L("update karucsomag set aktiv=0 where (kod=:csomagkod)and(mennyiseg=0)"),
-                              {{"csomagkod", csomag}});
-                if (!KeszaruCikkKeszletModositas(cikk, !negativ, -selejt, 0))
-                    throw Exception(L("A készlet frissítés nem sikerült!"));
+                    hiba = L("A selejtezendő mennyiség nem lehet nagyobb a csomag mennyiségénél!");
+                else if (!negativ && R4(van - selejt) < R4(kiutalt))
+                    hiba = L("A selejtezés nem viheti a csomag mennyiségét a kiutalt mennyiség alá!");
+                if (!hiba.isEmpty())
+                    break;
+                TKeszaruTetelSor sor{cikk, csomag, q->Fields()[3]->AsInteger(), q->Fields()[2]->AsInteger(), -selejt};
+                sor.Arak = false;
+                sorok.push_back(sor);
+                csomagok.push_back(csomag);
+                selejtek.push_back(selejt);
             }
+            UjKeszaruBizonylatSorok(fej, sorok, true);
+            if (!csomagok.empty())
+                Kapcsolat()->ExecSQL(
+                    L("update karucsomag cs set mennyiseg = tervix_r4(cs.mennyiseg + (-u.selejt)), aktiv = case when"
+                      " not $3 and tervix_r4(cs.mennyiseg + (-u.selejt)) = 0 then 0 else cs.aktiv end from unnest($1,"
+                      " $2) u(kod, selejt) where cs.kod = u.kod"),
+                    {PgIntArray(csomagok), PgFloatArray(selejtek), negativ});
+            if (!hiba.isEmpty())
+                throw Exception(hiba);
             return fej;
         });
     } catch (const Exception& E) {

@@ -571,6 +571,111 @@ TEST_F(KaruKonyvelesek, MergeByOneStatementATableEqualsTheStatementsPerPackage)
     }
 }
 
+// Every column of the packages, the voucher lines (a package and a voucher
+// head shown as their ranks), the allocations and the item stock.
+QString SelejtezesAllapot()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral(
+            "with r as (select kod, dense_rank() over (order by kod) rk from karucsomag), f as (select kod,"
+            " dense_rank() over (order by kod) rk from karubizfej) select (select string_agg(r.rk || ' ' ||"
+            " (to_jsonb(cs) - 'kod')::text, ',' order by r.rk) from karucsomag cs join r on r.kod = cs.kod) || ' | '"
+            " || (select coalesce(string_agg(r.rk || ' ' || f.rk || ' ' || (to_jsonb(bt) - 'kod' - 'csomag' -"
+            " 'bizfejkod')::text, ',' order by bt.kod), '') from karubiztet bt join r on r.kod = bt.csomag join f on"
+            " f.kod = bt.bizfejkod) || ' | ' || (select coalesce(string_agg((to_jsonb(n) - 'kod')::text, ',' order"
+            " by n.kod), '') from karukiutalasnaplo n) || ' | ' || (select string_agg((to_jsonb(k) - 'kod')::text,"
+            " ',' order by cikk) from karucikkkeszlet k)"))
+        .toString();
+}
+
+// Over random scrappings (one package in part or several whole, of two
+// items, with allocations, with the stock row short of the packages, with
+// and without negative stock allowed), the lines, the stock and the
+// packages by one statement each leave what the statements per package
+// left, and a refusal is the same first refusal.
+TEST_F(KaruKonyvelesek, ScrappingByOneStatementATableEqualsTheStatementsPerPackage)
+{
+    std::mt19937 g(11931);
+    const auto v = [&g](int n) { return int(g() % unsigned(n)); };
+    const int helyek[][2] = {{1, 11}, {1, 12}, {2, 21}};
+    int sikeres = 0, hibas = 0;
+    for (int kor = 0; kor < 24; ++kor) {
+        SCOPED_TRACE(kor);
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karukiutalasnaplo; delete from"
+                    " karucsomag; delete from karucikkkeszlet; delete from karurendeltet; delete from karurendelfej"));
+        const bool negativ = kor % 3 == 0;
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("KeszaruNegativKeszlet"), negativ ? 1 : 0);
+        QVector<int> csomagok, cikkek;
+        for (int i = 0, n = 1 + v(5); i < n; ++i) {
+            const auto& h = helyek[v(3)];
+            cikkek << 1 + v(2);
+            csomagok << Csomag(cikkek.back(), 1 + v(30) + 0.25 * v(4), h[0], h[1]);
+        }
+        if (kor % 4 == 1) {
+            const int i = v(int(csomagok.size()));
+            Kiutal(Sor(Rendeles(), cikkek[i], 50), csomagok[i], 0.5);
+        }
+        if (kor % 5 == 4)
+            Db().Exec(L("update karucikkkeszlet set mennyiseg = mennyiseg - 20"));
+        std::shuffle(csomagok.begin(), csomagok.end(), g);
+        if (csomagok.size() > 2 && v(2) == 0)
+            csomagok.removeLast();
+        const double m = csomagok.size() == 1 ? 0.25 * (1 + v(140)) : 0;
+        const TSelejtezes mit{csomagok, QStringLiteral("ok %1").arg(kor), m};
+        const auto allapot = [&](const std::function<void(TPgTransaction&)>& aMuvelet) {
+            TPgTransaction tr(GlobalPgConnection.data());
+            QString r;
+            try {
+                aMuvelet(tr);
+                r = SelejtezesAllapot();
+            } catch (const Exception& E) {
+                r = L("refused: ") + E.Message();
+            }
+            tr.Rollback();
+            return r;
+        };
+        const QString csomagonkent = allapot([&](TPgTransaction&) {
+            // The line, the package's two updates and the stock per package.
+            TPgConnection* c = GlobalPgConnection.data();
+            const QStringList cs =
+                c->QueryValue(L("select string_agg(concat_ws(' ', cs.kod, cs.cikk, cs.raktar, cs.rakhely, cs.mennyiseg,"
+                                " coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n where n.csomag = cs.kod"
+                                " and n.aktiv = 1), 0)), ',' order by cs.kod) from karucsomag cs where cs.kod ="
+                                " any($1::integer[])"),
+                              {IntTomb(csomagok)})
+                    .toString()
+                    .split(u',');
+            const int fej = UjKeszaruBizonylatFej(MozgasSelejtezes, QString(), QString(), mit.Ok, 0, QString());
+            for (const QString& sor : cs) {
+                const QStringList f = sor.split(u' ');
+                const int csomag = f[0].toInt(), cikk = f[1].toInt(), raktar = f[2].toInt(), rakhely = f[3].toInt();
+                const double van = f[4].toDouble(), kiutalt = f[5].toDouble();
+                const double selejt = R4(csomagok.size() == 1 ? m : van);
+                if (selejt > R4(van))
+                    throw Exception(L("A selejtezendő mennyiség nem lehet nagyobb a csomag mennyiségénél!"));
+                if (!negativ && R4(van - selejt) < R4(kiutalt))
+                    throw Exception(L("A selejtezés nem viheti a csomag mennyiségét a kiutalt mennyiség alá!"));
+                c->ExecSQL(L("insert into karubiztet (bizfejkod,cikk,csomag,rakhely,raktar,mennyiseg)"
+                             " values($1,$2,$3,$4,$5,$6)"),
+                           {fej, cikk, csomag, rakhely, raktar, -selejt});
+                c->ExecSQL(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg + ($1)) where kod=$2"),
+                           {-selejt, csomag});
+                if (!negativ)
+                    c->ExecSQL(L("update karucsomag set aktiv=0 where (kod=$1)and(mennyiseg=0)"), {csomag});
+                if (!KeszaruCikkKeszletModositas(cikk, !negativ, -selejt, 0))
+                    throw Exception(L("A készlet frissítés nem sikerült!"));
+            }
+        });
+        const QString egyben = allapot([&](TPgTransaction& tr) { Selejtezes(tr, mit); });
+        EXPECT_FALSE(csomagonkent.isEmpty());
+        EXPECT_EQ(egyben, csomagonkent);
+        (csomagonkent.startsWith(L("refused: ")) ? hibas : sikeres)++;
+    }
+    // Both the booked and the refused paths were compared.
+    EXPECT_GE(sikeres, 6);
+    EXPECT_GE(hibas, 3);
+}
+
 // --- Bad inputs -------------------------------------------------------------------------------
 
 // Each bad input of a booking is refused with its Hungarian message before
