@@ -18,6 +18,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/printlayout.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -93,6 +94,7 @@ TEST_F(TermekKisero, TheSheetRequiresItsFieldsAndPrintsThem)
                           "Megjegyzés:", "Hűtve tárolandó"})
         EXPECT_TRUE(lap.contains(L(t))) << t << "\n" << lap.toStdString();
     EXPECT_FALSE(lap.contains(L("PO-77")));
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(e.Futasok[0].Pdf).join(u'\n').toStdString(), "");
 }
 
 // An order-number installation shows the order number, requires it and
