@@ -9,6 +9,8 @@
 
 #include "framework/tervixopciotabla.h"
 #include "hooks/interfaceshooks.h"
+#include "interfaces/soap/soapregistry.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
 #include "platform/db/dataset.h"
@@ -16,10 +18,12 @@
 #include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/support/golden.h"
 #include "ui/frmtvxnotificationmsg.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -282,6 +286,68 @@ TEST_F(SapCikkLetoltes, AFailureAtEveryStatementOfTheStoringLeavesEveryTable)
     EXPECT_GT(utasitasok, 5);
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(maktx, ',' order by matnr) from kvsap_cikkek")).toString(),
               QStringLiteral("Ofszet papír 90g,Karton,Új"));
+}
+
+// Three downloads parsed from their envelopes: new materials, then changed,
+// unchanged, new, repeated and too long ones (the statement fails, the
+// download undone), then a cancel. The log's lines (without their heads) and
+// every row with its history (without its times) are the ones pinned here.
+TEST_F(SapCikkLetoltes, LogLinesAndHistoryOfDownloadsStayAsPinned)
+{
+    const QRegularExpression fej(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d> "));
+    const QRegularExpression ido(QStringLiteral("---- \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d:\\d\\d"));
+    auto letoltes = [&](const QByteArray& tetelek, const KVS_Keszlet::TSAPLetoltesJelzo& jelzo = {}) {
+        const QByteArray body = saptest::SapEnvelope(
+            "<n0:ZMM_GET_MATERIALResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\"><ET_MAT>" + tetelek
+            + "</ET_MAT></n0:ZMM_GET_MATERIALResponse>");
+        TSoapAnswer a;
+        a.Doc = std::make_unique<pugi::xml_document>();
+        EXPECT_TRUE(a.Doc->load_buffer(body.constData(), size_t(body.size())));
+        a.Body = soapxml::Child(a.Doc->document_element(), "Body");
+        const QList<TSoapRecord> anyagok =
+            soapregistry::ReadResponse(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), a)
+                .List(QStringLiteral("ET_MAT"));
+        // The log file open before the capture, which then holds the download's lines alone.
+        TervixNaplo::Naploz(QStringLiteral("Letöltés"));
+        TervixNaplo::NaploPufferbeIs(false, true);
+        TervixNaplo::NaploPufferbeIs(true, true);
+        QStringList hibak;
+        try {
+            KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak, jelzo);
+        } catch (const std::exception& e) {
+            hibak << QStringLiteral("kivétel: ") + ExceptionMessage(e);
+        }
+        QStringList sorok;
+        for (const QString& s : TervixNaplo::NaploMemoriaLista())
+            sorok << QString(s).remove(fej);
+        sorok << QStringLiteral("= ") + hibak.join(QStringLiteral(" / "));
+        sorok << Conn()
+                     ->QueryValue(QStringLiteral("select coalesce(string_agg(concat_ws(';', matnr, mtart, maktx, matkl,"
+                                                 " gewei, bklas, vprsv, meins, brgew, ntgew, volum, naplo), '|' order"
+                                                 " by matnr), '') from kvsap_cikkek"))
+                     .toString()
+                     .replace(ido, QStringLiteral("---- T"))
+                     .split(QStringLiteral("\r\n"));
+        return sorok;
+    };
+    auto anyag = [](const char* matnr, const char* maktx, const char* brgew, const char* matkl = "<MATKL>P01</MATKL>") {
+        return QByteArray("<item><WERKS>E120</WERKS><MATNR>") + matnr + "</MATNR><MTART>ROH</MTART><MEINS>KG</MEINS>"
+               + "<MAKTX>" + maktx + "</MAKTX>" + matkl + "<BRGEW>" + brgew + "</BRGEW><NTGEW>1.000</NTGEW>"
+               + "<GEWEI>KG</GEWEI><VOLUM>0.000</VOLUM><BKLAS>3000</BKLAS><VPRSV>V</VPRSV></item>";
+    };
+    const QStringList elso = letoltes(anyag("A1", "Ofszet papír", "1.500") + anyag("B2", "Karton", "+2.10"));
+    const QStringList masodik =
+        letoltes(anyag("A1", "Ofszet papír 90g", "1.500") + anyag("B2", "Karton", "2.1") + anyag("C3", "", "", "")
+                 + anyag("A1", "Ofszet papír 80g", "-0.000") + anyag("D4", "Túl hosszú megnevezés, negyven betűnél is több", "1"));
+    const QStringList harmadik = letoltes(anyag("A1", "Ofszet papír 90g", "1.500") + anyag("C3", "Új", "1"),
+                                          [](const QString&, int i, int) { return i < 2; });
+    const QStringList negyedik =
+        letoltes(anyag("A1", "Ofszet papír 90g", "1.500") + anyag("B2", "Karton", "2.1") + anyag("C3", "", "", "")
+                 + anyag("A1", "Ofszet papír 80g", "-0.000"));
+    const QString kapott = (elso + QStringList{QStringLiteral("#")} + masodik + QStringList{QStringLiteral("#")}
+                            + harmadik + QStringList{QStringLiteral("#")} + negyedik)
+                               .join(u'\n');
+    tvxtest::ExpectGolden(QStringLiteral("tests/interfaces/sap/golden/cikkletoltes_naplo.txt"), kapott.toUtf8());
 }
 
 TEST(SapMertekegyseg, ConversionByListAndPreferredUnit)
