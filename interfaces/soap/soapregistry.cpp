@@ -65,9 +65,39 @@ namespace {
 constexpr size_t IndexFrom = 16;
 }  // namespace
 
+void TSoapRecord::SetLayout(TLayout layout, std::vector<TSoapField>&& fields)
+{
+    FFields = std::move(fields);
+    FIndex.clear();
+    FLayout = std::move(layout);
+}
+
+const TSoapField* TSoapRecord::InSlot(size_t slot) const
+{
+    return slot < FFields.size() && FFields[slot].Set ? &FFields[slot] : nullptr;
+}
+
+// The record as if its members had been set one after the other.
+void TSoapRecord::DropLayout()
+{
+    FLayout.reset();
+    std::erase_if(FFields, [](const TSoapField& f) { return !f.Set; });
+    FIndex.clear();
+    if (FFields.size() >= IndexFrom)
+        for (size_t i = 0; i < FFields.size(); ++i)
+            FIndex.insert(FFields[i].Name, i);
+}
+
 // A member set again replaces the earlier value in its place.
 TSoapField& TSoapRecord::Slot(const QString& member)
 {
+    if (FLayout) {
+        const auto it = FLayout->constFind(member);
+        if (it != FLayout->constEnd() && FFields[*it].Set)
+            return FFields[*it] = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+        // A member set anew goes after the others.
+        DropLayout();
+    }
     if (FFields.size() >= IndexFrom) {
         if (FIndex.isEmpty())
             for (size_t i = 0; i < FFields.size(); ++i)
@@ -140,6 +170,10 @@ TSoapRecord& TSoapRecord::SetTexts(const QString& member, const QStringList& ite
 
 const TSoapField* TSoapRecord::Find(const QString& member) const
 {
+    if (FLayout) {
+        const auto it = FLayout->constFind(member);
+        return it == FLayout->constEnd() ? nullptr : InSlot(*it);
+    }
     if (!FIndex.isEmpty()) {
         const auto it = FIndex.constFind(member);
         return it == FIndex.constEnd() ? nullptr : &FFields[*it];
@@ -190,7 +224,8 @@ QStringList TSoapRecord::Members() const
 {
     QStringList names;
     for (const TSoapField& f : FFields)
-        names << f.Name;
+        if (f.Set)
+            names << f.Name;
     return names;
 }
 
@@ -409,11 +444,13 @@ private:
     std::array<THely, KHelyek> FHelyek{};
 };
 
-// The members' wire names in UTF-8 and their registered types, found once
-// for all the records of a list.
+// The members' wire names in UTF-8, their registered types and the slots of
+// their names, found once for all the records of a list.
 struct TTagok {
     std::vector<QByteArray> Wires;
     std::vector<const TSoapTypeReg*> Types;
+    // None when two members share a name: those records are set member by member.
+    TSoapRecord::TLayout Layout;
 };
 
 TTagok Tagok(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type)
@@ -421,10 +458,18 @@ TTagok Tagok(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type)
     TTagok t;
     t.Wires.reserve(size_t(Type.Members.size()));
     t.Types.reserve(size_t(Type.Members.size()));
+    auto layout = std::make_shared<QHash<QString, size_t>>();
+    layout->reserve(Type.Members.size());
     for (const TSoapMemberReg& m : Type.Members) {
         t.Wires.push_back(Utf8(m.WireName));
         t.Types.push_back(Iface.Type(m.Type));
+        if (layout && !layout->contains(m.Name))
+            layout->insert(m.Name, size_t(layout->size()));
+        else
+            layout.reset();
     }
+    if (layout && !Type.Generic && !Type.Members.isEmpty())
+        t.Layout = std::move(layout);
     return t;
 }
 
@@ -443,14 +488,20 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
         for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element)
                 Out.Set(soapxml::LocalName(c), ElementText(c));
-    } else {
-        Out.Reserve(Type.Members.size());
     }
+    // Every member in its slot, the unset ones empty.
+    std::vector<TSoapField> slots(size_t(Type.Members.size()));
+    auto set = [&slots](qsizetype i) -> TSoapField& {
+        slots[size_t(i)].Set = true;
+        return slots[size_t(i)];
+    };
     const TChildIndex gyerekek(Node);
     for (qsizetype i = 0; i < Type.Members.size(); ++i) {
         const TSoapMemberReg& m = Type.Members[i];
         const QByteArray& wire = Tag.Wires[size_t(i)];
         const TSoapTypeReg* t = Tag.Types[size_t(i)];
+        slots[size_t(i)].Name = m.Name;
+        slots[size_t(i)].Set = false;
         if (!m.List) {
             pugi::xml_node n = gyerekek.Child(wire.constData());
             if (!n || soapxml::IsNil(n))
@@ -458,9 +509,11 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
             if (t && t->IsRecord()) {
                 TSoapRecord inner;
                 ReadMembers(Iface, *t, n, inner);
-                Out.SetRecord(m.Name, std::move(inner));
+                TSoapField& f = set(i);
+                f.Kind = TSoapFieldKind::Record;
+                f.Records.push_back(std::move(inner));
             } else {
-                Out.Set(m.Name, ElementText(n));
+                set(i).Text = ElementText(n);
             }
             continue;
         }
@@ -478,20 +531,48 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
                     items << c;
         }
         if (t && t->IsRecord()) {
-            QList<TSoapRecord> records;
-            records.reserve(items.size());
+            std::vector<TSoapRecord> records;
+            records.reserve(size_t(items.size()));
             const TTagok tagok = Tagok(Iface, *t);
             for (pugi::xml_node c : items) {
-                TSoapRecord r;
-                ReadMembers(Iface, *t, tagok, c, r);
-                records << std::move(r);
+                records.emplace_back();
+                ReadMembers(Iface, *t, tagok, c, records.back());
             }
-            Out.SetList(m.Name, std::move(records));
+            TSoapField& f = set(i);
+            f.Kind = TSoapFieldKind::RecordList;
+            f.Records = std::move(records);
         } else {
             QStringList texts;
             for (pugi::xml_node c : items)
                 texts << ElementText(c);
-            Out.SetTexts(m.Name, texts);
+            TSoapField& f = set(i);
+            f.Kind = TSoapFieldKind::TextList;
+            f.Texts = std::move(texts);
+        }
+    }
+    if (Tag.Layout) {
+        Out.SetLayout(Tag.Layout, std::move(slots));
+        return;
+    }
+    // Members sharing a name: set one after the other, a later one replacing.
+    Out.Reserve(qsizetype(slots.size()));
+    for (TSoapField& f : slots) {
+        if (!f.Set)
+            continue;
+        switch (f.Kind) {
+            case TSoapFieldKind::Text:
+                Out.Set(f.Name, f.Text);
+                break;
+            case TSoapFieldKind::Record:
+                Out.SetRecord(f.Name, std::move(f.Records.front()));
+                break;
+            case TSoapFieldKind::RecordList:
+                Out.SetList(f.Name, QList<TSoapRecord>(std::make_move_iterator(f.Records.begin()),
+                                                       std::make_move_iterator(f.Records.end())));
+                break;
+            case TSoapFieldKind::TextList:
+                Out.SetTexts(f.Name, f.Texts);
+                break;
         }
     }
 }

@@ -107,12 +107,24 @@ public:
 
     const TSoapField* Find(const QString& member) const;
 
+    // The slot of each member name of records read alike (a registered
+    // record type): shared by the records of a list, found once for it.
+    using TLayout = std::shared_ptr<const QHash<QString, size_t>>;
+    // A record of the layout's members in its order; an unset one is held
+    // as an empty slot until set (then the layout is dropped).
+    void SetLayout(TLayout layout, std::vector<TSoapField>&& fields);
+    const TLayout& Layout() const { return FLayout; }
+    // The field in a slot of the layout, nullptr when not set.
+    const TSoapField* InSlot(size_t slot) const;
+
 private:
     TSoapField& Slot(const QString& member);
+    void DropLayout();
     std::vector<TSoapField> FFields;
     // The slot of each member's name, kept once a record has many members (a
     // generic record holds whatever the answer sends).
     QHash<QString, size_t> FIndex;
+    TLayout FLayout;
 };
 
 enum class TSoapFieldKind { Text, Record, RecordList, TextList };
@@ -123,6 +135,7 @@ struct TSoapField {
     QString Text;
     std::vector<TSoapRecord> Records;
     QStringList Texts;
+    bool Set = true;   // false: an empty slot of a layout
 };
 
 // A fault whose detail holds a registered fault class: the class and its

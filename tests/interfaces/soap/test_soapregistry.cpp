@@ -222,6 +222,58 @@ TEST_F(SoapRegistryCalls, GenericRecordOfManyMembersKeepsItsOrderAndTheLastOfARe
     EXPECT_EQ(h[0].Text(QStringLiteral("F0")), QStringLiteral("0"));
 }
 
+// The records of a registered type share the slots of their member names:
+// absent and nil members are not set, a member set later goes after the
+// others and one set again stays in its place, as in a record set member
+// by member; a copy sets its own.
+TEST(SoapRegistrations, RecordsReadByTheirTypesSlotsActAsRecordsSetMemberByMember)
+{
+    TSoapInterfaceReg I;
+    I.Name = QStringLiteral("Proba");
+    soapregistry::AddTypes(I,
+                           QStringLiteral("Belso: X string\n"
+                                          "Rec: A string, B>Bw string, C Belso, D string[], E Belso[], F string, G string\n"),
+                           true);
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string("<Rec xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><G>g</G><Bw>b</Bw>"
+                              "<C><X>x</X></C><D><item>d1</item><item>d2</item></D><E><item><X>e1</X></item></E>"
+                              "<F xsi:nil=\"true\"/><A></A></Rec>"));
+    const TSoapRecord r = soapregistry::ReadRecord(I, *I.Type(QStringLiteral("Rec")), d.document_element());
+    const TSoapRecord lista =
+        soapregistry::ReadRecord(I, *I.Type(QStringLiteral("Rec")), d.document_element()).List(QStringLiteral("E")).value(0);
+    TSoapRecord kezi;
+    kezi.Set(QStringLiteral("A"), QString()).Set(QStringLiteral("B"), QStringLiteral("b"));
+    kezi.SetRecord(QStringLiteral("C"), TSoapRecord().Set(QStringLiteral("X"), QStringLiteral("x")));
+    kezi.SetTexts(QStringLiteral("D"), {QStringLiteral("d1"), QStringLiteral("d2")});
+    kezi.SetList(QStringLiteral("E"), QList<TSoapRecord>{TSoapRecord().Set(QStringLiteral("X"), QStringLiteral("e1"))});
+    kezi.Set(QStringLiteral("G"), QStringLiteral("g"));
+    auto leiras = [](const TSoapRecord& x) {
+        QStringList l;
+        for (const QString& m : x.Members())
+            l << m + QLatin1Char('=') + x.Text(m) + QLatin1Char('/') + x.Record(m).Text(QStringLiteral("X"))
+                     + QLatin1Char('/') + x.Texts(m).join(QLatin1Char(',')) + QLatin1Char('/')
+                     + QString::number(x.List(m).size());
+        for (const char* m : {"A", "B", "Bw", "C", "D", "E", "F", "G", "H"})
+            l << QString::fromLatin1(m) + (x.Has(QString::fromLatin1(m)) ? QStringLiteral("+") : QStringLiteral("-"));
+        return l;
+    };
+    EXPECT_EQ(leiras(r), leiras(kezi));
+    EXPECT_EQ(r.List(QStringLiteral("E")).value(0).Text(QStringLiteral("X")), QStringLiteral("e1"));
+    EXPECT_EQ(lista.Text(QStringLiteral("X")), QStringLiteral("e1"));
+    TSoapRecord masolat = r;
+    TSoapRecord kezi2 = kezi;
+    for (TSoapRecord* x : {&masolat, &kezi2}) {
+        x->Set(QStringLiteral("B"), QStringLiteral("b2")).Set(QStringLiteral("F"), QStringLiteral("f"));
+        x->Set(QStringLiteral("H"), QStringLiteral("h")).Set(QStringLiteral("A"), QStringLiteral("a"));
+    }
+    EXPECT_EQ(leiras(masolat), leiras(kezi2));
+    EXPECT_EQ(masolat.Members(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                              QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("G"),
+                                              QStringLiteral("F"), QStringLiteral("H")}));
+    EXPECT_EQ(leiras(r), leiras(kezi));
+    EXPECT_EQ(r.Text(QStringLiteral("B")), QStringLiteral("b"));
+}
+
 TEST_F(SoapRegistryCalls, FaultsOfARegisteredClassAndOthers)
 {
     FReply = tvxtest::THttpsReply::Text(
