@@ -341,11 +341,15 @@ TEST_F(SapCikkLetoltes, LogLinesAndHistoryOfDownloadsStayAsPinned)
                  + anyag("A1", "Ofszet papír 80g", "-0.000") + anyag("D4", "Túl hosszú megnevezés, negyven betűnél is több", "1"));
     const QStringList harmadik = letoltes(anyag("A1", "Ofszet papír 90g", "1.500") + anyag("C3", "Új", "1"),
                                           [](const QString&, int i, int) { return i < 2; });
+    // A number that is none, in a stored material and in a new one.
+    const QStringList otodik = letoltes(anyag("A1", "Ofszet papír 90g", "abc") + anyag("E5", "Új", "nan")
+                                        + anyag("B2", "Karton", "2.1"));
     const QStringList negyedik =
         letoltes(anyag("A1", "Ofszet papír 90g", "1.500") + anyag("B2", "Karton", "2.1") + anyag("C3", "", "", "")
                  + anyag("A1", "Ofszet papír 80g", "-0.000"));
     const QString kapott = (elso + QStringList{QStringLiteral("#")} + masodik + QStringList{QStringLiteral("#")}
-                            + harmadik + QStringList{QStringLiteral("#")} + negyedik)
+                            + harmadik + QStringList{QStringLiteral("#")} + otodik + QStringList{QStringLiteral("#")}
+                            + negyedik)
                                .join(u'\n');
     tvxtest::ExpectGolden(QStringLiteral("tests/interfaces/sap/golden/cikkletoltes_naplo.txt"), kapott.toUtf8());
 }
