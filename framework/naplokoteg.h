@@ -1,7 +1,20 @@
 #pragma once
 // Batches of log entries (the writer is in tervixnaplo.cpp).
 
+#include <QStringView>
+
+#include <span>
+
 namespace TervixNaplo {
+
+// Entries one after the other, each written as Naploz (or NaplozHiba when
+// Hiba is set) writes it, with its own time; the writer is taken once for
+// many of them.
+struct TNaploSor {
+    QStringView Szoveg;
+    bool Hiba = false;
+};
+void NaplozSorok(std::span<const TNaploSor> Sorok);
 
 // While one lives (on any thread), entries are kept in memory and written
 // to the file in one write when the last one ends, when they reach 64 KiB,

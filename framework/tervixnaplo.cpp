@@ -136,15 +136,13 @@ struct TLocalTime {
     int Year, Month, Day, Hour, Minute, Second, MSec;
 };
 
-// The local time of now. The zone offset is looked up once a minute (zone
-// changes fall on whole minutes), which spares the zone look-up of every
-// entry. Called under the writer's lock.
-TLocalTime LocalNow()
+// The local time of ts (the real-time clock). The zone offset is looked up
+// once a minute (zone changes fall on whole minutes), which spares the zone
+// look-up of every entry. Called under the writer's lock.
+TLocalTime LocalTimeOf(const timespec& ts)
 {
     static qint64 cachedMinute = std::numeric_limits<qint64>::min();
     static qint64 offset = 0;
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
     const qint64 secs = ts.tv_sec;
     if (secs / 60 != cachedMinute) {
         const time_t t = time_t(secs);
@@ -174,23 +172,35 @@ TLocalTime LocalNow()
             int(ts.tv_nsec / 1000000)};
 }
 
-// The default format's time of now at p ("YY.MM.DD HH:MM:SS.ZZZ"); returns the end.
+// The default format's time of now at p ("YY.MM.DD HH:MM:SS.ZZZ"); returns the
+// end. The text up to the milliseconds is made once a second. Called under
+// the writer's lock.
 char* PutEntryTime(char* p)
 {
-    const TLocalTime t = LocalNow();
-    Put2(p, t.Year % 100);
-    *p++ = '.';
-    Put2(p, t.Month);
-    *p++ = '.';
-    Put2(p, t.Day);
-    *p++ = ' ';
-    Put2(p, t.Hour);
-    *p++ = ':';
-    Put2(p, t.Minute);
-    *p++ = ':';
-    Put2(p, t.Second);
-    *p++ = '.';
-    const int ms = t.MSec;
+    static char second[18];
+    static time_t secondOf = std::numeric_limits<time_t>::min();
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (ts.tv_sec != secondOf) {
+        const TLocalTime t = LocalTimeOf(ts);
+        char* q = second;
+        Put2(q, t.Year % 100);
+        *q++ = '.';
+        Put2(q, t.Month);
+        *q++ = '.';
+        Put2(q, t.Day);
+        *q++ = ' ';
+        Put2(q, t.Hour);
+        *q++ = ':';
+        Put2(q, t.Minute);
+        *q++ = ':';
+        Put2(q, t.Second);
+        *q++ = '.';
+        secondOf = ts.tv_sec;
+    }
+    std::memcpy(p, second, sizeof second);
+    p += sizeof second;
+    const int ms = int(ts.tv_nsec / 1000000);
     *p++ = char('0' + ms / 100);
     Put2(p, ms);
     return p;
@@ -473,7 +483,7 @@ char* PutLines(char* p, QStringView text)
 
 // One block appended in a single write, so lines never interleave. Returns
 // the file size after the write, 0 when it failed.
-qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showTime, bool separator)
+qint64 AppendBlock(TNaploAllapot& a, QStringView text, QChar kind, bool showTime, bool separator)
 {
     // The entry's head: its time, its kind.
     char headBuf[64];
@@ -534,7 +544,7 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
             lines.append(QString());
             lines.append(QString(80, u'='));
         }
-        SplitLines(QString::fromUtf8(head) + text, lines);
+        SplitLines(QString::fromUtf8(head).append(text), lines);
         a.Capture.append(lines);
     }
     if (batch) {
@@ -709,7 +719,7 @@ void RegisterEnd(TNaploAllapot& a)
     kxmsapptools::AddExitProc(&TervixNaplo::NaploFinalizalas);
 }
 
-void WriteEntry(const QString& text, bool isError, QString& report)
+void WriteEntry(QStringView text, bool isError, QString& report)
 {
     TNaploAllapot& a = Loaded();
     // An object freed after the log's end at exit goes on in the run's file
@@ -748,7 +758,9 @@ void WriteEntry(const QString& text, bool isError, QString& report)
         first = true;
     }
 
-    QString entry = text;
+    // The entry as given, unless something is added to it.
+    QString changed;
+    QStringView entry = text;
     if (entry.size() > OversizedEntry) {
         QString base = a.FileName;
         if (base.endsWith(LogExt, Qt::CaseInsensitive))
@@ -760,15 +772,21 @@ void WriteEntry(const QString& text, bool isError, QString& report)
                 break;
             QThread::msleep(25);
         }
-        WriteNewUtf8File(name, isError ? QStringLiteral("### HIBA TÖRTÉNT: ") + entry : entry);
-        entry = QStringLiteral(" +++ Túl nagy bejegyzés, ide naplózva: ") + name;
+        WriteNewUtf8File(name, isError ? QStringLiteral("### HIBA TÖRTÉNT: ").append(entry) : entry.toString());
+        changed = QStringLiteral(" +++ Túl nagy bejegyzés, ide naplózva: ") + name;
+        entry = changed;
     }
     const QChar kind = isError ? u'H' : u'N';
-    if (isError)
-        entry.prepend(QStringLiteral("### HIBA TÖRTÉNT: "));
-    if (a.MemDebug)
-        entry.prepend(u'{' + FormatFloat(QStringLiteral(",0.00"), double(kxsystools::GetAllocatedMemorySize()) / MiB)
-                      + QStringLiteral("M}\t"));
+    if (isError) {
+        changed = QStringLiteral("### HIBA TÖRTÉNT: ").append(entry);
+        entry = changed;
+    }
+    if (a.MemDebug) {
+        QString head = u'{' + FormatFloat(QStringLiteral(",0.00"), double(kxsystools::GetAllocatedMemorySize()) / MiB)
+                       + QStringLiteral("M}\t");
+        changed = head.append(entry);
+        entry = changed;
+    }
     if (isError && !a.FileName.endsWith(ErrorLogEnd, Qt::CaseInsensitive)) {
         QString renamed = a.FileName;
         if (renamed.endsWith(LogExt, Qt::CaseInsensitive))
@@ -854,6 +872,28 @@ void NaploBejegyzesIrasa(const QString& text, bool isError)
         WriteEntry(text, isError, report);
     } catch (...) {
         // Errors of the log are ignored: the log never throws.
+    }
+    if (!report.isEmpty())
+        ShowFolderMessage(report);
+}
+
+void NaplozSorok(std::span<const TNaploSor> sorok)
+{
+    if (InWriter)
+        return;
+    // The writer is taken for a run of entries at a time, so that another
+    // thread's entry does not wait for a long list.
+    constexpr size_t Egyszerre = 1024;
+    QString report;
+    for (size_t i = 0; i < sorok.size();) {
+        try {
+            TWriterScope scope;
+            for (const size_t vege = std::min(sorok.size(), i + Egyszerre); i < vege; ++i)
+                WriteEntry(sorok[i].Szoveg, sorok[i].Hiba, report);
+        } catch (...) {
+            // Errors of the log are ignored: the log never throws; the entry is skipped.
+            ++i;
+        }
     }
     if (!report.isEmpty())
         ShowFolderMessage(report);

@@ -6,6 +6,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "interfaces/soap/sapregisztraciok.h"
+#include "interfaces/soap/soapregistry.h"
 #include "interfaces/soap/soapszam.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
@@ -22,13 +23,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
-
 #include <memory>
 #include <utility>
 #include <vector>
@@ -72,46 +71,10 @@ QString Decimal(const QString& text, const QString& field)
     return s;
 }
 
-QString ListaJson(const QStringList& l)
-{
-    QJsonArray a;
-    for (const QString& s : l)
-        a.append(s);
-    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-}
-
 int AktivEltolas()
 {
     const TIniFile ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tervix4.ini")));
     return ini.ReadInteger(QStringLiteral("sap"), QStringLiteral("aktiv_eltolas"), 0);
-}
-
-// One field of a material row: the history line, and whether it changed.
-struct TMezoValtozas {
-    QString Sor;
-    bool Valtozott = false;
-};
-
-// Its log lines go onto Naplo, to be written with the material's other lines.
-TMezoValtozas MezoFrissites(const QString& Mezo, const QVariant& Regi, const QString& Uj, bool Szam,
-                            QList<std::pair<bool, QString>>& Naplo)
-{
-    const QString regi = Regi.isNull() ? QString() : Regi.toString();
-    const QString regiSzoveg = Regi.isNull() ? QStringLiteral("[üres]") : regi;
-    TMezoValtozas v;
-    // Built in place: one allocation a line.
-    static const QString KEleje = QStringLiteral("Mező: "), KRegi = QStringLiteral("| Régi érték: \""),
-                         KUj = QStringLiteral("\" | Új érték: \"");
-    v.Sor.reserve(KEleje.size() + Mezo.size() + KRegi.size() + regiSzoveg.size() + KUj.size() + Uj.size() + 1);
-    v.Sor.append(KEleje).append(Mezo).append(KRegi).append(regiSzoveg).append(KUj).append(Uj).append(u'"');
-    Naplo.append({false, v.Sor});
-    const bool egyenlo = Szam ? (Regi.isNull() ? Uj.isEmpty() : Decimal(regi, Mezo) == Decimal(Uj, Mezo))
-                              : (Regi.isNull() ? Uj.isEmpty() : regi == Uj);
-    if (!egyenlo) {
-        Naplo.append({false, QStringLiteral(" - változott.")});
-        v.Valtozott = true;
-    }
-    return v;
 }
 
 }  // namespace
@@ -169,6 +132,8 @@ bool SAPCikkLekeres(KVS_Kozos::TKVS_InfoRec& Info, const QStringList& Cikkek, QS
 
 namespace {
 
+constexpr size_t KMezok = std::size(SzovegMezok) + std::size(SzamMezok);
+
 // The table's fields in their stored order, the history last.
 QStringList CikkMezok()
 {
@@ -181,22 +146,38 @@ QStringList CikkMezok()
     return mezok;
 }
 
-// The stored rows of these materials by number, their fields as texts.
-QHash<QString, QVariantList> RegiCikkek(const QStringList& Szamok, const QStringList& Mezok)
+// A stored row: its fields as texts in the table's order, the history last.
+struct TRegiCikk {
+    std::array<QString, KMezok + 1> Ertek;
+    std::array<bool, KMezok + 1> Ures{};
+};
+
+// The stored rows of these materials by number.
+QHash<QString, TRegiCikk> RegiCikkek(const QStringList& Szamok, const QStringList& Mezok)
 {
     // Bound as one parameter: the numbers never become SQL text.
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
                                 "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
-                                "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
-    q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(Szamok));
+                                "where MATNR = any(cast(:lista as text[]))")));
+    std::vector<QByteArray> szamok;
+    szamok.reserve(size_t(Szamok.size()));
+    for (const QString& s : Szamok)
+        szamok.push_back(s.toUtf8());
+    q->ParamByName(QStringLiteral("lista"))->SetValue(PgTextArray(szamok));
     q->Open();
-    QHash<QString, QVariantList> regiek;
+    std::vector<TField*> mezok;
+    for (const QString& m : Mezok)
+        mezok.push_back(q->FieldByName(m));
+    QHash<QString, TRegiCikk> regiek;
     for (q->First(); !q->Eof(); q->Next()) {
-        QVariantList sor;
-        for (const QString& m : Mezok)
-            sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
-        regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
+        TRegiCikk sor;
+        for (size_t m = 0; m < mezok.size(); ++m) {
+            sor.Ures[m] = mezok[m]->IsNull();
+            if (!sor.Ures[m])
+                sor.Ertek[m] = mezok[m]->AsString();
+        }
+        regiek.insert(sor.Ertek[0], std::move(sor));
     }
     return regiek;
 }
@@ -210,81 +191,164 @@ const QString CikkUpsert = QStringLiteral(
     "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
     "frissitve = excluded.frissitve");
 
-// A download's work: every material is compared and its history line made
-// on the client, one after the other; the changed ones are stored by one
-// statement afterwards, and each material's log lines written in their
-// order.
+// The log entries of a download in their order: their texts one after the
+// other in one buffer, each entry its part of it.
+struct TNaploSorok {
+    struct TSor {
+        qsizetype Eleje = 0, Hossz = 0;
+        bool Hiba = false;
+    };
+    QString Szoveg;
+    std::vector<TSor> Sorok;
+
+    // The entry about to be appended.
+    void Kezd(bool Hiba = false) { Sorok.push_back({Szoveg.size(), 0, Hiba}); }
+    void Zar() { Sorok.back().Hossz = Szoveg.size() - Sorok.back().Eleje; }
+    void Sor(QStringView s, bool Hiba = false)
+    {
+        Kezd(Hiba);
+        Szoveg.append(s);
+        Zar();
+    }
+    QStringView Nezet(size_t i) const { return QStringView(Szoveg).mid(Sorok[i].Eleje, Sorok[i].Hossz); }
+    // Entry i becomes an error.
+    void Csere(size_t i, const QString& s)
+    {
+        Sorok[i] = {Szoveg.size(), s.size(), true};
+        Szoveg.append(s);
+    }
+    void Kiiras()
+    {
+        std::vector<TervixNaplo::TNaploSor> sorok;
+        sorok.reserve(Sorok.size());
+        for (size_t i = 0; i < Sorok.size(); ++i)
+            sorok.push_back({Nezet(i), Sorok[i].Hiba});
+        TervixNaplo::NaplozSorok(sorok);
+        Szoveg = QString();
+        Sorok = {};
+    }
+};
+
+// The start of the whole text without the blanks QString::trimmed drops.
+QStringView BalraIgazitva(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    return s.mid(i);
+}
+
+// A download's work: every material is compared and its history made on
+// the client, one after the other; the changed ones are stored by one
+// statement afterwards, and the log's entries of every material written in
+// their order.
 struct TCikkTarolas {
     struct TSor {
         QString Matnr;
-        QVariantList Ertekek;
-        int Hely = 0;   // in the answer
+        std::array<QByteArray, KMezok + 1> Ertekek;   // UTF-8, the history last
+        std::array<bool, KMezok + 1> Ures{};
+        int Hely = 0;          // in the answer
+        size_t NaploSor = 0;   // its last log entry
     };
     QStringList Mezok = CikkMezok();
-    QHash<QString, QVariantList> Regiek;
+    TSoapMemberTexts Szovegek{Mezok};
+    QHash<QString, TRegiCikk> Regiek;
     QString Ido;
     std::vector<TSor> Valtozottak;
-    std::vector<QList<std::pair<bool, QString>>> Naplok;   // (error, line) per material
+    TNaploSorok Naplo;
     std::vector<QString> Hibak;
 
-    explicit TCikkTarolas(int Darab) : Naplok(static_cast<size_t>(Darab)), Hibak(static_cast<size_t>(Darab)) {}
+    explicit TCikkTarolas(int Darab) : Hibak(static_cast<size_t>(Darab)) {}
 
-    void Kiiras()
-    {
-        for (const auto& sorok : Naplok)
-            for (const auto& [hiba, sor] : sorok)
-                hiba ? NaplozHiba(sor) : Naploz(sor);
-        Naplok.assign(Naplok.size(), {});
-    }
+    void Kiiras() { Naplo.Kiiras(); }
     void Osszevetes(const TSoapRecord& a, int i);
     void Tarolas(TPgConnection* c);
     void EgyenkentiTarolas(TPgConnection* c, const std::exception& Hiba);
 };
 
 // Material a, the i-th of the answer, against its stored row: changed or
-// new, its values and history go to the changed ones.
+// new, its values and history go to the changed ones. Each field has its
+// log entry ("Mező: …"), followed by " - változott." when it changed; a
+// changed or new field's entry is also its line of the history.
 void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
 {
-    const QString matnr = a.Text(QStringLiteral("MATNR"));
-    auto& naplo = Naplok[size_t(i)];
+    static const QString KEleje = QStringLiteral("Mező: "), KRegi = QStringLiteral("| Régi érték: \""),
+                         KUj = QStringLiteral("\" | Új érték: \""), KUres = QStringLiteral("[üres]"),
+                         KValtozott = QStringLiteral(" - változott.");
+    const QString matnr = Szovegek.Text(a, 0);
     const auto regi = Regiek.constFind(matnr);
     const bool uj = regi == Regiek.constEnd();
-    QString tortenet = QStringLiteral("---- ") + Ido;
+    QString tortenet;
+    tortenet.reserve(64 + int(KMezok) * 64);
+    tortenet.append(QLatin1String("---- ")).append(Ido);
     if (uj) {
-        naplo.append({false, QStringLiteral("Új rekord.")});
-        tortenet += QStringLiteral(" - új tétel:");
+        Naplo.Sor(QStringLiteral("Új rekord."));
+        tortenet.append(QStringLiteral(" - új tétel:"));
     } else {
-        tortenet += QStringLiteral(" - változás:");
+        tortenet.append(QStringLiteral(" - változás:"));
     }
     try {
         bool valtozott = uj;
-        QVariantList ertekek;
-        int n = 0;
-        for (const QString& m : Mezok) {
-            if (m == QLatin1String("naplo"))
-                break;
-            const bool szam = n >= int(std::size(SzovegMezok));
-            const QString ertek = a.Text(m).trimmed();
-            const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam, naplo);
-            if (v.Valtozott || uj) {
-                tortenet.append(QLatin1String("\r\n")).append(v.Sor);
+        TSor sor;
+        for (size_t n = 0; n < KMezok; ++n) {
+            const QString& m = Mezok[qsizetype(n)];
+            const bool szam = n >= std::size(SzovegMezok);
+            const QString ertek = Szovegek.Text(a, qsizetype(n)).trimmed();
+            const bool regiUres = uj || regi->Ures[n];
+            const QString& regiErtek = uj ? KUres : regi->Ures[n] ? KUres : regi->Ertek[n];
+            Naplo.Kezd();
+            Naplo.Szoveg.append(KEleje).append(m).append(KRegi).append(regiErtek).append(KUj).append(ertek).append(u'"');
+            Naplo.Zar();
+            const size_t mezoSor = Naplo.Sorok.size() - 1;
+            // A number is compared and stored in one form; the comparison's
+            // failure comes before the line of the change.
+            QString tizedes;
+            bool egyenlo = false;
+            if (regiUres) {
+                egyenlo = ertek.isEmpty();
+            } else if (szam) {
+                const QString regiTizedes = Decimal(regi->Ertek[n], m);
+                tizedes = Decimal(ertek, m);
+                egyenlo = regiTizedes == tizedes;
+            } else {
+                egyenlo = regi->Ertek[n] == ertek;
+            }
+            if (!egyenlo)
+                Naplo.Sor(KValtozott);
+            if (!egyenlo || uj) {
+                tortenet.append(QLatin1String("\r\n")).append(Naplo.Nezet(mezoSor));
                 valtozott = true;
             }
-            ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
-            ++n;
+            sor.Ures[n] = ertek.isEmpty();
+            if (!sor.Ures[n])
+                sor.Ertekek[n] = (szam ? (regiUres ? Decimal(ertek, m) : tizedes) : ertek).toUtf8();
         }
         if (!valtozott) {
-            naplo.append({false, QStringLiteral(" - nincs változás, visszavonva.")});
+            Naplo.Sor(QStringLiteral(" - nincs változás, visszavonva."));
             return;
         }
-        const QString regiNaplo = uj ? QString() : regi->last().toString();
-        ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + tortenet.trimmed()).trimmed();
-        Valtozottak.push_back({matnr, ertekek, i});
-        naplo.append({false, QStringLiteral(" - módosítva.")});
+        const QStringView regiNaplo = uj || regi->Ures[KMezok] ? QStringView() : QStringView(regi->Ertek[KMezok]);
+        // The stored history, an empty line and this one, without blanks in front.
+        const QStringView eleje = BalraIgazitva(regiNaplo);
+        QByteArray naplo;
+        if (eleje.isEmpty()) {
+            naplo = tortenet.toUtf8();
+        } else {
+            QString egesz;
+            egesz.reserve(eleje.size() + 4 + tortenet.size());
+            egesz.append(eleje).append(QLatin1String("\r\n\r\n")).append(tortenet);
+            naplo = egesz.toUtf8();
+        }
+        sor.Ertekek[KMezok] = std::move(naplo);
+        sor.Matnr = matnr;
+        sor.Hely = i;
+        Naplo.Sor(QStringLiteral(" - módosítva."));
+        sor.NaploSor = Naplo.Sorok.size() - 1;
+        Valtozottak.push_back(std::move(sor));
     } catch (const std::exception& e) {
         Hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
                            + KVS_Kozos::HibaSzoveg(e);
-        naplo.append({true, Hibak[size_t(i)]});
+        Naplo.Sor(Hibak[size_t(i)], true);
     }
 }
 
@@ -296,26 +360,30 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
     // A material repeated in the answer is stored as its last change, as
     // the upserts one after the other left it.
     QHash<QString, size_t> hely;
-    std::vector<std::vector<QByteArray>> oszlopok(size_t(Mezok.size()));
-    std::vector<std::vector<bool>> nullok(size_t(Mezok.size()));
+    hely.reserve(qsizetype(Valtozottak.size()));
+    std::vector<std::vector<QByteArray>> oszlopok(KMezok + 1);
+    std::vector<std::vector<bool>> nullok(KMezok + 1);
+    for (size_t m = 0; m <= KMezok; ++m) {
+        oszlopok[m].reserve(Valtozottak.size());
+        nullok[m].reserve(Valtozottak.size());
+    }
     for (const TSor& sor : Valtozottak) {
         auto h = hely.constFind(sor.Matnr);
         const size_t j = h == hely.constEnd() ? oszlopok[0].size() : h.value();
         if (j == oszlopok[0].size()) {
             hely.insert(sor.Matnr, j);
-            for (size_t m = 0; m < oszlopok.size(); ++m) {
+            for (size_t m = 0; m <= KMezok; ++m) {
                 oszlopok[m].emplace_back();
                 nullok[m].push_back(false);
             }
         }
-        for (size_t m = 0; m < oszlopok.size(); ++m) {
-            const QVariant& v = sor.Ertekek[qsizetype(m)];
-            nullok[m][j] = !v.isValid();
-            oszlopok[m][j] = v.toString().toUtf8();
+        for (size_t m = 0; m <= KMezok; ++m) {
+            nullok[m][j] = m < KMezok && sor.Ures[m];
+            oszlopok[m][j] = sor.Ertekek[m];
         }
     }
     QVariantList p;
-    for (size_t m = 0; m < oszlopok.size(); ++m)
+    for (size_t m = 0; m <= KMezok; ++m)
         p << PgTextArray(oszlopok[m], &nullok[m]);
     try {
         TPgSavepoint sp(c);
@@ -338,19 +406,22 @@ void TCikkTarolas::EgyenkentiTarolas(TPgConnection* c, const std::exception& Hib
 {
     bool talalt = false;
     for (const TSor& sor : Valtozottak) {
+        QVariantList ertekek;
+        for (size_t m = 0; m <= KMezok; ++m)
+            ertekek << (m < KMezok && sor.Ures[m] ? QVariant() : QVariant(QString::fromUtf8(sor.Ertekek[m])));
         try {
             TPgSavepoint sp(c);
             c->ExecSQL(CikkUpsert.arg(QStringLiteral(
                            "values ($1, $2, $3, $4, $5, $6, $7, $8, $9::numeric, $10::numeric, $11::numeric,"
                            " $12, clock_timestamp())")),
-                       sor.Ertekek);
+                       ertekek);
             sp.Commit();
         } catch (const std::exception& e) {
             talalt = true;
             const QString h = QStringLiteral("Hiba a cikk (") + sor.Matnr + QStringLiteral(") feldolgozásakor: ")
                               + KVS_Kozos::HibaSzoveg(e);
             Hibak[size_t(sor.Hely)] = h;
-            Naplok[size_t(sor.Hely)].last() = {true, h};
+            Naplo.Csere(sor.NaploSor, h);
         }
     }
     if (!talalt) {
@@ -367,12 +438,13 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
         return;
     // The download's many field lines reach the log file in few writes.
     TervixNaplo::TNaploKoteg naploKoteg;
-    QStringList szamok;
-    for (const TSoapRecord& a : Anyagok)
-        szamok << a.Text(QStringLiteral("MATNR"));
-    Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
     const int Darab = int(Anyagok.size());
     TCikkTarolas t(Darab);
+    QStringList szamok;
+    szamok.reserve(Darab);
+    for (const TSoapRecord& a : Anyagok)
+        szamok << t.Szovegek.Text(a, 0);
+    Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
     t.Regiek = RegiCikkek(szamok, t.Mezok);
     Naploz(QStringLiteral("Cikkek a válaszban: ") + QString::number(Darab));
     Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(t.Regiek.size()));
@@ -381,7 +453,7 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     TPgTransaction tr(c);
     t.Ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
     for (int i = 0; i < Darab; ++i) {
-        if (Jelzo && !Jelzo(Anyagok[i].Text(QStringLiteral("MATNR")), i + 1, Darab)) {
+        if (Jelzo && !Jelzo(szamok[i], i + 1, Darab)) {
             t.Kiiras();
             throw Exception(QStringLiteral("Felhasználói megszakítás!"));
         }

@@ -220,6 +220,28 @@ QStringList TSoapRecord::Texts(const QString& member) const
     return f ? f->Texts : QStringList();
 }
 
+TSoapMemberTexts::TSoapMemberTexts(const QStringList& names) : FNames(names) {}
+
+const QString& TSoapMemberTexts::Text(const TSoapRecord& r, qsizetype i)
+{
+    static const QString empty;
+    if (!r.Layout()) {
+        const TSoapField* f = r.Find(FNames[i]);
+        return f ? f->Text : empty;
+    }
+    if (r.Layout() != FLayout) {
+        FLayout = r.Layout();
+        FSlots.assign(size_t(FNames.size()), SIZE_MAX);
+        for (qsizetype n = 0; n < FNames.size(); ++n) {
+            const auto it = FLayout->constFind(FNames[n]);
+            if (it != FLayout->constEnd())
+                FSlots[size_t(n)] = *it;
+        }
+    }
+    const TSoapField* f = r.InSlot(FSlots[size_t(i)]);
+    return f ? f->Text : empty;
+}
+
 QStringList TSoapRecord::Members() const
 {
     QStringList names;

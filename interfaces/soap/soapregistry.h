@@ -127,6 +127,20 @@ private:
     TLayout FLayout;
 };
 
+// Texts of named members of many records: the names are looked up once for
+// each layout the records share, then each record's member by its slot.
+class TSoapMemberTexts {
+public:
+    explicit TSoapMemberTexts(const QStringList& names);
+    // Member i (of the names) of r; empty when not set.
+    const QString& Text(const TSoapRecord& r, qsizetype i);
+
+private:
+    QStringList FNames;
+    TSoapRecord::TLayout FLayout;
+    std::vector<size_t> FSlots;
+};
+
 enum class TSoapFieldKind { Text, Record, RecordList, TextList };
 
 struct TSoapField {

@@ -374,6 +374,66 @@ TEST_F(NaploTest, ABatchLeavesTheFilesThatSingleEntriesLeave)
     EXPECT_EQ(files[1], files[0]);
 }
 
+// A list of entries written at once leaves the file that the entries one by
+// one leave, inside a batch or not: line breaks, non-ASCII text, an error
+// (the file renamed) and more entries than the writer takes at a time; the
+// time of each entry is its own, in the second it was written.
+TEST_F(NaploTest, EntriesWrittenAsAListLeaveTheFileOfSingleEntries)
+{
+    QStringList texts;
+    for (int i = 0; i < 2500; ++i)
+        texts << QStringLiteral("Mező: MATNR| Régi érték: \"%1\" | Új érték: \"ő\r\nű\"").arg(i);
+    texts[1700] = QStringLiteral("Hiba a cikk (17) feldolgozásakor: ÁRVÍZTŰRŐ");
+    QStringList files[3];
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        NaploLezarasa();
+        Naploz(QStringLiteral("Előtte."));
+        const QString plain = AktualisNaploFajlNev();
+        const qint64 elott = QDateTime::currentSecsSinceEpoch();
+        {
+            std::optional<TNaploKoteg> koteg;
+            if (mode == 2)
+                koteg.emplace();
+            if (mode == 0) {
+                for (int i = 0; i < texts.size(); ++i)
+                    i == 1700 ? NaplozHiba(texts[i]) : Naploz(texts[i]);
+            } else {
+                std::vector<TNaploSor> sorok;
+                for (int i = 0; i < texts.size(); ++i)
+                    sorok.push_back({texts[i], i == 1700});
+                NaplozSorok(sorok);
+            }
+        }
+        const qint64 utan = QDateTime::currentSecsSinceEpoch();
+        const QString error = plain.left(plain.size() - 4) + QStringLiteral(".hiba.log");
+        ASSERT_EQ(AktualisNaploFajlNev(), error);
+        const QStringList lines = ReadLog(error).Lines;
+        // Every entry's time lies within the writing.
+        const QRegularExpression ido(QStringLiteral(R"(^(\d\d\.\d\d\.\d\d \d\d:\d\d:\d\d)\.\d{3}> )"));
+        int idok = 0;
+        for (const QString& l : lines) {
+            const QRegularExpressionMatch m = ido.match(l);
+            if (!m.hasMatch())
+                continue;
+            const QDateTime t = QDateTime::fromString(QStringLiteral("20") + m.captured(1), QStringLiteral("yyyy.MM.dd HH:mm:ss"));
+            if (l.contains(QStringLiteral("Előtte.")))
+                continue;
+            ++idok;
+            EXPECT_GE(t.toSecsSinceEpoch(), elott);
+            EXPECT_LE(t.toSecsSinceEpoch(), utan);
+        }
+        EXPECT_EQ(idok, 2500);
+        files[mode] = Masked(error).replaceInStrings(ExtractFileName(plain).chopped(4), QStringLiteral("NEV"));
+        NaploLezarasa();
+        ASSERT_TRUE(QFile::remove(error));
+    }
+    EXPECT_TRUE(files[0].contains(QStringLiteral("T> [H] ### HIBA TÖRTÉNT: Hiba a cikk (17) feldolgozásakor: ÁRVÍZTŰRŐ")));
+    EXPECT_TRUE(files[0].contains(QStringLiteral("T> [N] Mező: MATNR| Régi érték: \"2499\" | Új érték: \"ő")));
+    EXPECT_EQ(files[1], files[0]);
+    EXPECT_EQ(files[2], files[0]);
+}
+
 // A file deleted while a batch holds entries is made again with its notice,
 // and the entries follow their separator.
 TEST_F(NaploTest, AFileDeletedDuringABatchIsMadeAgainWithItsEntries)
