@@ -206,11 +206,14 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
     std::vector<std::vector<double>> szamok(std::size(KSzamMezok));
     QHash<QString, size_t> hely;
     hely.reserve(darab);
-    QStringList szovegNevek, szamNevek;
+    // The texts first, then the numbers; No is the first, Description the third.
+    QStringList nevek;
     for (const char* m : KSzovegMezok)
-        szovegNevek << QString::fromLatin1(m);
+        nevek << QString::fromLatin1(m);
     for (const char* m : KSzamMezok)
-        szamNevek << QString::fromLatin1(m);
+        nevek << QString::fromLatin1(m);
+    TSoapMemberTexts mezok(nevek);
+    constexpr qsizetype KSzamokEleje = qsizetype(std::size(KSzovegMezok));
     for (auto& o : szovegek)
         o.reserve(size_t(darab));
     for (auto& o : szamok)
@@ -220,8 +223,8 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
         if (Pont)
             Pont(i);
         const TSoapRecord& a = Cikkek[i];
-        Leiras = a.Text(QStringLiteral("Description"));
-        const QString no = a.Text(QStringLiteral("No"));
+        Leiras = mezok.Text(a, 2);
+        const QString& no = mezok.Text(a, 0);
         auto h = hely.constFind(no);
         const size_t j = h == hely.constEnd() ? szovegek[0].size() : h.value();
         if (j == szovegek[0].size()) {
@@ -232,9 +235,9 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
                 o.push_back(0);
         }
         for (size_t m = 0; m < std::size(KSzovegMezok); ++m)
-            szovegek[m][j] = a.Text(szovegNevek[qsizetype(m)]).toUtf8();
+            szovegek[m][j] = mezok.Text(a, qsizetype(m)).toUtf8();
         for (size_t m = 0; m < std::size(KSzamMezok); ++m)
-            szamok[m][j] = Numerikus(a.Text(szamNevek[qsizetype(m)]));
+            szamok[m][j] = Numerikus(mezok.Text(a, KSzamokEleje + qsizetype(m)));
         ++Beszurva;
     }
     if (!szovegek[0].empty()) {
