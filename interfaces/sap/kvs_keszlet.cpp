@@ -192,7 +192,7 @@ const QString CikkUpsert = QStringLiteral(
     "frissitve = excluded.frissitve");
 
 // The log entries of a download in their order: their texts one after the
-// other in one buffer, each entry its part of it.
+// other in one buffer, each entry a span of it.
 struct TNaploSorok {
     struct TSor {
         qsizetype Eleje = 0, Hossz = 0;
