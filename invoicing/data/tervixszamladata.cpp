@@ -136,6 +136,7 @@ void TTervixSzamlaTetel::DoBeforeOpen()
         Formatum(this, {QStringLiteral("db")}, QStringLiteral(",##0.####"));
         FMezokLetrehozva = true;
     }
+    FErtekMezok.reset();
     TTervixQuery::DoBeforeOpen();
 }
 
@@ -147,13 +148,35 @@ void TTervixSzamlaTetel::DoBeforePost()
     TTervixQuery::DoBeforePost();
 }
 
+const TTervixSzamlaTetel::TErtekMezok& TTervixSzamlaTetel::ErtekMezok() const
+{
+    if (!FErtekMezok) {
+        auto f = [this](const char* m) { return FindField(QString::fromLatin1(m)); };
+        FErtekMezok = TErtekMezok{f("db"), f("netto"), f("eng"), f("felar"), f("afa"),
+                                  FBN(QStringLiteral("Ntotal")), FBN(QStringLiteral("brutto")),
+                                  FBN(QStringLiteral("AfaTotal"))};
+    }
+    return *FErtekMezok;
+}
+
+void TTervixSzamlaTetel::Ertekek(TBcd& oNetto, TBcd& oBrutto) const
+{
+    // As TetelErtekSzamitas without HUF: the head's rate does not count.
+    static const TBcd egy(1);
+    const TErtekMezok& m = ErtekMezok();
+    const auto p = [](const TField* f) { return f && !f->IsNull() ? f->AsBCD() : TBcd(); };
+    TervixSzamlaData::TetelErtekKeplet(p(m.Db), p(m.Netto), p(m.Eng), p(m.Felar), p(m.Afa), egy, false, oNetto,
+                                       oBrutto);
+}
+
 void TTervixSzamlaTetel::CalcFields()
 {
     TBcd netto, brutto;
-    TervixSzamlaData::TetelErtekSzamitas(FSzamfo, this, false, netto, brutto);
-    FBN(QStringLiteral("Ntotal"))->SetAsBCD(netto);
-    FBN(QStringLiteral("brutto"))->SetAsBCD(brutto);
-    FBN(QStringLiteral("AfaTotal"))->SetAsBCD(brutto - netto);
+    Ertekek(netto, brutto);
+    const TErtekMezok& m = ErtekMezok();
+    m.NTotal->SetAsBCD(netto);
+    m.Brutto->SetAsBCD(brutto);
+    m.AfaTotal->SetAsBCD(brutto - netto);
 }
 
 // --- Payments ------------------------------------------------------------------------

@@ -391,14 +391,11 @@ struct TTetelMezok {
         : Taska(t->FindField(QStringLiteral("taska"))), Nev(t->FindField(QStringLiteral("nev"))),
           Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me"))),
           Db(t->FieldByName(QStringLiteral("db"))), Netto(t->FieldByName(QStringLiteral("netto"))),
-          Afa(t->FieldByName(QStringLiteral("afa"))), NTotal(t->FindField(QStringLiteral("Ntotal"))),
-          Brutto(t->FindField(QStringLiteral("brutto")))
+          Afa(t->FieldByName(QStringLiteral("afa")))
     {
     }
-    TField *Taska, *Nev, *Vtsz, *Me, *Db, *Netto, *Afa, *NTotal, *Brutto;
+    TField *Taska, *Nev, *Vtsz, *Me, *Db, *Netto, *Afa;
     static QString Szoveg(const TField* f) { return f ? f->AsString() : QString(); }
-    // As the item's daNTotalBcd and daBruttoBcd: 0 for a missing field or null.
-    static TBcd Pontos(const TField* f) { return f && !f->IsNull() ? f->AsBCD() : TBcd(); }
 };
 
 // The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
@@ -438,7 +435,8 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     const TFormatSettings& fs = Pont();
     s.Add(QLatin1String("QTY+47:"), FormatBcd(QStringLiteral("0.####"), db, fs), QLatin1Char(':'),
           EgysegKod(M.Szoveg(M.Me), editel));
-    const TBcd netto = M.Pontos(M.NTotal), brutto = M.Pontos(M.Brutto);
+    TBcd netto, brutto;
+    tetelek->Ertekek(netto, brutto);
     const TBcd egysegar = M.Netto->AsBCD();
     auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
     s.Add(QLatin1String("MOA+128:"), Osszeg(absz(brutto)));
