@@ -31,9 +31,13 @@ public:
     // The same amounts exactly (cents).
     TBcd daNTotalBcd() const;
     TBcd daBruttoBcd() const;
-    // The current item's net and gross as its calculated fields hold them,
-    // computed from its fields without a trip through the calculated ones.
-    void Ertekek(TBcd& oNetto, TBcd& oBrutto) const;
+    // The current item's quantity, unit price and VAT rate (0 for a null),
+    // and its net and gross as its calculated fields hold them, computed
+    // from its fields without a trip through the calculated ones.
+    struct TErtekek {
+        TBcd Db, Netto, Afa, NTotal, Brutto;
+    };
+    TErtekek Ertekek() const;
 
     // Appends an item copied from the current row of Forras (every field
     // that can be modified but the key), the quantity times ArModosito.
