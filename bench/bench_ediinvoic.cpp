@@ -2,7 +2,9 @@
 // invoice head and items through the invoice's data sets, its partner, the
 // seller, the job bag, the delivery note, every value released) against the
 // same reads sent bare through libpq, every value read as text and written
-// tab-separated to a file, in the same process. Prints the statements of
+// tab-separated to a file, in the same process. As the message goes to the
+// log in scrambled form, the bare side writes its text's scrambled copy to
+// a file of its own. Prints the statements and the characters written of
 // both sides and the lines per second. The first message of the process is
 // timed apart; turns repeat until two agree within 10 %.
 //
@@ -11,6 +13,7 @@
 //   bench_ediinvoic [lines]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "base/kxcrypttools.h"
 #include "framework/tervixcommontools.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
@@ -104,7 +107,9 @@ int main(int argc, char** argv)
             {"select taskaszam, cikkszam, rendszam from taska where taskaszam = any($1)", {"{T1}"}}};
         benchdb::TBare bare(AdatbazisNev);
         const QString bareFajl = dir.filePath(QStringLiteral("olvasasok.txt"));
+        const QString naploFajl = dir.filePath(QStringLiteral("naplo.txt"));
         quint64 utasitasok = 0;
+        qsizetype szovegMeret = 0, uzenetMeret = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
             quint64 n = 0;
@@ -121,6 +126,7 @@ int main(int argc, char** argv)
             QFile f(bareFajl);
             if (!f.open(QIODevice::WriteOnly))
                 throw Exception(QStringLiteral("cannot write ") + bareFajl);
+            QString szoveg;
             for (const TOlvasas& o : olvasasok) {
                 std::vector<const char*> p;
                 for (const QByteArray& v : o.Ertekek)
@@ -133,19 +139,26 @@ int main(int argc, char** argv)
                     throw Exception(hiba);
                 }
                 for (int i = 0; i < PQntuples(res); ++i) {
-                    QString sor;
                     for (int j = 0; j < PQnfields(res); ++j) {
                         if (j)
-                            sor += QLatin1Char('\t');
-                        sor += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j));
+                            szoveg += QLatin1Char('\t');
+                        szoveg += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j));
                     }
-                    sor += QLatin1Char('\n');
-                    f.write(sor.toUtf8());
+                    szoveg += QLatin1Char('\n');
                 }
                 PQclear(res);
             }
+            f.write(szoveg.toUtf8());
             f.close();
+            // The message's copy in the log, scrambled, is the text's here.
+            QFile naplo(naploFajl);
+            if (!naplo.open(QIODevice::WriteOnly))
+                throw Exception(QStringLiteral("cannot write ") + naploFajl);
+            naplo.write((QStringLiteral("Adat:\r\n") + kxcrypttools::MakeScrambledBlock(szoveg)).toUtf8());
+            naplo.close();
             const double nyers = benchdb::Ms(t);
+            szovegMeret = szoveg.size();
+            uzenetMeret = e.EDI.size();
             r.push_back({"INVOIC message, ms", edi, nyers});
             r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / nyers, "/s", false});
             return r;
@@ -163,6 +176,8 @@ int main(int argc, char** argv)
         PrintSettled(s, "INVOIC", "bare reads");
         std::printf("statements per message: %llu (generator) / %zu (bare reads)\n",
                     static_cast<unsigned long long>(utasitasok), olvasasok.size());
+        std::printf("characters written: %lld (message) / %lld (bare reads), each with its scrambled copy\n",
+                    static_cast<long long>(uzenetMeret), static_cast<long long>(szovegMeret));
         SetGlobalPgConnection(nullptr);
         return 0;
     });
