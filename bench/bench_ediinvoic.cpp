@@ -1,12 +1,13 @@
 // The INVOIC message of a 2 000-line invoice: the message generator (the
 // invoice head and items through the invoice's data sets, its partner, the
-// seller, the job bag, the delivery note, every value released) against the
-// same reads sent bare through libpq, every value read as text and written
-// tab-separated to a file, in the same process. As the message goes to the
-// log in scrambled form, the bare side writes its text's scrambled copy to
-// a file of its own. Prints the statements and the characters written of
-// both sides and the lines per second. The first message of the process is
-// timed apart; turns repeat until two agree within 10 %.
+// seller, the job bag, the delivery note, every value released, the log's
+// scrambled copy) against the same reads sent bare through libpq and the
+// same message built plainly from their rows, with its scrambled copy
+// written to a file, in the same process. The bench fails when the two
+// messages differ from UNH on. Prints the statements of both sides, the
+// message's characters, the lines per second and, beside them, the
+// generator against the bare reads alone. The first message of the process
+// is timed apart; turns repeat until two agree within 10 %.
 //
 // Creates the database bench_ediinvoic from schema/business (see benchdb.h).
 //
