@@ -116,6 +116,15 @@ struct TSendArrays {
     std::vector<int> Lengths, Formats;
 };
 
+// The key of a prepared statement: the text and the parameters' types,
+// which the server fixes when it prepares.
+QByteArray PreparedKey(const QByteArray& text, const unsigned* types, int count)
+{
+    QByteArray key = text;
+    key.append('\0').append(reinterpret_cast<const char*>(types), qsizetype(sizeof(unsigned)) * count);
+    return key;
+}
+
 bool Succeeded(const PGresult* r)
 {
     const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -429,16 +438,13 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
             // that finds no row is reported before its transaction ends.
             FlushPosts();
         else
-            return ExecuteAfterPosts(&sql, count, types, values, lengths, formats);
+            return ExecuteAfterPosts(&sql, count, types, values, lengths, formats, prepared);
     }
     pgintern::BeforeRequest(this, sql);
     const QByteArray text = sql.toUtf8();
     QByteArray name;
     if (prepared) {
-        // The key: the text and the parameters' types, which the server
-        // fixes when it prepares.
-        QByteArray key = text;
-        key.append('\0').append(reinterpret_cast<const char*>(types), qsizetype(sizeof(unsigned)) * count);
+        const QByteArray key = PreparedKey(text, types, count);
         name = FPrepared.value(key);
         if (name.isEmpty()) {
             const QByteArray uj = "tervix_p" + QByteArray::number(FPrepared.size() + 1);
@@ -485,7 +491,8 @@ PGresult* TPgConnection::Finished(PGresult* r, const QString& sql, bool allowMul
 }
 
 PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const unsigned* types,
-                                           const char* const* values, const int* lengths, const int* formats)
+                                           const char* const* values, const int* lengths, const int* formats,
+                                           bool prepared)
 {
     std::vector<pgintern::TDeferredPost> posts;
     posts.swap(FPosts);
@@ -500,6 +507,17 @@ PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const 
     if (sql)
         texts.push_back(sql->toUtf8());
     const QString& firstSql = posts.empty() ? *sql : posts.front().Sql;
+    // A statement kept prepared goes by its name; one not yet made is
+    // prepared in the same pipeline, its result before the statement's.
+    QByteArray key, name;
+    bool prepare = false;
+    if (sql && prepared) {
+        key = PreparedKey(texts.back(), types, count);
+        name = FPrepared.value(key);
+        prepare = name.isEmpty();
+        if (prepare)
+            name = "tervix_p" + QByteArray::number(FPrepared.size() + 1);
+    }
     if (!PQenterPipelineMode(FConn))
         RaiseResultError(nullptr, firstSql);
     FCancel->Begin();
@@ -511,7 +529,12 @@ PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const 
         ++FStatementsSent;
     }
     if (sql && sent) {
-        sent = PQsendQueryParams(FConn, texts.back().constData(), count, types, values, lengths, formats, 0);
+        if (prepare)
+            sent = PQsendPrepare(FConn, name.constData(), texts.back().constData(), count, types);
+        if (sent)
+            sent = prepared ? PQsendQueryPrepared(FConn, name.constData(), count, values, lengths, formats, 0)
+                            : PQsendQueryParams(FConn, texts.back().constData(), count, types, values, lengths,
+                                                formats, 0);
         ++FStatementsSent;
     }
     sent = sent && PQpipelineSync(FConn);
@@ -519,9 +542,22 @@ PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const 
     // server skips the rest (PGRES_PIPELINE_ABORTED).
     std::vector<TPgResultPtr> results;
     int failed = -1;
+    TPgResultPtr prepareFailure;
     const auto resend = [this] { FCancel->ResendWhenDue(); };
     if (sent) {
         for (size_t i = 0; i < texts.size() && PQstatus(FConn) == CONNECTION_OK; ++i) {
+            // The statement's preparation, between the posts' results and its own.
+            if (prepare && i == posts.size()) {
+                TPgResultPtr p(WaitForLastResult(FConn, resend));
+                if (Succeeded(p.get())) {
+                    FPrepared.insert(key, name);
+                } else if (failed < 0 && PQresultStatus(p.get()) != PGRES_PIPELINE_ABORTED) {
+                    failed = int(i);
+                    prepareFailure = std::move(p);
+                }
+                if (PQstatus(FConn) != CONNECTION_OK)
+                    break;
+            }
             results.emplace_back(WaitForLastResult(FConn, resend));
             if (failed < 0 && PQresultStatus(results.back().get()) != PGRES_PIPELINE_ABORTED
                 && !Succeeded(results.back().get()))
@@ -540,7 +576,9 @@ PGresult* TPgConnection::ExecuteAfterPosts(const QString* sql, int count, const 
         if (PQstatus(FConn) != CONNECTION_OK)
             pgintern::DropAfterCommit(this);
         const int at = failed >= 0 ? failed : int(results.size());
-        PGresult* r = failed >= 0 ? results[size_t(failed)].release() : nullptr;
+        PGresult* r = failed < 0 ? nullptr
+                      : prepareFailure ? prepareFailure.release()
+                                       : results[size_t(failed)].release();
         RaiseResultError(r, size_t(at) < posts.size() ? posts[size_t(at)].Sql : sql ? *sql : firstSql);
     }
     // The posts' own checks, after the statement's result is in.

@@ -196,10 +196,10 @@ private:
     void CheckConnected() const;
     pg_result* Execute(const QString& sql, int count, const unsigned* types, const char* const* values,
                        const int* lengths, const int* formats, bool allowMulti, bool prepared = false);
-    // The waiting posts, then the statement (when given), in one pipeline;
-    // the statement's result.
+    // The waiting posts, then the statement (when given; kept prepared when
+    // asked), in one pipeline; the statement's result.
     pg_result* ExecuteAfterPosts(const QString* sql, int count, const unsigned* types, const char* const* values,
-                                 const int* lengths, const int* formats);
+                                 const int* lengths, const int* formats, bool prepared = false);
     // The steps after a statement succeeded; its result.
     pg_result* Finished(pg_result* result, const QString& sql, bool allowMulti);
     [[noreturn]] void RaiseResultError(pg_result* result, const QString& sql);

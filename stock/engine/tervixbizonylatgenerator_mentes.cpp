@@ -41,6 +41,8 @@ namespace {
 
 const char* const MentesHiba = "A bizonylat mentése nem sikerült!\rA hibaüzenet:\r";
 const char* const KomissiosModul = "DEZUDIZUZARUV_AVIVUDOV4";
+// The most lines of one insert kept prepared on the session.
+constexpr size_t ElokeszitettSorokMax = 10;
 
 QString Uzenet(const std::exception& E)
 {
@@ -783,13 +785,14 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                 helyek << QStringLiteral("($%1, $%2, $%3, $%4, $%5)").arg(n + 1).arg(n + 2).arg(n + 3).arg(n + 4).arg(n + 5);
                 p << FElkeszult_Bizonylat_Kod << o.Cikk_Kod << o.Mennyiseg << o.Ertek << Rendeles_Kod;
             }
-            const QStringList kodok =
-                c->QueryValue(QStringLiteral("with u as (insert into bizal (kod, cikk, mennyiseg, ertek, rendeles) values ")
+            const QString sorok = QStringLiteral("with u as (insert into bizal (kod, cikk, mennyiseg, ertek, rendeles) values ")
                                   + helyek.join(QLatin1Char(','))
-                                  + QStringLiteral(" returning id) select string_agg(cast(id as text), ',' order by id) from u"),
-                              p)
-                    .toString()
-                    .split(QLatin1Char(','));
+                                  + QStringLiteral(" returning id) select string_agg(cast(id as text), ',' order by id) from u");
+            // The usual voucher's few lines go by a statement kept prepared on the session.
+            const QStringList kodok = (ig - tol <= ElokeszitettSorokMax ? c->QueryRowPrepared(sorok, p).value(0)
+                                                                        : c->QueryValue(sorok, p))
+                                          .toString()
+                                          .split(QLatin1Char(','));
             if (size_t(kodok.size()) != ig - tol)
                 throw Exception(BG::L("Az összevont bizonylat tétel nem található!"));
             for (size_t j = tol; j < ig; ++j)

@@ -35,6 +35,8 @@ using TervixNaplo::NaplozFmt;
 namespace {
 
 const QString cKod = QStringLiteral("kod");
+// The most packages of one statement kept prepared by Csomagok_Letrehozasa.
+constexpr int ElokeszitettCsomagokMax = 10;
 
 QString IgenNem(bool b) { return kxsystools::BoolToYesNo(b); }
 
@@ -709,16 +711,23 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                 kiseroResz = QStringLiteral(", k as (") + kiseroSql + QStringLiteral(" returning 1)");
                 kiseroSzam = QStringLiteral(" || ',' || (select count(*) from k)");
             }
-            const QStringList irt = c->QueryValue(
+            const QString egyben =
                 QStringLiteral("with cs as (") + sql + QStringLiteral(" returning *), n as (insert into cikk_csomag_naplo (")
-                    + FNaploOszlopok.join(QStringLiteral(", ")) + QStringLiteral(") select ")
-                    + ertekek.join(QStringLiteral(", ")) + QStringLiteral(" from cs join unnest(cast(") + kodokP
-                    + QStringLiteral(" as integer[]), cast(") + tetelekP
-                    + QStringLiteral(" as integer[])) with ordinality as u(kod, tetel, n) on (u.kod = cs.kod)"
-                                     " order by u.n returning 1)")
-                    + kiseroResz + QStringLiteral(" select (select count(*) from cs) || ',' || (select count(*) from n)")
-                    + kiseroSzam,
-                p).toString().split(QLatin1Char(','));
+                + FNaploOszlopok.join(QStringLiteral(", ")) + QStringLiteral(") select ")
+                + ertekek.join(QStringLiteral(", ")) + QStringLiteral(" from cs join unnest(cast(") + kodokP
+                + QStringLiteral(" as integer[]), cast(") + tetelekP
+                + QStringLiteral(" as integer[])) with ordinality as u(kod, tetel, n) on (u.kod = cs.kod)"
+                                 " order by u.n returning 1)")
+                + kiseroResz + QStringLiteral(" select (select count(*) from cs) || ',' || (select count(*) from n)")
+                + kiseroSzam;
+            // A few packages at once is the usual voucher: its statement, of
+            // some 80 columns a row, is kept prepared on the session (parsed
+            // once, planned again only until the server settles on a generic
+            // plan); a larger one, each of its own size, is sent as it is.
+            const QStringList irt = (n <= ElokeszitettCsomagokMax ? c->QueryRowPrepared(egyben, p).value(0)
+                                                                  : c->QueryValue(egyben, p))
+                                        .toString()
+                                        .split(QLatin1Char(','));
             if (irt.size() != (kisero ? 3 : 2) || irt[0].toInt() != n)
                 throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
             if (irt[1].toInt() != n)

@@ -1411,6 +1411,51 @@ TEST_F(PgQuerySuite, BatchedPostsStoreTheRowsOfPostsSentOneByOne)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM tipusok")), QStringLiteral("22"));
 }
 
+// A statement kept prepared that carries waiting posts is prepared in
+// their round trip the first time and goes by its name after; one whose
+// preparation fails is not kept, so it fails the same way the next time.
+TEST_F(PgQuerySuite, APreparedStatementAfterWaitingPostsIsPreparedInTheirRoundTrip)
+{
+    Db().Exec(QStringLiteral("INSERT INTO tipusok (i, t) SELECT g, 'x' FROM generate_series(1, 3) g"));
+    const auto prepared = [&] {
+        return FConn->QueryValue(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toInt();
+    };
+    const QString sel = QStringLiteral("SELECT count(*) FROM tipusok WHERE t <> 'x' OR t IS NULL");
+    const QString bad = QStringLiteral("SELECT nincs_ilyen FROM tipusok WHERE i = $1");
+    auto q = Query(QStringLiteral("select * from tipusok order by kod"), true);
+    q->Open();
+    auto refused = [&] {
+        try {
+            FConn->QueryRowPrepared(bad, {1});
+        } catch (const EPgError& e) {
+            EXPECT_EQ(e.Statement(), bad);
+            return e.SqlState();
+        }
+        return QStringLiteral("no error");
+    };
+    FConn->StartTransaction();
+    {
+        TPgPostBatch batch(FConn.get());
+        for (int n : {1, 3}) {
+            q->Locate(QStringLiteral("i"), n, {});
+            EditTypesRow(*q, n);
+            ASSERT_EQ(FConn->WaitingPosts(), 1);
+            const quint64 trips = FConn->RoundTrips();
+            EXPECT_EQ(FConn->QueryRowPrepared(sel), (QVariantList{n == 1 ? 1 : 2}));
+            EXPECT_EQ(FConn->RoundTrips(), trips + 1);
+            EXPECT_EQ(FConn->WaitingPosts(), 0);
+            EXPECT_EQ(prepared(), 1);
+        }
+        q->Locate(QStringLiteral("i"), 2, {});
+        EditTypesRow(*q, 4);
+        EXPECT_EQ(refused(), QStringLiteral("42703"));
+    }
+    FConn->Rollback();
+    EXPECT_EQ(prepared(), 1);
+    EXPECT_EQ(refused(), QStringLiteral("42703"));
+    EXPECT_EQ(FConn->QueryRowPrepared(sel), (QVariantList{0}));
+}
+
 TEST_F(PgQuerySuite, AFailedPostOfABatchLeavesNothingWritten)
 {
     // Where the batch fails: a post the server refuses, a post whose row is
