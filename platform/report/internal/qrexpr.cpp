@@ -285,10 +285,18 @@ int Compare(const QVariant& a, const QVariant& b)
 
 TDataSet* ResolveDataSet(TQuickRep* report, TQRBand* band, const QString& dataSetName)
 {
-    QList<TDataSet*> sets;
+    // The candidates in order: the band's own, its sub-detail's, its group's
+    // master's, the report's, the sub-details', the data texts'. The first
+    // one (of the name, when named) is the answer: the walk stops there, so
+    // a band of the report's own data set never walks every control.
+    QList<TDataSet*> seen;
+    TDataSet* found = nullptr;
     auto add = [&](TDataSet* ds) {
-        if (ds && !sets.contains(ds))
-            sets.append(ds);
+        if (found || !ds || seen.contains(ds))
+            return;
+        seen.append(ds);
+        if (dataSetName.isEmpty() || ds->Name().compare(dataSetName, Qt::CaseInsensitive) == 0)
+            found = ds;
     };
     if (band) {
         if (auto* sub = qobject_cast<TQRSubDetail*>(band))
@@ -301,18 +309,17 @@ TDataSet* ResolveDataSet(TQuickRep* report, TQRBand* band, const QString& dataSe
             add(g->Master->DataSet());
     }
     add(report->DataSet());
+    if (found)
+        return found;
     for (TQRBand* b : report->Bands())
         if (auto* sub = qobject_cast<TQRSubDetail*>(b))
             add(sub->DataSet());
+    if (found)
+        return found;
     for (TQRPrintable* c : report->AllControls())
         if (auto* t = qobject_cast<TQRDBText*>(c))
             add(t->DataSet());
-    if (dataSetName.isEmpty())
-        return sets.isEmpty() ? nullptr : sets.first();
-    for (TDataSet* ds : sets)
-        if (ds->Name().compare(dataSetName, Qt::CaseInsensitive) == 0)
-            return ds;
-    return nullptr;
+    return found;
 }
 
 static QVariant FieldValue(TExpression::TContext& ctx, const QString& name)

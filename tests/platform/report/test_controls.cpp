@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace test_controls {
 
@@ -366,6 +367,55 @@ TEST(ReportControls, ExpressionsTable)
     auto* e = rep.CreateBand(rbTitle)->Add<TQRExpr>();
     e->Expression = QStringLiteral("1 +");
     EXPECT_THROW(rep.Prepare(), Exception);
+}
+
+// A field without a data set's name comes from the band's own data set
+// first, then the report's; a named data set is found wherever the report
+// uses it, a data text's among them.
+TEST(ReportControls, ExpressionFieldsComeFromTheBandsOwnDataSetAndNamedOnesFromAnywhere)
+{
+    const auto adat = [](const char* Nev, const char* Mezo, const char* Ertek) {
+        auto d = std::make_unique<TClientDataSet>();
+        d->setObjectName(QString::fromUtf8(Nev));
+        d->FieldDefs().Add(QString::fromUtf8(Mezo), ftString, 20);
+        d->CreateDataSet();
+        d->Append();
+        d->FieldByName(QString::fromUtf8(Mezo))->SetAsString(QString::fromUtf8(Ertek));
+        d->Post();
+        return d;
+    };
+    const auto elso = adat("Elso", "nev", "a"), masodik = adat("Masodik", "nev", "b"), harmadik = adat("Harmadik", "csak", "c");
+    TQuickRep rep;
+    rep.SetDataSet(elso.get());
+    TQRBand* cim = rep.CreateBand(rbTitle);
+    TQRSubDetail* sub = rep.CreateSubDetail(QStringLiteral("subMasodik"));
+    sub->SetDataSet(masodik.get());
+    auto* fej = new TQRBand(&rep, rbGroupHeader);
+    sub->HeaderBand = fej;
+    auto* szoveg = rep.CreateBand(rbSummary)->Add<TQRDBText>();
+    szoveg->SetDataSet(harmadik.get());
+    szoveg->DataField = QStringLiteral("csak");
+    double y = 0;
+    const auto kif = [&](TQRBand* b, const char* k) {
+        b->Height = std::max(b->Height, y + 20);
+        auto* e = b->Add<TQRExpr>();
+        e->Expression = QString::fromUtf8(k);
+        e->SetBounds(0, y, 300, 16);
+        y += 20;
+    };
+    kif(cim, "'cím ' + nev + Masodik.nev + Harmadik.csak");
+    kif(fej, "'fej ' + nev + Elso.nev");
+    kif(sub, "'sor ' + nev + Elso.nev + HARMADIK.csak");
+    rep.Prepare();
+    const QString t = rep.Printer()->GetPage(1).PlainText();
+    EXPECT_TRUE(t.contains(QStringLiteral("cím abc"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("fej ba"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("sor bac"))) << t.toStdString();
+    TQuickRep hibas;
+    hibas.SetDataSet(elso.get());
+    auto* e = hibas.CreateBand(rbTitle)->Add<TQRExpr>();
+    e->Expression = QStringLiteral("Negyedik.nev");
+    EXPECT_THROW(hibas.Prepare(), Exception);
 }
 
 TEST(ReportControls, LongExpressionChainsEvaluateAndDeepNestingIsRefused)
