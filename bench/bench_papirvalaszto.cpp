@@ -12,8 +12,9 @@
 // transaction over the seeded items, which it first keeps in its log entry;
 // the reference reads the same former rows into one text stored in the
 // log, then inserts the same rows, one bound statement each, in one
-// transaction. Turns repeat until the ratios of two consecutive turns agree
-// within 10 % (settle.h).
+// transaction; a turn keeps the best of two rounds of each side. Turns
+// repeat until the ratios of two consecutive turns agree within 10 %
+// (settle.h).
 //
 //   bench_papirvalaszto [items] [import rows]
 #include "bench/benchkeret.h"
@@ -204,14 +205,18 @@ int main(int argc, char** argv)
                 tag->Close();
                 return std::vector<TRatio>{{"picker: open, filter, 1,000 copying moves", v, l}};
             });
-            // Both sides replace the same seeded rows.
-            const double i = Import(fajl);
-            papirok();
-            const double b = SimaBeszuras(conn, bare, sorok);
+            // Both sides replace the same seeded rows; the best of two rounds.
+            const std::vector<TRatio> import = BestOf(2, [&] {
+                papirok();
+                const double i = Import(fajl);
+                papirok();
+                const double b = SimaBeszuras(conn, bare, sorok);
+                return std::vector<TRatio>{{"material import in one transaction", i, b}};
+            });
             std::printf("turn: picker %.1f / %.1f ms, import %.1f / %.1f ms\n", valaszto[0].Figure,
-                        valaszto[0].Reference, i, b);
+                        valaszto[0].Reference, import[0].Figure, import[0].Reference);
             std::fflush(stdout);
-            return std::vector<TRatio>{valaszto[0], {"material import in one transaction", i, b}};
+            return std::vector<TRatio>{valaszto[0], import[0]};
         });
         std::printf("picker over %d items, 1,000 moves copying into a part: %8.2f ms\n", tetelek, s.Figure(0));
         std::printf("plain queries of the same rows and the same copies:     %8.2f ms\n", s.Reference(0));
