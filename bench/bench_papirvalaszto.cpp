@@ -7,10 +7,14 @@
 // group and makes 1,000 cursor moves, each copying the paper into the
 // part; the reference opens the same rows by one plain query, opens the
 // group's rows and copies the same 1,000 rows' fields into the part by
-// hand. Import: a ";"-separated file of M rows (default 20,000) loaded and
-// imported in one transaction; the reference inserts the same rows, one
-// bound statement each, in one transaction. Turns repeat until the ratios
-// of two consecutive turns agree within 10 % (settle.h).
+// hand; a turn keeps the best of three rounds of each side. Import: a
+// ";"-separated file of M rows (default 20,000) loaded and imported in one
+// transaction over the seeded items, which it first keeps in its log entry;
+// the reference reads the same former rows into one text stored in the
+// log, then inserts the same rows, one bound statement each, in one
+// transaction; a turn keeps the best of two rounds of each side. Turns
+// repeat until the ratios of two consecutive turns agree within 10 %
+// (settle.h).
 //
 //   bench_papirvalaszto [items] [import rows]
 #include "bench/benchkeret.h"
@@ -31,8 +35,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <libpq-fe.h>
+
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -106,11 +113,43 @@ double Import(const QString& Fajl)
     return Ms(t);
 }
 
-double SimaBeszuras(TPgConnection& Conn, int Sorok)
+// The former rows as the import keeps them in its log entry: every value of
+// both tables read and written into one text, stored in the transaction.
+void SimaMentes(TPgConnection& Conn, const benchdb::TBare& Bare)
+{
+    QString szoveg;
+    for (const char* sql : {"select * from tvxpapfo", "select * from tvxpapir"}) {
+        PGresult* r = PQexec(Bare.Kapcsolat(), sql);
+        const int oszlopok = PQnfields(r);
+        std::vector<QString> nevek;
+        for (int j = 0; j < oszlopok; ++j)
+            nevek.push_back(QString::fromUtf8(PQfname(r, j)));
+        for (int i = 0; i < PQntuples(r); ++i) {
+            szoveg += QLatin1String("<ROW");
+            for (int j = 0; j < oszlopok; ++j)
+                if (!PQgetisnull(r, i, j)) {
+                    szoveg += QLatin1Char(' ') + nevek[size_t(j)] + QLatin1String("=\"");
+                    szoveg += QString::fromUtf8(PQgetvalue(r, i, j), PQgetlength(r, i, j)).toHtmlEscaped();
+                    szoveg += QLatin1Char('"');
+                }
+            szoveg += QLatin1String("/>\r\n");
+        }
+        PQclear(r);
+    }
+    Conn.ExecSQL(QStringLiteral("insert into altalanos_db_naplo (user_kod, kategoria, azonosito, naplo, egyeb_azo)"
+                                " values (1, 'VJB_JDE_PAPIR_IMPORT', '-1', $1, 'jde_import.csv')"),
+                 {szoveg});
+}
+
+double SimaBeszuras(TPgConnection& Conn, const benchdb::TBare& Bare, int Sorok)
 {
     QElapsedTimer t;
     t.start();
     TPgTransaction tr(&Conn);
+    SimaMentes(Conn, Bare);
+    Conn.ExecSQL(QStringLiteral("delete from tvxpapfo"));
+    Conn.ExecSQL(QStringLiteral("insert into tvxpapfo (kod, nev) values (nextval('tvxpapfo_kod_seq'), 'Importált "
+                                "alapanyagok')"));
     Conn.ExecSQL(QStringLiteral("delete from tvxpapir"));
     for (int i = 1; i <= Sorok; ++i)
         Conn.ExecSQL(QStringLiteral("insert into tvxpapir (cikkszam, nev, papirlevelen, megjegyzes, suly, x, y, kod, "
@@ -144,8 +183,10 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         const QString fajl = ImportFajl(dir, sorok);
 
+        const benchdb::TBare bare(QStringLiteral("bench_papirvalaszto"));
+        // A fresh table each time, so that no turn reads the dead rows of another.
         const auto papirok = [&conn, tetelek] {
-            conn.ExecSQL(QStringLiteral("delete from tvxpapir"));
+            conn.ExecSQL(QStringLiteral("truncate tvxpapir"));
             conn.ExecSQL(QStringLiteral("insert into tvxpapir (kod, nev, x, y, suly, volumen, kgar, ivar, pcsoport)"
                                         " select n % 500, 'Papír ' || n, 600 + n % 7 * 50, 800 + n % 5 * 100,"
                                         " 60 + n % 30 * 10, 1.1, 250 + n % 50, 10 + n % 40, n % 20 + 1"
@@ -155,16 +196,27 @@ int main(int argc, char** argv)
         };
         const TSettled s = Settle([&] {
             papirok();
-            tag->Open();
-            tag->Edit();
-            const double v = Valaszto(tag.get());
-            const double l = Lekerdezes(tag.get());
-            tag->Cancel();
-            tag->Close();
-            const double i = Import(fajl);
-            const double b = SimaBeszuras(conn, sorok);
-            return std::vector<TRatio>{{"picker: open, filter, 1,000 copying moves", v, l},
-                                       {"material import in one transaction", i, b}};
+            const std::vector<TRatio> valaszto = BestOf(3, [&] {
+                tag->Open();
+                tag->Edit();
+                const double v = Valaszto(tag.get());
+                const double l = Lekerdezes(tag.get());
+                tag->Cancel();
+                tag->Close();
+                return std::vector<TRatio>{{"picker: open, filter, 1,000 copying moves", v, l}};
+            });
+            // Both sides replace the same seeded rows; the best of two rounds.
+            const std::vector<TRatio> import = BestOf(2, [&] {
+                papirok();
+                const double i = Import(fajl);
+                papirok();
+                const double b = SimaBeszuras(conn, bare, sorok);
+                return std::vector<TRatio>{{"material import in one transaction", i, b}};
+            });
+            std::printf("turn: picker %.1f / %.1f ms, import %.1f / %.1f ms\n", valaszto[0].Figure,
+                        valaszto[0].Reference, import[0].Figure, import[0].Reference);
+            std::fflush(stdout);
+            return std::vector<TRatio>{valaszto[0], import[0]};
         });
         std::printf("picker over %d items, 1,000 moves copying into a part: %8.2f ms\n", tetelek, s.Figure(0));
         std::printf("plain queries of the same rows and the same copies:     %8.2f ms\n", s.Reference(0));
