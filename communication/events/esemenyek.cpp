@@ -2,6 +2,7 @@
 
 #include "base/kxpgsqltools.h"
 #include "framework/dmkonstansok.h"
+#include "hooks/stockitemshooks.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -16,9 +17,15 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/imagelist.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -94,7 +101,36 @@ TTervixQuery* CimzettQuery(QObject* Owner)
     q->OnCalcFields = [](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("cimzettnev"))->SetAsString(Esemenyek::EsemenyCimzettNev(ds));
     };
+    // The importance goes from 1 to 5.
+    q->BeforePost = [](TDataSet* ds) {
+        TField* f = ds->FieldByName(QStringLiteral("prioritas"));
+        f->SetAsInteger(std::clamp(f->AsInteger(), 1, 5));
+    };
     return q;
+}
+
+// A grid view made after the form joins the end of the window's focus
+// chain; the controls that follow its grid in the form (Utana, in order)
+// follow its last tab stop again.
+void NezetTabSorrend(TcxGridDBTableView* Nezet, std::initializer_list<QWidget*> Utana)
+{
+    QWidget* elozo = nullptr;
+    QWidget* site = Nezet->Site();
+    for (QWidget* w = site->nextInFocusChain(); site->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            elozo = w;
+    for (QWidget* w : Utana) {
+        QWidget::setTabOrder(elozo, w);
+        elozo = w;
+    }
+}
+
+// The picture of a recipient type (the constants module's header pictures).
+QPixmap CimzettKep(int Tipus)
+{
+    if (!dmKonstansok::KonstansData)
+        TipusLista();
+    return dmKonstansok::KonstansData->FejekLista->Image(Tipus);
 }
 
 void ListaKitoltes(QListWidget* l, TDataSet* ds, const QString& Szoveg)
@@ -102,6 +138,15 @@ void ListaKitoltes(QListWidget* l, TDataSet* ds, const QString& Szoveg)
     l->clear();
     for (ds->First(); !ds->Eof(); ds->Next())
         l->addItem(ds->FieldByName(Szoveg)->AsString());
+    ds->First();
+}
+
+// The recipients by name, each after the picture of its type.
+void CimzettListaKitoltes(QListWidget* l, TDataSet* ds)
+{
+    ListaKitoltes(l, ds, QStringLiteral("cimzettnev"));
+    for (int i = 0; !ds->Eof(); ds->Next(), ++i)
+        l->item(i)->setIcon(QIcon(CimzettKep(ds->FieldByName(QStringLiteral("tipus"))->AsInteger())));
     ds->First();
 }
 
@@ -290,17 +335,7 @@ TEsemenyekForm::TEsemenyekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // The columns come with the query's fields, on the first refresh.
     tvEsemenyek = CreateGridView(gridEsemenyek, QStringLiteral("tvEsemenyek"), dsEsemenyek, {},
                                  {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
-    // The view joins the window after the form's controls: they follow its
-    // last tab stop again, so that Tab starts in the grid.
-    QWidget* elozo = nullptr;
-    QWidget* site = tvEsemenyek->Site();
-    for (QWidget* w = site->nextInFocusChain(); site->isAncestorOf(w); w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            elozo = w;
-    for (QWidget* w : std::initializer_list<QWidget*>{gridCimzettek, btnUj, btnModositas, btnTorles, btnBezaras}) {
-        setTabOrder(elozo, w);
-        elozo = w;
-    }
+    NezetTabSorrend(tvEsemenyek, {gridCimzettek, btnUj, btnModositas, btnTorles, btnBezaras});
     btnBezaras->SetModalResult(mrCancel);
     const bool jog = VanJogosultsag(20);
     for (TButton* b : {btnUj, btnModositas, btnTorles})
@@ -368,7 +403,7 @@ void TEsemenyekForm::SetAktEsemeny(int Kod)
 void TEsemenyekForm::CimzettekFrissitese()
 {
     TervixQuery::ReopenByParam(qCimzettek, QStringLiteral("kod"), AktEsemeny(), true);
-    ListaKitoltes(gridCimzettek, qCimzettek, QStringLiteral("cimzettnev"));
+    CimzettListaKitoltes(gridCimzettek, qCimzettek);
 }
 
 void TEsemenyekForm::showEvent(QShowEvent* e)
@@ -471,7 +506,36 @@ TEsemenyModosForm::TEsemenyModosForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     qCimzett = CimzettQuery(this);
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from csoport order by nev"));
     qFelhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo where not torol order by nev"));
+    dsCimzett = new TDataSource(this);
+    dsCimzett->setObjectName(QStringLiteral("dsCimzett"));
+    dsCimzett->SetDataSet(qCimzett);
     setupUi(this);
+    // Each edit of "Fontos" is posted at once.
+    const TGridColumns cimzettOszlopok = {
+        {"cimzettnev", "Címzett", {}, 100, true, true},
+        {"prioritas", "Fontos", {}, 50},
+        {"tipus", {}, {}, 0, false},
+    };
+    tvCimzettek = CreateGridView(gridCimzettek, QStringLiteral("tvCimzettek"), dsCimzett, cimzettOszlopok,
+                                 {.ColumnAutoWidth = true, .Deleting = false, .KeyFieldNames = QStringLiteral("id")});
+    // The name after the picture of the recipient's type.
+    tvCimzettek->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas, const TcxGridTableDataCellViewInfo& Info,
+                                       bool& Done) {
+        if (!Info.Item || Info.Item->DataBinding.FieldName != QLatin1String("cimzettnev"))
+            return;
+        const QPixmap kep = CimzettKep(Info.GridRecord.Values(2).toInt());
+        QPainter* p = Canvas.Painter;
+        p->fillRect(Info.Bounds, Canvas.Brush);
+        p->drawPixmap(Info.Bounds.left() + 2, Info.Bounds.top() + (Info.Bounds.height() - kep.height()) / 2, kep);
+        const QRect szoveg = Info.Bounds.adjusted(kep.width() + 5, 0, -3, 0);
+        p->setFont(Canvas.Font);
+        p->setPen(Canvas.FontColor);
+        p->drawText(szoveg, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    p->fontMetrics().elidedText(Info.Text, Qt::ElideRight, szoveg.width()));
+        Done = true;
+    };
+    NezetTabSorrend(tvCimzettek, {btnCsoport, btnFelhasznalo, btnTorles, btnKapcsolattarto, btnGyekes, btnEmail, btnSMS,
+                                  btnKontaktEmail, btnKontaktSMS, btnQorVanta, btnBelsos, btnBezaras});
     btnBezaras->SetModalResult(mrCancel);
     const std::pair<TButton*, int> gombok[] = {{btnKapcsolattarto, 0}, {btnGyekes, 1},     {btnEmail, 4},
                                                {btnSMS, 5},            {btnKontaktEmail, 6}, {btnKontaktSMS, 7},
@@ -500,6 +564,8 @@ TEsemenyModosForm::TEsemenyModosForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnFelhasznalo, &QPushButton::clicked, this, userFel);
     connect(lbFelhasznalok, &QListWidget::itemDoubleClicked, this, userFel);
     connect(btnTorles, &QPushButton::clicked, this, &TEsemenyModosForm::CimzettTorles);
+    connect(btnCikktol, &QPushButton::clicked, this, [this] { CikkValasztas(eCikktol); });
+    connect(btnCikkig, &QPushButton::clicked, this, [this] { CikkValasztas(eCikkig); });
 }
 
 TEsemenyModosForm::~TEsemenyModosForm() = default;
@@ -534,7 +600,6 @@ void TEsemenyModosForm::Betoltes()
 void TEsemenyModosForm::CimzettekFrissitese()
 {
     TervixQuery::ReopenByParam(qCimzett, QStringLiteral("kod"), qEsemeny->FBN(QStringLiteral("kod"))->AsInteger(), true);
-    ListaKitoltes(lbCimzettek, qCimzett, QStringLiteral("cimzettnev"));
 }
 
 bool TEsemenyModosForm::CimzettFelvetel(int Tipus, int Cimzettkod)
@@ -577,13 +642,7 @@ bool TEsemenyModosForm::CimzettFelvetel(int Tipus, int Cimzettkod)
 
 void TEsemenyModosForm::CimzettTorles()
 {
-    const int sor = lbCimzettek->currentRow();
-    if (sor < 0)
-        return;
-    qCimzett->First();
-    for (int i = 0; i < sor && !qCimzett->Eof(); ++i)
-        qCimzett->Next();
-    if (qCimzett->Eof())
+    if (!qCimzett->Active() || qCimzett->IsEmpty())
         return;
     try {
         qCimzett->Delete();
@@ -591,6 +650,22 @@ void TEsemenyModosForm::CimzettTorles()
         TervixShowMessage(CrossTrans(QStringLiteral("A címzett nem törölhető!")) + u'\r' + ExceptionMessage(e));
     }
     CimzettekFrissitese();
+}
+
+void TEsemenyModosForm::CikkValasztas(QLineEdit* Mezo)
+{
+    if (!StockItemsHooks.Cikk_Valasztas)
+        return;
+    QVariant kod;
+    if (!Mezo->text().isEmpty())
+        TervixQuery::LookupFieldValue(QStringLiteral("cikk"), QStringLiteral("cikkszam"), Mezo->text(),
+                                      QStringLiteral("kod"), kod);
+    int cikk = kod.toInt();
+    if (!StockItemsHooks.Cikk_Valasztas(cikk, false) || cikk <= 0)
+        return;
+    QVariant szam;
+    TervixQuery::LookupFieldValue(QStringLiteral("cikk"), QStringLiteral("kod"), cikk, QStringLiteral("cikkszam"), szam);
+    Mezo->setText(szam.toString());
 }
 
 void TEsemenyModosForm::FeltetelSzovegEpites()

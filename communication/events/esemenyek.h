@@ -66,6 +66,8 @@ public:
     TTervixQuery* qCimzett;
     TTervixQuery* qCsoportok;
     TTervixQuery* qFelhasznalok;
+    TDataSource* dsCimzett;
+    TcxGridDBTableView* tvCimzettek;   // "Címzett" with its picture, "Fontos"
     // Condition values (kod, nev) of the rule's type.
     QList<QPair<int, QString>> FeltetelErtekek;
 
@@ -73,6 +75,9 @@ public:
     // Adds a recipient of the type; false when nothing was added.
     bool CimzettFelvetel(int Tipus, int Cimzettkod);
     void CimzettTorles();
+    // Picks an article of the register into the edit (its article number),
+    // starting on the article the edit names.
+    void CikkValasztas(QLineEdit* Mezo);
     void CimzettekFrissitese();
     // Writes the widgets back into the rule and rebuilds its condition text
     // (when the editor closes).

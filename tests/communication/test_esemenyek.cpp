@@ -2,9 +2,11 @@
 // their recipients through the real windows.
 #include "communication/events/esemenyek.h"
 
+#include "framework/dmkonstansok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/grid/cxgrid.h"
 #include <QListWidget>
 #include <QLabel>
@@ -12,13 +14,17 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/imagelist.h"
 #include "tests/support/businesssuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -193,22 +199,107 @@ TEST_F(EsemenySzabaly, RecipientNames)
     }
 }
 
-TEST_F(EsemenySzabaly, TabGoesFromTheRulesToTheRecipientsAndTheButtons)
+TEST_F(EsemenySzabaly, RecipientsShowTheirTypesPictureAndTakeAnImportanceFromOneToFive)
+{
+    Db().Exec("insert into esemenyek (kod, esemeny, partner, feltetelnev) values (1, 3, 0, 'Nincs');"
+              "insert into esemenycimzett (kod, tipus) values (1, 0), (1, 8), (1, 9)");
+    const auto szin = [](const QPixmap& p) { return p.toImage().pixel(8, 8); };
+    TDialogScript s;
+    s.ExpectForm("TEsemenyekForm", [&](TForm* f) {
+        auto* w = static_cast<TEsemenyekForm*>(f);
+        w->SetAktEsemeny(1);
+        EXPECT_EQ(w->gridCimzettek->count(), 3);
+        for (const auto& [sor, tipus] : {std::pair{0, 0}, {1, 8}, {2, 9}})
+            EXPECT_EQ(szin(w->gridCimzettek->item(sor)->icon().pixmap(16, 16)),
+                      szin(dmKonstansok::KonstansData->FejekLista->Image(tipus))) << tipus;
+        return mrCancel;
+    });
+    s.ExpectForm("TEsemenyModosForm", [&](TForm* f) {
+        auto* w = static_cast<TEsemenyModosForm*>(f);
+        auto* t = w->gridCimzettek->findChild<QTableView*>();
+        QAbstractItemModel* m = t->model();
+        if (m->rowCount() != 3) {
+            ADD_FAILURE() << m->rowCount() << " recipients";
+            return mrCancel;
+        }
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Címzett");
+        EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Fontos");
+        EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_EQ(m->data(m->index(1, 0)).toString(), "QorVantá");
+        // each edit is posted; beyond the bounds it stops at 1 or 5
+        EXPECT_TRUE(m->setData(m->index(0, 1), QStringLiteral("3")));
+        EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("9")));
+        EXPECT_TRUE(m->setData(m->index(2, 1), QStringLiteral("0")));
+        EXPECT_EQ(Db().QueryRows("select tipus || ':' || prioritas from esemenycimzett order by id"),
+                  QStringList({"0:3", "8:5", "9:1"}));
+        // "Törlés" takes the focused recipient
+        w->tvCimzettek->DataController()->LocateByKey(
+            Db().QueryValue("select id from esemenycimzett where tipus = 8").toInt());
+        w->btnTorles->click();
+        EXPECT_EQ(m->rowCount(), 2);
+        return mrCancel;
+    });
+    Esemenyek::EsemenyekMegjelenitese(0, 0);
+    Esemenyek::EsemenyModositas(1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows("select tipus || ':' || prioritas from esemenycimzett order by id"),
+              QStringList({"0:3", "9:1"}));
+}
+
+// The window's tab stops in Tab order, each by the control of Vezerlok it
+// lies in (a grid's inner widgets by the grid).
+QList<QWidget*> TabSorrend(QWidget* Ablak, const QList<QWidget*>& Vezerlok)
+{
+    QList<QWidget*> sorrend;
+    for (QWidget* w = Ablak->nextInFocusChain(); w != Ablak; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(Ablak) || !w->isEnabled())
+            continue;
+        const auto v = std::find_if(Vezerlok.begin(), Vezerlok.end(),
+                                    [w](QWidget* c) { return c == w || c->isAncestorOf(w); });
+        if (v != Vezerlok.end() && (sorrend.isEmpty() || sorrend.last() != *v))
+            sorrend << *v;
+    }
+    return sorrend;
+}
+
+TEST_F(EsemenySzabaly, TheArticleButtonsPickFromTheRegisterStartingOnTheArticleTyped)
+{
+    Db().Exec("insert into cikk (kod, cikkszam, nev) values (501, 'A-100', 'Fólia'), (502, 'A-199', 'Karton')");
+    const auto regi = StockItemsHooks.Cikk_Valasztas;
+    QList<int> kezdet;
+    int valasztott = 502;
+    StockItemsHooks.Cikk_Valasztas = [&](int& Kod, bool) {
+        kezdet << Kod;
+        Kod = valasztott;
+        return valasztott > 0;
+    };
+    TEsemenyModosForm f;
+    f.eCikktol->setText("A-100");
+    f.btnCikktol->click();   // starts on A-100, takes A-199
+    f.btnCikkig->click();    // nothing typed: starts nowhere
+    valasztott = 0;          // cancelled: the text stays
+    f.btnCikktol->click();
+    StockItemsHooks.Cikk_Valasztas = regi;
+    EXPECT_EQ(kezdet, QList<int>({501, 0, 502}));
+    EXPECT_EQ(f.eCikktol->text(), "A-199");
+    EXPECT_EQ(f.eCikkig->text(), "A-199");
+}
+
+TEST_F(EsemenySzabaly, TabGoesThroughTheGridsInTheirPlace)
 {
     TervixJogok::FelhasznaloJogai() = {20};
     TEsemenyekForm f;
-    // Each tab stop by the control of the window it belongs to, in Tab order.
-    QList<QWidget*> sorrend;
-    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&f) || !w->isEnabled())
-            continue;
-        QWidget* vezerlo = f.gridEsemenyek->isAncestorOf(w) ? f.gridEsemenyek : w;
-        if (sorrend.isEmpty() || sorrend.last() != vezerlo)
-            sorrend << vezerlo;
-    }
     TervixJogok::FelhasznaloJogai().clear();
-    EXPECT_EQ(sorrend, (QList<QWidget*>{f.gridEsemenyek, f.gridCimzettek, f.btnUj, f.btnModositas, f.btnTorles,
-                                        f.btnBezaras}));
+    const QList<QWidget*> lista{f.gridEsemenyek, f.gridCimzettek, f.btnUj, f.btnModositas, f.btnTorles, f.btnBezaras};
+    EXPECT_EQ(TabSorrend(&f, lista), lista);
+
+    TEsemenyModosForm m;
+    const QList<QWidget*> szerkeszto{
+        m.cbFeltetelvan,  m.cbFeltetel,     m.sePerc,          m.eCikktol,      m.btnCikktol,    m.eCikkig,
+        m.btnCikkig,      m.lbCsoportok,    m.lbFelhasznalok, m.gridCimzettek,   m.btnCsoport,    m.btnFelhasznalo,
+        m.btnTorles,      m.btnKapcsolattarto, m.btnGyekes,    m.btnEmail,      m.btnSMS,
+        m.btnKontaktEmail, m.btnKontaktSMS, m.btnQorVanta,     m.btnBelsos,     m.btnBezaras};
+    EXPECT_EQ(TabSorrend(&m, szerkeszto), szerkeszto);
 }
 
 }  // namespace

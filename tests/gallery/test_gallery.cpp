@@ -807,6 +807,23 @@ QWidget* DiszpoAktualizalasAblak()
     return f;
 }
 
+// Three rules of the gallery's partner in three categories; the first and
+// the last with recipients of several types.
+void EsemenySzabalyok()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into csoport (kod, nev) values (9711, 'Gyártás'), (9712, 'Kereskedelem') on conflict do nothing;"
+        "insert into esemenyek (kod, esemeny, partner, feltetel, feltetelnev, feltetelvan, feltetellehet,"
+        " felteteltabla, relacio, cikk, cikktol, cikkig) values"
+        " (9711, 3, 1, 0, 'Nincs', false, false, '', '', false, '', ''),"
+        " (9712, 14, 1, 2, 'Engedély = Táska', true, true, 'engedelykateg', '<=', false, '', ''),"
+        " (9713, 29, 1, 0, 'Cikkszám: 100-199', false, false, '', '', true, '100', '199') on conflict do nothing;"
+        "insert into esemenycimzett (id, kod, tipus, cimzettkod, email, prioritas) values"
+        " (9711, 9711, 0, 0, null, 1), (9712, 9711, 2, 9711, null, 3), (9713, 9711, 3, 1, null, 5),"
+        " (9714, 9711, 4, 0, 'iroda@nyomda.hu', 1), (9715, 9712, 9, 0, null, 2), (9716, 9712, 5, 0, '36301234567', 1)"
+        " on conflict do nothing"));
+}
+
 const QList<TGalleryWindow>& Windows()
 {
     static const QList<TGalleryWindow> windows = QList<TGalleryWindow>{
@@ -1139,9 +1156,21 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TDFlxKilovesForm, "Kilövés"),
     GALLERY_MADE(TDobozTagForm, "Doboz tag", [] { return EgyszeruTag<TDobozTagForm>(28); }),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
-    GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
+    GALLERY_MADE(TEsemenyModosForm, "Esemény", [] {
+        EsemenySzabalyok();
+        auto* f = CreateForm<TEsemenyModosForm>(nullptr);
+        TervixQuery::ReopenByParam(f->qEsemeny, QStringLiteral("kod"), 9712, true);
+        f->FeltetelErtekek = Esemenyek::FeltetelErtekek(QStringLiteral("engedelykateg"), QString());
+        f->Betoltes();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
-    GALLERY_WINDOW(TEsemenyekForm, "Értesítések"),
+    GALLERY_MADE(TEsemenyekForm, "Értesítések", [] {
+        EsemenySzabalyok();
+        auto* f = CreateForm<TEsemenyekForm>(nullptr);
+        f->PartnerKod = 1;
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(TEsemenyekSMSForm, "SMS"),
     GALLERY_WINDOW(TFajlKonyvtarForm, "Fájl csatolás/feltöltés"),
     GALLERY_WINDOW(TFajlokForm, "Fájlok"),
