@@ -3,10 +3,13 @@
 // and of the fifth invoice printed on that instance (five saved invoices of
 // the same lines, in order), against the print's own reads sent bare (the
 // same statements through libpq, every value read) followed by drawing the
-// same texts (the copy caption, seller and buyer, every line's name,
-// quantity, unit price and rate, the page number) with QPainter on a
-// QPdfWriter for the same number of pages, in the same process. Each turn
-// takes the best of two runs; turns repeat until two agree within 10 %.
+// layout's own pages with QPainter on a QPdfWriter at the print's
+// resolution: every text of every page (the same strings, fonts, boxes and
+// flags), every line and frame, in the same process. The reference's pages
+// are the invoice's prepared pages, taken once before the clock runs; the
+// bench fails when the texts or characters the reference draws on a page
+// differ from what the layout's page holds. Each turn takes the best of two
+// runs; turns repeat until two agree within 10 %.
 // Also shown: the first print of the process (the layout made), the pages
 // per copy, the statements of a print against the bare reads' and the peak
 // memory (VmHWM) with its growth from the first to the fifth invoice.
@@ -25,6 +28,7 @@
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
@@ -32,12 +36,16 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -58,49 +66,157 @@ int PdfOldalak(const QByteArray& Pdf)
     return int(QString::fromLatin1(Pdf).count(lap));
 }
 
-// The same texts drawn straight: one header and the lines of one page per
-// page, copies after each other, to PDF bytes.
-QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany, qsizetype* Szovegek = nullptr,
-                    qsizetype* Betuk = nullptr)
+// One page as the reference draws it: the layout's texts, lines and frames
+// in the PDF's device coordinates, made before the clock runs.
+struct TRajzElem {
+    TQRPageOp::TKind Kind = TQRPageOp::opText;
+    QRectF Rect;
+    QString Text;
+    int Font = 0;   // index into TRajzLapok::Fontok
+    int Flags = 0;
+    int Angle = 0;
+    QPen Pen;
+    QBrush Brush;
+    double Radius = 0;
+    QImage Image;
+};
+
+struct TSzamlalo {
+    qsizetype Szovegek = 0, Betuk = 0, Egyebek = 0;
+    bool operator==(const TSzamlalo&) const = default;
+};
+
+struct TRajzLapok {
+    std::vector<QFont> Fontok;
+    std::vector<std::vector<TRajzElem>> Lapok;
+    QSizeF Papir;   // points
+    // The layout's texts, characters (spaces left out) and other drawings
+    // (lines, frames, pictures) a page.
+    std::vector<TSzamlalo> Szamlalok;
+};
+
+constexpr int Felbontas = 1200;   // the print's PDF resolution
+
+qsizetype Betuszam(const QString& T) { return T.size() - T.count(QLatin1Char(' ')); }
+
+// The prepared pages of the invoice as plain drawing: every text with its
+// font (in points), box and flags, every line and frame with its pen.
+TRajzLapok RajzLapok(const TQRPreparedPages& Lapok)
+{
+    TRajzLapok r;
+    const double k = double(Felbontas) / QRPixelsPerInch;
+    const auto d = [k](const QRectF& R) { return QRectF(R.x() * k, R.y() * k, R.width() * k, R.height() * k); };
+    std::vector<TQRFontSpec> fontLeirasok;
+    for (int i = 0; i < Lapok.Count(); ++i) {
+        const TQRPageImage& lap = Lapok.Page(i);
+        if (i == 0)
+            r.Papir = lap.PaperSize() * 72.0 / QRPixelsPerInch;
+        std::vector<TRajzElem>& elemek = r.Lapok.emplace_back();
+        TSzamlalo& sz = r.Szamlalok.emplace_back();
+        for (const TQRPageOp& op : lap.Ops()) {
+            TRajzElem e;
+            e.Kind = op.Kind;
+            e.Rect = d(op.Rect);
+            if (op.Kind == TQRPageOp::opText) {
+                ++sz.Szovegek;
+                sz.Betuk += Betuszam(op.Text);
+                e.Text = op.Text;
+                e.Flags = op.Flags | Qt::TextSingleLine;
+                e.Angle = op.Angle;
+                const auto it = std::find(fontLeirasok.begin(), fontLeirasok.end(), op.Font);
+                e.Font = int(it - fontLeirasok.begin());
+                if (it == fontLeirasok.end()) {
+                    fontLeirasok.push_back(op.Font);
+                    QFont f(op.Font.Family);
+                    f.setPointSizeF(op.Font.PointSize);
+                    f.setBold(op.Font.Bold);
+                    f.setItalic(op.Font.Italic);
+                    f.setUnderline(op.Font.Underline);
+                    f.setStrikeOut(op.Font.StrikeOut);
+                    f.setHintingPreference(QFont::PreferNoHinting);
+                    r.Fontok.push_back(f);
+                }
+                e.Pen = QPen(op.Font.Color);
+            } else if (++sz.Egyebek; op.Kind != TQRPageOp::opImage) {
+                e.Pen = op.Pen.isValid() && op.PenStyle != int(Qt::NoPen)
+                          ? QPen(QBrush(op.Pen), op.PenWidth * k, Qt::PenStyle(op.PenStyle), Qt::FlatCap, Qt::MiterJoin)
+                          : QPen(Qt::NoPen);
+                e.Brush = op.Brush.isValid() ? QBrush(op.Brush) : QBrush(Qt::NoBrush);
+                e.Radius = op.Radius * k;
+            } else {
+                e.Image = op.Image;
+            }
+            elemek.push_back(std::move(e));
+        }
+    }
+    return r;
+}
+
+// The same pages drawn straight with QPainter on a QPdfWriter, to PDF
+// bytes; what it drew a page counted when asked.
+QByteArray Rajzolas(const TRajzLapok& L, std::vector<TSzamlalo>* Rajzolt = nullptr)
 {
     QByteArray bajtok;
     QBuffer buf(&bajtok);
     buf.open(QIODevice::WriteOnly);
     QPdfWriter w(&buf);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setResolution(300);
+    w.setPageLayout(QPageLayout(QPageSize(L.Papir, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    w.setResolution(Felbontas);
     QPainter p(&w);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(8);
-    p.setFont(f);
-    const auto rajz = [&](int X, int Y, const QString& T) {
-        p.drawText(X, Y, T);
-        if (Szovegek)
-            ++*Szovegek;
-        if (Betuk)
-            *Betuk += T.size() - T.count(QLatin1Char(' '));
-    };
-    const int soronkent = (int(Sorok.size()) + OldalPerPeldany - 1) / OldalPerPeldany;
-    const int magas = 40;
-    for (int pld = 1; pld <= Peldany; ++pld) {
-        for (int o = 0; o < OldalPerPeldany; ++o) {
-            if (pld > 1 || o > 0)
-                w.newPage();
-            rajz(100, 100, QStringLiteral("%1. (%2) példány").arg(pld).arg(pld == 1 ? QStringLiteral("eredeti")
-                                                                                        : QStringLiteral("másolat")));
-            rajz(100, 160, QStringLiteral("Nyomda Kft.  1052 Budapest, Fő utca 12.  12345678-2-41"));
-            rajz(100, 220, QStringLiteral("Vevő Kft.  1134 Budapest, Váci út 12.  11111111-2-42"));
-            int y = 320;
-            for (int i = o * soronkent; i < std::min(int(Sorok.size()), (o + 1) * soronkent); ++i) {
-                const QStringList m = Sorok[i].split(QLatin1Char('\t'));
-                rajz(100, y, m[0]);
-                rajz(1300, y, m[1]);
-                rajz(1600, y, m[2]);
-                rajz(1900, y, m[3]);
-                y += magas;
+    int font = -1;
+    for (size_t i = 0; i < L.Lapok.size(); ++i) {
+        if (i > 0)
+            w.newPage();
+        TSzamlalo sz;
+        for (const TRajzElem& e : L.Lapok[i]) {
+            if (Rajzolt && e.Kind != TQRPageOp::opText)
+                ++sz.Egyebek;
+            switch (e.Kind) {
+            case TQRPageOp::opText:
+                if (e.Font != font) {
+                    font = e.Font;
+                    p.setFont(L.Fontok[size_t(font)]);
+                }
+                p.setPen(e.Pen);
+                if (e.Angle == 0) {
+                    p.drawText(e.Rect, e.Flags, e.Text);
+                } else {
+                    const QSizeF m = e.Angle == 90 || e.Angle == 270 ? e.Rect.size().transposed() : e.Rect.size();
+                    p.save();
+                    p.translate(e.Rect.center());
+                    p.rotate(-e.Angle);
+                    p.drawText(QRectF(QPointF(-m.width() / 2, -m.height() / 2), m), e.Flags, e.Text);
+                    p.restore();
+                }
+                if (Rajzolt) {
+                    ++sz.Szovegek;
+                    sz.Betuk += Betuszam(e.Text);
+                }
+                break;
+            case TQRPageOp::opRect:
+            case TQRPageOp::opEllipse:
+            case TQRPageOp::opRoundRect:
+                p.setPen(e.Pen);
+                p.setBrush(e.Brush);
+                if (e.Kind == TQRPageOp::opRect)
+                    p.drawRect(e.Rect);
+                else if (e.Kind == TQRPageOp::opEllipse)
+                    p.drawEllipse(e.Rect);
+                else
+                    p.drawRoundedRect(e.Rect, e.Radius, e.Radius);
+                break;
+            case TQRPageOp::opLine:
+                p.setPen(e.Pen);
+                p.drawLine(e.Rect.topLeft(), e.Rect.bottomRight());
+                break;
+            case TQRPageOp::opImage:
+                p.drawImage(e.Rect, e.Image);
+                break;
             }
-            rajz(2200, 3400, QStringLiteral("%1/%2. oldal").arg(o + 1).arg(OldalPerPeldany));
         }
+        if (Rajzolt)
+            Rajzolt->push_back(sz);
     }
     p.end();
     return bajtok;
@@ -150,7 +266,6 @@ int main(int argc, char** argv)
         sz.Fej.Cim = QStringLiteral("Váci út 12.");
         sz.Fej.Kelt = sz.Fej.Teljesites = sz.Fej.Fizetes = Date();
         sz.KorabbiKeltElfogadva = true;
-        QStringList szovegek;
         for (int i = 0; i < sorok; ++i) {
             TervixSzamlaMentes::TSor s;
             s.Nev = QStringLiteral("Szórólap A5, 4+4 színes, %1. változat").arg(i + 1);
@@ -160,8 +275,6 @@ int main(int argc, char** argv)
             s.Netto = B("12.35");
             s.Afa = TBcd(i % 4 ? 27 : 5);
             sz.Sorok.push_back(s);
-            szovegek << s.Nev + QLatin1Char('\t') + s.Db.ToString() + QStringLiteral(" db\t12,35\t")
-                            + s.Afa.ToString() + QStringLiteral(" %");
         }
         QList<int> kodok;
         for (int i = 0; i < Szamlak; ++i) {
@@ -188,6 +301,45 @@ int main(int argc, char** argv)
         std::printf("%d lines, %d pages a copy, %d pages in %d copies; the process's first print (layout made):"
                     " %.1f ms, %.2f ms a page\n",
                     sorok, perPeldany, oldalak, Peldany, elsoMs, elsoMs / oldalak);
+        // The reference's pages: the layout's own, prepared once untimed.
+        TRajzLapok lapok;
+        {
+            szamlanyomtatas::NyomtatandoSzamlaBetoltese(QString(), kodok[Szamlak - 1]);
+            TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
+            f->Masolat = false;
+            f->Darab = f->Osszes = Peldany;
+            f->Report()->Prepare();
+            lapok = RajzLapok(f->Report()->Printer()->Pages());
+            f->Report()->ClearPrepared();
+        }
+        {
+            // The reference must draw what the layout's pages hold: the PDF
+            // writer's time goes by the texts and glyphs a page holds.
+            std::vector<TSzamlalo> rajzolt;
+            const QByteArray ref = Rajzolas(lapok, &rajzolt);
+            if (PdfOldalak(ref) != oldalak || int(rajzolt.size()) != oldalak || lapok.Szamlalok.size() != rajzolt.size())
+                throw Exception(QStringLiteral("the reference drew %1 pages").arg(PdfOldalak(ref)));
+            TSzamlalo ossz;
+            for (size_t i = 0; i < rajzolt.size(); ++i) {
+                const TSzamlalo &l = lapok.Szamlalok[i], &r = rajzolt[i];
+                if (!(l == r))
+                    throw Exception(QStringLiteral("page %1: the layout holds %2 texts (%3 characters) and %4 other"
+                                                   " drawings, the reference drew %5 (%6) and %7")
+                                        .arg(i + 1)
+                                        .arg(l.Szovegek)
+                                        .arg(l.Betuk)
+                                        .arg(l.Egyebek)
+                                        .arg(r.Szovegek)
+                                        .arg(r.Betuk)
+                                        .arg(r.Egyebek));
+                ossz.Szovegek += r.Szovegek;
+                ossz.Betuk += r.Betuk;
+                ossz.Egyebek += r.Egyebek;
+            }
+            std::printf("a page, both sides: %.0f texts (%.0f characters), %.1f lines and frames\n",
+                        double(ossz.Szovegek) / oldalak, double(ossz.Betuk) / oldalak,
+                        double(ossz.Egyebek) / oldalak);
+        }
         qint64 rssElso = 0, rssOtodik = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
@@ -206,7 +358,7 @@ int main(int argc, char** argv)
             t.start();
             long olvasott = 0;
             NyersOlvasas(bare, kodok[Szamlak - 1], olvasott);
-            const QByteArray ref = Rajzolas(szovegek, perPeldany);
+            const QByteArray ref = Rajzolas(lapok);
             const double refMs = benchdb::Ms(t);
             if (PdfOldalak(ref) != oldalak)
                 throw Exception(QStringLiteral("the reference drew %1 pages").arg(PdfOldalak(ref)));
@@ -218,29 +370,6 @@ int main(int argc, char** argv)
         // Each turn the best of two runs: the short reference is easily disturbed.
         const TSettled s = Settle([&] { return BestOf(2, turn); }, 8);
         PrintSettled(s, "layout", "reads + QPainter");
-        {
-            // What each side draws: the PDF writer's time goes by the texts
-            // and glyphs a page holds.
-            szamlanyomtatas::NyomtatandoSzamlaBetoltese(QString(), kodok[0]);
-            TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
-            f->Masolat = false;
-            f->Darab = f->Osszes = Peldany;
-            f->Report()->Prepare();
-            qsizetype szoveg = 0, betu = 0;
-            const TQRPreparedPages& lapok = f->Report()->Printer()->Pages();
-            for (int i = 0; i < lapok.Count(); ++i)
-                for (const TQRPageOp& op : lapok.Page(i).Ops())
-                    if (op.Kind == TQRPageOp::opText) {
-                        ++szoveg;
-                        betu += op.Text.size() - op.Text.count(QLatin1Char(' '));
-                    }
-            f->Report()->ClearPrepared();
-            qsizetype refSzoveg = 0, refBetu = 0;
-            Rajzolas(szovegek, perPeldany, &refSzoveg, &refBetu);
-            std::printf("texts a page: layout %.0f (%.0f characters), reference %.0f (%.0f characters)\n",
-                        double(szoveg) / oldalak, double(betu) / oldalak, double(refSzoveg) / oldalak,
-                        double(refBetu) / oldalak);
-        }
         std::printf("peak memory (VmHWM) %lld kB; VmRSS after the 1st invoice of the last turn %lld kB, after the"
                     " 5th %lld kB\n",
                     static_cast<long long>(StatusKb("VmHWM:")), static_cast<long long>(rssElso),
