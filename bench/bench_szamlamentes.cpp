@@ -183,8 +183,11 @@ int Kliens(bool Nyers, int Index, int Darab)
             exec("begin", {});
             zar.start();
             exec("select set_config('lock_timeout', '10000', true)", {});
+            // Padded to four digits, never cut: lpad would cut a number past
+            // 9999 to four and repeat an earlier one.
             const QByteArray szam = exec("update szadm set szamla = szamla + 1, szamla1 = szamla1 + 1 returning"
-                                         " jel || lpad((szamla1 - 1)::text, 4, '0')",
+                                         " jel || lpad((szamla1 - 1)::text, greatest(4, length((szamla1 - 1)::text)),"
+                                         " '0')",
                                          {});
             const QByteArray fej = exec(
                 "insert into szamfo (szamlaszam, tipus, cegkod, partner, nev, kelt, teljesites, fizetes, fizmod, dev,"
