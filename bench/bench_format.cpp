@@ -1,7 +1,9 @@
 // FormatFloat / FormatDateTime run for every grid cell and export line; the
 // Qt formatting and parsing of the same values in the same process is the
-// reference. A turn times each pair once (time per call, each side run long
-// enough to count); turns repeat until two agree.
+// reference. A turn times each pair three times, alternating the sides, and
+// keeps each side's best (time per call, each side run long enough to
+// count); turns repeat until two agree. Then it counts the values on which
+// FloatToStr and its reference write different texts.
 #include "bench/settle.h"
 #include "platform/core/sysutils.h"
 
@@ -11,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -94,18 +98,35 @@ int main()
         {"StrToDate / QDate::fromString", [&] { benchmark::DoNotOptimize(StrToDate(dateText)); },
          [&] { benchmark::DoNotOptimize(QDate::fromString(dateText, QStringLiteral("yyyy.MM.dd."))); }},
     };
+    // Both sides of FloatToStr write the same text: 15 significant digits,
+    // trailing zeros dropped, an exponent below 1E-4 and from 1E15 on.
+    int differ = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double x = (1.0 / 3 + 0.37 * i) * (i % 2 ? 1 : -1) * std::pow(10.0, i % 23 - 8);
+        QString qt = QString::number(x, 'g', 15).toUpper().remove(u'+');
+        qt.replace(QStringLiteral("E-0"), QStringLiteral("E-")).replace(QStringLiteral("E0"), QStringLiteral("E"));
+        if (FloatToStr(x, TFormatSettings::Invariant()) != qt)
+            ++differ;
+    }
+    // A turn is the best of three rounds, each side timed in turn, so that a
+    // burst of the machine's other work does not decide a figure.
     const TSettled s = Settle([&] {
-        std::vector<TRatio> r;
-        // Every side starts from the same values, so that the digits stay alike between turns.
-        const auto from = [&](const std::function<void()>& f) {
-            v = 0;
-            when = QDateTime(QDate(2023, 3, 15), QTime(12, 0), Qt::UTC);
-            return NsPerCall(f);
-        };
-        for (const auto& p : pairs)
-            r.push_back({p.Name, from(p.Ours), from(p.Qt), "ns"});
-        return r;
+        return BestOf(3, [&] {
+            std::vector<TRatio> r;
+            // Every side starts from the same values, so that the digits stay alike between turns.
+            const auto from = [&](const std::function<void()>& f) {
+                v = 0;
+                when = QDateTime(QDate(2023, 3, 15), QTime(12, 0), Qt::UTC);
+                return NsPerCall(f);
+            };
+            for (const auto& p : pairs)
+                r.push_back({p.Name, from(p.Ours), from(p.Qt), "ns"});
+            return r;
+        });
     });
     PrintSettled(s, "ours", "Qt");
+    std::printf("FloatToStr and QString::number 'g' 15 differ on %d of 100000 values (point and the exponent's sign, "
+                "case and leading zero aside)\n",
+                differ);
     return 0;
 }

@@ -7,15 +7,16 @@
 // and 8 client processes (this program started again), V receipts each
 // (default 40): two lines of new packages on two of the three articles,
 // saved through the voucher generator; then the same number of bare
-// transactions of the same shape (movement and article rows locked, the
-// number taken, head, lines, packages and line packages inserted, the
-// stock updated) through PQexecParams. It prints saves per second, p95
-// latency and the mean lock-hold time (the movement row locked until the
-// commit returned) for both. One client is also set against a second
-// reference: the bare statements and the self-check query every save
-// sends, in the same text. Then a voucher of 1 000 new packages: the
-// statements it sends and its time against one multi-row insert of as
-// many package rows, the best of three of each. Turns repeat until two
+// transactions of the same shape (the self-check query every save sends,
+// in the same text, then movement and article rows locked, the number
+// taken, head, lines, packages and line packages inserted, the stock
+// updated) through PQexecParams. Each client makes one save of its side
+// before the start. It prints saves per second, p95 latency and the mean
+// lock-hold time (from the movement row's lock until the save returned)
+// for both. One client is also set against a second reference: the bare
+// statements without the self-check query. Then a voucher of 1 000 new
+// packages: the statements it sends and its time against one multi-row
+// insert of as many package rows, the best of three of each. Turns repeat until two
 // agree within 10 %.
 //
 // Each shared article starts with a history of H received lines (default
@@ -68,7 +69,6 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
     auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
     const QByteArray ellenorzes =
         benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
-    benchdb::KliensKesz(Nyers);
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
@@ -78,10 +78,8 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
                 zar.start();
             }
         });
-    for (int i = 0; i < Darab; ++i) {
+    auto mentes = [&](int i) {
         const int a = 1 + (Index + i) % 3, b = 1 + (Index + i + 1) % 3;
-        QElapsedTimer t;
-        t.start();
         zarolva = false;
         if (Nyers) {
             exec("begin", {});
@@ -120,6 +118,16 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
             }
             g.Bizonylat_Mentese();
         }
+    };
+    // One save of each side before the start: neither side's times hold the
+    // first statements of a fresh server session (the catalogue reads of its
+    // tables), which fall on a few of the samples, around the 95th percentile.
+    mentes(Darab);
+    benchdb::KliensKesz(Nyers);
+    for (int i = 0; i < Darab; ++i) {
+        QElapsedTimer t;
+        t.start();
+        mentes(i);
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
     return benchdb::KliensVege(conn);
@@ -172,12 +180,12 @@ int main(int argc, char** argv)
             conn.ExecSQL(QStringLiteral("vacuum (analyze) bizfo, bizal, cikk_csomag, bizal_csomag, cikk_csomag_naplo, cikk"));
             std::vector<TRatio> r;
             benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
-                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab), QStringLiteral("0")});
+                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab), QStringLiteral("1")});
             });
             const benchdb::TKliensek e = benchdb::KliensFolyamatok(
-                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("1")}));
+                benchdb::KliensArgumentumok(true, 1, {QString::number(darab), QStringLiteral("0")}));
             r.insert(r.begin() + 1,
-                     {"1 client: ms per save against the bare statements and the self-check query", r[0].Figure,
+                     {"1 client: ms per save against the bare statements without the self-check query", r[0].Figure,
                       e.Kesleltetes.empty() ? 0 : e.Ido / double(e.Kesleltetes.size()), "ms", false});
             // 1 000 new packages on one voucher against one multi-row insert of as many
             // rows: the best of three of each, a single sample being at the mercy of the

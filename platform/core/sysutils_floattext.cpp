@@ -16,10 +16,83 @@ namespace sysutils_detail {
 // ---------------------------------------------------------------------------
 // Decimal digits of a float.
 
+bool FifteenDigits(double a, bool halfEven, quint64& q, int& exponent)
+{
+    constexpr quint64 Low = 100000000000000ULL, High = 1000000000000000ULL;
+    if (!(a >= 1e-5 && a < 1e15))
+        return false;
+    // a = m * 2^e exactly, so a * 10^k = m * 5^k * 2^(e + k): below 2^98
+    // for the k of this range (at most 19).
+    quint64 bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const quint64 m = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    const int e2 = int(bits >> 52) - 1022;   // 2^(e2 - 1) <= a < 2^e2
+    const int e = e2 - 53;
+    static constexpr quint64 Pow5[] = {1ULL,
+                                       5ULL,
+                                       25ULL,
+                                       125ULL,
+                                       625ULL,
+                                       3125ULL,
+                                       15625ULL,
+                                       78125ULL,
+                                       390625ULL,
+                                       1953125ULL,
+                                       9765625ULL,
+                                       48828125ULL,
+                                       244140625ULL,
+                                       1220703125ULL,
+                                       6103515625ULL,
+                                       30517578125ULL,
+                                       152587890625ULL,
+                                       762939453125ULL,
+                                       3814697265625ULL,
+                                       19073486328125ULL,
+                                       95367431640625ULL};
+    // floor((e2 - 1) * log10(2)) + 1 is the decimal exponent or one less.
+    int k = std::max(15 - (((e2 - 1) * 78913) >> 18) - 1, 0);
+    for (;;) {
+        const unsigned __int128 n = static_cast<unsigned __int128>(m) * Pow5[k];
+        const int s = -(e + k);
+        quint64 t = 0;
+        bool up = false;
+        if (s <= 0) {
+            t = quint64(n << -s);
+        } else {
+            t = quint64(n >> s);
+            const unsigned __int128 rest = n & ((static_cast<unsigned __int128>(1) << s) - 1);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+            up = rest > half || (rest == half && (!halfEven || (t & 1) != 0));
+        }
+        if (t >= High) {
+            --k;
+            continue;
+        }
+        if (t < Low) {
+            ++k;
+            continue;
+        }
+        q = t + (up ? 1 : 0);
+        exponent = 15 - k;
+        if (q == High) {
+            q = Low;
+            ++exponent;
+        }
+        return true;
+    }
+}
+
 // Digits of a positive finite value: 15 significant ones, or the shortest
 // round-trip text when `shortest` is set.
 void Decompose(double a, bool shortest, TFloatRec& r)
 {
+    quint64 q = 0;
+    if (!shortest && FifteenDigits(a, true, q, r.Exponent)) {
+        r.Digits.resize(40);
+        std::to_chars(r.Digits.data(), r.Digits.data() + 40, q);
+        r.Count = 15;
+        return;
+    }
     char buf[64];
     const auto res = shortest ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific)
                               : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
@@ -732,8 +805,7 @@ namespace {
 
 // The general form of 15 digits written directly where it needs no
 // exponent: what FloatToDecimalExact and PutGeneral make of the value.
-// False for the rest (an exponent, subnormals, infinities, NaN, and digits
-// that may lie on a tie at the 15th).
+// False for the rest (an exponent, subnormals, infinities, NaN).
 bool ShortGeneralText(double v, QChar decimal, QString& out)
 {
     char16_t buf[48];
@@ -755,65 +827,17 @@ bool ShortGeneralText(double v, QChar decimal, QString& out)
         out = QString(reinterpret_cast<const QChar*>(buf), n);
         return true;
     }
-    // k / 10^j with k below 1e15 and j at most 4 (cents and the like): the
-    // quotient is the double nearest that decimal, and a decimal of at most
-    // 15 digits is the only one of them that reads as it, so it is the
-    // value's shortest text; the first j that fits has no trailing zero.
-    static constexpr double kScale[] = {10, 100, 1000, 10000};
-    for (int j = 0; j < 4 && a < 1e11; ++j) {
-        const double k = std::nearbyint(a * kScale[j]);
-        if (k / kScale[j] != a)
-            continue;
-        const auto res = std::to_chars(s, s + sizeof s, quint64(k));
-        const int len = int(res.ptr - s), point = len - (j + 1);
-        if (point <= 0)
-            buf[n++] = u'0';
-        for (int i = 0; i < point; ++i)
-            buf[n++] = char16_t(s[i]);
-        buf[n++] = decimal.unicode();
-        for (int i = point; i < 0; ++i)
-            buf[n++] = u'0';
-        for (int i = std::max(point, 0); i < len; ++i)
-            buf[n++] = char16_t(s[i]);
-        out = QString(reinterpret_cast<const QChar*>(buf), n);
-        return true;
-    }
-    // Twenty correctly rounded digits decide the rounding at the 15th but
-    // for a '5' followed by zeros (a tie or just beside one): that case goes
-    // the exact way.
-    const auto res = std::to_chars(s, s + sizeof s, a, std::chars_format::scientific, 19);
+    // The 15 digits rounded half away from zero from the exact value, as
+    // the general form rounds them.
+    quint64 q = 0;
+    int exponent = 0;
+    if (!sysutils_detail::FifteenDigits(a, false, q, exponent) || exponent > 15 || exponent < -3)
+        return false;
     char digits[24];
-    int count = 0;
-    const char* p = s;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p != '.')
-            digits[count++] = *p;
-    if (count != 20 || p == res.ptr)
-        return false;
-    if (digits[15] == '5' && std::all_of(digits + 16, digits + 20, [](char c) { return c == '0'; }))
-        return false;
-    int e = 0;
-    const bool neg = p[1] == '-';
-    std::from_chars(p + 2, res.ptr, e);
-    int exponent = (neg ? -e : e) + 1;
-    count = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            --i;
-        if (i < 0) {
-            digits[0] = '1';
-            count = 1;
-            ++exponent;
-        } else {
-            ++digits[i];
-            count = i + 1;
-        }
-    }
+    std::to_chars(digits, digits + sizeof digits, q);
+    int count = 15;
     while (count > 1 && digits[count - 1] == '0')
         --count;
-    if (exponent > 15 || exponent < -3)
-        return false;
     if (exponent <= 0)
         buf[n++] = u'0';
     for (int i = 0; i < exponent; ++i)

@@ -103,6 +103,12 @@ struct TFloatRec {
     QVarLengthArray<char, 40> Digits;
 };
 
+// The first 15 significant digits of a double from 1e-5 up to 1e15 (not
+// included), from its exact binary value: q from 10^14 to 10^15 - 1, and
+// the value is about 0.q * 10^exponent. A tie rounds to even, as
+// std::to_chars does, or away from zero. False outside that range.
+bool FifteenDigits(double a, bool halfEven, quint64& q, int& exponent);
+
 // Digits of a number for `precision` significant digits and `decimals`
 // decimals: FloatToDecimal for doubles, rounding of the exact digits for
 // Currency and TBcd.

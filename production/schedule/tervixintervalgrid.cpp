@@ -182,6 +182,12 @@ using TervixIntervalGrid::Ures_Modositasi_Info;
 
 // --- Item -------------------------------------------------------------------------
 
+void TTervixIntervalItem::KodValtozas(int Kod)
+{
+    if (FColumn && Kod != FData.Kod)
+        FColumn->FKodIndexKesz = false;
+}
+
 void TTervixIntervalItem::SetInterval(TDateTime Kezdete, int Hossza_Perc)
 {
     FData.Kezdete = Kezdete;
@@ -222,7 +228,11 @@ TTervixIntervalItem* TTervixIntervalColumn::Add(std::unique_ptr<TTervixIntervalI
 {
     Item->FColumn = this;
     FColItems.push_back(std::move(Item));
-    return FColItems.back().get();
+    TTervixIntervalItem* i = FColItems.back().get();
+    // appended last: an earlier item of the same code stays the first
+    if (FKodIndexKesz && !FKodIndex.contains(i->Data().Kod))
+        FKodIndex.insert(i->Data().Kod, i);
+    return i;
 }
 
 std::unique_ptr<TTervixIntervalItem> TTervixIntervalColumn::Take(TTervixIntervalItem* Item)
@@ -231,6 +241,7 @@ std::unique_ptr<TTervixIntervalItem> TTervixIntervalColumn::Take(TTervixInterval
         if (it->get() == Item) {
             std::unique_ptr<TTervixIntervalItem> r = std::move(*it);
             FColItems.erase(it);
+            FKodIndexKesz = false;
             r->FColumn = nullptr;
             return r;
         }
@@ -272,7 +283,25 @@ TTervixIntervalItem* TTervixIntervalColumn::FindItemByID(int Kod) const
 
 int TTervixIntervalColumn::ColumnIndex() const { return FCols->IndexOf(this); }
 
-void TTervixIntervalColumn::Clear() { FColItems.clear(); }
+void TTervixIntervalColumn::Clear()
+{
+    FColItems.clear();
+    FKodIndex.clear();
+    FKodIndexKesz = false;
+}
+
+TTervixIntervalItem* TTervixIntervalColumn::KodSzerint(int Kod)
+{
+    if (!FKodIndexKesz) {
+        FKodIndex.clear();
+        FKodIndex.reserve(qsizetype(FColItems.size()));
+        // backwards, so that the first item of a code wins, as in FindItemByID
+        for (auto i = FColItems.rbegin(); i != FColItems.rend(); ++i)
+            FKodIndex.insert((*i)->Data().Kod, i->get());
+        FKodIndexKesz = true;
+    }
+    return FKodIndex.value(Kod, nullptr);
+}
 
 void TTervixIntervalColumn::Repaint() { Grid()->RepaintIfEnabled(); }
 
@@ -336,33 +365,23 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
     bool idoVolt = false;
     bool eredmeny = false;
     bool volt = false;
-    // The column's items by code, made once: within the overlap margin a
-    // refresh can bring back every row of the column.
-    QHash<int, TTervixIntervalItem*> kodok;
-    bool kodokKesz = false;
-    const auto keres = [&](int kod) {
-        if (!kodokKesz) {
-            kodok.clear();
-            kodok.reserve(qsizetype(FColItems.size()));
-            // backwards, so that the first item of a code wins, as in FindItemByID
-            for (auto i = FColItems.rbegin(); i != FColItems.rend(); ++i)
-                kodok.insert((*i)->Data().Kod, i->get());
-            kodokKesz = true;
-        }
-        return kodok.value(kod, nullptr);
-    };
+    TField* fKod = q->FBN(QStringLiteral("kod"));
+    TField* fAktiv = q->FBN(QStringLiteral("x_aktiv"));
+    TField* fIdopont = q->FBN(QStringLiteral("idopont"));
+    TField* fHossz = q->FBN(QStringLiteral("hossza_perc"));
+    TField* fMost = q->FBN(QStringLiteral("most"));
     while (!q->Eof()) {
-        if (q->FBN(QStringLiteral("kod"))->IsNull()) {
-            most = SqlIdoOlvas(q->FBN(QStringLiteral("most"))->AsString());
+        if (fKod->IsNull()) {
+            most = SqlIdoOlvas(fMost->AsString());
             idoVolt = true;
             q->Next();
             continue;
         }
-        const int kod = q->FBN(QStringLiteral("kod"))->AsInteger();
-        const bool aktiv = q->FBN(QStringLiteral("x_aktiv"))->AsBoolean();
-        const TDateTime kezd = q->FBN(QStringLiteral("idopont"))->AsDateTime();
-        const int hossz = std::max(0, q->FBN(QStringLiteral("hossza_perc"))->AsInteger());
-        TTervixIntervalItem* it = keres(kod);
+        const int kod = fKod->AsInteger();
+        const bool aktiv = fAktiv->AsBoolean();
+        const TDateTime kezd = fIdopont->AsDateTime();
+        const int hossz = std::max(0, fHossz->AsInteger());
+        TTervixIntervalItem* it = KodSzerint(kod);
         bool valtozott;
         if (it)
             valtozott = !aktiv || std::abs(it->Data().Kezdete - kezd) > 0.5 / 86400000.0 ||
@@ -381,7 +400,6 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
                 if (g->FSelectedID.isValid() && !g->FSelectedID.isNull() && g->FSelectedID.toInt() == kod)
                     g->ValidateSelectionChange();
                 Take(it);
-                kodokKesz = false;
             }
         }
         q->Next();

@@ -10,6 +10,7 @@
 #include "platform/core/datetime.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -151,9 +152,17 @@ class TTervixIntervalItem {
 public:
     explicit TTervixIntervalItem(TTervixIntervalGrid* Grid) : FGrid(Grid) {}
     const TTervixIntervalDataRecord& Data() const { return FData; }
-    void SetData(const TTervixIntervalDataRecord& Value) { FData = Value; }
-    void AssignData(const TTervixIntervalDataRecord& Value) { FData = Value; }
-    void SetItemID(int Kod) { FData.Kod = Kod; }
+    void SetData(const TTervixIntervalDataRecord& Value)
+    {
+        KodValtozas(Value.Kod);
+        FData = Value;
+    }
+    void AssignData(const TTervixIntervalDataRecord& Value) { SetData(Value); }
+    void SetItemID(int Kod)
+    {
+        KodValtozas(Kod);
+        FData.Kod = Kod;
+    }
     void SetStart(TDateTime Kezdete) { FData.Kezdete = Kezdete; }
     void SetInterval(TDateTime Kezdete, int Hossza_Perc);
     void SetMachineID(int Gep) { FData.Gep_Kod = Gep; }
@@ -173,6 +182,8 @@ public:
 
 private:
     friend class TTervixIntervalColumn;
+    // A new code tells the column that its index by code is out of date.
+    void KodValtozas(int Kod);
     TTervixIntervalGrid* FGrid;
     TTervixIntervalColumn* FColumn = nullptr;
     TTervixIntervalDataRecord FData;
@@ -230,8 +241,14 @@ public:
     TTervixIntervalGrid* Grid() const;
 
 private:
+    friend class TTervixIntervalItem;
+    // The first item of a code, through the index by code made when first
+    // asked and kept until an item leaves or changes its code.
+    TTervixIntervalItem* KodSzerint(int Kod);
     TTervixIntervalColumnList* FCols;
     std::vector<std::unique_ptr<TTervixIntervalItem>> FColItems;
+    QHash<int, TTervixIntervalItem*> FKodIndex;
+    bool FKodIndexKesz = false;
     QString FInfo, FGepNev, FSebesseg, FSzamlalo;
     int FKateg = 0;
     int FTMKKateg = -1;

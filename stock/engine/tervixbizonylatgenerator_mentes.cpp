@@ -225,6 +225,11 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
             for (; !q.Eof(); q.Next())
                 FMagasRaktar_Tipusu_RaktarKodok << q.FieldByName(QStringLiteral("kod"))->AsString();
         }
+        // Catalogue facts the writes need, read once per session: before the
+        // locks, so that a session's first save holds them no longer.
+        FejAlapertelmezettOszlopok(c);
+        F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
+        F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
         Uj_Csomagok_Elokeszitese();
         Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
@@ -686,8 +691,6 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
     }
     BG::Log(BG::L("Összevonás vége."));
 
-    F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
-    F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
     const TDateTime datum = F->Fej->FieldByName(QStringLiteral("datum"))->AsDateTime();
     const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
     // The packages of a purchase or an order receipt go to the label and putaway lists.

@@ -538,6 +538,8 @@ void TTervixCsomagOperator::Uj_Csomagok_Rekordja_Elore()
     if (!FUjCsomagDS)
         FUjCsomagDS = new TTervixCikkCsomagData(this);
     Uj_Rekord_Nyitasa(FUjCsomagDS);
+    // The log rows' statement is built from the tables' columns: read now too.
+    Naplo_Insert_Elokeszitese();
 }
 
 QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,

@@ -2,6 +2,7 @@
 // the geometry, the drop rules and the painter's pixels on items held in
 // memory.
 #include "production/schedule/tervixintervalgrid.h"
+#include "production/schedule/tervixintervalgrid_p.h"
 
 #include "platform/core/datetime.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace test_gridido {
 
@@ -23,6 +25,31 @@ namespace {
 TDateTime T(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) { return EncodeDateTime(y, mo, d, h, mi, s, ms); }
 
 QString S(TDateTime t) { return DateTimeToQDateTime(t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
+
+// The server's time texts read digit by digit give what the toolkit's
+// reading of the same text gives; texts of another form are left to it.
+TEST(GridIdo, ServerTimeTextsReadAsTheToolkitReadsThem)
+{
+    const auto eszkoz = [](const QString& s) {
+        QDateTime d = QDateTime::fromString(s.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (!d.isValid())
+            d = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return QDateTimeToDateTime(d);
+    };
+    for (const char* s : {"2026-03-02 08:00:00.000", "2026-12-31 23:59:59.999", "2024-02-29 00:00:00.001",
+                          "1900-01-01 00:00:00.000", "2026-03-02 08:00:00", "2026-03-02 08:00:00.5",
+                          "2026-03-02 08:00:00.123+01", "2026-03-02 08:00:00+01", "2026-13-02 08:00:00.000",
+                          "2026-02-30 08:00:00.000", "2026-03-02 24:00:00.000", "2026-03-02 08:60:00.000",
+                          "2026-03-02T08:00:00.000", "2026-03-02 08:00:0x.000", "2026-03-02 08:00:00.0x0", "", "x"})
+        EXPECT_EQ(TervixIntervalGridBelso::SqlIdoOlvas(QString::fromLatin1(s)), eszkoz(QString::fromLatin1(s))) << s;
+    std::mt19937 r(119);
+    std::uniform_int_distribution<qint64> mp(0, qint64(200) * 366 * 86400 * 1000);
+    const QDateTime alap(QDate(1901, 1, 1), QTime(0, 0));
+    for (int i = 0; i < 100000; ++i) {
+        const QString s = alap.addMSecs(mp(r)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        ASSERT_EQ(TervixIntervalGridBelso::SqlIdoOlvas(s), eszkoz(s)) << s.toStdString();
+    }
+}
 
 TEST(GridIdo, EndsAndOverlapsOfSixtyMinuteItems)
 {

@@ -509,6 +509,36 @@ TEST_F(GridProgram, RefreshFindsARowOfALongTransaction)
     EXPECT_FALSE(c->TetelEllenorzes()) << "rows already taken over do not count again";
 }
 
+TEST_F(GridProgram, RefreshFollowsItemsAddedTakenAndRenumberedSinceTheLastOne)
+{
+    Sor(1, 1, "2026-03-02 08:00", 60);
+    Sor(2, 1, "2026-03-02 12:00", 60);
+    Betolt();
+    TTervixIntervalColumn* c = g->GetColByGepkod(1);
+    Db().Exec(L("update termel set idopont='2026-03-02 09:00' where kod=1"));
+    EXPECT_TRUE(c->TetelEllenorzes(g->FindItemByID(1)));
+    EXPECT_EQ(Memoria(1), L("1@02 09:00+60 2@02 12:00+60"));
+    // a new item, numbered only after a refresh, as a split numbers its second half
+    auto uj = std::make_unique<TTervixIntervalItem>(g.get());
+    TTervixIntervalDataRecord r = g->FindItemByID(2)->Data();
+    r.Kod = 0;
+    r.Kezdete = T(2026, 3, 2, 14, 0);
+    uj->SetData(r);
+    TTervixIntervalItem* harmadik = c->Add(std::move(uj));
+    EXPECT_FALSE(c->TetelEllenorzes());
+    Sor(3, 1, "2026-03-02 14:00", 60);
+    harmadik->SetItemID(3);
+    Db().Exec(L("update termel set idopont='2026-03-02 16:00' where kod=3"));
+    EXPECT_TRUE(c->TetelEllenorzes(harmadik));
+    EXPECT_EQ(Memoria(1), L("1@02 09:00+60 2@02 12:00+60 3@02 16:00+60"));
+    // an item taken out of the column is no longer the column's
+    const std::unique_ptr<TTervixIntervalItem> ki = c->Take(g->FindItemByID(2));
+    Db().Exec(L("update termel set hossza_perc=30 where kod=2"));
+    EXPECT_TRUE(c->TetelEllenorzes());
+    EXPECT_EQ(Memoria(1), L("1@02 09:00+60 3@02 16:00+60"));
+    EXPECT_EQ(ki->Data().Hossza_Perc, 60);
+}
+
 TEST_F(GridProgram, ADropOffscreenMovesTheItem)
 {
     Sor(1, 1, "2026-03-02 08:00", 60);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/core/sysutils.h"
+#include "platform/core/sysutils_p.h"
 
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -8,11 +9,13 @@
 
 #include <QDate>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace test_sysutils {
@@ -303,6 +306,72 @@ TEST(SysUtilsFloatToStr, ShortTextIsTheGeneralFormsText)
     for (const TFormatSettings& fs : {comma, TFormatSettings::Invariant()})
         for (const double v : values)
             ASSERT_EQ(FloatToStr(v, fs), FloatToStrF(v, TFloatFormat::ffGeneral, 15, 0, fs)) << v;
+}
+
+// Doubles whose exact value has 16 significant digits ending in 5: a tie at
+// the 15th digit (m / 2^j with m odd: 16 digits of m * 5^j).
+std::vector<double> TiesAtTheFifteenthDigit()
+{
+    std::vector<double> ties = {123456789012345.5, 12345678901234.25, 1234567890123.125, 999999999999999.5,
+                                99999999999999.75, 0.0001220703125 * 3, 1234567.001953125, 123456.0009765625};
+    std::mt19937_64 rnd(5);
+    for (int j = 1; j <= 60; ++j)
+        for (int i = 0; i < 200; ++i) {
+            const double v = std::ldexp(double((rnd() >> (11 + rnd() % 50)) | 1), -j);
+            char s[40];
+            const auto res = std::to_chars(s, s + sizeof s, v, std::chars_format::scientific, 30);
+            std::string d;
+            for (const char* p = s; p < res.ptr && *p != 'e'; ++p)
+                if (*p != '.')
+                    d += *p;
+            const size_t last = d.find_last_not_of('0');
+            if (last == 15 && d[15] == '5')
+                ties.push_back(v);
+        }
+    return ties;
+}
+
+// The 15 digits worked out from the binary value are std::to_chars's digits
+// (ties to even) and, rounding away from zero, the general form's.
+TEST(SysUtilsFloatToStr, FifteenDigitsOfTheExactValueAreTheToolkitsDigits)
+{
+    std::mt19937_64 rnd(19);
+    std::vector<double> values = TiesAtTheFifteenthDigit();
+    const size_t ties = values.size();
+    ASSERT_GT(ties, 100u);
+    values.insert(values.end(), {1e-5, std::nextafter(1e-5, 1.0), std::nextafter(1e15, 0.0), 1e-4, 0.1, 1, 10,
+                                 99999.99999999999, 9.999999999999999e-5, 0.30000000000000004, 1.0 / 3, 2.0 / 3});
+    for (int i = 0; i < 200000; ++i) {
+        // every binary exponent of the range, random bits below
+        const int e = int(rnd() % 67) - 17;
+        values.push_back(std::ldexp(1.0 + double(rnd() >> 12) / 4503599627370496.0, e));
+        // decimals of up to 17 digits with their point anywhere
+        values.push_back(double(rnd() % 100000000000000000ULL) / std::pow(10.0, double(rnd() % 22)));
+    }
+    int checked = 0;
+    for (const double v : values) {
+        quint64 q = 0;
+        int exponent = 0;
+        if (!sysutils_detail::FifteenDigits(v, true, q, exponent)) {
+            ASSERT_TRUE(v < 1e-5 || v >= 1e15) << v;
+            continue;
+        }
+        ++checked;
+        char s[40];
+        const auto res = std::to_chars(s, s + sizeof s, v, std::chars_format::scientific, 14);
+        std::string digits;
+        const char* p = s;
+        for (; p < res.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                digits += *p;
+        ASSERT_EQ(std::to_string(q), digits) << v;
+        ASSERT_EQ(exponent, std::atoi(p + 1) + 1) << v;
+    }
+    EXPECT_GT(checked, 300000);
+    // Away from zero: the general form's digits, ties included.
+    for (size_t i = 0; i < ties; ++i)
+        for (const double v : {values[i], -values[i]})
+            ASSERT_EQ(FloatToStr(v), FloatToStrF(v, TFloatFormat::ffGeneral, 15, 0)) << v;
 }
 
 TEST(SysUtilsFormat, Specifiers)
