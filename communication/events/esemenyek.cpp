@@ -17,19 +17,8 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QSpinBox>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -161,8 +150,8 @@ QList<QPair<int, QString>> FeltetelErtekek(const QString& Tabla, const QString& 
     } else if (t == QStringLiteral("mozgas")) {
         q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from mozgas order by nev")));
     } else if (t == QStringLiteral("allapot") || t == QStringLiteral("ktghely") || t == QStringLiteral("tervixszotar")) {
-        q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from ") + kxpgsqltools::QuoteIdentifier(t) +
-                                               QStringLiteral(" order by kod")));
+        q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from %1 order by kod")
+                                               .arg(kxpgsqltools::QuoteIdentifier(t))));  // sql-from-code: QuoteIdent
     } else {
         throw Exception(QStringLiteral("Ismeretlen feltétel tábla: ") + Tabla);
     }
@@ -292,38 +281,27 @@ bool EsemenySMSBekeres(TDataSet* Cimzett)
 
 TEsemenyekForm::TEsemenyekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("EsemenyekForm"));
-    SetCaption(QStringLiteral("Értesítések"));
-    setProperty("HelpKeyword", QStringLiteral("automatikus_ertesitesek_0"));
-    resize(760, 520);
     qEsemenyek = CreateTervixQuery(this, QString());
     qCimzettek = CimzettQuery(this);
     dsEsemenyek = new TDataSource(this);
+    dsEsemenyek->setObjectName(QStringLiteral("dsEsemenyek"));
     dsEsemenyek->SetDataSet(qEsemenyek);
-    auto* root = new QVBoxLayout(this);
-    lblFejlec = new QLabel(this);
-    root->addWidget(lblFejlec);
-    auto* mid = new QHBoxLayout;
-    gridEsemenyek = new TcxGrid(this);
-    gridEsemenyek->SetName(QStringLiteral("gridEsemenyek"));
+    setupUi(this);
     // The columns come with the query's fields, on the first refresh.
     tvEsemenyek = CreateGridView(gridEsemenyek, QStringLiteral("tvEsemenyek"), dsEsemenyek, {},
                                  {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
-    mid->addWidget(gridEsemenyek, 2);
-    gridCimzettek = new QListWidget(this);
-    mid->addWidget(gridCimzettek, 1);
-    root->addLayout(mid, 1);
-    auto* bottom = new QHBoxLayout;
-    btnUj = new TButton(QStringLiteral("Új esemény"), this);
-    btnModositas = new TButton(QStringLiteral("Módosítás"), this);
-    btnTorles = new TButton(QStringLiteral("Törlés"), this);
-    btnBezaras = new TButton(QStringLiteral("Bezárás"), this);
+    // The view joins the window after the form's controls: they follow its
+    // last tab stop again, so that Tab starts in the grid.
+    QWidget* elozo = nullptr;
+    QWidget* site = tvEsemenyek->Site();
+    for (QWidget* w = site->nextInFocusChain(); site->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            elozo = w;
+    for (QWidget* w : std::initializer_list<QWidget*>{gridCimzettek, btnUj, btnModositas, btnTorles, btnBezaras}) {
+        setTabOrder(elozo, w);
+        elozo = w;
+    }
     btnBezaras->SetModalResult(mrCancel);
-    for (TButton* b : {btnUj, btnModositas, btnTorles})
-        bottom->addWidget(b);
-    bottom->addStretch(1);
-    bottom->addWidget(btnBezaras);
-    root->addLayout(bottom);
     const bool jog = VanJogosultsag(20);
     for (TButton* b : {btnUj, btnModositas, btnTorles})
         b->setEnabled(jog);
@@ -450,13 +428,9 @@ void TEsemenyekForm::DoClose(TCloseAction& Action)
 
 TUjEsemenyForm::TUjEsemenyForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("UjEsemenyForm"));
-    SetCaption(QStringLiteral("Új esemény"));
-    resize(420, 520);
-    auto* root = new QVBoxLayout(this);
-    Fa = new QTreeWidget(this);
-    Fa->setHeaderHidden(true);
-    root->addWidget(Fa, 1);
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
     TDataSet* l = TipusLista();
     QHash<int, QTreeWidgetItem*> kategoriak;
     for (l->First(); !l->Eof(); l->Next())
@@ -472,16 +446,6 @@ TUjEsemenyForm::TUjEsemenyForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         auto* it = new QTreeWidgetItem(szulo, {l->FieldByName(QStringLiteral("nev"))->AsString()});
         it->setData(0, Qt::UserRole, l->FieldByName(QStringLiteral("kod"))->AsInteger());
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    btnOK = new TButton(QStringLiteral("OK"), this);
-    btnOK->SetModalResult(mrOk);
-    btnOK->setEnabled(false);
-    btnMegsem = new TButton(QStringLiteral("Mégsem"), this);
-    btnMegsem->SetModalResult(mrCancel);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnMegsem);
-    root->addLayout(bottom);
     connect(Fa, &QTreeWidget::currentItemChanged, this, [this] { btnOK->setEnabled(Valasztott() > 0); });
 }
 
@@ -502,85 +466,18 @@ void TUjEsemenyForm::Valaszt(int Kod)
 
 TEsemenyModosForm::TEsemenyModosForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("EsemenyModosForm"));
-    SetCaption(QStringLiteral("Esemény"));
     qEsemeny = CreateTervixQuery(this, QStringLiteral("select * from esemenyek where kod=:kod"), true,
                                  QStringLiteral("kod"));
     qCimzett = CimzettQuery(this);
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from csoport order by nev"));
     qFelhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo where not torol order by nev"));
-
-    auto* root = new QVBoxLayout(this);
-    lblEsemeny = new QLabel(this);
-    root->addWidget(lblEsemeny);
-    grpFeltetel = new QWidget(this);
-    auto* fl = new QHBoxLayout(grpFeltetel);
-    cbFeltetelvan = new QCheckBox(QStringLiteral("Feltétel:"), grpFeltetel);
-    feltetelkateg = new QLabel(grpFeltetel);
-    lblRelacio = new QLabel(grpFeltetel);
-    cbFeltetel = new QComboBox(grpFeltetel);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbFeltetelvan, feltetelkateg, lblRelacio, cbFeltetel})
-        fl->addWidget(w);
-    root->addWidget(grpFeltetel);
-    grpIdo = new QWidget(this);
-    auto* il = new QHBoxLayout(grpIdo);
-    il->addWidget(new QLabel(QStringLiteral("Értesítés küldése"), grpIdo));
-    sePerc = new QSpinBox(grpIdo);
-    sePerc->setRange(0, 100000);
-    il->addWidget(sePerc);
-    il->addWidget(new QLabel(QStringLiteral("perccel a kezdés előtt"), grpIdo));
-    root->addWidget(grpIdo);
-    grpCikk = new QWidget(this);
-    auto* cl = new QHBoxLayout(grpCikk);
-    cl->addWidget(new QLabel(QStringLiteral("Cikkszám:"), grpCikk));
-    eCikktol = new QLineEdit(grpCikk);
-    eCikkig = new QLineEdit(grpCikk);
-    for (QLineEdit* e : {eCikktol, eCikkig}) {
-        e->setPlaceholderText(QStringLiteral("Cikk csoport szám vagy cikkszám"));
-        cl->addWidget(e);
-    }
-    root->addWidget(grpCikk);
-
-    auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("Csoportok"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("Felhasználók"), this), 0, 1);
-    lists->addWidget(new QLabel(QStringLiteral("Címzettek"), this), 0, 2);
-    lbCsoportok = new QListWidget(this);
-    lbFelhasznalok = new QListWidget(this);
-    lbCimzettek = new QListWidget(this);
-    lists->addWidget(lbCsoportok, 1, 0);
-    lists->addWidget(lbFelhasznalok, 1, 1);
-    lists->addWidget(lbCimzettek, 1, 2);
-    btnCsoport = new TButton(QStringLiteral("Felvesz"), this);
-    btnFelhasznalo = new TButton(QStringLiteral("Felvesz"), this);
-    btnTorles = new TButton(QStringLiteral("Törlés"), this);
-    lists->addWidget(btnCsoport, 2, 0);
-    lists->addWidget(btnFelhasznalo, 2, 1);
-    lists->addWidget(btnTorles, 2, 2);
-    root->addLayout(lists, 1);
-    auto* tipusok = new QHBoxLayout;
-    btnKapcsolattarto = new TButton(QStringLiteral("Kapcsolattartó"), this);
-    btnGyekes = new TButton(QStringLiteral("Gyekes"), this);
-    btnEmail = new TButton(QStringLiteral("E-mail"), this);
-    btnSMS = new TButton(QStringLiteral("SMS"), this);
-    btnKontaktEmail = new TButton(QStringLiteral("Kontakt e-mail"), this);
-    btnKontaktSMS = new TButton(QStringLiteral("Kontakt SMS"), this);
-    btnQorVanta = new TButton(QStringLiteral("QorVantá"), this);
-    btnBelsos = new TButton(QStringLiteral("Belsős"), this);
+    setupUi(this);
+    btnBezaras->SetModalResult(mrCancel);
     const std::pair<TButton*, int> gombok[] = {{btnKapcsolattarto, 0}, {btnGyekes, 1},     {btnEmail, 4},
                                                {btnSMS, 5},            {btnKontaktEmail, 6}, {btnKontaktSMS, 7},
                                                {btnQorVanta, 8},       {btnBelsos, 9}};
-    for (const auto& [b, tipus] : gombok) {
-        tipusok->addWidget(b);
+    for (const auto& [b, tipus] : gombok)
         connect(b, &QPushButton::clicked, this, [this, t = tipus] { CimzettFelvetel(t, 0); });
-    }
-    root->addLayout(tipusok);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    btnBezaras = new TButton(QStringLiteral("Bezárás"), this);
-    btnBezaras->SetModalResult(mrCancel);
-    bottom->addWidget(btnBezaras);
-    root->addLayout(bottom);
 
     auto kodAt = [](TDataSet* ds, int sor) {
         ds->First();
@@ -724,45 +621,17 @@ void TEsemenyModosForm::FeltetelSzovegEpites()
 
 // ------------------------------------------------------------------ dialogs
 
-namespace {
-
-void OkMegsem(TTervixDevExForm* f, QVBoxLayout* root, TButton*& ok, TButton*& megsem)
-{
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    ok = new TButton(QStringLiteral("OK"), f);
-    ok->SetModalResult(mrOk);
-    megsem = new TButton(QStringLiteral("Mégsem"), f);
-    megsem->SetModalResult(mrCancel);
-    bottom->addWidget(ok);
-    bottom->addWidget(megsem);
-    root->addLayout(bottom);
-}
-
-}  // namespace
-
 TEsemenyekEmailCimForm::TEsemenyekEmailCimForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("EsemenyekEmailCimForm"));
-    SetCaption(QStringLiteral("E-mail"));
-    auto* root = new QVBoxLayout(this);
-    cbEmail = new QComboBox(this);
-    cbEmail->setEditable(true);
-    root->addWidget(cbEmail);
-    cbPartnerEmail = new QCheckBox(QStringLiteral("A partner alapértelmezett e-mail címe"), this);
-    root->addWidget(cbPartnerEmail);
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
     connect(cbPartnerEmail, &QCheckBox::toggled, cbEmail, &QWidget::setDisabled);
-    OkMegsem(this, root, btnOK, btnMegsem);
 }
 
 TEsemenyekSMSForm::TEsemenyekSMSForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("EsemenyekSMSForm"));
-    SetCaption(QStringLiteral("SMS"));
-    auto* root = new QVBoxLayout(this);
-    eSzam = new QLineEdit(this);
-    root->addWidget(eSzam);
-    cbPartnerSMS = new QCheckBox(QStringLiteral("A partner alapértelmezett SMS száma"), this);
-    root->addWidget(cbPartnerSMS);
-    OkMegsem(this, root, btnOK, btnMegsem);
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
 }

@@ -4,24 +4,24 @@
 // the e-mail and SMS dialogs.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_esemenyek.h"
+#include "ui_esemenyekemailcim.h"
+#include "ui_esemenyeksms.h"
+#include "ui_esemenymodos.h"
+#include "ui_ujesemeny.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QSpinBox;
-class QTreeWidget;
-class QWidget;
 class TDataSet;
 class TTervixQuery;
-class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 
-class TEsemenyekForm : public TTervixDevExForm {
+class TEsemenyekForm : public TTervixDevExForm, public Ui::TEsemenyekForm {
     Q_OBJECT
 public:
     explicit TEsemenyekForm(QObject* AOwner = nullptr);
@@ -31,12 +31,8 @@ public:
     int TaskaKod = 0;
     TTervixQuery* qEsemenyek;
     TTervixQuery* qCimzettek;
-    QLabel* lblFejlec;
     TDataSource* dsEsemenyek;
-    TcxGrid* gridEsemenyek;
     TcxGridDBTableView* tvEsemenyek;   // grouped by category
-    QListWidget* gridCimzettek;
-    TButton *btnUj, *btnModositas, *btnTorles, *btnBezaras;
 
     void Frissites();
     void CimzettekFrissitese();
@@ -51,18 +47,16 @@ protected:
     void DoClose(TCloseAction& Action) override;
 };
 
-class TUjEsemenyForm : public TTervixDevExForm {
+class TUjEsemenyForm : public TTervixDevExForm, public Ui::TUjEsemenyForm {
     Q_OBJECT
 public:
     explicit TUjEsemenyForm(QObject* AOwner = nullptr);
-    QTreeWidget* Fa;
-    TButton *btnOK, *btnMegsem;
     // The chosen type, 0 when the focus is on a category.
     int Valasztott() const;
     void Valaszt(int Kod);
 };
 
-class TEsemenyModosForm : public TTervixDevExForm {
+class TEsemenyModosForm : public TTervixDevExForm, public Ui::TEsemenyModosForm {
     Q_OBJECT
 public:
     explicit TEsemenyModosForm(QObject* AOwner = nullptr);
@@ -75,17 +69,6 @@ public:
     // Condition values (kod, nev) of the rule's type.
     QList<QPair<int, QString>> FeltetelErtekek;
 
-    QLabel* lblEsemeny;
-    QWidget *grpFeltetel, *grpIdo, *grpCikk;
-    QCheckBox* cbFeltetelvan;
-    QLabel *feltetelkateg, *lblRelacio;
-    QComboBox* cbFeltetel;
-    QSpinBox* sePerc;
-    QLineEdit *eCikktol, *eCikkig;
-    QListWidget *lbCsoportok, *lbFelhasznalok, *lbCimzettek;
-    TButton *btnKapcsolattarto, *btnGyekes, *btnCsoport, *btnFelhasznalo, *btnEmail, *btnSMS, *btnKontaktEmail,
-        *btnKontaktSMS, *btnQorVanta, *btnBelsos, *btnTorles, *btnBezaras;
-
     void Betoltes();
     // Adds a recipient of the type; false when nothing was added.
     bool CimzettFelvetel(int Tipus, int Cimzettkod);
@@ -96,22 +79,16 @@ public:
     void FeltetelSzovegEpites();
 };
 
-class TEsemenyekEmailCimForm : public TTervixDevExForm {
+class TEsemenyekEmailCimForm : public TTervixDevExForm, public Ui::TEsemenyekEmailCimForm {
     Q_OBJECT
 public:
     explicit TEsemenyekEmailCimForm(QObject* AOwner = nullptr);
-    QComboBox* cbEmail;
-    QCheckBox* cbPartnerEmail;
-    TButton *btnOK, *btnMegsem;
 };
 
-class TEsemenyekSMSForm : public TTervixDevExForm {
+class TEsemenyekSMSForm : public TTervixDevExForm, public Ui::TEsemenyekSMSForm {
     Q_OBJECT
 public:
     explicit TEsemenyekSMSForm(QObject* AOwner = nullptr);
-    QLineEdit* eSzam;
-    QCheckBox* cbPartnerSMS;
-    TButton *btnOK, *btnMegsem;
 };
 
 namespace Esemenyek {

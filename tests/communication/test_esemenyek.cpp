@@ -193,6 +193,24 @@ TEST_F(EsemenySzabaly, RecipientNames)
     }
 }
 
+TEST_F(EsemenySzabaly, TabGoesFromTheRulesToTheRecipientsAndTheButtons)
+{
+    TervixJogok::FelhasznaloJogai() = {20};
+    TEsemenyekForm f;
+    // Each tab stop by the control of the window it belongs to, in Tab order.
+    QList<QWidget*> sorrend;
+    for (QWidget* w = f.nextInFocusChain(); w != &f; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&f) || !w->isEnabled())
+            continue;
+        QWidget* vezerlo = f.gridEsemenyek->isAncestorOf(w) ? f.gridEsemenyek : w;
+        if (sorrend.isEmpty() || sorrend.last() != vezerlo)
+            sorrend << vezerlo;
+    }
+    TervixJogok::FelhasznaloJogai().clear();
+    EXPECT_EQ(sorrend, (QList<QWidget*>{f.gridEsemenyek, f.gridCimzettek, f.btnUj, f.btnModositas, f.btnTorles,
+                                        f.btnBezaras}));
+}
+
 }  // namespace
 
 }  // namespace test_esemenyek
