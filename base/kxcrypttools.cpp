@@ -163,28 +163,31 @@ namespace {
 // characters after it: a text of many kilobytes is written once, in place.
 void AppendScrambled(QString& Out, const QString& Text, qsizetype Extra)
 {
-    const QByteArray base64 = Text.toUtf8().toBase64();
-    if (base64.isEmpty())
+    const QByteArray utf8 = Text.toUtf8();
+    const qsizetype m = utf8.size();
+    if (m == 0)
         return;
-    const QString& standard = StandardAlphabet();
     const QString alphabet = CurrentAlphabet();
-    // A text of many kilobytes: its characters' places by a table, its
-    // fillers drawn together from one generator seeded once, the lines
-    // written straight into the result.
-    std::array<int, 128> helyek;
-    helyek.fill(-1);
-    for (qsizetype i = 0; i < standard.size(); ++i)
-        helyek[standard[i].unicode()] = int(i);
-    const qsizetype n = base64.size();
+    // A text of many kilobytes: its base64 characters made from the UTF-8
+    // bytes as they are written (the standard alphabet's place of a base64
+    // character is its value, '=' the 64th), its fillers drawn a block at a
+    // time from one generator seeded once, the lines written straight into
+    // the result.
+    const qsizetype n = (m + 2) / 3 * 4;
     const qsizetype toltok = 3 + (n + 2) / 3 + 5;
-    std::vector<quint32> veletlenek(static_cast<size_t>(toltok));
     QRandomGenerator veletlen(QRandomGenerator::global()->generate());
-    veletlen.fillRange(veletlenek.data(), qsizetype(veletlenek.size()));
+    std::array<quint32, 1024> veletlenek;
+    size_t k = veletlenek.size();
     const char16_t* abc = reinterpret_cast<const char16_t*>(alphabet.utf16());
     const quint64 abcMeret = quint64(alphabet.size());
-    size_t k = 0;
     // As QRandomGenerator::bounded takes a value below the alphabet's size.
-    const auto filler = [&] { return abc[(quint64(veletlenek[k++]) * abcMeret) >> 32]; };
+    const auto filler = [&] {
+        if (k == veletlenek.size()) {
+            veletlen.fillRange(veletlenek.data(), qsizetype(veletlenek.size()));
+            k = 0;
+        }
+        return abc[(quint64(veletlenek[k++]) * abcMeret) >> 32];
+    };
 
     const qsizetype torzs = n + toltok;
     const qsizetype eleje = Out.size();
@@ -204,16 +207,22 @@ void AppendScrambled(QString& Out, const QString& Text, qsizetype Extra)
     };
     for (int i = 0; i < 3; ++i)
         tesz(filler());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i % 3 == 0)
-            tesz(filler());
-        const unsigned char c = static_cast<unsigned char>(base64[i]);
-        const int pos = c < helyek.size() ? helyek[c] : -1;
-        if (pos < 0)
-            RaiseUnexpectedChar();
-        tesz(abc[pos]);
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.constData());
+    int harmas = 0;   // a filler before every third base64 character
+    for (qsizetype g = 0; g < m; g += 3) {
+        const bool ketto = g + 1 < m, harom = g + 2 < m;
+        const quint32 x = quint32(b[g]) << 16 | (ketto ? quint32(b[g + 1]) << 8 : 0) | (harom ? b[g + 2] : 0);
+        const unsigned negyes[4] = {x >> 18, (x >> 12) & 63, ketto ? (x >> 6) & 63 : 64, harom ? x & 63 : 64};
+        for (const unsigned c : negyes) {
+            if (harmas == 0) {
+                tesz(filler());
+                harmas = 3;
+            }
+            --harmas;
+            tesz(abc[c]);
+        }
     }
-    for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j)
         tesz(filler());
 }
 

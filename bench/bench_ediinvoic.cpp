@@ -2,7 +2,9 @@
 // invoice head and items through the invoice's data sets, its partner, the
 // seller, the job bag, the delivery note, every value released) against the
 // same reads sent bare through libpq, every value read as text and written
-// tab-separated to a file, in the same process. Prints the statements of
+// tab-separated to a file, in the same process. As the message goes to the
+// log in scrambled form, the bare side writes its text's scrambled copy to
+// a file of its own. Prints the statements and the characters written of
 // both sides and the lines per second. The first message of the process is
 // timed apart; turns repeat until two agree within 10 %.
 //
@@ -11,6 +13,7 @@
 //   bench_ediinvoic [lines]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "base/kxcrypttools.h"
 #include "framework/tervixcommontools.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/ediinvoic.h"
@@ -20,23 +23,279 @@
 #include "platform/db/pgtransaction.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 const QString AdatbazisNev = QStringLiteral("bench_ediinvoic");
+const QString SajatGLN = QStringLiteral("5990000000000");
 
 TBcd B(const char* s)
 {
     TBcd b;
     TBcd::TryFromText(QByteArrayView(s), b);
     return b;
+}
+
+// The bare side's decimals: a numeric text as an integer and its scale.
+struct TTized {
+    __int128 V = 0;
+    int Skala = 0;
+};
+
+TTized Tized(const char* t, int n)
+{
+    TTized d;
+    bool negativ = false, pont = false;
+    for (int i = 0; i < n; ++i) {
+        if (t[i] == '-')
+            negativ = true;
+        else if (t[i] == '.')
+            pont = true;
+        else if (t[i] >= '0' && t[i] <= '9') {
+            d.V = d.V * 10 + (t[i] - '0');
+            d.Skala += pont;
+        }
+    }
+    if (negativ)
+        d.V = -d.V;
+    return d;
+}
+
+__int128 Tiz(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+TTized Szor(TTized a, TTized b) { return {a.V * b.V, a.Skala + b.Skala}; }
+
+TTized Plusz(TTized a, TTized b)
+{
+    const int s = std::max(a.Skala, b.Skala);
+    return {a.V * Tiz(s - a.Skala) + b.V * Tiz(s - b.Skala), s};
+}
+
+// Rounded to `tizedes` places, ties away from zero.
+TTized Kerek(TTized a, int tizedes)
+{
+    if (a.Skala <= tizedes)
+        return {a.V * Tiz(tizedes - a.Skala), tizedes};
+    const __int128 d = Tiz(a.Skala - tizedes), x = a.V < 0 ? -a.V : a.V;
+    const __int128 q = x / d + (2 * (x % d) >= d ? 1 : 0);
+    return {a.V < 0 ? -q : q, tizedes};
+}
+
+// Appended to s with `tizedes` places, or without the trailing zeros of them.
+void Hozza(QString& s, TTized a, int tizedes, bool nullakNelkul = false)
+{
+    a = Kerek(a, tizedes);
+    __int128 x = a.V < 0 ? -a.V : a.V;
+    char16_t jegyek[48];
+    int n = 0;
+    for (int i = 0; i < tizedes || x > 0 || n == i; ++i) {
+        if (i == tizedes && tizedes > 0)
+            jegyek[n++] = u'.';
+        jegyek[n++] = char16_t(u'0' + int(x % 10));
+        x /= 10;
+        if (i >= tizedes && x == 0)
+            break;
+    }
+    int eleje = 0;
+    if (nullakNelkul && tizedes > 0) {
+        while (eleje < n && jegyek[eleje] == u'0')
+            ++eleje;
+        if (eleje < n && jegyek[eleje] == u'.')
+            ++eleje;
+    }
+    if (a.V < 0)
+        s += QLatin1Char('-');
+    for (int i = n - 1; i >= eleje; --i)
+        s += QChar(jegyek[i]);
+}
+
+// Written with `tizedes` places, or without the trailing zeros of them.
+QString Szoveg(TTized a, int tizedes, bool nullakNelkul = false)
+{
+    a = Kerek(a, tizedes);
+    const __int128 x = a.V < 0 ? -a.V : a.V, d = Tiz(tizedes);
+    QString t = QString::number(static_cast<qlonglong>(x / d));
+    QString tort = QString::number(static_cast<qlonglong>(x % d)).rightJustified(tizedes, QLatin1Char('0'));
+    if (nullakNelkul)
+        while (tort.endsWith(QLatin1Char('0')))
+            tort.chop(1);
+    if (!tort.isEmpty())
+        t += QLatin1Char('.') + tort;
+    return (a.V < 0 && (x != 0) ? QStringLiteral("-") : QString()) + t;
+}
+
+// The same message built plainly from the bare reads' rows (an Editel
+// invoice without a delivery note, as the bench makes): results in the
+// order of the reads.
+QString CsupaszUzenet(const std::vector<PGresult*>& r, const QString& kod, const QString& sajatGLN)
+{
+    const auto m = [](PGresult* res, int sor, const char* oszlop) {
+        const int j = PQfnumber(res, oszlop);
+        return j < 0 || PQgetisnull(res, sor, j) ? QString() : QString::fromUtf8(PQgetvalue(res, sor, j));
+    };
+    const auto datum = [](QString t) { return t.remove(QLatin1Char('-')).left(8); };
+    PGresult *fej = r[0], *tetelek = r[1], *partner = r[2], *ceg = r[4], *taskak = r[6];
+    QHash<QString, QString> cikkszamok;
+    for (int i = 0; i < PQntuples(taskak); ++i)
+        cikkszamok.insert(m(taskak, i, "taskaszam"), m(taskak, i, "cikkszam").trimmed());
+    QString s;
+    s.reserve(1 << 20);
+    const auto add = [&s](const QString& szegmens) {
+        s += szegmens;
+        s += QLatin1Char('\n');
+    };
+    const QString orszag = m(partner, 0, "iso_orszagkod").trimmed().isEmpty()
+                               ? QStringLiteral("HU")
+                               : m(partner, 0, "iso_orszagkod").trimmed().toUpper();
+    const auto cim = [&](PGresult* res, const char* nev, const char* utca, const char* varos, const char* isz) {
+        return ediinvoic::Ertek(m(res, 0, nev)) + QLatin1Char('+') + ediinvoic::Ertek(m(res, 0, utca)) +
+               QLatin1Char('+') + ediinvoic::Ertek(m(res, 0, varos)) + QStringLiteral("++") +
+               ediinvoic::Ertek(m(res, 0, isz)) + QLatin1Char('+') + orszag;
+    };
+    const QStringList szamlaGLN = m(partner, 0, "par_edi_szamlaglnkod").split(QLatin1Char(','));
+    const QString va = QStringLiteral("RFF+VA:") + ediinvoic::Ertek(m(partner, 0, "adoszam"));
+    add(QStringLiteral("UNA:+.? "));
+    add(QStringLiteral("UNB+UNOD:3+") + sajatGLN + QStringLiteral(":14+") + m(partner, 0, "par_edi_glnkod").trimmed() +
+        QStringLiteral(":14+") + QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd:HHmm")) +
+        QLatin1Char('+') + kod + QStringLiteral("++INVOIC"));
+    const qsizetype unh = s.size();
+    add(QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008"));
+    add(QStringLiteral("BGM+380+") +
+        ediinvoic::Ertek(m(fej, 0, "szamlaszam").left(17).remove(QLatin1Char(':')).trimmed()) + QStringLiteral("+9"));
+    add(QStringLiteral("DTM+137:") + datum(m(fej, 0, "kelt")) + QStringLiteral(":102"));
+    add(QStringLiteral("DTM+35:") + datum(m(fej, 0, "teljesites")) + QStringLiteral(":102"));
+    const int fizmod = m(fej, 0, "fizmod").toInt();
+    add(QStringLiteral("PAI+::") + (fizmod == 1 ? QStringLiteral("10") : fizmod == 2 ? QStringLiteral("42")
+                                    : fizmod >= 3 && fizmod <= 8 ? QStringLiteral("31") : QString()));
+    add(QStringLiteral("FTX+PUR+++:") + ediinvoic::Ertek(m(fej, 0, "megjegyzes")));
+    add(QStringLiteral("RFF+DQ:"));
+    add(QStringLiteral("NAD+BY+") + ediinvoic::Ertek(m(partner, 0, "par_edi_glnkod").trimmed()) +
+        QStringLiteral("::9++") + cim(partner, "company", "street", "city", "zip"));
+    add(va);
+    add(QStringLiteral("NAD+IV+") + ediinvoic::Ertek(szamlaGLN.value(0).trimmed()) + QStringLiteral("::9++") +
+        cim(partner, "ceg", "utca", "varos", "isz"));
+    add(va);
+    if (!m(partner, 0, "bank").isEmpty())
+        add(QStringLiteral("FII+PB+") + ediinvoic::Ertek(m(partner, 0, "bank")));
+    QStringList utca;
+    for (const char* o : {"utcanev", "utcajelleg", "epulet", "lepcsohaz", "hazszam", "emelet", "ajto"})
+        if (!m(ceg, 0, o).trimmed().isEmpty())
+            utca << m(ceg, 0, o).trimmed();
+    add(QStringLiteral("NAD+SU+") + sajatGLN + QStringLiteral("::9++") + ediinvoic::Ertek(m(ceg, 0, "nev")) +
+        QLatin1Char('+') + ediinvoic::Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') +
+        ediinvoic::Ertek(m(ceg, 0, "varos")) + QStringLiteral("++") + ediinvoic::Ertek(m(ceg, 0, "isz")) +
+        QStringLiteral("+HU"));
+    add(QStringLiteral("FII+RB+") + ediinvoic::Ertek(m(fej, 0, "bank")));
+    add(QStringLiteral("RFF+VA:") + ediinvoic::Ertek(m(ceg, 0, "adoszam")));
+    add(QStringLiteral("RFF+API:") + (szamlaGLN.value(2).trimmed().isEmpty() ? m(partner, 0, "code")
+                                                                              : szamlaGLN.value(2).trimmed()));
+    add(QStringLiteral("CUX+2:HUF:4"));
+    add(QStringLiteral("PAT+3"));
+    add(QStringLiteral("DTM+13:") + datum(m(fej, 0, "fizetes")) + QStringLiteral(":102"));
+    // The lines, their columns found once.
+    const auto o = [&](const char* nev) { return PQfnumber(tetelek, nev); };
+    const int cDb = o("db"), cNetto = o("netto"), cEng = o("eng"), cFelar = o("felar"), cAfa = o("afa"),
+              cTaska = o("taska"), cVtsz = o("vtsz"), cNev = o("nev"), cMe = o("me"),
+              cMentes = o("nav_adomentes_id");
+    const auto ertek = [&](int i, int j) { return Tized(PQgetvalue(tetelek, i, j), PQgetlength(tetelek, i, j)); };
+    const auto szoveg = [&](int i, int j) {
+        return QString::fromUtf8(PQgetvalue(tetelek, i, j), PQgetlength(tetelek, i, j));
+    };
+    const auto tag = [&s](auto&&... reszek) {
+        ((s += reszek), ...);
+        s += QLatin1Char('\n');
+    };
+    const TTized szaz{100, 0}, szazad{1, 2};
+    struct TAfa {
+        TTized Kulcs, Netto, Ertek, Brutto;
+    };
+    std::vector<TAfa> afak;
+    TTized osszNetto;
+    const int n = PQntuples(tetelek);
+    for (int i = 0; i < n; ++i) {
+        const TTized db = ertek(i, cDb), egysegar = ertek(i, cNetto), afa = ertek(i, cAfa), eng = ertek(i, cEng);
+        const TTized szorzo = Plusz(Plusz(szaz, {-eng.V, eng.Skala}), ertek(i, cFelar));
+        const TTized pontos = Szor(Szor(Szor(db, egysegar), szorzo), szazad);
+        const TTized netto = Kerek(pontos, 2), brutto = Kerek(Szor(Szor(pontos, Plusz(szaz, afa)), szazad), 2);
+        const TTized afaErtek{brutto.V - netto.V, 2};
+        QString cikkszam = cikkszamok.value(szoveg(i, cTaska));
+        if (cikkszam.isEmpty())
+            cikkszam = QStringLiteral("Nincs cikkszám megadva");
+        cikkszam = ediinvoic::Ertek(cikkszam);
+        const QString sorszam = QString::number(i + 1);
+        tag(QLatin1String("LIN+"), sorszam, QLatin1String("++"), cikkszam, QLatin1String(":UP"));
+        tag(QLatin1String("PIA+1+"), cikkszam, QLatin1String(":SA"));
+        const QString vtsz = szoveg(i, cVtsz).trimmed();
+        if (!vtsz.isEmpty())
+            tag(QLatin1String("PIA+1+"), ediinvoic::Ertek(vtsz), QLatin1String(":HS"));
+        tag(QLatin1String("IMD+F++:::"), ediinvoic::Ertek(szoveg(i, cNev).left(35).remove(QLatin1Char(':')).trimmed()));
+        s += QLatin1String("QTY+47:");
+        Hozza(s, db, 4, true);
+        tag(QLatin1Char(':'), ediinvoic::EgysegKod(szoveg(i, cMe), true));
+        s += QLatin1String("MOA+128:");
+        Hozza(s, brutto, 2);
+        s += QLatin1String("\nMOA+66:");
+        Hozza(s, netto, 2);
+        s += QLatin1String("\nPRI+AAA:");
+        Hozza(s, egysegar, 2);
+        tag(QLatin1String("\nRFF+LI:"), QString::number((i + 1) * 10));
+        s += QLatin1String("TAX+7+VAT+++:::");
+        Hozza(s, afa, 2, true);
+        const QString mentes = szoveg(i, cMentes).trimmed();
+        tag(QLatin1Char('+'), afa.V != 0 ? QStringLiteral("S")
+                                         : ediinvoic::AfaKategoria(TBcd(), mentes.isEmpty() ? QStringLiteral("AAM")
+                                                                                            : mentes));
+        s += QLatin1String("MOA+124:");
+        Hozza(s, afaErtek, 2);
+        s += QLatin1String("\nMOA+203:");
+        Hozza(s, netto, 2);
+        s += QLatin1Char('\n');
+        osszNetto = Plusz(osszNetto, netto);
+        auto k = std::find_if(afak.begin(), afak.end(),
+                              [&](const TAfa& a) { return Kerek(a.Kulcs, 4).V == Kerek(afa, 4).V; });
+        if (k == afak.end())
+            k = afak.insert(afak.end(), {afa, {}, {}, {}});
+        k->Netto = Plusz(k->Netto, netto);
+        k->Ertek = Plusz(k->Ertek, afaErtek);
+        k->Brutto = Plusz(k->Brutto, brutto);
+    }
+    const TTized fNetto = Tized(PQgetvalue(fej, 0, PQfnumber(fej, "dnetto")), PQgetlength(fej, 0, PQfnumber(fej, "dnetto")));
+    const TTized fAfa = Tized(PQgetvalue(fej, 0, PQfnumber(fej, "dafa")), PQgetlength(fej, 0, PQfnumber(fej, "dafa")));
+    add(QStringLiteral("UNS+S"));
+    add(QStringLiteral("CNT+2:") + QString::number(n));
+    add(QStringLiteral("MOA+79:") + Szoveg(osszNetto, 2));
+    add(QStringLiteral("MOA+9:") + Szoveg(Plusz(fNetto, fAfa), 2));
+    add(QStringLiteral("MOA+176:") + Szoveg(fAfa, 2));
+    add(QStringLiteral("MOA+77:") + Szoveg(Plusz(fNetto, fAfa), 2));
+    for (const TAfa& a : afak) {
+        const QString kulcs = QStringLiteral("TAX+7+VAT+++:::") + Szoveg(a.Kulcs, 2, true) + QStringLiteral("+S");
+        add(kulcs);
+        add(QStringLiteral("MOA+125:") + Szoveg(a.Netto, 2));
+        add(QStringLiteral("MOA+124:") + Szoveg(a.Ertek, 2));
+        add(kulcs);
+        add(QStringLiteral("MOA+128:") + Szoveg(a.Brutto, 2));
+    }
+    const qsizetype szegmensek = QStringView(s).mid(unh).count(QLatin1Char('\n')) + 1;
+    add(QStringLiteral("UNT+") + QString::number(szegmensek) + QLatin1Char('+') + kod);
+    s += QStringLiteral("UNZ+1+") + kod;
+    return s;
 }
 
 }  // namespace
@@ -103,8 +362,9 @@ int main(int argc, char** argv)
              {kodSzoveg.toUtf8()}},
             {"select taskaszam, cikkszam, rendszam from taska where taskaszam = any($1)", {"{T1}"}}};
         benchdb::TBare bare(AdatbazisNev);
-        const QString bareFajl = dir.filePath(QStringLiteral("olvasasok.txt"));
+        const QString naploFajl = dir.filePath(QStringLiteral("naplo.txt"));
         quint64 utasitasok = 0;
+        qsizetype uzenetMeret = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
             quint64 n = 0;
@@ -118,34 +378,36 @@ int main(int argc, char** argv)
             if (!e.Hibalista.isEmpty())
                 throw Exception(e.Hibalista);
             t.start();
-            QFile f(bareFajl);
-            if (!f.open(QIODevice::WriteOnly))
-                throw Exception(QStringLiteral("cannot write ") + bareFajl);
+            std::vector<PGresult*> eredmenyek;
             for (const TOlvasas& o : olvasasok) {
                 std::vector<const char*> p;
                 for (const QByteArray& v : o.Ertekek)
                     p.push_back(v.constData());
                 PGresult* res = PQexecParams(bare.Kapcsolat(), o.Sql.constData(), int(p.size()), nullptr, p.data(),
                                              nullptr, nullptr, 0);
+                eredmenyek.push_back(res);
                 if (PQresultStatus(res) != PGRES_TUPLES_OK) {
                     const QString hiba = QString::fromUtf8(PQerrorMessage(bare.Kapcsolat()));
-                    PQclear(res);
+                    for (PGresult* x : eredmenyek)
+                        PQclear(x);
                     throw Exception(hiba);
                 }
-                for (int i = 0; i < PQntuples(res); ++i) {
-                    QString sor;
-                    for (int j = 0; j < PQnfields(res); ++j) {
-                        if (j)
-                            sor += QLatin1Char('\t');
-                        sor += QString::fromUtf8(PQgetvalue(res, i, j), PQgetlength(res, i, j));
-                    }
-                    sor += QLatin1Char('\n');
-                    f.write(sor.toUtf8());
-                }
-                PQclear(res);
             }
-            f.close();
+            const QString uzenet = CsupaszUzenet(eredmenyek, kodSzoveg, SajatGLN);
+            for (PGresult* x : eredmenyek)
+                PQclear(x);
+            // The message's copy in the log, scrambled.
+            QFile naplo(naploFajl);
+            if (!naplo.open(QIODevice::WriteOnly))
+                throw Exception(QStringLiteral("cannot write ") + naploFajl);
+            naplo.write((QStringLiteral("Adat:\r\n") + kxcrypttools::MakeScrambledBlock(uzenet)).toUtf8());
+            naplo.close();
             const double nyers = benchdb::Ms(t);
+            // From UNH on (UNB holds the minute it was made) the two are one text.
+            const qsizetype unh = e.EDI.indexOf(QLatin1String("\nUNH+"));
+            if (unh < 0 || QStringView(e.EDI).mid(unh) != QStringView(uzenet).mid(uzenet.indexOf(QLatin1String("\nUNH+"))))
+                throw Exception(QStringLiteral("the bare side's message is not the generator's"));
+            uzenetMeret = e.EDI.size();
             r.push_back({"INVOIC message, ms", edi, nyers});
             r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / nyers, "/s", false});
             return r;
@@ -163,6 +425,8 @@ int main(int argc, char** argv)
         PrintSettled(s, "INVOIC", "bare reads");
         std::printf("statements per message: %llu (generator) / %zu (bare reads)\n",
                     static_cast<unsigned long long>(utasitasok), olvasasok.size());
+        std::printf("characters of the message: %lld (both sides, each with its scrambled copy)\n",
+                    static_cast<long long>(uzenetMeret));
         SetGlobalPgConnection(nullptr);
         return 0;
     });

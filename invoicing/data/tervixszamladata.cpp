@@ -136,6 +136,7 @@ void TTervixSzamlaTetel::DoBeforeOpen()
         Formatum(this, {QStringLiteral("db")}, QStringLiteral(",##0.####"));
         FMezokLetrehozva = true;
     }
+    FErtekMezok.reset();
     TTervixQuery::DoBeforeOpen();
 }
 
@@ -147,13 +148,36 @@ void TTervixSzamlaTetel::DoBeforePost()
     TTervixQuery::DoBeforePost();
 }
 
+const TTervixSzamlaTetel::TErtekMezok& TTervixSzamlaTetel::ErtekMezok() const
+{
+    if (!FErtekMezok) {
+        auto f = [this](const char* m) { return FindField(QString::fromLatin1(m)); };
+        FErtekMezok = TErtekMezok{f("db"), f("netto"), f("eng"), f("felar"), f("afa"),
+                                  FBN(QStringLiteral("Ntotal")), FBN(QStringLiteral("brutto")),
+                                  FBN(QStringLiteral("AfaTotal"))};
+    }
+    return *FErtekMezok;
+}
+
+TTervixSzamlaTetel::TErtekek TTervixSzamlaTetel::Ertekek() const
+{
+    // As TetelErtekSzamitas without HUF: the head's rate does not count. A
+    // null reads as 0.
+    static const TBcd egy(1);
+    const TErtekMezok& m = ErtekMezok();
+    const auto p = [](const TField* f) { return f ? f->AsBCD() : TBcd(); };
+    TErtekek e{p(m.Db), p(m.Netto), p(m.Afa), {}, {}};
+    TervixSzamlaData::TetelErtekKeplet(e.Db, e.Netto, p(m.Eng), p(m.Felar), e.Afa, egy, false, e.NTotal, e.Brutto);
+    return e;
+}
+
 void TTervixSzamlaTetel::CalcFields()
 {
-    TBcd netto, brutto;
-    TervixSzamlaData::TetelErtekSzamitas(FSzamfo, this, false, netto, brutto);
-    FBN(QStringLiteral("Ntotal"))->SetAsBCD(netto);
-    FBN(QStringLiteral("brutto"))->SetAsBCD(brutto);
-    FBN(QStringLiteral("AfaTotal"))->SetAsBCD(brutto - netto);
+    const TErtekek e = Ertekek();
+    const TErtekMezok& m = ErtekMezok();
+    m.NTotal->SetAsBCD(e.NTotal);
+    m.Brutto->SetAsBCD(e.Brutto);
+    m.AfaTotal->SetAsBCD(e.Brutto - e.NTotal);
 }
 
 // --- Payments ------------------------------------------------------------------------
@@ -656,14 +680,15 @@ void TetelErtekKeplet(const TBcd& aDb, const TBcd& aNetto, const TBcd& aEng, con
                       const TBcd& aArfolyam, bool aHuf, TBcd& oNetto, TBcd& oBrutto)
 {
     static const TBcd szazad = Bcd("0.01"), szaz(100);
-    TBcd netto = aDb * aNetto * (szaz - aEng + aFelar) * szazad;
-    TBcd brutto = netto * (szaz + aAfa) * szazad;
+    const TBcd szorzo = szaz - aEng + aFelar, afaSzorzo = szaz + aAfa;
+    // The net and the gross from the unrounded net, each rounded to cents.
     if (aHuf) {
-        netto = netto * aArfolyam;
-        brutto = brutto * aArfolyam;
+        oNetto = TBcd::RoundedProduct({&aDb, &aNetto, &szorzo, &szazad, &aArfolyam}, 2);
+        oBrutto = TBcd::RoundedProduct({&aDb, &aNetto, &szorzo, &szazad, &afaSzorzo, &szazad, &aArfolyam}, 2);
+    } else {
+        oNetto = TBcd::RoundedProduct({&aDb, &aNetto, &szorzo, &szazad}, 2);
+        oBrutto = TBcd::RoundedProduct({&aDb, &aNetto, &szorzo, &szazad, &afaSzorzo, &szazad}, 2);
     }
-    oNetto = KerekitesFillerre(netto);
-    oBrutto = KerekitesFillerre(brutto);
 }
 
 void TetelErtekKeplet(double aDb, double aNetto, double aEng, double aFelar, double aAfa, double aArfolyam, bool aHuf,

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class TTervixSzamlaData;
@@ -30,6 +31,13 @@ public:
     // The same amounts exactly (cents).
     TBcd daNTotalBcd() const;
     TBcd daBruttoBcd() const;
+    // The current item's quantity, unit price and VAT rate (0 for a null),
+    // and its net and gross as its calculated fields hold them, computed
+    // from its fields without a trip through the calculated ones.
+    struct TErtekek {
+        TBcd Db, Netto, Afa, NTotal, Brutto;
+    };
+    TErtekek Ertekek() const;
 
     // Appends an item copied from the current row of Forras (every field
     // that can be modified but the key), the quantity times ArModosito.
@@ -49,6 +57,12 @@ protected:
 private:
     void CalcFields();
     bool FMezokLetrehozva = false;
+    // The fields the amounts are computed from and written to, found once an open.
+    struct TErtekMezok {
+        TField *Db, *Netto, *Eng, *Felar, *Afa, *NTotal, *Brutto, *AfaTotal;
+    };
+    const TErtekMezok& ErtekMezok() const;
+    mutable std::optional<TErtekMezok> FErtekMezok;
 };
 
 // The payments of one head (prefix + fizetes): the HUF amount is derived

@@ -389,16 +389,11 @@ QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz, QHash<QStrin
 struct TTetelMezok {
     explicit TTetelMezok(TTervixSzamlaTetel* t)
         : Taska(t->FindField(QStringLiteral("taska"))), Nev(t->FindField(QStringLiteral("nev"))),
-          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me"))),
-          Db(t->FieldByName(QStringLiteral("db"))), Netto(t->FieldByName(QStringLiteral("netto"))),
-          Afa(t->FieldByName(QStringLiteral("afa"))), NTotal(t->FindField(QStringLiteral("Ntotal"))),
-          Brutto(t->FindField(QStringLiteral("brutto")))
+          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me")))
     {
     }
-    TField *Taska, *Nev, *Vtsz, *Me, *Db, *Netto, *Afa, *NTotal, *Brutto;
+    TField *Taska, *Nev, *Vtsz, *Me;
     static QString Szoveg(const TField* f) { return f ? f->AsString() : QString(); }
-    // As the item's daNTotalBcd and daBruttoBcd: 0 for a missing field or null.
-    static TBcd Pontos(const TField* f) { return f && !f->IsNull() ? f->AsBCD() : TBcd(); }
 };
 
 // The segments of the n-th line (LIN, PIA, IMD, QTY, MOA, PRI, TAX), its net
@@ -434,27 +429,26 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     if (!vtsz.isEmpty())
         s.Add(QLatin1String("PIA+1+"), Ertek(vtsz), QLatin1String(":HS"));
     s.Add(QLatin1String("IMD+F++:::"), Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed()));
-    const TBcd db = M.Db->AsBCD();
+    const TTervixSzamlaTetel::TErtekek e = tetelek->Ertekek();
+    const TBcd& db = e.Db;
     const TFormatSettings& fs = Pont();
     s.Add(QLatin1String("QTY+47:"), FormatBcd(QStringLiteral("0.####"), db, fs), QLatin1Char(':'),
           EgysegKod(M.Szoveg(M.Me), editel));
-    const TBcd netto = M.Pontos(M.NTotal), brutto = M.Pontos(M.Brutto);
-    const TBcd egysegar = M.Netto->AsBCD();
+    const TBcd &netto = e.NTotal, &brutto = e.Brutto, &egysegar = e.Netto;
     auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
     s.Add(QLatin1String("MOA+128:"), Osszeg(absz(brutto)));
     s.Add(QLatin1String("MOA+66:"), Osszeg(netto));
     s.Add(QLatin1String("PRI+AAA:"), Osszeg(absz(egysegar)));
     if (editel)
         s.Add(QLatin1String("RFF+LI:"), QString::number(n * 10));
-    TField* afaMezo = M.Afa;
-    const TBcd afa = afaMezo->AsBCD();
+    const TBcd& afa = e.Afa;
     const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz, vtszMentes) : QString();
     s.Add(QLatin1String("TAX+7+VAT+++:::"), FormatBcd(QStringLiteral("0.##"), afa, fs), QLatin1Char('+'),
           AfaKategoria(afa, adomentes));
     s.Add(QLatin1String("MOA+124:"), Osszeg(brutto - netto));
     s.Add(QLatin1String("MOA+203:"), Osszeg(netto));
     vNetto = netto;
-    TervixSzamlaData::AfaSorba(afaSorok, afaMezo->IsNull() ? TBcd() : afa, QString(), netto, brutto - netto, brutto);
+    TervixSzamlaData::AfaSorba(afaSorok, afa, QString(), netto, brutto - netto, brutto);
     return true;
 }
 

@@ -586,6 +586,53 @@ TBcd operator*(const TBcd& a, const TBcd& b)
     return TBcd(std::move(p));
 }
 
+TBcd TBcd::RoundedProduct(std::initializer_list<const TBcd*> factors, int decimals)
+{
+    // Finite factors of 64 bits multiply in 128 bits; the value and scale
+    // are the products', whatever holds them; a factor of no digits makes
+    // the product a plain zero, as operator* does.
+    bool small = decimals >= 0, zero = false;
+    __int128 v = 1;
+    int scale = 0;
+    for (const TBcd* f : factors) {
+        __int128 x = 0;
+        if (!small || BcdKindOf(f->FImpl) != TKind::Finite) {
+            small = false;
+            break;
+        }
+        if (!f->FImpl)
+            zero = true;
+        else if (!Small(f->FImpl, x) || __builtin_mul_overflow(v, x, &v))
+            small = false;
+        else
+            scale += f->FImpl->Scale;
+    }
+    if (small && zero)
+        return TBcd();
+    if (small && scale <= decimals) {
+        if (TImplPtr p = SmallImpl(v, scale))
+            return TBcd(std::move(p));
+    } else if (__int128 d = 0; small && Pow10(scale - decimals, d)) {
+        // Ties away from zero, as Rounded.
+        const bool negative = v < 0;
+        using U = unsigned __int128;
+        const U a = negative ? 0 - static_cast<U>(v) : static_cast<U>(v), e = static_cast<U>(d);
+        U q = a / e;
+        if (2 * (a % e) >= e)
+            ++q;
+        if (q <= static_cast<U>(std::numeric_limits<long>::max()))
+            if (TImplPtr p = SmallImpl(negative ? -static_cast<__int128>(q) : static_cast<__int128>(q), decimals))
+                return TBcd(std::move(p));
+    }
+    TBcd r;
+    bool first = true;
+    for (const TBcd* f : factors) {
+        r = first ? *f : r * *f;
+        first = false;
+    }
+    return r.Rounded(decimals);
+}
+
 int TBcd::Compare(const TBcd& a, const TBcd& b)
 {
     auto rank = [](TKind k) { return k == TKind::NegInf ? 0 : k == TKind::Finite ? 1 : k == TKind::PosInf ? 2 : 3; };

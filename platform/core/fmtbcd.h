@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <compare>
+#include <initializer_list>
 #include <memory>
 
 class TBcd {
@@ -69,6 +70,8 @@ public:
     friend TBcd operator-(const TBcd& a, const TBcd& b);
     friend TBcd operator*(const TBcd& a, const TBcd& b);
     TBcd operator-() const;
+    // (f1 * f2 * ...).Rounded(decimals), without the products between.
+    static TBcd RoundedProduct(std::initializer_list<const TBcd*> factors, int decimals);
 
     friend bool operator==(const TBcd& a, const TBcd& b) { return Compare(a, b) == 0; }
     friend std::strong_ordering operator<=>(const TBcd& a, const TBcd& b) { return Compare(a, b) <=> 0; }

@@ -101,6 +101,8 @@ TEST(KxCryptTools, ScrambleRoundTripsAndShape)
         QStringLiteral("jelszó: Árvíztűrő tükörfúrógép"),
         QStringLiteral("első sor\r\nmásodik sor\nharmadik\r"),
         QString(500, u'ő'),
+        // Fillers of several of the blocks they are drawn in.
+        QString(5000, u'ő') + QStringLiteral("végén 1"),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());

@@ -271,6 +271,62 @@ TEST(Bcd, SmallValuesComputeAsLargeOnesDo)
     EXPECT_EQ((Bcd("1.50") + TBcd()).Text(), QByteArrayLiteral("1.50"));
 }
 
+// A rounded product gives the digits and scale of the products taken one by
+// one and then rounded: random factors in and past 64 bits, plain and held
+// zeros, ties both ways, products past 128 bits, NaN and infinities.
+TEST(Bcd, RoundedProductIsTheProductsRoundedOnce)
+{
+    std::mt19937_64 rnd(7);
+    const char* fixed[] = {"0", "0.00", "-0.005", "0.005", "0.015", "100", "0.01", "27", "-3.5",
+                           "9223372036854775807", "-9223372036854775808", "123456789012345678901234567890.5",
+                           "NaN", "Infinity", "-Infinity"};
+    const auto random = [&]() -> TBcd {
+        if (rnd() % 4 == 0)
+            return rnd() % 9 == 0 ? TBcd() : Bcd(fixed[rnd() % std::size(fixed)]);
+        QByteArray t = QByteArray::number(qint64(rnd() % 20000000) - 10000000);
+        const int scale = int(rnd() % 7);
+        if (scale > 0) {
+            const bool negative = t.startsWith('-');
+            if (negative)
+                t.remove(0, 1);
+            t = QByteArray(scale, '0') + t;
+            t.insert(t.size() - scale, '.');
+            if (negative)
+                t.prepend('-');
+        }
+        return Bcd(t.constData());
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int n = 1 + int(rnd() % 7), decimals = int(rnd() % 5) - 1;
+        std::vector<TBcd> f;
+        for (int j = 0; j < n; ++j)
+            f.push_back(random());
+        TBcd one = f[0];
+        for (int j = 1; j < n; ++j)
+            one = one * f[size_t(j)];
+        std::string trace;
+        for (const TBcd& b : f)
+            trace += b.Text().toStdString() + " ";
+        SCOPED_TRACE(trace + "to " + std::to_string(decimals));
+        TBcd r;
+        switch (n) {
+        case 1: r = TBcd::RoundedProduct({&f[0]}, decimals); break;
+        case 2: r = TBcd::RoundedProduct({&f[0], &f[1]}, decimals); break;
+        case 3: r = TBcd::RoundedProduct({&f[0], &f[1], &f[2]}, decimals); break;
+        case 4: r = TBcd::RoundedProduct({&f[0], &f[1], &f[2], &f[3]}, decimals); break;
+        case 5: r = TBcd::RoundedProduct({&f[0], &f[1], &f[2], &f[3], &f[4]}, decimals); break;
+        case 6: r = TBcd::RoundedProduct({&f[0], &f[1], &f[2], &f[3], &f[4], &f[5]}, decimals); break;
+        default: r = TBcd::RoundedProduct({&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6]}, decimals); break;
+        }
+        ASSERT_EQ(r.Text(), one.Rounded(decimals).Text());
+        ASSERT_EQ(r.Scale(), one.Rounded(decimals).Scale());
+    }
+    const TBcd a = Bcd("12.345"), b = Bcd("3"), c = Bcd("0.01"), d = Bcd("100"), e = Bcd("-0.005");
+    EXPECT_EQ(TBcd::RoundedProduct({&a, &b, &d, &c}, 2).Text(), QByteArrayLiteral("37.04"));
+    EXPECT_EQ(TBcd::RoundedProduct({&e, &d, &c}, 2).Text(), QByteArrayLiteral("-0.01"));
+    EXPECT_EQ(TBcd::RoundedProduct({&a, &b}, 4).Text(), QByteArrayLiteral("37.035"));
+}
+
 // As numeric: NaN equals NaN and sorts above everything; infinities order
 // at the ends; NaN and infinities show as the float specials.
 TEST(Bcd, NaNAndInfinitiesBehaveAsNumericDoes)
