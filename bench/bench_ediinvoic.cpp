@@ -98,47 +98,30 @@ TTized Kerek(TTized a, int tizedes)
     return {a.V < 0 ? -q : q, tizedes};
 }
 
-// Appended to s with `tizedes` places, or without the trailing zeros of them.
+// Appended to s with `tizedes` places (at most 18), or without the trailing
+// zeros of them.
 void Hozza(QString& s, TTized a, int tizedes, bool nullakNelkul = false)
 {
     a = Kerek(a, tizedes);
-    __int128 x = a.V < 0 ? -a.V : a.V;
-    char16_t jegyek[48];
-    int n = 0;
-    for (int i = 0; i < tizedes || x > 0 || n == i; ++i) {
-        if (i == tizedes && tizedes > 0)
-            jegyek[n++] = u'.';
-        jegyek[n++] = char16_t(u'0' + int(x % 10));
-        x /= 10;
-        if (i >= tizedes && x == 0)
-            break;
-    }
-    int eleje = 0;
-    if (nullakNelkul && tizedes > 0) {
-        while (eleje < n && jegyek[eleje] == u'0')
-            ++eleje;
-        if (eleje < n && jegyek[eleje] == u'.')
-            ++eleje;
-    }
-    if (a.V < 0)
-        s += QLatin1Char('-');
-    for (int i = n - 1; i >= eleje; --i)
-        s += QChar(jegyek[i]);
+    const unsigned __int128 x = a.V < 0 ? -static_cast<unsigned __int128>(a.V) : static_cast<unsigned __int128>(a.V);
+    const unsigned long long egesz = static_cast<unsigned long long>(x / static_cast<unsigned long long>(Tiz(tizedes)));
+    unsigned long long tort = static_cast<unsigned long long>(x % static_cast<unsigned long long>(Tiz(tizedes)));
+    char b[64];
+    int n = a.V < 0 ? std::snprintf(b, sizeof b, "-%llu", egesz) : std::snprintf(b, sizeof b, "%llu", egesz);
+    int jegyek = tizedes;
+    if (nullakNelkul)
+        for (; jegyek > 0 && tort % 10 == 0; --jegyek)
+            tort /= 10;
+    if (jegyek > 0)
+        n += std::snprintf(b + n, sizeof b - size_t(n), ".%0*llu", jegyek, tort);
+    s += QLatin1String(b, n);
 }
 
-// Written with `tizedes` places, or without the trailing zeros of them.
 QString Szoveg(TTized a, int tizedes, bool nullakNelkul = false)
 {
-    a = Kerek(a, tizedes);
-    const __int128 x = a.V < 0 ? -a.V : a.V, d = Tiz(tizedes);
-    QString t = QString::number(static_cast<qlonglong>(x / d));
-    QString tort = QString::number(static_cast<qlonglong>(x % d)).rightJustified(tizedes, QLatin1Char('0'));
-    if (nullakNelkul)
-        while (tort.endsWith(QLatin1Char('0')))
-            tort.chop(1);
-    if (!tort.isEmpty())
-        t += QLatin1Char('.') + tort;
-    return (a.V < 0 && (x != 0) ? QStringLiteral("-") : QString()) + t;
+    QString t;
+    Hozza(t, a, tizedes, nullakNelkul);
+    return t;
 }
 
 // The same message built plainly from the bare reads' rows (an Editel
@@ -292,7 +275,7 @@ QString CsupaszUzenet(const std::vector<PGresult*>& r, const QString& kod, const
         add(kulcs);
         add(QStringLiteral("MOA+128:") + Szoveg(a.Brutto, 2));
     }
-    const qsizetype szegmensek = QStringView(s).mid(unh).count(QLatin1Char('\n')) + 1;
+    const qsizetype szegmensek = QStringView(s).mid(unh).count(QLatin1Char('\n')) + 1;   // with UNT
     add(QStringLiteral("UNT+") + QString::number(szegmensek) + QLatin1Char('+') + kod);
     s += QStringLiteral("UNZ+1+") + kod;
     return s;
@@ -393,6 +376,7 @@ int main(int argc, char** argv)
                     throw Exception(hiba);
                 }
             }
+            const double olvasas = benchdb::Ms(t);
             const QString uzenet = CsupaszUzenet(eredmenyek, kodSzoveg, SajatGLN);
             for (PGresult* x : eredmenyek)
                 PQclear(x);
@@ -410,6 +394,8 @@ int main(int argc, char** argv)
             uzenetMeret = e.EDI.size();
             r.push_back({"INVOIC message, ms", edi, nyers});
             r.push_back({"lines per second", sorok * 1000.0 / edi, sorok * 1000.0 / nyers, "/s", false});
+            // Beside it: the bare side's reads alone, without the message or its copy.
+            r.push_back({"against the bare reads alone, ms", edi, olvasas, "ms", false});
             return r;
         };
         // The first message of the process also builds the tables kept for

@@ -2,28 +2,29 @@
 // copies side by side on landscape A4, prepared from the layout's own
 // queries, then written), against the layout's statements sent bare (the
 // note's head, lines and pallets, the partner and the issuing user through
-// libpq, every value read) followed by the same number of pages of plain
-// text lines (the note's lines of each page, the head and the footer as
-// text) drawn through the same painter on a PDF writer in the same
-// program: ms per page and pages per second of each, and the ratio.
+// libpq, every value read) followed by the layout's own pages drawn with
+// QPainter on a QPdfWriter at the print's resolution (every text with its
+// font, box and flags, every line and frame, the QR codes' bars among them;
+// see lapokrajza.h) in the same program: ms per page and pages per second
+// of each, and the ratio. The bench fails when the reference draws other
+// texts, characters or drawings on a page than the layout's page holds.
 //
 // Creates the database bench_szallitorender from schema/business (see
 // benchdb.h). Turns repeat until two agree within 10 %.
 //
 //   bench_szallitorender [lines]
 #include "bench/benchkeret.h"
+#include "bench/lapokrajza.h"
 #include "bench/settle.h"
 #include "dispatch/notes/rszallitobase.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/pgaftercommit.h"
+#include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -32,35 +33,6 @@ namespace {
 
 const QString AdatbazisNev = QStringLiteral("bench_szallitorender");
 using benchdb::Ms;
-
-// The plain reference: Oldalak landscape A4 pages, each with a head of six
-// text lines, the page's share of the note's lines in both columns and a
-// footer line, through one painter.
-void SimaSzoveg(const QString& Fajl, int Oldalak, int Sorok)
-{
-    QPdfWriter w(Fajl);
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(8, 8, 8, 8)));
-    w.setResolution(300);
-    QPainter p(&w);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const int sorMagassag = p.fontMetrics().height();
-    const int oszlop = w.width() / 2;
-    const int laponkent = (Sorok + Oldalak - 1) / Oldalak;
-    int sor = 0;
-    for (int lap = 0; lap < Oldalak; ++lap) {
-        if (lap > 0)
-            w.newPage();
-        for (int k = 0; k < 2; ++k) {
-            int y = sorMagassag;
-            for (int f = 0; f < 6; ++f, y += sorMagassag)
-                p.drawText(k * oszlop, y, QStringLiteral("Szállítólevél fej %1 / %2.").arg(f).arg(k + 1));
-            for (int s = sor; s < std::min(sor + laponkent, Sorok); ++s, y += sorMagassag)
-                p.drawText(k * oszlop, y, QStringLiteral("%1  Tétel %1 megnevezése   1 000 db   4x250 (250/csom.)").arg(s + 1));
-            p.drawText(k * oszlop, w.height() - sorMagassag, QStringLiteral("Mennyiségek összesen:   %1 oldal").arg(lap + 1));
-        }
-        sor += laponkent;
-    }
-}
 
 // The layout's statements of a print of note 40, bare, every value read;
 // the count.
@@ -115,6 +87,16 @@ int main(int argc, char** argv)
         SetStatementHook(&conn, nullptr);
         long hossz = 0;
         std::printf("statements of a print: %d, of the bare reads: %d\n", utasitas, NyersOlvasas(bare, hossz));
+        // The reference's pages: the layout's own, prepared once untimed.
+        lapokrajza::TLapok lapok;
+        {
+            TRSzallitoBaseForm* f = RSzallito::SzallitoFormLetrehozasa();
+            RSzallito::SzallitoElokeszites(f->SzallitoSQLAl(), f->SzallitoSQL(), false, 40);
+            f->SzallitoReport()->Prepare();
+            lapok = lapokrajza::Keszit(f->SzallitoReport()->Printer()->Pages());
+            f->SzallitoReport()->ClearPrepared();
+        }
+        lapokrajza::Ellenorzes(lapok, int(lapok.Lapok.size()));
         auto turn = [&] {
             QElapsedTimer t;
             t.start();
@@ -122,12 +104,18 @@ int main(int argc, char** argv)
                 throw Exception(QStringLiteral("no PDF"));
             const double elrendezes = Ms(t);
             const int oldalak = RSzallito::SzallitoFormLetrehozasa()->SzallitoReport()->PageCount();
-            if (oldalak <= 0)
-                throw Exception(QStringLiteral("no pages"));
+            if (oldalak != int(lapok.Lapok.size()))
+                throw Exception(QStringLiteral("the layout printed %1 pages, the reference's pages are %2")
+                                    .arg(oldalak)
+                                    .arg(lapok.Lapok.size()));
             t.start();
             long olvasott = 0;
             NyersOlvasas(bare, olvasott);
-            SimaSzoveg(sima, oldalak, sorok);
+            QFile ki(sima);
+            if (!ki.open(QIODevice::WriteOnly))
+                throw Exception(QStringLiteral("cannot write ") + sima);
+            lapokrajza::Rajzolas(lapok, ki);
+            ki.close();
             const double szoveg = Ms(t);
             std::vector<TRatio> r;
             r.push_back({QStringLiteral("note of %1 lines to PDF, %2 pages: ms per page").arg(sorok).arg(oldalak).toStdString(),
@@ -136,7 +124,7 @@ int main(int argc, char** argv)
             return r;
         };
         const TSettled s = Settle(turn, 8);
-        PrintSettled(s, "layout", "reads + plain text");
+        PrintSettled(s, "layout", "reads + QPainter");
         RSzallito::Felszabaditas();
         SetGlobalPgConnection(nullptr);
     });

@@ -18,6 +18,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_szamlanyomtatas [lines]
 #include "bench/benchkeret.h"
+#include "bench/lapokrajza.h"
 #include "bench/procstatus.h"
 #include "bench/settle.h"
 #include "framework/tervixcommontools.h"
@@ -28,24 +29,16 @@
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
-#include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPen>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -64,162 +57,6 @@ int PdfOldalak(const QByteArray& Pdf)
 {
     static const QRegularExpression lap(QStringLiteral("/Type\\s*/Page[^s]"));
     return int(QString::fromLatin1(Pdf).count(lap));
-}
-
-// One page as the reference draws it: the layout's texts, lines and frames
-// in the PDF's device coordinates, made before the clock runs.
-struct TRajzElem {
-    TQRPageOp::TKind Kind = TQRPageOp::opText;
-    QRectF Rect;
-    QString Text;
-    int Font = 0;   // index into TRajzLapok::Fontok
-    int Flags = 0;
-    int Angle = 0;
-    QPen Pen;
-    QBrush Brush;
-    double Radius = 0;
-    QImage Image;
-};
-
-struct TSzamlalo {
-    qsizetype Szovegek = 0, Betuk = 0, Egyebek = 0;
-    bool operator==(const TSzamlalo&) const = default;
-};
-
-struct TRajzLapok {
-    std::vector<QFont> Fontok;
-    std::vector<std::vector<TRajzElem>> Lapok;
-    QSizeF Papir;   // points
-    // The layout's texts, characters (spaces left out) and other drawings
-    // (lines, frames, pictures) a page.
-    std::vector<TSzamlalo> Szamlalok;
-};
-
-constexpr int Felbontas = 1200;   // the print's PDF resolution
-
-qsizetype Betuszam(const QString& T) { return T.size() - T.count(QLatin1Char(' ')); }
-
-// The prepared pages of the invoice as plain drawing: every text with its
-// font (in points), box and flags, every line and frame with its pen.
-TRajzLapok RajzLapok(const TQRPreparedPages& Lapok)
-{
-    TRajzLapok r;
-    const double k = double(Felbontas) / QRPixelsPerInch;
-    const auto d = [k](const QRectF& R) { return QRectF(R.x() * k, R.y() * k, R.width() * k, R.height() * k); };
-    std::vector<TQRFontSpec> fontLeirasok;
-    for (int i = 0; i < Lapok.Count(); ++i) {
-        const TQRPageImage& lap = Lapok.Page(i);
-        if (i == 0)
-            r.Papir = lap.PaperSize() * 72.0 / QRPixelsPerInch;
-        std::vector<TRajzElem>& elemek = r.Lapok.emplace_back();
-        TSzamlalo& sz = r.Szamlalok.emplace_back();
-        for (const TQRPageOp& op : lap.Ops()) {
-            TRajzElem e;
-            e.Kind = op.Kind;
-            e.Rect = d(op.Rect);
-            if (op.Kind == TQRPageOp::opText) {
-                ++sz.Szovegek;
-                sz.Betuk += Betuszam(op.Text);
-                e.Text = op.Text;
-                e.Flags = op.Flags | Qt::TextSingleLine;
-                e.Angle = op.Angle;
-                const auto it = std::find(fontLeirasok.begin(), fontLeirasok.end(), op.Font);
-                e.Font = int(it - fontLeirasok.begin());
-                if (it == fontLeirasok.end()) {
-                    fontLeirasok.push_back(op.Font);
-                    QFont f(op.Font.Family);
-                    f.setPointSizeF(op.Font.PointSize);
-                    f.setBold(op.Font.Bold);
-                    f.setItalic(op.Font.Italic);
-                    f.setUnderline(op.Font.Underline);
-                    f.setStrikeOut(op.Font.StrikeOut);
-                    f.setHintingPreference(QFont::PreferNoHinting);
-                    r.Fontok.push_back(f);
-                }
-                e.Pen = QPen(op.Font.Color);
-            } else if (++sz.Egyebek; op.Kind != TQRPageOp::opImage) {
-                e.Pen = op.Pen.isValid() && op.PenStyle != int(Qt::NoPen)
-                          ? QPen(QBrush(op.Pen), op.PenWidth * k, Qt::PenStyle(op.PenStyle), Qt::FlatCap, Qt::MiterJoin)
-                          : QPen(Qt::NoPen);
-                e.Brush = op.Brush.isValid() ? QBrush(op.Brush) : QBrush(Qt::NoBrush);
-                e.Radius = op.Radius * k;
-            } else {
-                e.Image = op.Image;
-            }
-            elemek.push_back(std::move(e));
-        }
-    }
-    return r;
-}
-
-// The same pages drawn straight with QPainter on a QPdfWriter, to PDF
-// bytes; what it drew a page counted when asked.
-QByteArray Rajzolas(const TRajzLapok& L, std::vector<TSzamlalo>* Rajzolt = nullptr)
-{
-    QByteArray bajtok;
-    QBuffer buf(&bajtok);
-    buf.open(QIODevice::WriteOnly);
-    QPdfWriter w(&buf);
-    w.setPageLayout(QPageLayout(QPageSize(L.Papir, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    w.setResolution(Felbontas);
-    QPainter p(&w);
-    int font = -1;
-    for (size_t i = 0; i < L.Lapok.size(); ++i) {
-        if (i > 0)
-            w.newPage();
-        TSzamlalo sz;
-        for (const TRajzElem& e : L.Lapok[i]) {
-            if (Rajzolt && e.Kind != TQRPageOp::opText)
-                ++sz.Egyebek;
-            switch (e.Kind) {
-            case TQRPageOp::opText:
-                if (e.Font != font) {
-                    font = e.Font;
-                    p.setFont(L.Fontok[size_t(font)]);
-                }
-                p.setPen(e.Pen);
-                if (e.Angle == 0) {
-                    p.drawText(e.Rect, e.Flags, e.Text);
-                } else {
-                    const QSizeF m = e.Angle == 90 || e.Angle == 270 ? e.Rect.size().transposed() : e.Rect.size();
-                    p.save();
-                    p.translate(e.Rect.center());
-                    p.rotate(-e.Angle);
-                    p.drawText(QRectF(QPointF(-m.width() / 2, -m.height() / 2), m), e.Flags, e.Text);
-                    p.restore();
-                }
-                if (Rajzolt) {
-                    ++sz.Szovegek;
-                    sz.Betuk += Betuszam(e.Text);
-                }
-                break;
-            case TQRPageOp::opRect:
-            case TQRPageOp::opEllipse:
-            case TQRPageOp::opRoundRect:
-                p.setPen(e.Pen);
-                p.setBrush(e.Brush);
-                if (e.Kind == TQRPageOp::opRect)
-                    p.drawRect(e.Rect);
-                else if (e.Kind == TQRPageOp::opEllipse)
-                    p.drawEllipse(e.Rect);
-                else
-                    p.drawRoundedRect(e.Rect, e.Radius, e.Radius);
-                break;
-            case TQRPageOp::opLine:
-                p.setPen(e.Pen);
-                p.drawLine(e.Rect.topLeft(), e.Rect.bottomRight());
-                break;
-            case TQRPageOp::opImage:
-                p.drawImage(e.Rect, e.Image);
-                break;
-            }
-        }
-        if (Rajzolt)
-            Rajzolt->push_back(sz);
-    }
-    p.end();
-    return bajtok;
 }
 
 // The statements a print of a saved invoice sends (its existence, head,
@@ -302,44 +139,17 @@ int main(int argc, char** argv)
                     " %.1f ms, %.2f ms a page\n",
                     sorok, perPeldany, oldalak, Peldany, elsoMs, elsoMs / oldalak);
         // The reference's pages: the layout's own, prepared once untimed.
-        TRajzLapok lapok;
+        lapokrajza::TLapok lapok;
         {
             szamlanyomtatas::NyomtatandoSzamlaBetoltese(QString(), kodok[Szamlak - 1]);
             TRSzamlaAlapForm* f = szamlanyomtatas::SzamlaFormLetrehozasa();
             f->Masolat = false;
             f->Darab = f->Osszes = Peldany;
             f->Report()->Prepare();
-            lapok = RajzLapok(f->Report()->Printer()->Pages());
+            lapok = lapokrajza::Keszit(f->Report()->Printer()->Pages());
             f->Report()->ClearPrepared();
         }
-        {
-            // The reference must draw what the layout's pages hold: the PDF
-            // writer's time goes by the texts and glyphs a page holds.
-            std::vector<TSzamlalo> rajzolt;
-            const QByteArray ref = Rajzolas(lapok, &rajzolt);
-            if (PdfOldalak(ref) != oldalak || int(rajzolt.size()) != oldalak || lapok.Szamlalok.size() != rajzolt.size())
-                throw Exception(QStringLiteral("the reference drew %1 pages").arg(PdfOldalak(ref)));
-            TSzamlalo ossz;
-            for (size_t i = 0; i < rajzolt.size(); ++i) {
-                const TSzamlalo &l = lapok.Szamlalok[i], &r = rajzolt[i];
-                if (!(l == r))
-                    throw Exception(QStringLiteral("page %1: the layout holds %2 texts (%3 characters) and %4 other"
-                                                   " drawings, the reference drew %5 (%6) and %7")
-                                        .arg(i + 1)
-                                        .arg(l.Szovegek)
-                                        .arg(l.Betuk)
-                                        .arg(l.Egyebek)
-                                        .arg(r.Szovegek)
-                                        .arg(r.Betuk)
-                                        .arg(r.Egyebek));
-                ossz.Szovegek += r.Szovegek;
-                ossz.Betuk += r.Betuk;
-                ossz.Egyebek += r.Egyebek;
-            }
-            std::printf("a page, both sides: %.0f texts (%.0f characters), %.1f lines and frames\n",
-                        double(ossz.Szovegek) / oldalak, double(ossz.Betuk) / oldalak,
-                        double(ossz.Egyebek) / oldalak);
-        }
+        lapokrajza::Ellenorzes(lapok, oldalak);
         qint64 rssElso = 0, rssOtodik = 0;
         auto turn = [&] {
             std::vector<TRatio> r;
@@ -358,7 +168,10 @@ int main(int argc, char** argv)
             t.start();
             long olvasott = 0;
             NyersOlvasas(bare, kodok[Szamlak - 1], olvasott);
-            const QByteArray ref = Rajzolas(lapok);
+            QByteArray ref;
+            QBuffer buf(&ref);
+            buf.open(QIODevice::WriteOnly);
+            lapokrajza::Rajzolas(lapok, buf);
             const double refMs = benchdb::Ms(t);
             if (PdfOldalak(ref) != oldalak)
                 throw Exception(QStringLiteral("the reference drew %1 pages").arg(PdfOldalak(ref)));

@@ -680,7 +680,9 @@ void TetelErtekKeplet(const TBcd& aDb, const TBcd& aNetto, const TBcd& aEng, con
                       const TBcd& aArfolyam, bool aHuf, TBcd& oNetto, TBcd& oBrutto)
 {
     static const TBcd szazad = Bcd("0.01"), szaz(100);
-    const TBcd szorzo = szaz - aEng + aFelar, afaSzorzo = szaz + aAfa;
+    // Without a discount or surcharge the factor is 100: the products'
+    // scale, rounded to cents, does not depend on the factor's.
+    const TBcd szorzo = aEng.IsZero() && aFelar.IsZero() ? szaz : szaz - aEng + aFelar, afaSzorzo = szaz + aAfa;
     // The net and the gross from the unrounded net, each rounded to cents.
     if (aHuf) {
         oNetto = TBcd::RoundedProduct({&aDb, &aNetto, &szorzo, &szazad, &aArfolyam}, 2);

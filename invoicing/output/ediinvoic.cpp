@@ -32,14 +32,17 @@ namespace ediinvoic {
 
 namespace {
 
-const QStringList& EditelKodok()
+const QSet<QString>& EditelKodok()
 {
-    static const QStringList l = QStringLiteral(
+    static const QSet<QString> l = [] {
+        const QStringList k = QStringLiteral(
         "INH P1 PCE DAY AMP CEL CCT CDL DMQ CEN CMT DMT GRM GM GJ HUR HLT HLF HTZ WEE MON JOU ANN KEL CA KGM KGS KMQ "
         "KIG KIT KMT KML KNI KNS CRT KPH KPO KPP KSD KSH KUR BO KWT LTR TE LPA MTR MTS MTK MTQ MQS MC MG SMI 4H MIN "
         "MLT MMT MML C18 MPE MSK MWH NEW NE OHM PAL PR PK PF 59 NPR ROL SEC MIL SNE TMQ TNE VLT WTT DB BRT DB1 DBZ "
         "EDB GFS GYT RE MNE CI Q TJO")
-                                     .split(QLatin1Char(' '));
+                                  .split(QLatin1Char(' '));
+        return QSet<QString>(k.begin(), k.end());
+    }();
     return l;
 }
 
@@ -238,8 +241,9 @@ TTaskak Taskak(TTervixSzamlaTetel* tetelek)
 {
     std::vector<QByteArray> szamok;
     QSet<QString> volt;
+    const TField* taska = tetelek->FindField(QStringLiteral("taska"));
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
-        const QString t = Mezo(tetelek, "taska");
+        const QString t = taska ? taska->AsString() : QString();
         if (!volt.contains(t)) {
             volt.insert(t);
             szamok.push_back(t.toUtf8());
@@ -272,8 +276,9 @@ QHash<QString, TEdinetCikk> EdinetCikkek(TTervixSzamlaTetel* tetelek, int partne
 {
     std::vector<QByteArray> szamok;
     QSet<QString> volt;
+    const TField* nev = tetelek->FindField(QStringLiteral("nev"));
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
-        const QString c = EdinetCikkszam(Mezo(tetelek, "nev"));
+        const QString c = EdinetCikkszam(nev ? nev->AsString() : QString());
         if (!volt.contains(c)) {
             volt.insert(c);
             szamok.push_back(c.toUtf8());
@@ -363,9 +368,9 @@ bool EdinetCikkSzegmensek(TTervixKimenoSzamlaData& fej, const QString& nev, int 
 
 // The VAT exemption of a 0 % line: the line's, else its tariff number's
 // (read once a number, into vtszMentes), else AAM.
-QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz, QHash<QString, QString>& vtszMentes)
+QString Adomentes(const TField* mentes, const QString& vtsz, QHash<QString, QString>& vtszMentes)
 {
-    QString adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
+    QString adomentes = mentes ? mentes->AsString().trimmed() : QString();
     if (adomentes.isEmpty()) {
         auto m = vtszMentes.find(vtsz);
         if (m == vtszMentes.end()) {
@@ -389,10 +394,11 @@ QString Adomentes(TTervixSzamlaTetel* tetelek, const QString& vtsz, QHash<QStrin
 struct TTetelMezok {
     explicit TTetelMezok(TTervixSzamlaTetel* t)
         : Taska(t->FindField(QStringLiteral("taska"))), Nev(t->FindField(QStringLiteral("nev"))),
-          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me")))
+          Vtsz(t->FindField(QStringLiteral("vtsz"))), Me(t->FindField(QStringLiteral("me"))),
+          Mentes(t->FindField(QStringLiteral("nav_adomentes_id")))
     {
     }
-    TField *Taska, *Nev, *Vtsz, *Me;
+    TField *Taska, *Nev, *Vtsz, *Me, *Mentes;
     static QString Szoveg(const TField* f) { return f ? f->AsString() : QString(); }
 };
 
@@ -442,13 +448,14 @@ bool TetelSzegmensek(TTervixKimenoSzamlaData& fej, TTervixSzamlaTetel* tetelek, 
     if (editel)
         s.Add(QLatin1String("RFF+LI:"), QString::number(n * 10));
     const TBcd& afa = e.Afa;
-    const QString adomentes = afa.IsZero() ? Adomentes(tetelek, vtsz, vtszMentes) : QString();
+    const QString adomentes = afa.IsZero() ? Adomentes(M.Mentes, vtsz, vtszMentes) : QString();
     s.Add(QLatin1String("TAX+7+VAT+++:::"), FormatBcd(QStringLiteral("0.##"), afa, fs), QLatin1Char('+'),
           AfaKategoria(afa, adomentes));
-    s.Add(QLatin1String("MOA+124:"), Osszeg(brutto - netto));
+    const TBcd afaErtek = brutto - netto;
+    s.Add(QLatin1String("MOA+124:"), Osszeg(afaErtek));
     s.Add(QLatin1String("MOA+203:"), Osszeg(netto));
     vNetto = netto;
-    TervixSzamlaData::AfaSorba(afaSorok, afa, QString(), netto, brutto - netto, brutto);
+    TervixSzamlaData::AfaSorba(afaSorok, afa, QString(), netto, afaErtek, brutto);
     return true;
 }
 
