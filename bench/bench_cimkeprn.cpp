@@ -4,8 +4,9 @@
 // program's road (file written, spooled as a job of the series, file
 // removed) against the same one-job-per-label submission through the bare
 // print library in the same program: one open destination, each job asked
-// again every millisecond while the printer is busy. Jobs per second and
-// the asks per label of the bare side.
+// again every millisecond while the printer is busy, the sides taking turns
+// in four blocks of labels. Jobs per second and the asks per label of the
+// bare side.
 //
 //   bench_cimkeprn [labels]
 #include "bench/benchkeret.h"
@@ -84,26 +85,37 @@ int main(int argc, char** argv)
         for (const QString& c : cimkek)
             bajtok << CimkePrn::PRNFajlTartalom(c);
         long long kerdes = 0;
+        // A turn sends the labels in four blocks, the sides taking turns
+        // block by block, each block a series of its own: a slow spell of the
+        // stand-in printer (a process of its own, not pinned) then falls on
+        // both sides instead of on one side's whole run.
+        const int blokkok = db >= 4 ? 4 : 1;
         const TSettled s = Settle(
             [&] {
-                QElapsedTimer t;
-                t.start();
-                {
-                    cupsprint::TJobSeries sorozat(p.Name());
-                    for (int n = 0; n < db; ++n) {
-                        try {
-                            CimkePrn::PRNNyomtatas(CimkePrn::PRNFajlIras(cimkek[n]), p.Name());
-                        } catch (const Exception&) {
-                            std::fprintf(stderr, "label %d; the printer said:\n%s\n", n + 1,
-                                         p.Output().toUtf8().right(1500).constData());
-                            throw;
+                double program = 0, bare = 0;
+                kerdes = 0;
+                for (int b = 0; b < blokkok; ++b) {
+                    const int tol = b * db / blokkok, ig = (b + 1) * db / blokkok;
+                    QElapsedTimer t;
+                    t.start();
+                    {
+                        cupsprint::TJobSeries sorozat(p.Name());
+                        for (int n = tol; n < ig; ++n) {
+                            try {
+                                CimkePrn::PRNNyomtatas(CimkePrn::PRNFajlIras(cimkek[n]), p.Name());
+                            } catch (const Exception&) {
+                                std::fprintf(stderr, "label %d; the printer said:\n%s\n", n + 1,
+                                             p.Output().toUtf8().right(1500).constData());
+                                throw;
+                            }
                         }
                     }
+                    program += benchdb::Ms(t);
+                    t.restart();
+                    kerdes += Nyers(p.Name(), p.Uri(), bajtok.mid(tol, ig - tol));
+                    bare += benchdb::Ms(t);
                 }
-                const double program = benchdb::Ms(t);
-                t.restart();
-                kerdes = Nyers(p.Name(), p.Uri(), bajtok);
-                return std::vector<TRatio>{{"one job per label: program / bare library", program, benchdb::Ms(t)}};
+                return std::vector<TRatio>{{"one job per label: program / bare library", program, bare}};
             },
             4);
         PrintSettled(s, "program", "bare");

@@ -90,7 +90,9 @@ int main(int argc, char** argv)
         benchdb::TervKiiras(QStringLiteral("the former suffix filter:"), bare.Terv(regiSql, regiErtek));
 
         bool egyezik = true;
-        auto turn = [&] {
+        // One search is a few milliseconds a side: each turn keeps the best
+        // of five rounds of each, the sides taking turns.
+        auto kor = [&] {
             std::vector<TRatio> r;
             for (TEset& e : esetek) {
                 karucsomag_listaform::TSzuro szuro;
@@ -115,7 +117,7 @@ int main(int argc, char** argv)
             r.push_back({"former suffix filter, bare / the list's bare", regi, r[0].Reference, "ms", false});
             return r;
         };
-        const TSettled s = Settle(turn);
+        const TSettled s = Settle([&] { return BestOf(5, kor); });
         PrintSettled(s, "list query", "bare");
         std::printf("rows found: %d, with parents %d; statements per search: 1 (both sides)%s\n", esetek[0].Sorok,
                     esetek[1].Sorok, egyezik ? "" : "; THE ROWS DIFFER");

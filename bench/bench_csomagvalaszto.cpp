@@ -2,7 +2,10 @@
 // (the list query, the copy into the in-memory list with the issuable
 // quantity of each row, the default sort and ReCalc), a reload, and
 // ReCalc with every row marked, each against the bare list query (the
-// same SQL text and parameter opened and walked) in the same run.
+// same SQL text and parameter opened and walked) in the same run. A turn
+// keeps the best of five rounds of each, the picker and its bare query
+// apart: one round is a few milliseconds a side, which a burst of load on
+// the machine or the server can double.
 //
 // Creates the database bench_csomagvalaszto from schema/business (see
 // benchdb.h) with one batch article of N packages (default 5 000). Turns
@@ -56,7 +59,7 @@ int main(int argc, char** argv)
 
     QString sql;
     int sorok = 0;
-    auto turn = [&] {
+    auto kor = [&] {
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
         QElapsedTimer t;
         t.start();
@@ -103,7 +106,7 @@ int main(int argc, char** argv)
                                    {"reload (Frissites) / bare query", frissites, nyers},
                                    {"ReCalc, every row marked / bare query", recalc, nyers, "ms", false}};
     };
-    const TSettled s = Settle(turn);
+    const TSettled s = Settle([&] { return BestOf(5, kor); });
     PrintSettled(s, "picker", "bare query");
     std::printf("rows in the list: %d\n", sorok);
     TervixCikkData::Megosztott_Rekordok_Felszabaditasa();

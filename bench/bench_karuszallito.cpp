@@ -9,7 +9,10 @@
 // Creates the database bench_karuszallito from schema/business (see
 // benchdb.h). A turn builds a fresh order by set-based statements (not
 // timed), then times the note; then builds another and times the bare
-// statements. Turns repeat until two agree within 10 %.
+// statements; each turn keeps the best of three such rounds, the note and
+// the bare statements apart, and starts from vacuumed tables (a single note
+// of 0.1 to 0.2 s a side is what a burst of load on the machine decides).
+// Turns repeat until two agree within 10 %.
 //
 //   bench_karuszallito [order lines]
 #include "bench/benchkeret.h"
@@ -123,7 +126,7 @@ int main(int argc, char** argv)
         TervixCommonTools::AktUserKod = 950;
         int utasitas = 0;
         SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
-        auto turn = [&] {
+        auto kor = [&] {
             std::vector<TRatio> r;
             const int a = Rendeles(conn, sorok);
             utasitas = 0;
@@ -140,6 +143,10 @@ int main(int argc, char** argv)
             r.push_back({QStringLiteral("note of %1 lines x 4 packages").arg(sorok).toStdString(), motor, Ms(t)});
             r.push_back({"statements of the note", double(motorUtasitas), double(utasitas), "", false});
             return r;
+        };
+        auto turn = [&] {
+            conn.ExecSQL(QStringLiteral("vacuum analyze"));
+            return BestOf(3, kor);
         };
         const TSettled s = Settle(turn, 6);
         PrintSettled(s, "data layer", "bare");

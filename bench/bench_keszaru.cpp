@@ -11,7 +11,10 @@
 // time per booking (1/throughput), the p95 latency and the mean time of
 // the locking statement (the lock wait) for both; and the rebuild of item 2
 // from 10 000 packages and their allocations against one set-based UPDATE
-// of the same sums. Turns repeat until two agree within 10 %.
+// of the same sums (the best of three of each). Each client makes one
+// booking before the start (not timed); each client round runs three times,
+// the sides taking turns, and each side keeps its fastest; a turn starts
+// from vacuumed tables. Turns repeat until two agree within 10 %.
 //
 //   bench_keszaru [bookings per client]
 #include "bench/benchkeret.h"
@@ -64,6 +67,13 @@ int Kliens(bool Nyers, int Darab)
                 zar.start();
             }
         });
+    // One booking before the start, not timed: the session's first reads of
+    // the catalogue are no part of a booking's cost.
+    if (Nyers)
+        bare->Ertek("update karucikkkeszlet set mennyiseg = mennyiseg + $1 where cikk = 1 returning kod", {"1"});
+    else
+        keszarudatamodule::KeszaruCikkKeszletModositas(1, true, 1, 0);
+    zarban = false;
     benchdb::KliensKesz(Nyers);
     for (int i = 0; i < Darab; ++i) {
         QElapsedTimer t;
@@ -107,23 +117,38 @@ int main(int argc, char** argv)
         Globalis(&conn);
 
         auto turn = [&] {
+            // Each turn starts from tables without the dead rows of the last
+            // one, and each client round runs three times, the sides taking
+            // turns, each keeping its fastest: a round of a few hundred
+            // bookings on one row is otherwise what an autovacuum or a burst
+            // of load on the machine makes of it.
+            conn.ExecSQL(QStringLiteral("vacuum analyze karucikkkeszlet, karucsomag, karukiutalasnaplo"));
             std::vector<TRatio> r;
-            benchdb::KliensKorok(r, "booking", "lock wait", [&](bool Nyers, int n) {
-                return std::vector<QStringList>(
-                    size_t(n), {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(darab)});
-            });
-            QElapsedTimer t;
-            t.start();
-            if (!keszarudatamodule::KeszletUjraszamolasCikk(2))
-                throw Exception(QStringLiteral("the rebuild failed"));
-            const double motor = Ms(t);
-            t.start();
-            conn.ExecSQL(QStringLiteral(
-                "update karucikkkeszlet set mennyiseg = s.m, kiutalt = s.k from (select coalesce(sum(cs.mennyiseg), 0) m,"
-                " coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n join karucsomag c on c.kod = n.csomag"
-                " where c.cikk = 2 and c.aktiv = 1 and n.aktiv = 1), 0) k from karucsomag cs where cs.cikk = 2 and"
-                " cs.aktiv = 1) s where cikk = 2"));
-            r.push_back({"rebuild of 10000 packages", motor, Ms(t)});
+            benchdb::KliensKorok(
+                r, "booking", "lock wait",
+                [&](bool Nyers, int n) {
+                    return std::vector<QStringList>(
+                        size_t(n),
+                        {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(darab)});
+                },
+                3);
+            // The rebuild, the best of three of each side, in turns.
+            double motor = 1e9, nyers = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer t;
+                t.start();
+                if (!keszarudatamodule::KeszletUjraszamolasCikk(2))
+                    throw Exception(QStringLiteral("the rebuild failed"));
+                motor = std::min(motor, Ms(t));
+                t.start();
+                conn.ExecSQL(QStringLiteral(
+                    "update karucikkkeszlet set mennyiseg = s.m, kiutalt = s.k from (select coalesce(sum(cs.mennyiseg), 0) m,"
+                    " coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n join karucsomag c on c.kod = n.csomag"
+                    " where c.cikk = 2 and c.aktiv = 1 and n.aktiv = 1), 0) k from karucsomag cs where cs.cikk = 2 and"
+                    " cs.aktiv = 1) s where cikk = 2"));
+                nyers = std::min(nyers, Ms(t));
+            }
+            r.push_back({"rebuild of 10000 packages", motor, nyers});
             return r;
         };
         const TSettled s = Settle(turn, 6);

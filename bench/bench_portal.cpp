@@ -301,10 +301,11 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < valaszok.size(); ++i) {
             // Each side's best of a few runs taken in turns, so that neither
             // meets only the heap and caches the other left: the smaller the
-            // answer, the more runs.
+            // answer, the more runs, and three at least (one run of a large
+            // answer is what the other programs' use of memory makes of it).
             double sajat = 1e300, ref = 1e300;
             qsizetype sorok = 0, db = 0;
-            for (int k = 0; k < std::max(1, 10 / mibs[i]); ++k) {
+            for (int k = 0; k < std::max(3, 10 / mibs[i]); ++k) {
                 QElapsedTimer t;
                 t.start();
                 sorok = nwsc::XMLLapitas(valaszok[i]).size();

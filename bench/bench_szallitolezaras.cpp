@@ -1,7 +1,7 @@
 // Delivery-note closings: a note of 50 lines whose 40 pallets are set
 // delivered, closed through the editor's closing by 1, 4 and 8 client
 // processes of one company (this program started again, V notes each,
-// default 10), against the same rows written by multi-row statements in one
+// default 30), against the same rows written by multi-row statements in one
 // bare transaction per note through PQexecParams. It prints ms per closing
 // (throughput turned over), p95 latency and the mean time the company's
 // number counter stays locked (from the statement that draws the number to
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     return benchdb::Futtatas("bench_szallitolezaras", [&] {
         if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 2))
             return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]));
-        const int darab = benchdb::Meret(argc, argv, 10, 1);
+        const int darab = benchdb::Meret(argc, argv, 30, 1);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
         conn.ExecSQL(QStringLiteral(
@@ -205,7 +205,10 @@ int main(int argc, char** argv)
                 conn.QueryValue(
                     QStringLiteral("select count(*) from (select * from palettak where kod between $1 and $2) x"),
                     {ElsoRaklap(0), ElsoRaklap(0) + Raklapok - 1});
-                return std::vector<TRatio>{{"the editor's build of 50 lines and 40 pallets", epites, Ms(t)}};
+                // Shown: a build of some 300 ms against reads of 1 ms has no
+                // target, and its ratio swings with every pause of the machine.
+                return std::vector<TRatio>{
+                    {"the editor's build of 50 lines and 40 pallets", epites, Ms(t), "ms", false}};
             })[0]);
             // The statements of one closing against the bare transaction's.
             int utasitas = 0;

@@ -11,10 +11,14 @@
 // debt recomputed, the follow-up steps queued) through PQexecParams. It
 // prints saves per second, p95 latency and the mean lock-hold time (the
 // parameter row locked until the commit returned) for both; a save of a
-// 2 000-line invoice (its statements and time, the best of three) against
+// 2 000-line invoice (its statements and time, the best of five) against
 // one multi-row insert of its own lines sent bare as one array per column
-// (and, shown, against lines the server makes itself); and the debt refresh of a partner with 10 000 invoices
-// against one aggregate query. Turns repeat until two agree within 10 %.
+// (and, shown, against lines the server makes itself); and the debt refresh
+// of a partner with 10 000 invoices against the same sum written by one bare
+// update. Each client makes one save before the start
+// (not timed); each client round runs three times, the sides taking turns,
+// and each side keeps its fastest; a turn starts from vacuumed tables. Turns
+// repeat until two agree within 10 %.
 //
 //   bench_szamlamentes [invoices per client]
 #include "bench/benchkeret.h"
@@ -172,18 +176,18 @@ int Kliens(bool Nyers, int Index, int Darab)
             }
         });
     const int partner = 1 + Index % 2;
-    benchdb::KliensKesz(Nyers);
-    for (int i = 0; i < Darab; ++i) {
-        QElapsedTimer t;
-        t.start();
+    const auto mentes = [&] {
         zarolva = false;
         if (Nyers) {
             const QByteArray p = QByteArray::number(partner);
             exec("begin", {});
             zar.start();
             exec("select set_config('lock_timeout', '10000', true)", {});
+            // Padded to four digits, never cut: lpad would cut a number past
+            // 9999 to four and repeat an earlier one.
             const QByteArray szam = exec("update szadm set szamla = szamla + 1, szamla1 = szamla1 + 1 returning"
-                                         " jel || lpad((szamla1 - 1)::text, 4, '0')",
+                                         " jel || lpad((szamla1 - 1)::text, greatest(4, length((szamla1 - 1)::text)),"
+                                         " '0')",
                                          {});
             const QByteArray fej = exec(
                 "insert into szamfo (szamlaszam, tipus, cegkod, partner, nev, kelt, teljesites, fizetes, fizmod, dev,"
@@ -208,6 +212,15 @@ int Kliens(bool Nyers, int Index, int Darab)
             TervixSzamlaMentes::Mentes(tr, Szamla(3, partner));
             tr.Commit();
         }
+    };
+    // One save before the start, not timed: the session's first reads of
+    // the catalogue are no part of a save's cost.
+    mentes();
+    benchdb::KliensKesz(Nyers);
+    for (int i = 0; i < Darab; ++i) {
+        QElapsedTimer t;
+        t.start();
+        mentes();
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
     return benchdb::KliensVege(conn);
@@ -234,19 +247,25 @@ int main(int argc, char** argv)
         const auto bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
 
         auto turn = [&] {
+            // Each turn starts from tables without the dead rows of the last
+            // one, and each client round runs three times, the sides taking
+            // turns, each keeping its fastest: a round of 40 saves is a few
+            // tenths of a second, which an autovacuum or a burst of load on
+            // the machine decides otherwise.
+            conn.ExecSQL(QStringLiteral("vacuum analyze szadm, szamfo, szamal, partner, szamla_utomunka"));
             std::vector<TRatio> r;
-            benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
-                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
-            });
-            // A 2 000-line invoice, the best of three saves, against the best
-            // of three multi-row inserts of as many lines: its own lines sent
+            benchdb::KliensKorok(
+                r, "save", "lock-hold time",
+                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3);
+            // A 2 000-line invoice, the best of five saves, against the best
+            // of five multi-row inserts of as many lines: its own lines sent
             // bare as one statement of one array per column, and lines made
             // by the server (which carry no values from the client).
             const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
             int utasitas = 0;
             double motor = 1e9, nyers = 1e9, helyben = 1e9;
             QElapsedTimer t;
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 5; ++i) {
                 utasitas = 0;
                 SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
                 t.start();
@@ -270,15 +289,24 @@ int main(int argc, char** argv)
             r.push_back({nagyNev + " against its lines as one insert", motor, nyers});
             r.push_back({nagyNev + " against lines the server makes", motor, helyben, "ms", false});
             r.push_back({nagyNev + ": statements", double(utasitas), 1, "", false});
-            // The debt of a partner with 10 000 invoices against one aggregate query.
-            conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
-            t.start();
-            TervixSzamlaData::PartnerTartozasFrissites(3);
-            const double frissites = Ms(t);
-            t.start();
-            conn.QueryValue(QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0) from"
-                                           " szamfo where partner = 3 and not storno and not stornozott"));
-            r.push_back({"debt of a partner with 10000 invoices", frissites, Ms(t)});
+            // The debt of a partner with 10 000 invoices written by the
+            // refresh against the same sum written bare by one update, the
+            // best of three of each, in turns (both write the row and commit).
+            double frissites = 1e9, osszesites = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
+                t.start();
+                TervixSzamlaData::PartnerTartozasFrissites(3);
+                frissites = std::min(frissites, Ms(t));
+                conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
+                t.start();
+                bare->Ertek("update partner set tartozas = s.t from (select round(coalesce(sum(netto + afa -"
+                            " coalesce(fizetett, 0)), 0), 0) as t from szamfo where partner = 3 and not storno and"
+                            " not stornozott) s where code = 3 and coalesce(tartozas, 0) <> s.t",
+                            {});
+                osszesites = std::min(osszesites, Ms(t));
+            }
+            r.push_back({"debt of a partner with 10000 invoices", frissites, osszesites});
             return r;
         };
         const TSettled s = Settle(turn, 6);

@@ -171,28 +171,34 @@ int main(int argc, char** argv)
             csupasz.push_back(Csupaszon(lek.back()));
         }
         std::vector<int> sorA(esetek.size()), sorB(esetek.size()), sorC(esetek.size());
-        // Each figure is the mean over repeated openings of at least 50 ms:
-        // a single opening of today's few invoices is too short to settle.
+        // Each figure is the mean over repeated openings of at least 20 ms
+        // (a single opening of today's few invoices is too short to settle),
+        // the best of three such rounds with the sides taking turns: a burst
+        // of load then falls on one round of one side, not on a side's whole
+        // figure.
         quint64 utasitasok = 0;
         const auto turn = [&] {
             std::vector<TRatio> r;
             for (size_t i = 0; i < esetek.size(); ++i) {
-                const quint64 eleje = conn.RoundTrips();
-                int nyitasok = 0;
-                const double a = MsPerCall(
-                    [&] {
-                        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
-                        SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
-                        q->Open();
-                        sorA[i] = Olvas(q.get());
-                        ++nyitasok;
-                    },
-                    50);
-                utasitasok = std::max<quint64>(utasitasok, (conn.RoundTrips() - eleje) / quint64(nyitasok));
                 long h = 0;
-                const double b = MsPerCall([&] { bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 50);
+                double a = 1e9, b = 1e9, c = 1e9;
+                for (int kor = 0; kor < 3; ++kor) {
+                    const quint64 eleje = conn.RoundTrips();
+                    int nyitasok = 0;
+                    a = std::min(a, MsPerCall(
+                                        [&] {
+                                            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+                                            SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
+                                            q->Open();
+                                            sorA[i] = Olvas(q.get());
+                                            ++nyitasok;
+                                        },
+                                        20));
+                    utasitasok = std::max<quint64>(utasitasok, (conn.RoundTrips() - eleje) / quint64(nyitasok));
+                    b = std::min(b, MsPerCall([&] { bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 20));
+                    c = std::min(c, MsPerCall([&] { nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 20));
+                }
                 sorB[i] = bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
-                const double c = MsPerCall([&] { nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 50);
                 sorC[i] = nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
                 r.push_back({std::string(esetek[i].Nev) + ": data set / bare", a, b, "ms"});
                 r.push_back({std::string(esetek[i].Nev) + ": without / with ix_szamfo_ceg_kelt, bare", c, b, "ms", false});

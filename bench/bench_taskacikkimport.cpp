@@ -46,22 +46,28 @@ int main(int argc, char** argv)
         t.SetQuote(QStringLiteral("\""));
         t.LoadFromCSVString(szoveg);
         // The reference reads and checks the same cells in plain code: every
-        // cell trimmed, the numbers parsed as the data set's fields parse them.
+        // cell trimmed, the numbers parsed as the data set's fields parse them,
+        // and all eight columns sent as the import sends them.
         const QLocale hu(QLocale::Hungarian, QLocale::Hungary);
-        QStringList cikkszam, nev, db, ar, ean;
+        QStringList cikkszam, nev, db, pld, ar, meretx, merety, ean;
         const auto cellak = [&] {
-            cikkszam.clear(), nev.clear(), db.clear(), ar.clear(), ean.clear();
+            for (QStringList* l : {&cikkszam, &nev, &db, &pld, &ar, &meretx, &merety, &ean})
+                l->clear();
             bool jo = true;
-            for (int i = 0; i < t.Count(); ++i) {
+            const auto szam = [&](int i, const char* m, QStringList& l) {
                 bool ok = false;
+                l << QString::number(hu.toDouble(t.GetValues(i, QString::fromLatin1(m)).trimmed(), &ok), 'g', 17);
+                jo = jo && ok;
+            };
+            for (int i = 0; i < t.Count(); ++i) {
                 cikkszam << t.GetValues(i, QStringLiteral("cikkszam")).trimmed();
                 nev << t.GetValues(i, QStringLiteral("nev")).trimmed();
-                db << QString::number(hu.toDouble(t.GetValues(i, QStringLiteral("db")).trimmed(), &ok), 'g', 17);
-                jo = jo && ok;
-                ar << QString::number(hu.toDouble(t.GetValues(i, QStringLiteral("ar")).trimmed(), &ok), 'g', 17);
-                jo = jo && ok;
-                for (const char* m : {"pld", "meretx", "merety"})
-                    jo = jo && !t.GetValues(i, QString::fromLatin1(m)).trimmed().isEmpty();
+                szam(i, "db", db);
+                pld << t.GetValues(i, QStringLiteral("pld")).trimmed();
+                jo = jo && !pld.last().isEmpty();
+                szam(i, "ar", ar);
+                szam(i, "meretx", meretx);
+                szam(i, "merety", merety);
                 ean << t.GetValues(i, QStringLiteral("ean")).trimmed();
             }
             if (!jo)
@@ -89,9 +95,11 @@ int main(int argc, char** argv)
             cellak();
             conn.ExecSQL(QStringLiteral(
                              "insert into taskacikkek (taska, cikkszam, nev, db, pld, ar, meretx, merety, ean, vtsz,"
-                             " termekdij, afa) select 1, c, n, d::float8, 'db', a::float8, 210, 297, e, '4911', 3, 27"
-                             " from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[]) as u(c, n, d, a, e)"),
-                         {tomb(cikkszam), tomb(nev), tomb(db), tomb(ar), tomb(ean)});
+                             " termekdij, afa) select 1, c, n, d::float8, p, a::float8, x::float8, y::float8, e, '4911',"
+                             " 3, 27 from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[], $6::text[],"
+                             " $7::text[], $8::text[]) as u(c, n, d, p, a, x, y, e)"),
+                         {tomb(cikkszam), tomb(nev), tomb(db), tomb(pld), tomb(ar), tomb(meretx), tomb(merety),
+                          tomb(ean)});
             const double egy = Ms(ido);
             return std::vector<TRatio>{{"import of the lines", import, egy}};
         });

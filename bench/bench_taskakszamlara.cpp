@@ -12,7 +12,8 @@
 // another, each with its work, one packaging line and two waiting items. A
 // turn puts the 10 and the N job bags on new invoices with the caller
 // holding the line grid and the head's editors until the last one (in one
-// go), and the N with both refreshed after each (one by one, shown),
+// go; the 10 the best of five, in turns with their bare side), and the N
+// with both refreshed after each (one by one, shown),
 // counting the statements;
 // then runs the bare reads and appends. Printed: ms per job bag against the
 // reference, the time per job bag at N against at 10, statements per job
@@ -39,6 +40,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -295,8 +297,13 @@ int main(int argc, char** argv)
         };
         auto turn = [&] {
             std::vector<TRatio> r;
-            const double kevesMotor = felvetel(6, true);
-            const double kevesNyers = nyers(6);
+            // Ten job bags are some 20 ms a side: the best of five of each,
+            // in turns.
+            double kevesMotor = 1e9, kevesNyers = 1e9;
+            for (int i = 0; i < 5; ++i) {
+                kevesMotor = std::min(kevesMotor, felvetel(6, true));
+                kevesNyers = std::min(kevesNyers, nyers(6));
+            }
             const double egyben = felvetel(5, true);
             const int egybenUtasitas = utasitas, egybenSorok = sorok;
             const double padlo = nyers(5);

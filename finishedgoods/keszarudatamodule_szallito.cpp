@@ -321,7 +321,11 @@ void KiutalasKeszlete(const std::vector<TKiutalas>& k)
 }
 
 // Only an active package is lowered, never below zero; the same update
-// links it to its note line (one write of each package row).
+// links it to its note line (one write of each package row). The packages
+// are joined by their keys inside a fenced subquery and only its result is
+// filtered on the active flag: that filter, estimated from statistics taken
+// when few packages were active, would otherwise plan the join as a loop
+// over every pair of rows.
 void KiutalasCsomagjai(const std::vector<TKiutalas>& k, const TCsomagTetelek& aLinkek)
 {
     QSet<int> lezart;
@@ -330,11 +334,13 @@ void KiutalasCsomagjai(const std::vector<TKiutalas>& k, const TCsomagTetelek& aL
              ->QueryValue(L("with s as (select csomagkod, sum(tervix_r4(kiutalt)) m from ") + CKiutalasTabla +
                               L(" group by csomagkod), l as (select distinct on (c) c, tetel from unnest($1::integer[],"
                                 " $2::integer[]) with ordinality x(c, tetel, i) order by c, i desc), u as (update"
-                                " karucsomag set mennyiseg = tervix_r4(mennyiseg - s.m), aktiv = case when"
-                                " tervix_r4(mennyiseg - s.m) <= 0 then 0 else aktiv end, karuszalltet ="
-                                " coalesce(l.tetel, karucsomag.karuszalltet) from s left join l on l.c = s.csomagkod"
-                                " where karucsomag.kod = s.csomagkod and aktiv = 1 and tervix_r4(mennyiseg - s.m) >= 0"
-                                " returning karucsomag.kod) select coalesce(string_agg(kod::text, ','), '') from u"),
+                                " karucsomag set mennyiseg = tervix_r4(mennyiseg - r.m), aktiv = case when"
+                                " tervix_r4(mennyiseg - r.m) <= 0 then 0 else karucsomag.aktiv end, karuszalltet ="
+                                " coalesce(r.tetel, karucsomag.karuszalltet) from (select s.csomagkod, s.m, l.tetel,"
+                                " cs.aktiv, tervix_r4(cs.mennyiseg - s.m) uj from s join karucsomag cs on cs.kod ="
+                                " s.csomagkod left join l on l.c = s.csomagkod offset 0) r where karucsomag.kod ="
+                                " r.csomagkod and r.aktiv = 1 and r.uj >= 0 returning karucsomag.kod) select"
+                                " coalesce(string_agg(kod::text, ','), '') from u"),
                           {PgIntArray(aLinkek.Csomagok), PgIntArray(aLinkek.Tetelek)})
              .toString()
              .split(u',', Qt::SkipEmptyParts))
@@ -386,8 +392,10 @@ void KiutalasokSzallitasa(int aBizFej, TDataSet* q, const TCsomagTetelek& aLinke
     KiutalasBizonylatSorai(aBizFej, k);
     KiutalasKeszlete(k);
     KiutalasCsomagjai(k, aLinkek);
-    if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod in (select naplokod from ") + CKiutalasTabla +
-                  L(") and aktiv = 1")) != n)
+    // By the keys, filtered after a fenced join as the packages above.
+    if (Vegrehajt(L("update karukiutalasnaplo set aktiv=0 from (select n.kod, n.aktiv from ") + CKiutalasTabla +
+                  L(" t join karukiutalasnaplo n on n.kod = t.naplokod offset 0) r where karukiutalasnaplo.kod = r.kod"
+                    " and r.aktiv = 1")) != n)
         throw Exception(L("A kiutalás már nem létezik!"));
     Vegrehajt(L("update karurendeltet rt set leszallitott = tervix_r4(rt.leszallitott + s.m),"
                 " kiutalt = greatest(tervix_r4(rt.kiutalt - s.m), 0),"

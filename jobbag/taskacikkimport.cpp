@@ -82,6 +82,20 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
         QList<int> Helyek;   // the rows' places in the file order
     };
     std::vector<TCsoport> csoportok;
+    // The file's columns of the list, in the list's order, each with its
+    // header, its place in the file and its field: the same for every line.
+    struct TOszlop {
+        QString Nev, Fejlec;
+        int Hely;
+        TField* Mezo;
+    };
+    std::vector<TOszlop> oszlopLista;
+    for (const TMezo& m : GMezok) {
+        const QString nev = QString::fromLatin1(m.Nev), leiras = QString::fromUtf8(m.Leiras);
+        const QString fejlec = T.IsFieldExists(nev) ? nev : T.IsFieldExists(leiras) ? leiras : QString();
+        if (!fejlec.isEmpty())
+            oszlopLista.push_back({nev, fejlec, T.FieldIndex(fejlec, true), q->FindField(nev)});
+    }
     // One record in the appending state takes every line's cells in turn.
     q->Append();
     for (int sor = 0; sor < T.Count(); ++sor) {
@@ -89,21 +103,18 @@ TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
         bool adat = false, hibas = false;
         QStringList oszlopok{L("taska")};
         QJsonObject ertekek{{L("taska"), Taska}};
-        for (const TMezo& m : GMezok) {
-            const QString nev = QString::fromLatin1(m.Nev), leiras = QString::fromUtf8(m.Leiras);
-            const QString fejlec = T.IsFieldExists(nev) ? nev : T.IsFieldExists(leiras) ? leiras : QString();
-            if (fejlec.isEmpty())
-                continue;
-            const QString ertek = T.GetValues(sor, fejlec).trimmed();
+        for (const TOszlop& o : oszlopLista) {
+            const QString& nev = o.Nev;
+            const QString& fejlec = o.Fejlec;
+            const QString ertek = T.GetValueByFieldIndex(sor, o.Hely).trimmed();
             try {
                 if (uresCikkszamHiba && nev == L("cikkszam") && ertek.isEmpty())
                     throw Exception(L("Üres cikkszám!"));
                 if (ertek.isEmpty())
                     continue;
-                if (TField* f = q->FindField(nev)) {
+                if (TField* f = o.Mezo) {
                     f->SetAsString(ertek);
-                    if (!oszlopok.contains(nev))
-                        oszlopok << nev;
+                    oszlopok << nev;   // each column of the list once
                     ertekek.insert(nev, QJsonValue::fromVariant(f->Value()));
                     adat = true;
                 }

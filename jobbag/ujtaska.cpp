@@ -1,6 +1,7 @@
 #include "jobbag/ujtaska.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixlocalappstore.h"
@@ -191,6 +192,8 @@ bool TaskaszamNoveles(const QString& Taskaszam, QString& Uj)
 void TaskaszamGeneralas(QString& Szam)
 {
     using TervixNaplo::Naploz;
+    // A long run of taken numbers gives a log line each: one write for all.
+    TervixNaplo::TNaploKoteg naplo;
     Naploz(L("Táskaszám generálás kezdete."));
     Naploz(L("Utolsó táskaszámok lekérése."));
     std::unique_ptr<TTervixQuery> q(
@@ -226,8 +229,9 @@ void TaskaszamGeneralas(QString& Szam)
     std::unique_ptr<TTervixQuery> foglalt(CreateTervixQuery(nullptr, L(FoglaltSorozatSQL)));
     foglalt->ParamByName(L("tol"))->SetValue(QVariant(eredmeny));
     foglalt->Open();
+    TField* mezo = foglalt->FieldByName(L("n"));
     for (; !foglalt->Eof(); foglalt->Next()) {
-        const QString n = foglalt->FieldByName(L("n"))->AsString();
+        const QString n = mezo->AsString();
         Naploz(L("Létező szám: ") + n + L(" - újat keresünk."));
         eredmeny = n.toLongLong() + 1;
     }
