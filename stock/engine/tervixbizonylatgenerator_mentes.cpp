@@ -145,6 +145,14 @@ void TTervixBizonylatGenerator::Zarolasok()
     c->ExecSQLWithNext(limit, {QString::number(60 * 1000), true});
     BG::Log(BG::L("Mozgás zárolása."));
     TervixNaplo::TNaploKoteg::Kiiras();
+    // Vouchers of one movement queue for its row in the order they came: a
+    // lock of the server's lock table is handed to its first waiter, while
+    // the waiters of a row that the holder updated race for its new
+    // version. Only in a transaction that is not nested: the lock lasts
+    // until the transaction ends, also when a savepoint is undone.
+    if (F->Sajat_Tranzakcio)
+        c->ExecSQLWithNext(QStringLiteral("select pg_advisory_xact_lock(('mozgas'::regclass::oid::bigint << 32) + $1)"),
+                           {FMozgasKod});
     c->ExecSQLWithNext(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
     BG::Log(BG::L("Cikkek zárolása."));
     // One statement, rows locked in key order: two vouchers sharing articles
@@ -270,6 +278,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
         F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
         F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
         Uj_Csomagok_Elokeszitese();
+        F->Sajat_Tranzakcio = aTranzakcio.Owns();
         Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();

@@ -74,6 +74,7 @@ struct TTervixBizonylatGenerator::TBelso {
     QList<int> Csomag_Kodok_Elore;             // keys of the new packages, taken before the locks
     int Fej_Kod_Elore = 0;                     // the head's key, taken before the locks (0: none)
     QList<int> Sor_Kodok_Elore;                // keys for new lines, in order, taken before the locks
+    bool Sajat_Tranzakcio = false;             // the save's transaction is not nested in another
     TTerheles_AllapotValtozas_Rekord TerhelesValtozas;
     // Snapshot of the packages named by the lines (pre-save check).
     QHash<int, TGenCsomagAdat> Pillanatkep;
