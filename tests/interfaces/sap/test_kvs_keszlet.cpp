@@ -288,6 +288,34 @@ TEST_F(SapCikkLetoltes, AFailureAtEveryStatementOfTheStoringLeavesEveryTable)
               QStringLiteral("Ofszet papír 90g,Karton,Új"));
 }
 
+// Texts holding what COPY's text format escapes are stored as they came, and
+// a history with its line breaks is kept whole.
+TEST_F(SapCikkLetoltes, TextsHoldingTabsBackslashesAndLineBreaksAreStoredAsSent)
+{
+    TSoapRecord m;
+    m.Set(QStringLiteral("MATNR"), QStringLiteral("000000000000100009"));
+    m.Set(QStringLiteral("MTART"), QStringLiteral("\\N"));
+    m.Set(QStringLiteral("MAKTX"), QStringLiteral("Tab\there\\N back\\slash\r\nsor"));
+    m.Set(QStringLiteral("MATKL"), QStringLiteral("\\"));
+    m.Set(QStringLiteral("BRGEW"), QStringLiteral("1.50"));
+    QStringList hibak;
+    KVS_Keszlet::SAPCikkekTarolasa({m}, hibak);
+    EXPECT_EQ(hibak, QStringList());
+    const QStringList sor = Conn()
+                                ->QueryValue(QStringLiteral("select concat_ws('#~#', mtart, maktx, matkl, coalesce(gewei, "
+                                                            "'NULL'), brgew, naplo) from kvsap_cikkek"))
+                                .toString()
+                                .split(QStringLiteral("#~#"));
+    ASSERT_EQ(sor.size(), 6);
+    EXPECT_EQ(sor[0], QStringLiteral("\\N"));
+    EXPECT_EQ(sor[1], QStringLiteral("Tab\there\\N back\\slash\r\nsor"));
+    EXPECT_EQ(sor[2], QStringLiteral("\\"));
+    EXPECT_EQ(sor[3], QStringLiteral("NULL"));
+    EXPECT_EQ(sor[4], QStringLiteral("1.500"));
+    EXPECT_TRUE(sor[5].contains(QStringLiteral(" - új tétel:\r\nMező: MATNR| Régi érték: \"[üres]\"")));
+    EXPECT_TRUE(sor[5].contains(QStringLiteral("Új érték: \"Tab\there\\N back\\slash\r\nsor\"\r\nMező: MATKL")));
+}
+
 // Three downloads parsed from their envelopes: new materials, then changed,
 // unchanged, new, repeated and too long ones (the statement fails, the
 // download undone), then a cancel. The log's lines (without their heads) and
