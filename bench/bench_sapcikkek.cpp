@@ -86,11 +86,9 @@ double Letoltes(const QByteArray& valasz, int& darab)
     if (!a.Doc->load_buffer(valasz.constData(), size_t(valasz.size())))
         throw Exception(QStringLiteral("a válasz nem XML"));
     a.Body = soapxml::Child(a.Doc->document_element(), "Body");
-    std::fprintf(stderr, "  xml %.1f\n", t.nsecsElapsed()/1e6);
     const QList<TSoapRecord> anyagok = soapregistry::ReadResponse(sapregisztraciok::zmm_serv(),
                                                                   QStringLiteral("ZMM_GET_MATERIAL"), a)
                                            .List(QStringLiteral("ET_MAT"));
-    std::fprintf(stderr, "  records %.1f\n", t.nsecsElapsed()/1e6);
     QStringList hibak;
     KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak);
     if (!hibak.isEmpty())
