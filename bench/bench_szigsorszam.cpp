@@ -1,15 +1,17 @@
 // The overlap test of a strict serial range in a group with many job bags:
-// the dialog's way (the group's job bags read in start order and walked on
-// the client, each range compared with the one being confirmed) and a
-// btree range query against the one range-overlap query over the GiST
-// index the confirmation runs.
+// the range-overlap query over the GiST index the confirmation runs, sent
+// through the data layer, against the same statement sent bare through
+// libpq; beside it the dialog's way (the group's job bags read in start
+// order and walked on the client, each range compared with the one being
+// confirmed) and a btree range query, each against the overlap query.
 //
 // Creates the database bench_szigsorszam from schema/business (see
 // benchdb.h) and seeds one group with job bags (default 100 000), each
 // holding 10 serials beyond 2^32 with a gap of 5; the range tested lies
 // above them all (no collision: every row must be looked at by the scan).
-// Prints the plans of both queries, the time of each way and their ratios;
-// turns repeat until two agree within 10 %.
+// Prints the plans of both queries, the time of each way and their ratios,
+// one statement a check on every side; turns repeat until two agree within
+// 10 %.
 //
 //   bench_szigsorszam [job bags]
 #include "bench/benchkeret.h"
@@ -76,6 +78,10 @@ int main(int argc, char** argv)
                                     " taska.sorszamjel, taska.sorszamtol, taska.sorszamig, taska.szigsorsz from taska"
                                     " inner join partner on partner.code=taska.partner where taska.szigsorszcikk =:kod"
                                     " order by sorszamtol")));
+        const TBare bare(QStringLiteral("bench_szigsorszam"));
+        std::vector<QByteArray> nyersErtekek;
+        for (const QVariant& v : p)
+            nyersErtekek.push_back(v.toString().toUtf8());
         const TSettled s = Settle([&] {
             QElapsedTimer t;
             t.start();
@@ -99,15 +105,21 @@ int main(int argc, char** argv)
             t.restart();
             const bool gist = conn.QueryValue(QString::fromLatin1(SzigSorsz::SzigoruUtkozesSql), p).toBool();
             const double gi = Ms(t);
-            if (utkozik || btree || gist)
+            t.restart();
+            const QByteArray nyers = bare.Ertek(SzigSorsz::SzigoruUtkozesSql, nyersErtekek);
+            const double ny = Ms(t);
+            if (utkozik || btree || gist || nyers != "f")
                 throw Exception(QStringLiteral("a collision where there is none"));
-            return std::vector<TRatio>{{"client-side scan", scan, gi}, {"btree range query", bt, gi}};
+            return std::vector<TRatio>{{"range-overlap query, data layer / bare", gi, ny},
+                                       {"client-side scan / overlap query", scan, gi, "ms", false},
+                                       {"btree range query / overlap query", bt, gi, "ms", false}};
         });
         std::printf("%d strict job bags in one group, the range %lld-%lld above them\n", taskak,
                     static_cast<long long>(tol), static_cast<long long>(ig));
-        PrintSettled(s, "the other way", "range-overlap query (GiST)");
-        std::printf("the client-side scan takes %.1f times, the btree query %.1f times the overlap query\n",
-                    s.Ratio(0), s.Ratio(1));
+        PrintSettled(s, "figure", "reference");
+        std::printf("the client-side scan takes %.1f times, the btree query %.1f times the overlap query;"
+                    " statements per check: 1 on every side\n",
+                    s.Ratio(1), s.Ratio(2));
         SetGlobalPgConnection(nullptr);
     });
 }
