@@ -5,8 +5,8 @@
 // rows (the stored rows themselves, histories included) into the emptied
 // table, in the same process; and the whole download
 // with the answer through the SAP client from a loopback HTTPS stand-in
-// (the link's answer limit, the call log). Prints the times, their ratios
-// and the peak memory the download's side added.
+// (the link's answer limit, the call log), shown beside. Prints the times,
+// their ratios and the peak memory the download's side added.
 //
 // Creates the database bench_sapcikkek from schema/business (see benchdb.h).
 //
@@ -169,9 +169,9 @@ int main(int argc, char** argv)
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const double c = Atvitellel(n);
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"},
-                                       {"through the transport / COPY", c, b, "ms"}};
+                                       {"through the transport / COPY", c, b, "ms", false}};
         };
-        PrintSettled(Settle(turn, 6), "parse and store", "COPY");
+        PrintSettled(Settle(turn, 8), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);

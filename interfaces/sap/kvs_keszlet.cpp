@@ -182,6 +182,10 @@ QHash<QString, TRegiCikk> RegiCikkek(const QStringList& Szamok, const QStringLis
     return regiek;
 }
 
+const QString CikkBeszuras = QStringLiteral(
+    "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+    "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1");
+
 const QString CikkUpsert = QStringLiteral(
     "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
     "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
@@ -249,6 +253,7 @@ struct TCikkTarolas {
         std::array<bool, KMezok + 1> Ures{};
         int Hely = 0;          // in the answer
         size_t NaploSor = 0;   // its last log entry
+        bool Uj = false;       // not stored when the download began
     };
     QStringList Mezok = CikkMezok();
     TSoapMemberTexts Szovegek{Mezok};
@@ -342,6 +347,7 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
         sor.Ertekek[KMezok] = std::move(naplo);
         sor.Matnr = matnr;
         sor.Hely = i;
+        sor.Uj = uj;
         Naplo.Sor(QStringLiteral(" - módosítva."));
         sor.NaploSor = Naplo.Sorok.size() - 1;
         Valtozottak.push_back(std::move(sor));
@@ -398,10 +404,12 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
     }
     QByteArray copy;
     copy.reserve(qsizetype(meret + meret / 16));
+    bool vanUj = false, vanRegi = false;
     for (const TSor* sor : sorok) {
+        (sor->Uj ? vanUj : vanRegi) = true;
+        copy.append(sor->Uj ? "t" : "f", 1);
         for (size_t m = 0; m <= KMezok; ++m) {
-            if (m > 0)
-                copy.append('\t');
+            copy.append('\t');
             if (m < KMezok && sor->Ures[m])
                 copy.append("\\N", 2);
             else
@@ -410,17 +418,33 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
         copy.append('\n');
     }
     const QString tabla = c->QuoteIdent(KUjCikkek);
+    const QString sorai = QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins, brgew::numeric,"
+                                         " ntgew::numeric, volum::numeric, naplo, clock_timestamp() from %1 where %2")
+                              .arg(tabla);  // sql-from-code: QuoteIdent
     try {
         TPgSavepoint sp(c);
-        c->ExecSQL(QStringLiteral("create temporary table %1 (matnr text, mtart text, maktx text, matkl text, gewei"
-                                  " text, bklas text, vprsv text, meins text, brgew text, ntgew text, volum text,"
-                                  " naplo text)")
+        c->ExecSQL(QStringLiteral("create temporary table %1 (uj boolean, matnr text, mtart text, maktx text, matkl"
+                                  " text, gewei text, bklas text, vprsv text, meins text, brgew text, ntgew text,"
+                                  " volum text, naplo text)")
                        .arg(tabla));  // sql-from-code: QuoteIdent
         c->CopyIn(QStringLiteral("copy %1 from stdin").arg(tabla), copy);  // sql-from-code: QuoteIdent
-        c->ExecSQL(CikkUpsert.arg(QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins,"
-                                                 " brgew::numeric, ntgew::numeric, volum::numeric, naplo,"
-                                                 " clock_timestamp() from %1")
-                                      .arg(tabla)));  // sql-from-code: QuoteIdent
+        // The new ones go in as they are; one that another download stored
+        // meanwhile takes the upsert with them.
+        bool ujakTarolva = !vanUj;
+        if (vanUj) {
+            try {
+                TPgSavepoint ujak(c);
+                c->ExecSQL(CikkBeszuras.arg(sorai.arg(QStringLiteral("uj"))));  // sql-from-code: CikkBeszuras
+                ujak.Commit();
+                ujakTarolva = true;
+            } catch (const EPgError& e) {
+                if (e.SqlState() != QLatin1String("23505"))
+                    throw;
+            }
+        }
+        if (!ujakTarolva || vanRegi)
+            c->ExecSQL(CikkUpsert.arg(sorai.arg(ujakTarolva ? QStringLiteral("not uj")  // sql-from-code: CikkUpsert
+                                                            : QStringLiteral("true"))));
         c->ExecSQL(QStringLiteral("drop table %1").arg(tabla));  // sql-from-code: QuoteIdent
         sp.Commit();
     } catch (const std::exception& hiba) {

@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -27,6 +28,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace test_kvs_keszlet {
 
@@ -314,6 +319,41 @@ TEST_F(SapCikkLetoltes, TextsHoldingTabsBackslashesAndLineBreaksAreStoredAsSent)
     EXPECT_EQ(sor[4], QStringLiteral("1.500"));
     EXPECT_TRUE(sor[5].contains(QStringLiteral(" - új tétel:\r\nMező: MATNR| Régi érték: \"[üres]\"")));
     EXPECT_TRUE(sor[5].contains(QStringLiteral("Új érték: \"Tab\there\\N back\\slash\r\nsor\"\r\nMező: MATKL")));
+}
+
+// A new material that another workstation stores meanwhile: the download
+// waits for it, then stores its own values and history over it.
+TEST_F(SapCikkLetoltes, ANewMaterialStoredMeanwhileByAnotherWorkstationTakesTheDownloadedValues)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    masik->StartTransaction();
+    masik->ExecSQL(QStringLiteral("insert into kvsap_cikkek (matnr, maktx, naplo) values ('000000000000100002', "
+                                  "'Másik gépről', 'másik')"));
+    QList<TSoapRecord> anyagok;
+    for (const char* matnr : {"000000000000100001", "000000000000100002"}) {
+        TSoapRecord m;
+        m.Set(QStringLiteral("MATNR"), QString::fromLatin1(matnr));
+        m.Set(QStringLiteral("MAKTX"), L("Letöltött"));
+        anyagok << m;
+    }
+    QStringList hibak;
+    std::string kivetel;
+    std::thread t([&] {
+        try {
+            KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak);
+        } catch (const std::exception& e) {
+            kivetel = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    masik->Commit();
+    t.join();
+    EXPECT_EQ(kivetel, "");
+    EXPECT_EQ(hibak, QStringList());
+    const QStringList sorok = Db().QueryRows(QStringLiteral("select matnr || ' ' || maktx || ' ' || (naplo like "
+                                                            "'---- % - új tétel:%')::text from kvsap_cikkek order by matnr"));
+    EXPECT_EQ(sorok, (QStringList{L("000000000000100001 Letöltött true"),
+                                  L("000000000000100002 Letöltött true")}));
 }
 
 // Three downloads parsed from their envelopes: new materials, then changed,
