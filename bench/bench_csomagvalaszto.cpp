@@ -9,7 +9,8 @@
 //
 // Creates the database bench_csomagvalaszto from schema/business (see
 // benchdb.h) with one batch article of N packages (default 5 000). Turns
-// repeat until two agree within 10 %.
+// repeat until two agree within 10 %. Prints the statements of each
+// operation and of the bare query.
 //
 //   bench_csomagvalaszto [packages]
 #include "bench/benchkeret.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
 
     QString sql;
     int sorok = 0;
+    quint64 nyitasKorok = 0, frissitesKorok = 0, recalcKorok = 0, nyersKorok = 0;
     auto kor = [&] {
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
         QElapsedTimer t;
@@ -67,15 +69,19 @@ int main(int argc, char** argv)
         l->FCikk_Kod = 1;
         l->FIrany = -1;
         l->FSzuksegesMennyiseg = 250.0;
+        quint64 k0 = conn.RoundTrips();
         l->Inditas();
         l->Elokeszites({}, {});
         const double nyitas = Ms(t);
+        nyitasKorok = conn.RoundTrips() - k0;
         sorok = l->Lista()->RecordCount();
         sql = l->ListaSQL();
 
         t.restart();
+        k0 = conn.RoundTrips();
         l->Frissites();
         const double frissites = Ms(t);
+        frissitesKorok = conn.RoundTrips() - k0;
 
         {
             TDataSet* lista = l->Lista();
@@ -88,10 +94,13 @@ int main(int argc, char** argv)
             lista->EnableControls();
         }
         t.restart();
+        k0 = conn.RoundTrips();
         l->ReCalc();
         const double recalc = Ms(t);
+        recalcKorok = conn.RoundTrips() - k0;
 
         t.restart();
+        k0 = conn.RoundTrips();
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, sql));
         q->ParamByName(QStringLiteral("cikk_kod"))->SetAsInteger(1);
         q->Open();
@@ -100,6 +109,7 @@ int main(int argc, char** argv)
         for (q->First(); !q->Eof(); q->Next())
             osszeg += m->AsFloat();
         const double nyers = Ms(t);
+        nyersKorok = conn.RoundTrips() - k0;
         if (osszeg <= 0)
             std::printf("empty list\n");
         return std::vector<TRatio>{{"open (query, copy, ReCalc) / bare query", nyitas, nyers},
@@ -109,6 +119,9 @@ int main(int argc, char** argv)
     const TSettled s = Settle([&] { return BestOf(5, kor); });
     PrintSettled(s, "picker", "bare query");
     std::printf("rows in the list: %d\n", sorok);
+    std::printf("statements: open %llu, reload %llu, ReCalc %llu; bare query %llu\n",
+                static_cast<unsigned long long>(nyitasKorok), static_cast<unsigned long long>(frissitesKorok),
+                static_cast<unsigned long long>(recalcKorok), static_cast<unsigned long long>(nyersKorok));
     TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
     SetGlobalPgConnection(nullptr);
     return sorok == darab ? 0 : 1;

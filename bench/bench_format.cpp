@@ -1,6 +1,6 @@
 // FormatFloat / FormatDateTime run for every grid cell and export line; the
 // Qt formatting and parsing of the same values in the same process is the
-// reference. A turn times each pair three times, alternating the sides, and
+// reference. A turn times each pair five times, alternating the sides, and
 // keeps each side's best (time per call, each side run long enough to
 // count); turns repeat until two agree. Then it counts the values on which
 // FloatToStr and its reference write different texts.
@@ -108,10 +108,10 @@ int main()
         if (FloatToStr(x, TFormatSettings::Invariant()) != qt)
             ++differ;
     }
-    // A turn is the best of three rounds, each side timed in turn, so that a
+    // A turn is the best of five rounds, each side timed in turn, so that a
     // burst of the machine's other work does not decide a figure.
     const TSettled s = Settle([&] {
-        return BestOf(3, [&] {
+        return BestOf(5, [&] {
             std::vector<TRatio> r;
             // Every side starts from the same values, so that the digits stay alike between turns.
             const auto from = [&](const std::function<void()>& f) {

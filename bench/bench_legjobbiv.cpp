@@ -5,13 +5,15 @@
 // Each run searches every size of the table (products from 40 x 40 to
 // 700 x 1000 mm, with and without bleed and page pairs) on the three common
 // raw sheets, as "START" does, and the reference visits the same divisions.
-// Runs repeat until two runs in a row give ratios within 10 % of each other
-// (at most 20 runs); prints the finder's time per size, the reference's,
-// their ratio (finder / reference), the rows found and the sizes whose rows
+// A turn keeps the best of three rounds of each side, the sides timed in
+// turn; turns repeat until the ratios of two agree within 10 % (settle.h).
+// Prints the finder's time per size, the reference's, their ratio (finder /
+// reference), the calls per size, the rows found and the sizes whose rows
 // differ from the reference's (the finder keeps at most 99 rows and skips a
 // turned count equal to the unturned one of the same printed sheet).
 //
 //   bench_legjobbiv [repeats per run]
+#include "bench/settle.h"
 #include "costing/editor/findbest.h"
 
 #include <QCoreApplication>
@@ -124,9 +126,9 @@ int main(int argc, char** argv)
             ++elteres;
     }
 
-    double elozo = 0;
-    for (int futas = 1; futas <= 20; ++futas) {
-        volatile long long nyelo = 0;
+    const double db = double(ismetles) * double(adatok.size());
+    volatile long long nyelo = 0;
+    const auto kereso = [&] {
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < ismetles; ++i)
@@ -138,8 +140,11 @@ int main(int argc, char** argv)
                     FindBest::Rendezes(s);
                 nyelo = nyelo + s.size();
             }
-        const double kereso = double(t.nsecsElapsed());
-        t.restart();
+        return double(t.nsecsElapsed()) / db / 1000;
+    };
+    const auto referencia = [&] {
+        QElapsedTimer t;
+        t.start();
         for (int i = 0; i < ismetles; ++i)
             for (const FindBest::TKeresesAdatok& a : adatok) {
                 std::vector<TSor> r;
@@ -150,19 +155,22 @@ int main(int argc, char** argv)
                     Rendezes(r);
                 nyelo = nyelo + static_cast<long long>(r.size());
             }
-        const double referencia = double(t.nsecsElapsed());
-        const double arany = kereso / referencia;
-        const double db = double(ismetles) * double(adatok.size());
-        std::printf("run %d: sizes %zu, finder %.2f us/size, reference %.2f us/size, ratio %.3f\n", futas,
-                    adatok.size(), kereso / db / 1000, referencia / db / 1000, arany);
-        if (elozo > 0 && std::abs(arany - elozo) <= 0.1 * elozo) {
-            std::printf("ratio %.3f (two runs within 10 %%), rows %lld, sizes whose rows differ from the "
-                        "reference's: %d\n",
-                        arany, sorok, elteres);
-            return 0;
-        }
-        elozo = arany;
-    }
-    std::printf("the ratio did not settle in 20 runs\n");
-    return 2;
+        return double(t.nsecsElapsed()) / db / 1000;
+    };
+    const TSettled s = Settle(
+        [&] {
+            return BestOf(3, [&] {
+                const double k = kereso();
+                const double r = referencia();
+                std::printf("round: finder %.3f us/size, reference %.3f us/size\n", k, r);
+                return std::vector<TRatio>{{"best sheet, one size on three raw sheets", k, r, "us"}};
+            });
+        },
+        20);
+    std::printf("sizes %zu, %d repeats a round; per size 3 searches and one sort on both sides\n", adatok.size(),
+                ismetles);
+    PrintSettled(s, "finder", "plain loop");
+    std::printf("ratio %.3f, rows %lld, sizes whose rows differ from the reference's: %d\n", s.Ratio(0), sorok,
+                elteres);
+    return s.Settled ? 0 : 2;
 }

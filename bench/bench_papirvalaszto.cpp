@@ -6,15 +6,17 @@
 // shows the shared picker on a part (the list opened), filters it on one
 // group and makes 1,000 cursor moves, each copying the paper into the
 // part; the reference opens the same rows by one plain query, opens the
-// group's rows and copies the same 1,000 rows' fields into the part by
-// hand; a turn keeps the best of three rounds of each side. Import: a
-// ";"-separated file of M rows (default 20,000) loaded and imported in one
-// transaction over the seeded items, which it first keeps in its log entry;
-// the reference reads the same former rows into one text stored in the
+// group's rows and copies the same fields of the same 1,000 rows into the
+// part by hand (name, kind, description, flags, sizes, volume, grammage,
+// price kind and price, and the cut size); a turn keeps the best of three
+// rounds of each side. Import: a ";"-separated file of M rows (default
+// 20,000) loaded and imported in one transaction over the seeded items,
+// which it first keeps in its log entry; the reference reads and splits the
+// same file by hand, reads the same former rows into one text stored in the
 // log, then inserts the same rows, one bound statement each, in one
 // transaction; a turn keeps the best of two rounds of each side. Turns
 // repeat until the ratios of two consecutive turns agree within 10 %
-// (settle.h).
+// (settle.h). Prints the statements of each side.
 //
 //   bench_papirvalaszto [items] [import rows]
 #include "bench/benchkeret.h"
@@ -68,6 +70,23 @@ double Valaszto(TDataSet* Tag)
     return ms;
 }
 
+// The part's value of a list value, as the picker writes it: a missing
+// value into a number or flag column as 0 or false.
+void Iras(TField* f, const QVariant& v)
+{
+    if (!v.isNull() && v.isValid())
+        f->SetAsVariant(v);
+    else if (f->DataType() == ftBoolean)
+        f->SetAsBoolean(false);
+    else if (f->DataType() == ftString || f->DataType() == ftMemo || f->DataType() == ftWideString)
+        f->Clear();
+    else
+        f->SetAsFloat(0);
+}
+
+// The same rows by plain queries, and at every move the picker's copies by
+// hand: the paper's name, kind, description, flags, sizes, volume, grammage
+// and price kind, the price of that kind, and the cut size.
 double Lekerdezes(TDataSet* Tag)
 {
     QElapsedTimer t;
@@ -79,13 +98,35 @@ double Lekerdezes(TDataSet* Tag)
                               QStringLiteral("select * from tvxpapir where 1=1 and pcsoport = :p order by suly, x")));
     q->ParamByName(QStringLiteral("p"))->SetAsInteger(7);
     q->Open();
-    const char* mezok[][2] = {{"papirnev", "nev"},   {"papirx", "x"},        {"papiry", "y"},
-                              {"papirsuly", "suly"}, {"volumen", "volumen"}, {"papirar", "kgar"}};
+    const char* mezok[][2] = {{"papirnev", "nev"},         {"anyagtipus", "anyagtipus"},
+                              {"papirlevelen", "papirlevelen"}, {"nonsf", "nonsf"},
+                              {"minimumanyag", "minimumanyag"}, {"prepresskat", "prepresskat"},
+                              {"papirx", "x"},             {"volumen", "volumen"},
+                              {"papiry", "y"},             {"papirsuly", "suly"},
+                              {"ivesar", "ivesar"}};
+    std::vector<std::pair<TField*, TField*>> parok;
+    for (const auto& m : mezok)
+        if (TField* c = Tag->FindField(QString::fromLatin1(m[0])))
+            parok.emplace_back(c, q->FindField(QString::fromLatin1(m[1])));
+    TField* ivesar = Tag->FieldByName(QStringLiteral("ivesar"));
+    TField* ar = Tag->FieldByName(QStringLiteral("papirar"));
+    TField* ivar = q->FieldByName(QStringLiteral("ivar"));
+    TField* kgar = q->FieldByName(QStringLiteral("kgar"));
+    TField* x = Tag->FieldByName(QStringLiteral("papirx"));
+    TField* y = Tag->FieldByName(QStringLiteral("papiry"));
+    TField* vagas = Tag->FieldByName(QStringLiteral("vagas"));
+    TField* vx = Tag->FieldByName(QStringLiteral("vagottx"));
+    TField* vy = Tag->FieldByName(QStringLiteral("vagotty"));
     for (int i = 0; i < Mozgasok && !q->Eof(); ++i) {
         q->Next();
-        for (const auto& m : mezok)
-            Tag->FieldByName(QString::fromLatin1(m[0]))
-                ->SetAsVariant(q->FieldByName(QString::fromLatin1(m[1]))->AsVariant());
+        for (const auto& [c, f] : parok)
+            Iras(c, f ? f->AsVariant() : QVariant());
+        Iras(ar, (ivesar->AsBoolean() ? ivar : kgar)->AsVariant());
+        double cx = 0, cy = 0;
+        if (SetPapir::VagottMeretSzamitas(cx, cy, vagas->AsInteger(), x->AsFloat(), y->AsFloat(), false)) {
+            vx->SetAsFloat(cx);
+            vy->SetAsFloat(cy);
+        }
     }
     return Ms(t);
 }
@@ -141,21 +182,31 @@ void SimaMentes(TPgConnection& Conn, const benchdb::TBare& Bare)
                  {szoveg});
 }
 
-double SimaBeszuras(TPgConnection& Conn, const benchdb::TBare& Bare, int Sorok)
+// The file read and split by hand, then the same rows inserted, one bound
+// statement each, in one transaction after the former rows are kept.
+double SimaBeszuras(TPgConnection& Conn, const benchdb::TBare& Bare, const QString& Fajl)
 {
     QElapsedTimer t;
     t.start();
+    QFile f(Fajl);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(Fajl + QStringLiteral(" not found"));
+    const QStringList sorok = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     TPgTransaction tr(&Conn);
     SimaMentes(Conn, Bare);
     Conn.ExecSQL(QStringLiteral("delete from tvxpapfo"));
     Conn.ExecSQL(QStringLiteral("insert into tvxpapfo (kod, nev) values (nextval('tvxpapfo_kod_seq'), 'Importált "
                                 "alapanyagok')"));
     Conn.ExecSQL(QStringLiteral("delete from tvxpapir"));
-    for (int i = 1; i <= Sorok; ++i)
+    for (qsizetype i = 1; i < sorok.size(); ++i) {
+        const QStringList m = sorok[i].split(QLatin1Char(';'));
+        const QString megj = (m[1].trimmed() + m[2].trimmed()).trimmed();
         Conn.ExecSQL(QStringLiteral("insert into tvxpapir (cikkszam, nev, papirlevelen, megjegyzes, suly, x, y, kod, "
-                                    "pcsoport) values ($1, $2, $3, $3, $4, 700.5, 1000, 1, 1)"),
-                     {QStringLiteral("A%1").arg(i), QStringLiteral("Műnyomó %1").arg(i),
-                      QStringLiteral("Műnyomó %1matt").arg(i), 80 + i % 20 * 10});
+                                    "pcsoport) values ($1, $2, $3, $3, $4, $5, $6, 1, 1)"),
+                     {m[0].trimmed(), m[1].trimmed(), megj, m[3].trimmed().toInt(),
+                      QString(m[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                      QString(m[5]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()});
+    }
     tr.Commit();
     return Ms(t);
 }
@@ -210,7 +261,7 @@ int main(int argc, char** argv)
                 papirok();
                 const double i = Import(fajl);
                 papirok();
-                const double b = SimaBeszuras(conn, bare, sorok);
+                const double b = SimaBeszuras(conn, bare, fajl);
                 return std::vector<TRatio>{{"material import in one transaction", i, b}};
             });
             std::printf("turn: picker %.1f / %.1f ms, import %.1f / %.1f ms\n", valaszto[0].Figure,
@@ -218,12 +269,35 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             return std::vector<TRatio>{valaszto[0], import[0]};
         });
+        // The statements of one round of each side.
+        papirok();
+        tag->Open();
+        tag->Edit();
+        quint64 k0 = conn.RoundTrips();
+        Valaszto(tag.get());
+        const quint64 valasztoKorok = conn.RoundTrips() - k0;
+        k0 = conn.RoundTrips();
+        Lekerdezes(tag.get());
+        const quint64 lekerdezesKorok = conn.RoundTrips() - k0;
+        tag->Cancel();
+        tag->Close();
+        k0 = conn.RoundTrips();
+        Import(fajl);
+        const quint64 importKorok = conn.RoundTrips() - k0;
+        papirok();
+        k0 = conn.RoundTrips();
+        SimaBeszuras(conn, bare, fajl);
+        // and the two reads of the former rows on the bare connection
+        const quint64 simaKorok = conn.RoundTrips() - k0 + 2;
+        std::printf("statements: picker %llu, plain %llu; import %llu, plain %llu\n",
+                    static_cast<unsigned long long>(valasztoKorok), static_cast<unsigned long long>(lekerdezesKorok),
+                    static_cast<unsigned long long>(importKorok), static_cast<unsigned long long>(simaKorok));
         std::printf("picker over %d items, 1,000 moves copying into a part: %8.2f ms\n", tetelek, s.Figure(0));
         std::printf("plain queries of the same rows and the same copies:     %8.2f ms\n", s.Reference(0));
         std::printf("ratio picker / plain: %.2f\n", s.Ratio(0));
         std::printf("material import of %d rows: %8.2f ms, %.0f rows/s\n", sorok, s.Figure(1),
                     sorok / (s.Figure(1) / 1000));
-        std::printf("plain bound inserts of the same rows: %8.2f ms, %.0f rows/s\n", s.Reference(1),
+        std::printf("the file split by hand, plain bound inserts of the same rows: %8.2f ms, %.0f rows/s\n", s.Reference(1),
                     sorok / (s.Reference(1) / 1000));
         std::printf("ratio import / plain inserts: %.2f\n", s.Ratio(1));
         std::printf("(after %d turns, two within 10 %%: %s)\n", s.Turns, s.Settled ? "yes" : "no");
