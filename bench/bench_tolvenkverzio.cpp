@@ -12,7 +12,8 @@
 // floor in another: its reads, and the values it wrote as one multi-row
 // statement per table. The written values and columns come from a first
 // run of the list, watched before and after each costing. Both sides must
-// leave the same rows, or the bench fails. Turns repeat until two agree.
+// leave the same rows, or the bench fails. A turn keeps the best of three
+// rounds; turns repeat until two agree.
 // Prints the times and statements per version of each side, and the
 // version copied alone (no costing) as a shown line.
 //
@@ -441,7 +442,9 @@ int main(int argc, char** argv)
 
         benchdb::TBare bare(QStringLiteral("bench_tolvenkverzio"));
         double listaTrips = 0, nyersTrips = 0, masolasTrips = 0;
-        const TSettled s = Settle([&] {
+        // A turn keeps the best of three rounds of both sides: a round of
+        // half a second is otherwise at the mercy of the rest of the machine.
+        const auto kor = [&] {
             Torles(conn);
             quint64 rt = conn.RoundTrips();
             QElapsedTimer t;
@@ -485,7 +488,8 @@ int main(int argc, char** argv)
             return std::vector<TRatio>{
                 {"version from the list and costed / the same bare", listaMs, nyersMs},
                 {"version from the list and costed / version copied alone", listaMs, masolasMs, "ms", false}};
-        });
+        };
+        const TSettled s = Settle([&] { return BestOf(3, kor); });
         std::printf("version of %d parts, 30 lines each, ten versions a side (times per version):\n", parts);
         PrintSettled(s, "list+costing", "reference");
         std::printf("  statements per version: list and costing %.1f, the same bare %.1f (copy %s), copy alone %.1f\n",
