@@ -2,7 +2,8 @@
 // invoice of the editor through the picker's list and the job-bag routine
 // (its job line, its own and its packaging's product-fee lines and its
 // waiting items, with their fee texts), against one job bag's bare reads
-// and appends done for each job bag in the same program: the waiting items,
+// and appends done for each job bag in the same program, after the picker's
+// own list statement run bare: the waiting items,
 // the work with the packaging lines, and the tariff codes and fee
 // categories, read through libpq, and the same lines appended to a plain
 // in-memory data set with the fee texts added to a note.
@@ -274,21 +275,32 @@ int main(int argc, char** argv)
             sorok = tetelek->RecordCount();
             return ms / std::max(1, taskak);
         };
-        // The same job bags' bare reads and appends, ms per job bag.
+        // The same job bags' bare reads and appends, ms per job bag: the
+        // picker's list statement with its one parameter bound, then each
+        // job bag's reads.
+        QByteArray listaSql;
+        {
+            SzTaska::TTaskaSzuro sz;
+            sz.Partner = 1;
+            QVariantMap ertekek;
+            listaSql = SzTaska::TaskaListaSQL(sz, ertekek).replace(QStringLiteral(":partner"), QStringLiteral("$1")).toUtf8();
+            if (ertekek.size() != 1)
+                throw Exception(QStringLiteral("the picker's list binds %1 values").arg(ertekek.size()));
+        }
         int nyersSorok = 0;
         auto nyers = [&](int Partner) {
             std::unique_ptr<TClientDataSet> tetelek = SimaTetelek();
             QString memo;
             QElapsedTimer t;
             t.start();
-            PGresult* lista = Futtat(bare.Kapcsolat(),
-                                     "select szam, taskaszam, cim, szamlazni, ear, termekdij, vtsz from taska"
-                                     " where partner = $1 and allapot < 99 order by taskaszam",
-                                     {QByteArray::number(Partner)});
+            PGresult* lista = Futtat(bare.Kapcsolat(), listaSql.constData(), {QByteArray::number(Partner)});
+            const int szam = PQfnumber(lista, "szam"), taskaszam = PQfnumber(lista, "taskaszam"),
+                      cim = PQfnumber(lista, "cim"), ear = PQfnumber(lista, "ear"),
+                      termekdij = PQfnumber(lista, "termekdij"), vtsz = PQfnumber(lista, "vtsz");
             for (int i = 0; i < PQntuples(lista); ++i)
-                NyersTaska(bare.Kapcsolat(), tetelek.get(), memo, atoi(PQgetvalue(lista, i, 0)), Szoveg(lista, i, 1),
-                           Szoveg(lista, i, 2), 1000, Szam(lista, i, 4), atoi(PQgetvalue(lista, i, 5)),
-                           Szoveg(lista, i, 6));
+                NyersTaska(bare.Kapcsolat(), tetelek.get(), memo, atoi(PQgetvalue(lista, i, szam)),
+                           Szoveg(lista, i, taskaszam), Szoveg(lista, i, cim), 1000, Szam(lista, i, ear),
+                           atoi(PQgetvalue(lista, i, termekdij)), Szoveg(lista, i, vtsz));
             const int n = PQntuples(lista);
             PQclear(lista);
             const double ms = Ms(t);

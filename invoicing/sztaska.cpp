@@ -2,6 +2,7 @@
 #include "hooks/invoicinghooks.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -452,6 +453,20 @@ private:
     TKeresok* FElozo;
 };
 
+// While one lives, a field write of the lines does not compute their
+// calculated fields again: a line's are computed once it is posted.
+class TSzamitasTartas {
+public:
+    explicit TSzamitasTartas(TDataSet* D) : FD(D), FElozo(D->AutoCalcFields()) { D->SetAutoCalcFields(false); }
+    ~TSzamitasTartas() { FD->SetAutoCalcFields(FElozo); }
+    TSzamitasTartas(const TSzamitasTartas&) = delete;
+    TSzamitasTartas& operator=(const TSzamitasTartas&) = delete;
+
+private:
+    TDataSet* FD;
+    bool FElozo;
+};
+
 // The head takes the job bag's currency and marks; false where the clerk stops.
 bool TaskaFejElokeszitese(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska)
 {
@@ -495,6 +510,7 @@ int TaskaTetelVtsz(TDataSet* Tetelek, const QString& vtszKod)
         IrMezobe(Tetelek, "kontir", vtsz.Kontir);
         TervixNaplo::Naploz(L(" - kész."));
     } else {
+        TervixNaplo::TNaploKoteg::Kiiras();
         frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod
                                                + L("\" ") + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
         MezoKeres(Tetelek, "AFA")->Clear();
@@ -542,6 +558,7 @@ void VarakozokSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, TDataS
         for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {
             if (!DevizaEgyezik(Szov(Varakozok, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Varakozok, "dev"),
                                Szov(Fej, "dev"))) {
+                TervixNaplo::TNaploKoteg::Kiiras();
                 if (!ny.Csalad1()) {
                     frmTervixMsgDialog::TervixShowMessage(
                         Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik, ezért nem került rá a számlára!")));
@@ -580,6 +597,11 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
         if (!frmTaskaSzamlara::SzamlazandoMennyiseg(taskaszam, q))
             return false;
     }
+
+    // The step lines of the job bag go to the log in one write; the lines'
+    // calculated fields follow each posted line.
+    const TervixNaplo::TNaploKoteg naplo;
+    const TSzamitasTartas szamitas(Tetelek);
 
     // The work, the packaging lines and every tariff code and fee category
     // the lines look up, read before the first line.

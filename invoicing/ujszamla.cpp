@@ -322,6 +322,10 @@ void TUjSzamlaForm::AdatkeszletekLetrehozasa()
     TKSzamal->setObjectName(L("TKSzamal"));
     MezoTabla::Mezok(TKSzamal, TervixSzamlaMentes::SorMezok());
     TKSzamal->OnNewRecord = std::bind_front(&TUjSzamlaForm::on_TKSzamal_NewRecord, this);
+    FTetelMezok = {F(TKSzamal, "DB"),     F(TKSzamal, "NETTO"),    F(TKSzamal, "ENG"),       F(TKSzamal, "FELAR"),
+                   F(TKSzamal, "AFA"),    F(TKSzamal, "Total"),    F(TKSzamal, "Ntotal"),    F(TKSzamal, "Brutto"),
+                   F(TKSzamal, "afatotal"), F(TKSzamal, "tipus"),  F(TKSzamal, "tipusnev"), F(TKSzamal, "adattipus"),
+                   F(TKSzamal, "adatnev"), F(TKSzamal, "adat")};
     TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
     // A tariff code of the register brings its rate; on 5012 and 15012 a
     // product category brings its accounting code for the partner's country.
@@ -1278,20 +1282,20 @@ TBcd TUjSzamlaForm::VtszAfa(const QString& Vtsz, QString* Adomentes) const
     return F(q.get(), "afa")->AsBCD();
 }
 
-void TUjSzamlaForm::TetelCalcFields(TDataSet* d)
+void TUjSzamlaForm::TetelCalcFields(TDataSet*)
 {
+    const TTetelMezok& m = FTetelMezok;
     TBcd n, b;
-    TervixSzamlaData::TetelErtekKeplet(F(d, "DB")->AsBCD(), F(d, "NETTO")->AsBCD(), F(d, "ENG")->AsBCD(),
-                                       F(d, "FELAR")->AsBCD(), TBcd(F(d, "AFA")->AsInteger()), TBcd(1), false, n, b);
-    F(d, "Total")->SetAsBCD(n);
-    F(d, "Ntotal")->SetAsBCD(n);
-    F(d, "Brutto")->SetAsBCD(b);
-    F(d, "afatotal")->SetAsBCD(b - n);
-    const int t = F(d, "tipus")->AsInteger();
-    F(d, "tipusnev")->SetAsString(t >= 0 && t <= 3 ? L(Tetelttipusok[t]) : QString());
-    const int at = F(d, "adattipus")->AsInteger();
-    F(d, "adatnev")->SetAsString(at == 1 ? L("Számla: ") + F(d, "adat")->AsString()
-                                         : (at == 4 ? L("Táska cikk") : QString()));
+    TervixSzamlaData::TetelErtekKeplet(m.Db->AsBCD(), m.Netto->AsBCD(), m.Eng->AsBCD(), m.Felar->AsBCD(),
+                                       TBcd(m.Afa->AsInteger()), TBcd(1), false, n, b);
+    m.Total->SetAsBCD(n);
+    m.Ntotal->SetAsBCD(n);
+    m.Brutto->SetAsBCD(b);
+    m.Afatotal->SetAsBCD(b - n);
+    const int t = m.Tipus->AsInteger();
+    m.Tipusnev->SetAsString(t >= 0 && t <= 3 ? L(Tetelttipusok[t]) : QString());
+    const int at = m.Adattipus->AsInteger();
+    m.Adatnev->SetAsString(at == 1 ? L("Számla: ") + m.Adat->AsString() : (at == 4 ? L("Táska cikk") : QString()));
 }
 
 void TUjSzamlaForm::TetelBeforePost(TDataSet* d)

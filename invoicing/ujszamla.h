@@ -201,6 +201,14 @@ private:
     void Bekotes();
     void TetelCalcFields(TDataSet* d);
     void TetelBeforePost(TDataSet* d);
+    // The line fields the computed fields read and write, found once: the
+    // computation runs at every field write of a line.
+    struct TTetelMezok {
+        TField *Db = nullptr, *Netto = nullptr, *Eng = nullptr, *Felar = nullptr, *Afa = nullptr, *Total = nullptr,
+               *Ntotal = nullptr, *Brutto = nullptr, *Afatotal = nullptr, *Tipus = nullptr, *Tipusnev = nullptr,
+               *Adattipus = nullptr, *Adatnev = nullptr, *Adat = nullptr;
+    };
+    TTetelMezok FTetelMezok;
     // What a posted line of this tariff code does with its exemption code:
     // Van false for a code missing from the register; Allit: set to
     // Adomentes (empty for a taxed code). While lines are appended with the

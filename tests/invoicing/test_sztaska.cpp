@@ -251,6 +251,31 @@ TEST_F(TaskakSzamlara, AJobBagWithFeesAndWaitingItemsIsInvoicedOnce)
     EXPECT_EQ(Ertek(L("select jel from szadm")), L("21/")) << "the parameter row is untouched";
 }
 
+// The lines' computed net and gross follow the values each line was posted
+// with, and a line edited by hand after the job bag is put on computes them
+// at once again.
+TEST_F(TaskakSzamlara, EachLinesTotalsAreThoseOfItsPostedValues)
+{
+    TUjSzamlaForm* f = Uj(5);
+    auto taska = Nyit(L("select * from taska where szam = 101"));
+    auto varakozok = Nyit(L("select * from szamla where taska = 101 and dev <> 'EUR' order by kod"));
+    ASSERT_TRUE(SzTaska::TaskaSzamlara(f->TSzamfo, f->TKSzamal, taska.get(), 400, varakozok.get()));
+    TDataSet* t = f->TKSzamal;
+    QStringList osszegek;
+    for (t->First(); !t->Eof(); t->Next())
+        osszegek << t->FieldByName(L("Total"))->AsBCD().ToString() + L("|") + t->FieldByName(L("Brutto"))->AsBCD().ToString();
+    EXPECT_EQ(osszegek, (QStringList{L("32000|40640"), L("5700|7239"), L("144|182.88"), L("5000|6350"),
+                                     L("3000|3810"), L("2400|3048"), L("250.8|318.52")}));
+    EXPECT_EQ(f->NettoOsszesen().ToString(), L("48494.8"));
+
+    t->First();
+    t->Edit();
+    t->FieldByName(L("DB"))->SetAsBCD(TBcd(500));
+    EXPECT_EQ(t->FieldByName(L("Total"))->AsBCD().ToString(), L("40000")) << "before the line is posted";
+    t->Post();
+    EXPECT_EQ(f->NettoOsszesen().ToString(), L("56494.8"));
+}
+
 // A failure at every statement of a save made of a picked job bag leaves
 // the waiting items, the job bag and every other table as they were.
 TEST_F(TaskakSzamlara, AFailureAtEveryStatementLeavesTheWaitingItemsAndTheJobBag)
