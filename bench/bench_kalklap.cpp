@@ -16,8 +16,8 @@
 // both sides are printed, and the run fails when they differ. Turns repeat
 // until the ratios of two consecutive turns agree within 10 % (settle.h).
 // Prints the time per part of the large sheet against the small one's, the
-// large sheet against the plain drawing, the pages per second and the peak
-// memory.
+// large sheet against the plain drawing, the pages per second, the
+// statements a sheet of each side and the peak memory.
 //
 //   bench_kalklap [parts]
 #include "bench/benchkeret.h"
@@ -537,7 +537,13 @@ int main(int argc, char** argv)
         Kalklap(1, nagyPdf);  // first use: the holder and the caches
         const benchdb::TBare bare(QStringLiteral("bench_kalklap"));
         const QRectF terulet = RKalkLap::GetKalkLapForm()->Report->PrintAreaPx();
+        // the statements of one sheet on each side (the plain drawing's own three reads sent bare)
+        quint64 u0 = conn.StatementsSent();
+        Kalklap(1, nagyPdf);
+        const quint64 lapUtasitas = conn.StatementsSent() - u0;
+        u0 = conn.StatementsSent();
         Egyszeru(bare.Kapcsolat(), 1, terulet, egyszeruPdf);
+        const quint64 egyszeruUtasitas = conn.StatementsSent() - u0 + 3;
         const qint64 hwm0 = StatusKb("VmHWM:");
         int oldalak = 0;
         TEgyszeru egyszeru;
@@ -563,6 +569,8 @@ int main(int argc, char** argv)
         const qint64 hwm = StatusKb("VmHWM:");
         std::printf("costing sheet of %d parts (%d cost lines, %d pages) and of %d parts, written to PDF\n", parts,
                     GyekData->TKtg->RecordCount(), oldalak, kis);
+        std::printf("statements a sheet: sheet %llu, plain drawing %llu\n", static_cast<unsigned long long>(lapUtasitas),
+                    static_cast<unsigned long long>(egyszeruUtasitas));
         PrintSettled(s, "sheet", "plain");
         // What each side draws: the PDF writer's time goes by the texts a page.
         TRKalkLapForm* f = RKalkLap::GetKalkLapForm();

@@ -8,11 +8,13 @@
 //   row fetched with its calculated fields read) against the same SQL text
 //   with the same values through PQexecParams, every value read;
 // - the calculated fields of the 300 000 rows (Leker::Szamitas) against a
-//   plain loop over the same numbers that computes the same fields inline;
+//   plain loop over the same numbers that computes the same fields inline,
+//   the fastest of five rounds of each;
 // - the XLSX export of 100 000 rows through the grid export against a plain
 //   libxlsxwriter write of the same cells.
 // Time in ms and the peak memory each adds (VmHWM after /proc/self/clear_refs,
-// in MB). Turns repeat until the ratios of two agree within 10 %.
+// in MB), and the statements the list sends. Turns repeat until the ratios
+// of two agree within 10 %.
 //
 //   bench_leker [quotes [keep [list]]]   (keep: the seeded database of an earlier
 //   run; list: the list step alone)
@@ -155,6 +157,7 @@ int main(int argc, char** argv)
         exportSzuro.SzamIg = QString::number(ajanlatok / 3);
         QTemporaryDir dir;
         long sorok = 0, bareSorok = 0, exportSorok = 0;
+        quint64 listaUtasitas = 0;
 
         // each turn as it ends, for a run cut short
         const auto kiir = [](const std::vector<TRatio>& r) {
@@ -171,8 +174,10 @@ int main(int argc, char** argv)
                 f->InitLeker(lmAjanlat);
                 qint64 m0 = PeakReset();
                 QElapsedTimer t;
+                const quint64 u0 = conn.StatementsSent();
                 t.start();
                 f->SetSQL(false);
+                listaUtasitas = conn.StatementsSent() - u0;
                 TDataSet* q = f->qLista;
                 const int mezok = q->FieldCount();
                 long hossz = 0;
@@ -211,15 +216,21 @@ int main(int argc, char** argv)
                     return kiir(r);
 
                 // The calculated fields of every row.
+                // Five rounds of each side in turn, the fastest of each: one round is short.
                 const TNyomdaProfil p(7, {});
-                t.restart();
-                double osszeg = 0;
-                for (const Leker::TLekerSor& sor : adatok)
-                    osszeg += Osszeg(Leker::Szamitas(sor, p));
-                const double szamMs = Ms(t);
-                t.restart();
-                const double simaOsszeg = SimaSzamitas(adatok, p);
-                const double simaMs = Ms(t);
+                double osszeg = 0, simaOsszeg = 0, szamMs = 0, simaMs = 0;
+                for (int k = 0; k < 5; ++k) {
+                    t.restart();
+                    osszeg = 0;
+                    for (const Leker::TLekerSor& sor : adatok)
+                        osszeg += Osszeg(Leker::Szamitas(sor, p));
+                    const double a = Ms(t);
+                    t.restart();
+                    simaOsszeg = SimaSzamitas(adatok, p);
+                    const double b = Ms(t);
+                    szamMs = k == 0 ? a : std::min(szamMs, a);
+                    simaMs = k == 0 ? b : std::min(simaMs, b);
+                }
                 if (std::abs(osszeg - simaOsszeg) > 1e-3 * std::abs(simaOsszeg) + 1)
                     std::printf("the sums differ: %.2f against %.2f\n", osszeg, simaOsszeg);
                 r.push_back({"calculated fields", szamMs, simaMs});
@@ -276,6 +287,7 @@ int main(int argc, char** argv)
             },
             6);
         std::printf("%d quotes, %ld list rows a turn, %ld rows exported\n", ajanlatok, sorok / s.Turns, exportSorok);
+        std::printf("statements of the list: %llu (plain: 1)\n", static_cast<unsigned long long>(listaUtasitas));
         PrintSettled(s, "list", "plain");
         SetGlobalPgConnection(nullptr);
     });

@@ -3,8 +3,10 @@
 // query that classifies every invoice of the period in one pass over its
 // nav_trans rows, in the same process; first without the index on
 // szamfo (cegkod, kelt) and with a plain one on nav_trans (szamfo_kod), then
-// on the schema's indexes (that one, and the covering one on nav_trans). Prints the time of both forms, their ratio, the
-// rows per page of both (they must agree) and the plans.
+// on the schema's indexes (that one, and the covering one on nav_trans),
+// each after a vacuum as autovacuum leaves the tables. Prints the time of
+// both forms, their ratio, the statements of both, the rows per page of
+// both (they must agree) and the plans.
 //
 // Creates the database bench_navlapok from schema/business (see benchdb.h)
 // and seeds it with invoices (first argument, default 292 000) and about
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +60,9 @@ void Feltoltes(TPgConnection& c, int Szamlak)
                       QStringLiteral("kod % 20 = 9")));
     c.ExecSQL(sor.arg(QStringLiteral("'bekuldendo'"), QStringLiteral("true"), QStringLiteral("null"),   // sql-from-code: literals
                       QStringLiteral("kod % 40 = 19")));
-    c.ExecSQL(QStringLiteral("analyze"));
+    // As autovacuum leaves a table after its inserts: statistics and the
+    // visibility map, which lets a page read the attempts from the index.
+    c.ExecSQL(QStringLiteral("vacuum analyze"));
 }
 
 struct TLap {
@@ -167,11 +172,20 @@ void Kor(const char* Cim, QDate Tol, QDate Ig)
         return std::vector<TRatio>{{std::string("seven pages / one query, ") + Cim, a, b, "ms"}};
     };
     PrintSettled(Settle(turn), "seven pages", "one query");
+    TPgConnection* c = GlobalPgConnection.data();
+    const quint64 eleje = c->StatementsSent();
+    HetLap(Tol, Ig);
+    const quint64 hetUtasitas = c->StatementsSent() - eleje;
+    Egyben(Tol, Ig);
+    std::printf("statements a refresh: seven pages %llu, one query %llu\n", static_cast<unsigned long long>(hetUtasitas),
+                static_cast<unsigned long long>(c->StatementsSent() - eleje - hetUtasitas));
     const std::vector<TLap> lapok = Lapok();
     for (size_t i = 0; i < lapok.size(); ++i)
         std::printf("  %-20s %8d %8d %s\n", lapok[i].Nev, het[i], egy[i], het[i] == egy[i] ? "same" : "DIFFERENT");
     auto q = Lekerdezes(QStringLiteral("explain ") + lapok[4].Sql, {}, Tol, Ig);
     benchdb::TervKiiras(QStringLiteral("EXPLAIN, page \"nem befogadott\":"), benchdb::Terv(q.get()));
+    auto tr = Lekerdezes(QStringLiteral("explain ") + lapok[6].Sql, {}, Tol, Ig);
+    benchdb::TervKiiras(QStringLiteral("EXPLAIN, page \"tranzakció/számla\":"), benchdb::Terv(tr.get()));
     auto e = Lekerdezes(QStringLiteral("explain ") + KEgyben, {}, Tol, Ig);
     benchdb::TervKiiras(QStringLiteral("EXPLAIN, one query:"), benchdb::Terv(e.get()));
     std::fflush(stdout);
@@ -194,14 +208,22 @@ int main(int argc, char** argv)
         const QDate ig = QDate(2020, 1, 1).addDays(szamlak / 300 / 2), tol = ig.addDays(-napok + 1);
         std::printf("bench_navlapok: %d invoices, %d nav_trans rows, period %s .. %s\n", szamlak, sorok,
                     qPrintable(tol.toString(Qt::ISODate)), qPrintable(ig.toString(Qt::ISODate)));
+        // The schema's own definitions, made again after the first round.
+        QStringList indexek;
+        for (const char* nev : {"ix_szamfo_ceg_kelt", "nav_trans_szamfo"})
+            indexek << conn.QueryValue(QStringLiteral("select pg_get_indexdef(cast($1 as regclass))"),
+                                       {QString::fromLatin1(nev)})
+                           .toString();
         conn.ExecSQL(QStringLiteral("drop index nav_trans_szamfo; drop index ix_szamfo_ceg_kelt;"
-                                    "create index bench_nav_trans_szamla on nav_trans (szamfo_kod); analyze"));
+                                    "create index bench_nav_trans_szamla on nav_trans (szamfo_kod)"));
+        conn.ExecSQL(QStringLiteral("vacuum analyze"));
         Kor("without szamfo (cegkod, kelt), nav_trans (szamfo_kod) without its included columns", tol, ig);
-        conn.ExecSQL(QStringLiteral("drop index bench_nav_trans_szamla;"
-                                    "create index ix_szamfo_ceg_kelt on szamfo (cegkod, kelt);"
-                                    "create index nav_trans_szamfo on nav_trans (szamfo_kod)"
-                                    " include (statusz, feladando, teszt_feladas, transaction_id); analyze"));
-        Kor("schema's indexes: szamfo (cegkod, kelt), nav_trans (szamfo_kod) include (...)", tol, ig);
+        conn.ExecSQL(QStringLiteral("drop index bench_nav_trans_szamla"));
+        for (const QString& ix : indexek)
+            conn.ExecSQL(ix);
+        conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        std::printf("the schema's indexes:\n  %s\n", qPrintable(indexek.join(QStringLiteral("\n  "))));
+        Kor("schema's indexes", tol, ig);
         SetGlobalPgConnection(nullptr);
     });
 }

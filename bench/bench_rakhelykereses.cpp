@@ -10,9 +10,10 @@
 // and ranks each one's candidates the test putaway's way
 // (MRBetarolas::BetarolasiLehetosegekSQL), and, in between, the same SQL
 // texts with the same values through PQexecParams, just-in-time compilation
-// off on both sides as in the application's sessions. Prints EXPLAIN ANALYZE
-// of both, p50 and p95 of each against the bare query and their ratios;
-// turns repeat until two agree within 10 %.
+// off on both sides as in the application's sessions; each pallet three
+// times a side, the fastest run kept. Prints EXPLAIN ANALYZE of both, p50
+// and p95 of each against the bare query and their ratios; turns repeat
+// until two agree within 10 %.
 //
 //   bench_rakhelykereses [locations]
 #include "bench/benchkeret.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -123,24 +125,65 @@ int main(int argc, char** argv)
                        bare.Terv("analyze " + Csupasz(r.SQL, r.Nevek).toUtf8(), Ertekek(r)));
         }
         long jeloltSzam = 0, hossz = 0, bareHossz = 0;
+        quint64 keresesUtasitas = 0, rangsorUtasitas = 0, keresesek = 0;
+        // Each pallet runs CKor times on both sides, the side that starts
+        // taking turns, and each side keeps its fastest run: one sample of a
+        // few hundred milliseconds is otherwise at the mercy of the rest of
+        // the machine.
+        constexpr int CKor = 3;
         const TSettled s = Settle([&] {
             std::vector<double> l, lb, r, rb;
             for (const TRakhelyIgeny& ig : igenyek) {
-                QElapsedTimer t;
-                t.start();
-                const QList<int> jeloltek = dm.getMRRakhelyLista(ig, false);
-                l.push_back(Ms(t));
-                jeloltSzam += jeloltek.size();
                 const TRakhelyKeresesSQL k = TMagasRaktarData::RakhelyKeresesSQL(ig, elemKod(ig));
-                lb.push_back(bare.Ido(Csupasz(k.SQL, k.Nevek).toUtf8(), Ertekek(k), bareHossz));
-
+                const QByteArray kereses = Csupasz(k.SQL, k.Nevek).toUtf8();
+                QList<int> jeloltek;
+                double kl = 1e300, klb = 1e300, rl = 1e300, rlb = 1e300;
+                for (int kor = 0; kor < CKor; ++kor) {
+                    const auto modul = [&] {
+                        const quint64 eleje = conn.StatementsSent();
+                        QElapsedTimer t;
+                        t.start();
+                        jeloltek = dm.getMRRakhelyLista(ig, false);
+                        kl = std::min(kl, Ms(t));
+                        keresesUtasitas += conn.StatementsSent() - eleje;
+                        ++keresesek;
+                    };
+                    const auto csupasz = [&] { klb = std::min(klb, bare.Ido(kereses, Ertekek(k), bareHossz)); };
+                    if (kor % 2 == 0) {
+                        modul();
+                        csupasz();
+                    } else {
+                        csupasz();
+                        modul();
+                    }
+                }
+                jeloltSzam += jeloltek.size();
                 const TRakhelyKeresesSQL rs =
                     MRBetarolas::BetarolasiLehetosegekSQL(jeloltek, ig.PalettaX, ig.Magassag, ig.Teher, ig.Bontott);
-                t.start();
-                auto q = TMagasRaktarData::RakhelyKeresesNyitasa(rs);
-                hossz += Olvasas(q.get());
-                r.push_back(Ms(t));
-                rb.push_back(bare.Ido(Csupasz(rs.SQL, rs.Nevek).toUtf8(), Ertekek(rs), bareHossz));
+                const QByteArray rangsor = Csupasz(rs.SQL, rs.Nevek).toUtf8();
+                for (int kor = 0; kor < CKor; ++kor) {
+                    const auto modul = [&] {
+                        const quint64 eleje = conn.StatementsSent();
+                        QElapsedTimer t;
+                        t.start();
+                        auto q = TMagasRaktarData::RakhelyKeresesNyitasa(rs);
+                        hossz += Olvasas(q.get());
+                        rl = std::min(rl, Ms(t));
+                        rangsorUtasitas += conn.StatementsSent() - eleje;
+                    };
+                    const auto csupasz = [&] { rlb = std::min(rlb, bare.Ido(rangsor, Ertekek(rs), bareHossz)); };
+                    if (kor % 2 == 0) {
+                        modul();
+                        csupasz();
+                    } else {
+                        csupasz();
+                        modul();
+                    }
+                }
+                l.push_back(kl);
+                lb.push_back(klb);
+                r.push_back(rl);
+                rb.push_back(rlb);
             }
             return std::vector<TRatio>{
                 {"search p50", Percentilis(l, 0.50), Percentilis(lb, 0.50)},
@@ -149,8 +192,12 @@ int main(int argc, char** argv)
                 {"test putaway ranking p95", Percentilis(r, 0.95), Percentilis(rb, 0.95)},
             };
         });
-        std::printf("%d locations, %d contents rows, %d pallets a turn, %ld candidates in all\n", helyek, 2 * helyek,
-                    CMinta, jeloltSzam);
+        std::printf("%d locations, %d contents rows, %d pallets a turn (each the fastest of %d runs a side),"
+                    " %ld candidates in all\n",
+                    helyek, 2 * helyek, CMinta, CKor, jeloltSzam);
+        std::printf("statements a search: data module %.2f (the element's and the store's look-ups, then the"
+                    " search), bare 1; a ranking: data module %.2f, bare 1\n",
+                    double(keresesUtasitas) / double(keresesek), double(rangsorUtasitas) / double(keresesek));
         PrintSettled(s, "data module", "bare libpq");
         for (size_t k = 0; k < s.Last.size(); ++k)
             std::printf("%s: the data module adds %+.1f %% over the bare query\n", s.Last[k].Name.c_str(),

@@ -9,8 +9,9 @@
 // invoice save, then as many bare transactions of the same shape (the
 // parameter row locked and advanced, head and lines inserted, the partner's
 // debt recomputed, the follow-up steps queued) through PQexecParams. It
-// prints saves per second, p95 latency and the mean lock-hold time (the
-// parameter row locked until the commit returned) for both; a save of a
+// prints saves per second, p95 latency and the mean lock-hold time (from
+// the statement that asks for the numbering's lock, waiting included, until
+// the commit returned) for both; a save of a
 // 2 000-line invoice (its statements and time, the best of five) against
 // one multi-row insert of its own lines sent bare as one array per column
 // (and, shown, against lines the server makes itself); and the debt refresh
@@ -170,7 +171,10 @@ int Kliens(bool Nyers, int Index, int Darab)
     bool zarolva = false;
     if (!Nyers)
         SetStatementHook(&conn, [&](const QString& Sql) {
-            if (!zarolva && Sql.contains(QStringLiteral("for update"))) {
+            // From the statement that asks for the numbering's lock (its
+            // queue, or the row itself), as the bare side's begin.
+            if (!zarolva && (Sql.contains(QStringLiteral("pg_advisory_xact_lock")) ||
+                             Sql.contains(QStringLiteral("for update")))) {
                 zarolva = true;
                 zar.start();
             }

@@ -57,10 +57,17 @@ TPgConnection* TranzakcioKapcsolat(TPgTransaction& tr)
 }
 
 // Locks the parameter row for the rest of the caller's transaction and
-// answers its values by column; the lock waits at most 10 seconds.
+// answers its values by column; the lock waits at most 10 seconds. The
+// workstations queue for it in the order they asked, by a lock of the
+// transaction taken first: the server hands a row lock on after a commit
+// to whichever asks next, so under load a save could lose many turns in a
+// row.
 QVariantMap ZaroltParameterSor(TPgConnection* c)
 {
-    c->QueryValue(QStringLiteral("select set_config('lock_timeout', '10000', true)"));
+    // The time-out is set before the queue's lock, in a subquery the
+    // server runs first.
+    c->ExecSQL(QStringLiteral("select pg_advisory_xact_lock(hashtext('szadm'), 0) from (select"
+                              " set_config('lock_timeout', '10000', true)) t"));
     TPgQuery q;
     q.SetConnection(c);
     q.SetSQLText(QStringLiteral("select ctid::text as sor_ctid, * from szadm limit 1 for update"));

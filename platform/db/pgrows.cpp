@@ -103,6 +103,13 @@ bool TPgRows::AsBoolean(int row, int col) const
     return F->Value(row, col).toBool();
 }
 
+double TPgRows::AsDateTime(int row, int col) const
+{
+    if (IsNull(row, col))
+        return 0;
+    return F->Value(row, col).toDouble();
+}
+
 QByteArrayView TPgRows::Text(int row, int col) const
 {
     const PGresult* r = F->Result.get();

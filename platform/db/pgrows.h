@@ -27,6 +27,8 @@ public:
     qint64 AsInt64(int row, int col) const;
     double AsFloat(int row, int col) const;
     bool AsBoolean(int row, int col) const;
+    // A date, time or timestamp as days from 1899-12-30.
+    double AsDateTime(int row, int col) const;
     // The value as the server sent it (empty when null), valid while the rows are.
     QByteArrayView Text(int row, int col) const;
 

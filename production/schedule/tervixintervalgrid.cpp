@@ -11,6 +11,7 @@
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgrows.h"
 #include "platform/gui/dialogs.h"
 
 #include <QDateTime>
@@ -351,36 +352,37 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
     TDateTime tol = 0, ig = 0;
     g->MiAzIdoszak(tol, ig);
     const TDateTime ota = IncSecond(FUtolsoFrissites, -TTervixIntervalGrid::FrissitesAtfedesMp);
-    TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral(
-        "select kod, idopont, hossza_perc, x_aktiv, x_mod_date, null::text as most from termel where gep=:gepkod and "
-        "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"
-        " union all select null, null, null, null, null, to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')"));
-    std::unique_ptr<TTervixQuery> qq(q);
+    if (!FUjTetelQuery)
+        FUjTetelQuery.reset(CreateTervixQuery(nullptr, QStringLiteral(
+            "select kod, idopont, hossza_perc, x_aktiv, x_mod_date, null::text as most from termel where gep=:gepkod and "
+            "x_mod_date > :UtolsoFrissites and idopont between :tol and :ig"
+            " union all select null, null, null, null, null, to_char(clock_timestamp(), 'YYYY-MM-DD HH24:MI:SS.MS')")));
+    TTervixQuery* q = FUjTetelQuery.get();
     q->ParamByName(QStringLiteral("gepkod"))->SetAsInteger(FGepkod);
     q->ParamByName(QStringLiteral("UtolsoFrissites"))->SetAsDateTime(ota);
     q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(tol);
     q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(ig);
-    q->Open();
+    // The rows are read once, front to back, straight from the result.
+    const TPgRows sorok = PgReadRows(*q);
     TDateTime most = 0;
     bool idoVolt = false;
     bool eredmeny = false;
     bool volt = false;
-    TField* fKod = q->FBN(QStringLiteral("kod"));
-    TField* fAktiv = q->FBN(QStringLiteral("x_aktiv"));
-    TField* fIdopont = q->FBN(QStringLiteral("idopont"));
-    TField* fHossz = q->FBN(QStringLiteral("hossza_perc"));
-    TField* fMost = q->FBN(QStringLiteral("most"));
-    while (!q->Eof()) {
-        if (fKod->IsNull()) {
-            most = SqlIdoOlvas(fMost->AsString());
+    const int cKod = sorok.Column(QStringLiteral("kod"));
+    const int cAktiv = sorok.Column(QStringLiteral("x_aktiv"));
+    const int cIdopont = sorok.Column(QStringLiteral("idopont"));
+    const int cHossz = sorok.Column(QStringLiteral("hossza_perc"));
+    const int cMost = sorok.Column(QStringLiteral("most"));
+    for (int r = 0; r < sorok.RowCount(); ++r) {
+        if (sorok.IsNull(r, cKod)) {
+            most = SqlIdoOlvas(QString::fromUtf8(sorok.Text(r, cMost)));
             idoVolt = true;
-            q->Next();
             continue;
         }
-        const int kod = fKod->AsInteger();
-        const bool aktiv = fAktiv->AsBoolean();
-        const TDateTime kezd = fIdopont->AsDateTime();
-        const int hossz = std::max(0, fHossz->AsInteger());
+        const int kod = sorok.AsInteger(r, cKod);
+        const bool aktiv = sorok.AsBoolean(r, cAktiv);
+        const TDateTime kezd = sorok.AsDateTime(r, cIdopont);
+        const int hossz = std::max(0, sorok.AsInteger(r, cHossz));
         TTervixIntervalItem* it = KodSzerint(kod);
         bool valtozott;
         if (it)
@@ -402,9 +404,7 @@ bool TTervixIntervalColumn::TetelEllenorzes(TTervixIntervalItem* Item)
                 Take(it);
             }
         }
-        q->Next();
     }
-    q->Close();
     FUtolsoFrissites = idoVolt ? most : TTervixIntervalGrid::SzerverIdo();
     if (volt)
         g->PapirValtozasVizsgalat();

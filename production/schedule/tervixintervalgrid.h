@@ -31,6 +31,7 @@ class TPgConnection;
 class TTervixIntervalColumn;
 class TTervixIntervalColumnList;
 class TTervixIntervalGrid;
+class TTervixQuery;
 
 // One programme item, one termel row.
 struct TTervixIntervalDataRecord {
@@ -254,6 +255,8 @@ private:
     int FTMKKateg = -1;
     int FGepkod = 0;
     TDateTime FUtolsoFrissites = 0;
+    // The changed-rows query, made at the first refresh and kept.
+    std::unique_ptr<TTervixQuery> FUjTetelQuery;
     TMuszak FMuszakok[3];
     int FMuszak = 0;
 };

@@ -31,8 +31,10 @@ CREATE TABLE nav_trans (
     uzenet                   text,
     megjegyzes               text
 );
--- The overview's pages read an invoice's attempts from the index alone.
-CREATE INDEX nav_trans_szamfo ON nav_trans (szamfo_kod) INCLUDE (statusz, feladando, teszt_feladas, transaction_id);
+-- The overview's pages read an invoice's attempts from the index alone,
+-- the transaction list's order by the attempt's time among them.
+CREATE INDEX nav_trans_szamfo ON nav_trans (szamfo_kod)
+    INCLUDE (statusz, feladando, teszt_feladas, transaction_id, x_ins_date);
 CREATE INDEX nav_trans_statusz ON nav_trans (statusz) WHERE feladando;
 CREATE INDEX nav_trans_tranzakcio ON nav_trans (ceg_kod, transaction_id);
 -- At most one open reporting attempt per invoice and test flag; a row in a

@@ -814,6 +814,35 @@ TEST_F(PgQuerySuite, ReadRowsGiveTheValuesTheFieldsRead)
     EXPECT_THROW(PgReadRows(*Query(QStringLiteral("create temp table nem_sor (x int)"))), EDatabaseError);
 }
 
+TEST_F(PgQuerySuite, ReadRowsGiveTheDatesAndTimesTheFieldsRead)
+{
+    const QString sql = QStringLiteral(
+        "select v.d, v.t, v.tz, v.o from (values"
+        " (date '2026-03-02', timestamp '2026-03-02 06:40:00', timestamptz '2026-03-02 06:40:00+01', time '06:40'),"
+        " (date '1899-12-30', timestamp '2026-12-30 15:31:15.123', timestamptz '2026-07-01 23:59:59.999+02',"
+        "  time '23:59:59.999'),"
+        " (date '1850-01-01', timestamp '1850-01-01 12:00:00', null, time '00:00'),"
+        " (date '0044-03-15 BC', timestamp 'infinity', timestamptz '-infinity', null),"
+        " (null, null, null, null)) as v(d, t, tz, o)");
+    auto q = Query(sql);
+    auto r = Query(sql);
+    q->Open();
+    const TPgRows rows = PgReadRows(*r);
+    ASSERT_EQ(rows.RowCount(), 5);
+    ASSERT_EQ(rows.RowCount(), q->RecordCount());
+    auto bits = [](double d) { return std::bit_cast<quint64>(d); };
+    int row = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++row)
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(c).toStdString());
+            EXPECT_EQ(bits(rows.AsDateTime(row, c)), bits(q->Fields()[c]->AsDateTime()));
+        }
+    EXPECT_EQ(rows.AsDateTime(0, 0), 46083.0);
+    EXPECT_EQ(rows.AsDateTime(1, 0), 0.0);
+    EXPECT_LT(rows.AsDateTime(2, 1), 0.0);
+    EXPECT_EQ(rows.AsDateTime(4, 1), 0.0);
+}
+
 TEST_F(PgQuerySuite, CellsReadAsTextAndFloatAsTheirValuesRead)
 {
     // Doubles of every shape: random bit patterns, decimals of every scale,
