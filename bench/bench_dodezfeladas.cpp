@@ -4,9 +4,14 @@
 // voucher the store look-up, per line the item and unit translation, the
 // insert, the posted-voucher record written before and after), against a
 // plain Python script that sends the same recorded requests of the turn one
-// after another to the same server in the same run. Each turn posts new
-// vouchers; turns repeat until the ratios of two agree within 10 % (at most
-// four). Prints both wall times, their ratio and the calls per voucher.
+// after another to the same server in the same run, and writes the same
+// package log files for the calls the program's logging transports make
+// (each file after the 15 ms wait that keeps two names apart, the passwords
+// masked). Each turn posts new vouchers; turns repeat until the ratios of
+// two agree within 10 % (at most four). Prints both wall times, their
+// ratio, the calls and the log files per voucher, and the part of a
+// voucher's time the logging waits take. The bench fails when the two
+// sides write different numbers of log files.
 //
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
 // source DIR/env; TERVIX_SOURCE_DIR names the checkout), python3 and openssl.
@@ -17,6 +22,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "interfaces/dodez/dodez_kv_feladasok.h"
+#include "interfaces/dodez/dodez_proxyk.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 
@@ -110,19 +116,47 @@ s.serve_forever()
 )PY";
 
 // The plain side: the recorded requests sent again, one after another, a
-// connection each (as the stand-in closes every connection).
+// connection each (as the stand-in closes every connection); a call of a
+// logged service writes its request before and its answer after, each as a
+// file of its own after a 15 ms wait, the passwords masked. Prints the time
+// and the files written.
 const char* const Szkript = R"PY(
-import http.client, ssl, sys, json, time
-port, ca, dump = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+import http.client, ssl, sys, json, time, random, re, os
+port, ca, dump, logdir = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+logged = set(sys.argv[5].split(","))
 calls = json.load(open(dump))
 ctx = ssl.create_default_context(cafile=ca)
+mask = re.compile(r"(<(?:[\w.-]+:)?(?:DBPassword|Password|Jelszo|JelenlegiJelszo|UjJelszo)(?:\s[^>]*)?(?<!/)>)[^<]*(</)")
+files = [0]
+def log(kind, data):
+    time.sleep(0.015)
+    now = time.time()
+    name = os.path.join(logdir, time.strftime("%Y%m%d_%H%M%S", time.localtime(now)) + "%03d" % int(now * 1000 % 1000)
+                        + "-%02X" % random.randrange(256) + "_" + kind + ".xml.soapbin.log")
+    text = mask.sub(lambda m: m.group(1) + "********" + m.group(2), data.decode("utf-8"))
+    fd = os.open(name, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(fd, "wb") as f:
+        f.write(text.encode("utf-8"))
+    files[0] += 1
 t = time.monotonic()
 for path, action, body in calls:
+    naplo = action.split("#")[0] in logged
+    b = body.encode("utf-8")
+    if naplo:
+        log("DODEZ_BEFORE_EXEC", b)
     c = http.client.HTTPSConnection("127.0.0.1", port, context=ctx)
-    c.request("POST", path, body.encode("utf-8"), {"Content-Type": "text/xml; charset=utf-8", "SOAPAction": '"%s"' % action})
-    r = c.getresponse(); r.read(); c.close()
-print("%.3f" % ((time.monotonic() - t) * 1000.0))
+    c.request("POST", path, b, {"Content-Type": "text/xml; charset=utf-8", "SOAPAction": '"%s"' % action})
+    r = c.getresponse(); a = r.read(); c.close()
+    if naplo:
+        log("DODEZ_AFTER_EXEC", a)
+print("%.3f %d" % ((time.monotonic() - t) * 1000.0, files[0]))
 )PY";
+
+// The package log files in a folder.
+int Naplofajlok(const QString& Mappa)
+{
+    return int(QDir(Mappa).entryList({QStringLiteral("*.soapbin.log")}, QDir::Files).size());
+}
 
 [[noreturn]] void Hiba(const QString& s)
 {
@@ -194,10 +228,17 @@ int main(int argc, char** argv)
         o->WriteText(QStringLiteral("KV.Dodez.KeszletMozgasok"), QStringLiteral("11"));
         o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Fogyas_Raktar_Kod"), QStringLiteral("R1"));
 
-        int kor = 0, hivasok = 0;
+        // The services whose transport logs every package: the base
+        // connection's and the item connection's.
+        const QString naplozott = DodezProxyk::IL3sInterfaceSOAPServer().Namespace + QLatin1Char(',')
+                                  + DodezProxyk::IL3sInterfaceSOAPServer_Cikk().Namespace;
+        const QString naploMappa = TervixNaplo::NaploMappa(), replayMappa = dir.filePath(QStringLiteral("replay"));
+        QDir().mkpath(replayMappa);
+        int kor = 0, hivasok = 0, fajlok = 0;
         const TSettled s = Settle(
             [&] {
                 Get(ca, port, QStringLiteral("/reset"));
+                const int fajlokElotte = Naplofajlok(naploMappa);
                 QElapsedTimer t;
                 t.start();
                 {
@@ -215,15 +256,19 @@ int main(int argc, char** argv)
                     h.Dodez_Kapcsolat()->Kapcsolat_Zarasa();
                 }
                 const double ours = benchdb::Ms(t);
+                fajlok = Naplofajlok(naploMappa) - fajlokElotte;
                 ++kor;
                 hivasok = Get(ca, port, QStringLiteral("/calls")).toInt();
                 const QString dump = dir.filePath(QStringLiteral("calls.json"));
                 Get(ca, port, QStringLiteral("/dump?") + dump);
                 QProcess script;
-                script.start(QStringLiteral("python3"), {sz, port, ca, dump});
+                script.start(QStringLiteral("python3"), {sz, port, ca, dump, replayMappa, naplozott});
                 if (!script.waitForFinished(3600000) || script.exitCode() != 0)
                     Hiba(QStringLiteral("the plain script failed: ") + QString::fromUtf8(script.readAllStandardError()));
-                const double plain = script.readAllStandardOutput().trimmed().toDouble();
+                const QList<QByteArray> ki = script.readAllStandardOutput().trimmed().split(' ');
+                const double plain = ki.value(0).toDouble();
+                if (ki.value(1).toInt() != fajlok)
+                    Hiba(QStringLiteral("the program wrote %1 log files, the replay %2").arg(fajlok).arg(ki.value(1).toInt()));
                 return std::vector<TRatio>{{"posting, per voucher", ours / n, plain / n}};
             },
             CMaxKor);
@@ -231,6 +276,8 @@ int main(int argc, char** argv)
         szerver.waitForFinished();
         std::printf("bench_dodezfeladas: %d vouchers of 2 lines a turn, %d ms answer latency\n", n, lat);
         std::printf("calls: %d a turn (%.2f per voucher, session included)\n", hivasok, double(hivasok) / n);
+        std::printf("package log files: %d a turn on both sides (%.2f per voucher), their 15 ms waits %.0f ms a voucher\n",
+                    fajlok, double(fajlok) / n, 15.0 * fajlok / n);
         PrintSettled(s, "posting", "replay");
         SetGlobalPgConnection(nullptr);
     });

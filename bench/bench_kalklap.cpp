@@ -13,7 +13,8 @@
 // lines, the cost lines, the totals, the notes, the waste statistics, the
 // paper summary, the footers) formatted and drawn with QPainter on a
 // QPdfWriter, page by page at the sheet's row heights. The texts a page of
-// both sides are printed, and the run fails when they differ. Turns repeat
+// both sides are printed, and the run fails when they differ. Both sides
+// write the engine's step lines to the log in one write. Turns repeat
 // until the ratios of two consecutive turns agree within 10 % (settle.h).
 // Prints the time per part of the large sheet against the small one's, the
 // large sheet against the plain drawing, the pages per second, the
@@ -27,6 +28,7 @@
 #include "costing/editor/kalklapszovegek.h"
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixutils.h"
@@ -222,6 +224,8 @@ TEgyszeru Egyszeru(PGconn* Bare, int Munka, const QRectF& Terulet, const QString
     using TervixUtils::EzresTagoltEgesz;
     QElapsedTimer t;
     t.start();
+    // The engine's step lines go to the log in one write, as the sheet's do.
+    const TervixNaplo::TNaploKoteg naploKoteg;
     const std::unique_ptr<TTervixQuery> m(KalkLap::KalkMunkaQuery(nullptr));
     m->ParamByName(QStringLiteral("kod"))->SetAsInteger(Munka);
     m->Open();

@@ -18,9 +18,10 @@ namespace {
 
 constexpr int cConnectTimeoutMs = 5000;
 constexpr qint64 cBusyWaitMs = 60000;
-// The pauses between two asks of a busy printer: from a few milliseconds,
-// doubling up to this.
-constexpr unsigned long cBusyFirstPauseMs = 2, cBusyLongestPauseMs = 200;
+// The pauses between two asks of a busy printer: an eighth of the time
+// waited so far, from a millisecond up to this, so that a printer busy for
+// a few milliseconds is asked again soon and a long wait asks rarely.
+constexpr qint64 cBusyFirstPauseMs = 1, cBusyLongestPauseMs = 200;
 
 qint64& BusyLimitMs()
 {
@@ -309,12 +310,11 @@ int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format
     const QByteArray documentFormat(format ? format : CUPS_FORMAT_RAW);
     const QByteArray title = (job.Title.isEmpty() ? QStringLiteral("Tervix") : job.Title).toUtf8();
     // A printer that takes one job at a time answers "busy" while it prints
-    // the one before; it is asked again after a pause that grows from a few
-    // milliseconds, until the limit.
+    // the one before; it is asked again after a pause that grows with the
+    // wait, until the limit.
     int id = 0;
     QElapsedTimer waited;
     waited.start();
-    unsigned long pause = cBusyFirstPauseMs;
     for (;;) {
         const ipp_status_t status =
             cupsCreateDestJob(d.Http(), d.Dest(), d.Info(), &id, title.constData(), count, options);
@@ -323,8 +323,8 @@ int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format
         if ((status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             || waited.elapsed() > BusyLimitMs())
             return Fail(QString::fromUtf8(cupsLastErrorString()));
-        QThread::msleep(pause);
-        pause = std::min(pause * 2, cBusyLongestPauseMs);
+        QThread::msleep(
+            static_cast<unsigned long>(std::clamp(waited.elapsed() / 8, cBusyFirstPauseMs, cBusyLongestPauseMs)));
     }
     if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), documentFormat.constData(), 0,
                               nullptr, 1)

@@ -101,16 +101,80 @@ QColor TCellaKeszlet::Stilus(const QString& aNev)
     return (*it)->Color;
 }
 
-void TCellaKeszlet::Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg)
+namespace {
+
+// Whether an opaque picture drawn on an image of its own comes out the same
+// copied onto p: the painter moves by whole pixels, on a device of an
+// image's resolution, and draws over what is there.
+bool Masolhato(const QPainter& p)
 {
-    const QFont& f = aTipus ? Tipus : Prioritas;
     const QTransform& t = p.transform();
     static const QImage minta(1, 1, QImage::Format_RGB32);
     const QPaintDevice* d = p.device();
-    const bool egesz = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
-                       && t.dy() == std::floor(t.dy()) && d && d->devicePixelRatio() == 1
-                       && d->logicalDpiX() == minta.logicalDpiX() && d->logicalDpiY() == minta.logicalDpiY();
-    if (!Kepekkel || !egesz) {
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) && d
+           && d->devicePixelRatio() == 1 && d->logicalDpiX() == minta.logicalDpiX()
+           && d->logicalDpiY() == minta.logicalDpiY() && p.opacity() == 1.0
+           && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+const QColor& KeretSzin()
+{
+    static const QColor szurke = TColor(0x808080);
+    return szurke;
+}
+
+// The frame of a marker or of the load gauge whose place is n.
+void Keret(QPainter& p, const QRect& n)
+{
+    p.setPen(KeretSzin());
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(n.adjusted(0, 0, -1, -1));
+}
+
+QRect JelHelye(const QRect& t, int i)
+{
+    return QRect(t.left(), t.top() + i * 10, 10, 10);
+}
+
+QRect MeroHelye(const QRect& t)
+{
+    return QRect(t.right() - 9, t.top(), 10, t.height());
+}
+
+}  // namespace
+
+bool TCellaKeszlet::Hatter(QPainter& p, const QRect& aTeglalap, const QColor& aHatter)
+{
+    // Copied only when the frames stay inside the cell and apart, so that
+    // the order they are drawn in makes no difference.
+    if (!Kepekkel || aHatter.alpha() != 255 || aTeglalap.height() < 40 || aTeglalap.width() < 20 || !Masolhato(p)) {
+        p.fillRect(aTeglalap, aHatter);
+        return false;
+    }
+    // The same fill and frames drawn the same way on an image of their own,
+    // once per colour and size.
+    const TAlapKulcs kulcs{aHatter.rgb(), aTeglalap.width(), aTeglalap.height(), int(p.renderHints())};
+    auto it = FAlapok.constFind(kulcs);
+    if (it == FAlapok.constEnd()) {
+        const QRect t(QPoint(0, 0), aTeglalap.size());
+        QImage kep(t.size(), QImage::Format_RGB32);
+        QPainter q(&kep);
+        q.setRenderHints(p.renderHints());
+        q.fillRect(t, aHatter);
+        for (int i = 0; i < 4; ++i)
+            Keret(q, JelHelye(t, i));
+        Keret(q, MeroHelye(t));
+        q.end();
+        it = FAlapok.insert(kulcs, kep);
+    }
+    p.drawImage(aTeglalap.topLeft(), *it);
+    return true;
+}
+
+void TCellaKeszlet::Jel(QPainter& p, const QRect& aHely, bool aTipus, const QString& aSzoveg)
+{
+    const QFont& f = aTipus ? Tipus : Prioritas;
+    if (!Kepekkel || !Masolhato(p)) {
         p.fillRect(aHely, Qt::white);
         p.setFont(f);
         p.setPen(Qt::black);
@@ -166,15 +230,15 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
         const int h = Szazalek(r.SzabadMagassag, r.Magassag);
         const int tp = Szazalek(r.SzabadTeherbiras, r.Teherbiras);
         const QColor hatter = aKijelolt ? aPaletta.color(QPalette::Highlight) : k.Stilus(HatterStilus(h, r.Tiltott));
-        p.fillRect(t, hatter);
-        const QColor szurke = TColor(0x808080);
+        // The background, with the frames of the markers and of the gauge
+        // when it is copied.
+        const bool keretekkel = k.Hatter(p, t, hatter);
         // Element type, turnover speed, category and priority, one under
         // the other at the top left.
         for (int i = 0; i < 4; ++i) {
-            const QRect n(t.left(), t.top() + i * 10, 10, 10);
-            p.setPen(szurke);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(n.adjusted(0, 0, -1, -1));
+            const QRect n = JelHelye(t, i);
+            if (!keretekkel)
+                Keret(p, n);
             const QRect belso = n.adjusted(1, 1, -1, -1);
             switch (i) {
                 case 0: {
@@ -204,10 +268,9 @@ void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aR
             }
         }
         // The load gauge along the right edge, filled from the bottom.
-        const QRect mero(t.right() - 9, t.top(), 10, t.height());
-        p.setPen(szurke);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(mero.adjusted(0, 0, -1, -1));
+        const QRect mero = MeroHelye(t);
+        if (!keretekkel)
+            Keret(p, mero);
         const int magas = (t.height() - 2) * qBound(0, tp, 100) / 100;
         if (magas > 0)
             p.fillRect(QRect(mero.left() + 1, mero.bottom() - magas, 8, magas), k.Stilus(HatterStilus(tp, false)));

@@ -48,6 +48,9 @@ class TCellaKeszlet {
 public:
     TCellaKeszlet(const QFont& aAlap, QObject* aStilusGazda);
     QColor Stilus(const QString& aNev);
+    // The cell's background aHatter; with the frames of the markers and of
+    // the load gauge (true) when drawn once and copied, on the terms of Jel.
+    bool Hatter(QPainter& p, const QRect& aTeglalap, const QColor& aHatter);
     // A marker's text (the element type's letter, aTipus, else the
     // priority) on white in aHely; drawn once and copied while the painter
     // only moves by whole pixels, unless Kepekkel is off.
@@ -62,6 +65,16 @@ public:
 private:
     QHash<QString, QPointer<TcxStyle>> FStilusok;
     QHash<QString, QImage> FJelek;
+    struct TAlapKulcs {
+        QRgb Szin;
+        int Szel, Mag, Jelzok;
+        bool operator==(const TAlapKulcs&) const = default;
+    };
+    friend size_t qHash(const TAlapKulcs& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.Szin, k.Szel, k.Mag, k.Jelzok);
+    }
+    QHash<TAlapKulcs, QImage> FAlapok;
 };
 
 // One cell: aRakhely null draws "N/A" on silver.
