@@ -138,19 +138,7 @@ QByteArray NyersMasolas(TNyers& n, const QByteArray& Forras, qint64 Pld)
         throw Exception(QStringLiteral("the bare copy found no quote"));
     const QByteArray verzio =
         n.Ertek("update ajanlat set verzio=verzio+1 where szam=$1 returning verzio-1 as v", {ajanlat}, "v");
-    const QByteArray uj = n.Ertek(
-        "insert into munka select r.* from munka m left join ajanlat a on a.szam=$2"
-        " left join partner p on p.code=a.partner cross join lateral jsonb_populate_record(m, jsonb_build_object("
-        " 'kod', nextval('munka_kod_seq'), 'ajanlat', $2::integer, 'verzio', $3::integer,"
-        " 'kitotal', 0, 'egyseg', 'Ft/pld', 'dev', 'Ft', 'kime', 'pld', 'megrendelt', false, 'ok', false,"
-        " 'bemondva', false, 'lezart', false, 'kamuar', false, 'kelt', localtimestamp, 'userkod', $4::integer,"
-        " 'hibridtipus', 0, 'allapot', 0, 'taska', -1,"
-        " 'jut1', coalesce(p.jut1, 0), 'jut3', coalesce(p.jut3, 0), 'jut2', 0, 'jut4', 0, 'jut5', 0,"
-        " 'fedezet', case when p.lfed then p.fed else $5 end,"
-        " 'afedezet', case when p.lfed then p.fedanyag else $6 end,"
-        " 'fedalv', case when p.lfed then p.fedalv else $7 end,"
-        " 'egyeb', 2)) r where m.kod=$1 returning kod",
-        {Forras, ajanlat, verzio, "0", "0", "0", "0"}, "kod");
+    const QByteArray uj = n.Ertek(TolvenkVerzio::MunkaMasolasSql, {Forras, ajanlat, verzio, "0", "0", "0", "0"}, "kod");
     n.Fut("select coalesce(kelt::date < current_date - 90, false) from munka where kod=$1", {Forras});
     n.Fut("select memo1 is not null from munka where kod=$1", {Forras});
     const auto gyerek = [&](const char* Tabla, const char* Szulo, const char* Kulcs, const char* Sorozat,

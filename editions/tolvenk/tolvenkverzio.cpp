@@ -16,6 +16,23 @@
 
 namespace TolvenkVerzio {
 
+// The version row copied: every column, then the copy's own settings and
+// the commissions and margins of the target quote's partner ($1 the
+// version, $2 the quote, $3 the version number, $4 the user, $5-$7 the
+// default margins). Returns the new kod.
+const char* const MunkaMasolasSql =
+    "insert into munka select r.* from munka m left join ajanlat a on a.szam=$2"
+    " left join partner p on p.code=a.partner cross join lateral jsonb_populate_record(m, jsonb_build_object("
+    " 'kod', nextval('munka_kod_seq'), 'ajanlat', $2::integer, 'verzio', $3::integer,"
+    " 'kitotal', 0, 'egyseg', 'Ft/pld', 'dev', 'Ft', 'kime', 'pld', 'megrendelt', false, 'ok', false,"
+    " 'bemondva', false, 'lezart', false, 'kamuar', false, 'kelt', localtimestamp, 'userkod', $4::integer,"
+    " 'hibridtipus', 0, 'allapot', 0, 'taska', -1,"
+    " 'jut1', coalesce(p.jut1, 0), 'jut3', coalesce(p.jut3, 0), 'jut2', 0, 'jut4', 0, 'jut5', 0,"
+    " 'fedezet', case when p.lfed then p.fed else $5 end,"
+    " 'afedezet', case when p.lfed then p.fedanyag else $6 end,"
+    " 'fedalv', case when p.lfed then p.fedalv else $7 end,"
+    " 'egyeb', 2)) r where m.kod=$1 returning kod";
+
 namespace {
 
 bool Szamjegyek(const QString& S)
@@ -134,23 +151,8 @@ TMasolasEredmeny Masolat(TPgTransaction& Tr, TPgNesting How, int Kod, int CelAja
     e.Verzio = verzio.toInt();
     TervixNaplo::Naploz(QString::fromUtf8("Utolsó verzió: ") + verzio);
 
-    // The version row: every column copied, then the copy's own settings and
-    // the commissions and margins of the target quote's partner.
-    e.UjKod = c->QueryValue(
-        QStringLiteral(
-            "insert into munka select r.* from munka m left join ajanlat a on a.szam=$2"
-            " left join partner p on p.code=a.partner cross join lateral jsonb_populate_record(m, jsonb_build_object("
-            " 'kod', nextval('munka_kod_seq'), 'ajanlat', $2::integer, 'verzio', $3::integer,"
-            " 'kitotal', 0, 'egyseg', 'Ft/pld', 'dev', 'Ft', 'kime', 'pld', 'megrendelt', false, 'ok', false,"
-            " 'bemondva', false, 'lezart', false, 'kamuar', false, 'kelt', localtimestamp, 'userkod', $4::integer,"
-            " 'hibridtipus', 0, 'allapot', 0, 'taska', -1,"
-            " 'jut1', coalesce(p.jut1, 0), 'jut3', coalesce(p.jut3, 0), 'jut2', 0, 'jut4', 0, 'jut5', 0,"
-            " 'fedezet', case when p.lfed then p.fed else $5 end,"
-            " 'afedezet', case when p.lfed then p.fedanyag else $6 end,"
-            " 'fedalv', case when p.lfed then p.fedalv else $7 end,"
-            " 'egyeb', 2)) r where m.kod=$1"
-            " returning kod"),
-        {Kod, CelAjanlat, e.Verzio, UserKod, Alap.Fedmuv, Alap.Fedanyag, Alap.Fedalv}).toInt();
+    e.UjKod = c->QueryValue(QString::fromLatin1(MunkaMasolasSql),
+                            {Kod, CelAjanlat, e.Verzio, UserKod, Alap.Fedmuv, Alap.Fedanyag, Alap.Fedalv}).toInt();
     e.Irasok = 2;
     TervixNaplo::Naploz(QString::fromUtf8("Új munka kód: ") + QString::number(e.UjKod));
     e.RegiKelt = c->QueryValue(QStringLiteral("select coalesce(kelt::date < current_date - 90, false) from munka"

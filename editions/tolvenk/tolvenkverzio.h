@@ -13,6 +13,9 @@ class TPgTransaction;
 
 namespace TolvenkVerzio {
 
+// The statement that copies a version's row (see the source).
+extern const char* const MunkaMasolasSql;
+
 // --- Quantity list ---------------------------------------------------------------
 
 struct TPldLista {
