@@ -2,14 +2,16 @@
 // parsing the envelope into the registered records and storing them into
 // kvsap_cikkek as the download does (rows found, compared field by field,
 // written with their history, one transaction), against COPY of the same
-// rows into the emptied table, in the same process; and the whole download
+// rows (the stored rows themselves, histories included) into the emptied
+// table, in the same process; and the whole download
 // with the answer through the SAP client from a loopback HTTPS stand-in
-// (the link's answer limit, the call log). Prints the times, their ratios
-// and the peak memory the download's side added.
+// (the link's answer limit, the call log), shown beside. Prints the times,
+// their ratios and the peak memory the download's side added.
 //
 // Creates the database bench_sapcikkek from schema/business (see benchdb.h).
 //
 //   bench_sapcikkek [materials]
+#include "bench/benchdb.h"
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "interfaces/sap/kvs_keszlet.h"
@@ -23,8 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-
-#include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,28 +110,20 @@ double Atvitellel(int n)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double Copy(TPgConnection& conn, int n)
+const char* const KOszlopok = "kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW, NTGEW, "
+                             "VOLUM, frissitve, naplo)";
+
+// The rows the download stored, histories and times included, as COPY's text.
+QByteArray TaroltSorok(TPgConnection& conn)
 {
-    QByteArray sorok;
-    for (int i = 0; i < n; ++i)
-        sorok += Ertek("MATNR", i) + '\t' + Ertek("MTART", i) + '\t' + Ertek("MAKTX", i) + '\t' + Ertek("MATKL", i)
-                 + '\t' + Ertek("GEWEI", i) + '\t' + Ertek("BKLAS", i) + '\t' + Ertek("VPRSV", i) + '\t'
-                 + Ertek("MEINS", i) + '\t' + Ertek("BRGEW", i) + '\t' + Ertek("NTGEW", i) + '\t' + Ertek("VOLUM", i)
-                 + "\t2026-12-19 14:25:01\t---- új tétel\n";
+    return benchdb::CopyKi(conn, (QByteArray("copy ") + KOszlopok + " to stdout").constData());
+}
+
+double Copy(TPgConnection& conn, const QByteArray& sorok)
+{
     QElapsedTimer t;
     t.start();
-    pg_conn* pg = conn.Handle();
-    PGresult* r = PQexec(pg, "copy kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW, NTGEW, "
-                             "VOLUM, frissitve, naplo) from stdin");
-    PQclear(r);
-    PQputCopyData(pg, sorok.constData(), int(sorok.size()));
-    PQputCopyEnd(pg, nullptr);
-    while ((r = PQgetResult(pg)) != nullptr) {
-        const bool hiba = PQresultStatus(r) != PGRES_COMMAND_OK;
-        PQclear(r);
-        if (hiba)
-            throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
-    }
+    benchdb::CopyBe(conn, (QByteArray("copy ") + KOszlopok + " from stdin").constData(), sorok);
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -161,6 +153,7 @@ int main(int argc, char** argv)
         sap.OlvasasiIdokorlatMs = 60000;
         long csucs = 0;
         quint64 utasitasok = 0;
+        QByteArray sorok;
         auto turn = [&] {
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const long elotte = PeakKb();
@@ -169,14 +162,16 @@ int main(int argc, char** argv)
             const double a = Letoltes(valasz, darab);
             utasitasok = conn.RoundTrips() - eleje;
             csucs = std::max(csucs, PeakKb() - elotte);
+            if (sorok.isEmpty())
+                sorok = TaroltSorok(conn);
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
-            const double b = Copy(conn, n);
+            const double b = Copy(conn, sorok);
             conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
             const double c = Atvitellel(n);
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"},
-                                       {"through the transport / COPY", c, b, "ms"}};
+                                       {"through the transport / COPY", c, b, "ms", false}};
         };
-        PrintSettled(Settle(turn, 6), "parse and store", "COPY");
+        PrintSettled(Settle(turn, 8), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);

@@ -66,4 +66,30 @@ inline void CopyBe(TPgConnection& Conn, const char* CopySql, const QByteArray& S
     }
 }
 
+// The rows of "copy ... to stdout" in COPY's text format; raises on failure.
+inline QByteArray CopyKi(TPgConnection& Conn, const char* CopySql)
+{
+    pg_conn* pg = Conn.Handle();
+    PGresult* r = PQexec(pg, CopySql);
+    const bool indult = PQresultStatus(r) == PGRES_COPY_OUT;
+    PQclear(r);
+    if (!indult)
+        throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
+    QByteArray sorok;
+    char* buf = nullptr;
+    int n = 0;
+    while ((n = PQgetCopyData(pg, &buf, 0)) > 0) {
+        sorok.append(buf, n);
+        PQfreemem(buf);
+    }
+    bool hiba = n == -2;
+    while ((r = PQgetResult(pg)) != nullptr) {
+        hiba = hiba || PQresultStatus(r) != PGRES_COMMAND_OK;
+        PQclear(r);
+    }
+    if (hiba)
+        throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
+    return sorok;
+}
+
 }  // namespace benchdb

@@ -23,8 +23,10 @@
 #include <QScreen>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using TervixNaplo::Naploz;
@@ -49,6 +51,8 @@ QString Nev(const std::exception& e)
 
 // A decimal of the answer for a numeric(…,4) column: rounded to 4 places, 0
 // when absent or not a number.
+constexpr qint64 KTulcsordul = 1000000000000000000LL;
+
 double Numerikus(const QString& Text)
 {
     double v = 0;
@@ -56,6 +60,36 @@ double Numerikus(const QString& Text)
     if (!ok)
         v = Text.trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? std::round(v * 10000.0) / 10000.0 : 0.0;
+}
+
+// The numeric the server makes of a decimal of the answer sent as a double
+// (its 15 significant digits), as an integer of ten-thousandths: exact below
+// 10^11; above, those 15 digits rounded to 4 places as the column does;
+// from 10^14, where the column overflows, a value that overflows it too.
+qint64 TizezredResz(double v)
+{
+    if (std::fabs(v) < 1e11)
+        return std::llround(v * 10000.0);
+    if (std::fabs(v) >= 1e14)
+        return v < 0 ? -KTulcsordul : KTulcsordul;
+    char buf[32];
+    const auto [vege, hiba] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    Q_UNUSED(hiba);
+    // Below 10^15 the text has no exponent: [-]digits[.digits].
+    const std::string_view t(buf, size_t(vege - buf));
+    const bool negativ = !t.empty() && t.front() == '-';
+    const size_t pont = t.find('.');
+    const std::string_view egesz = t.substr(negativ ? 1 : 0, (pont == std::string_view::npos ? t.size() : pont) - (negativ ? 1 : 0));
+    const std::string_view tort = pont == std::string_view::npos ? std::string_view() : t.substr(pont + 1);
+    qint64 k = 0;
+    for (char c : egesz)
+        k = k * 10 + (c - '0');
+    for (size_t i = 0; i < 4; ++i)
+        k = k * 10 + (i < tort.size() ? tort[i] - '0' : 0);
+    // The column rounds half away from zero.
+    if (tort.size() > 4 && tort[4] >= '5')
+        ++k;
+    return negativ ? -k : k;
 }
 
 void Feldolgoz()
@@ -203,7 +237,7 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
     // repeated in the answer is stored as its last occurrence, as the
     // upserts one after the other left it.
     std::vector<std::vector<QByteArray>> szovegek(std::size(KSzovegMezok));
-    std::vector<std::vector<double>> szamok(std::size(KSzamMezok));
+    std::vector<std::vector<qint64>> szamok(std::size(KSzamMezok));
     QHash<QString, size_t> hely;
     hely.reserve(darab);
     // The texts first, then the numbers; No is the first, Description the third.
@@ -237,7 +271,7 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
         for (size_t m = 0; m < std::size(KSzovegMezok); ++m)
             szovegek[m][j] = mezok.Text(a, qsizetype(m)).toUtf8();
         for (size_t m = 0; m < std::size(KSzamMezok); ++m)
-            szamok[m][j] = Numerikus(mezok.Text(a, KSzamokEleje + qsizetype(m)));
+            szamok[m][j] = TizezredResz(Numerikus(mezok.Text(a, KSzamokEleje + qsizetype(m))));
         ++Beszurva;
     }
     if (!szovegek[0].empty()) {
@@ -245,9 +279,11 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
         for (const auto& o : szovegek)
             p << PgTextArray(o);
         for (const auto& o : szamok)
-            p << PgFloatArray(o);
+            p << PgNumericArray(o, 4);
         p << userKod;
-        try {
+        // Into a table this download emptied the rows go in as they are;
+        // only an item another download stored meanwhile takes the upsert.
+        const auto tarolas = [&](bool Frissites) {
             TPgSavepoint sp(c);
             c->ExecSQL(
                 QStringLiteral(
@@ -255,11 +291,25 @@ void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Be
                     "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
                     "x_ins_user, x_active) select u.no, u.no2, u.d, u.bum, u.ipg, u.l, u.w, u.t, u.wg, u.uc, u.ldc,"
                     " u.tn, u.itc, $14, 'Y' from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[],"
-                    " $6::text[], $7::text[], $8::float8[], $9::float8[], $10::float8[], $11::float8[], $12::float8[],"
-                    " $13::float8[]) as u(no, no2, d, bum, ipg, tn, itc, l, w, t, wg, uc, ldc)%1")
-                    .arg(QLatin1String(KFrissites)),  // sql-from-code: KFrissites
+                    " $6::text[], $7::text[], $8::numeric[], $9::numeric[], $10::numeric[], $11::numeric[],"
+                    " $12::numeric[], $13::numeric[]) as u(no, no2, d, bum, ipg, tn, itc, l, w, t, wg, uc, ldc)%1")
+                    .arg(QLatin1String(Frissites ? KFrissites : "")),  // sql-from-code: KFrissites
                 p);
             sp.Commit();
+        };
+        try {
+            bool tarolva = false;
+            if (ReplaceAll) {
+                try {
+                    tarolas(false);
+                    tarolva = true;
+                } catch (const EPgError& e) {
+                    if (e.SqlState() != QLatin1String("23505"))
+                        throw;
+                }
+            }
+            if (!tarolva)
+                tarolas(true);
         } catch (const std::exception&) {
             // Which item failed, and the count before it, as one upsert after
             // the other finds them; the failure stands when none fails alone.

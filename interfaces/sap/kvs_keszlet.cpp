@@ -182,6 +182,10 @@ QHash<QString, TRegiCikk> RegiCikkek(const QStringList& Szamok, const QStringLis
     return regiek;
 }
 
+const QString CikkBeszuras = QStringLiteral(
+    "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+    "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1");
+
 const QString CikkUpsert = QStringLiteral(
     "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
     "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
@@ -249,6 +253,7 @@ struct TCikkTarolas {
         std::array<bool, KMezok + 1> Ures{};
         int Hely = 0;          // in the answer
         size_t NaploSor = 0;   // its last log entry
+        bool Uj = false;       // not stored when the download began
     };
     QStringList Mezok = CikkMezok();
     TSoapMemberTexts Szovegek{Mezok};
@@ -342,6 +347,7 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
         sor.Ertekek[KMezok] = std::move(naplo);
         sor.Matnr = matnr;
         sor.Hely = i;
+        sor.Uj = uj;
         Naplo.Sor(QStringLiteral(" - módosítva."));
         sor.NaploSor = Naplo.Sorok.size() - 1;
         Valtozottak.push_back(std::move(sor));
@@ -352,7 +358,28 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
     }
 }
 
-// The changed materials by one statement.
+// A field in COPY's text format: backslash, tab and line breaks escaped.
+void CopyMezo(QByteArray& Sorok, const QByteArray& Ertek)
+{
+    const char* p = Ertek.constData();
+    const char* const vege = p + Ertek.size();
+    while (p != vege) {
+        const char* q = p;
+        while (q != vege && *q != '\\' && *q != '\t' && *q != '\n' && *q != '\r')
+            ++q;
+        Sorok.append(p, q - p);
+        if (q == vege)
+            break;
+        Sorok.append('\\');
+        Sorok.append(*q == '\t' ? 't' : *q == '\n' ? 'n' : *q == '\r' ? 'r' : '\\');
+        p = q + 1;
+    }
+}
+
+const QString KUjCikkek = QStringLiteral("tvx_sap_uj_cikkek");
+
+// The changed materials: their rows stream into a table of the session,
+// from which one statement stores them.
 void TCikkTarolas::Tarolas(TPgConnection* c)
 {
     if (Valtozottak.empty())
@@ -361,39 +388,64 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
     // the upserts one after the other left it.
     QHash<QString, size_t> hely;
     hely.reserve(qsizetype(Valtozottak.size()));
-    std::vector<std::vector<QByteArray>> oszlopok(KMezok + 1);
-    std::vector<std::vector<bool>> nullok(KMezok + 1);
-    for (size_t m = 0; m <= KMezok; ++m) {
-        oszlopok[m].reserve(Valtozottak.size());
-        nullok[m].reserve(Valtozottak.size());
-    }
+    std::vector<const TSor*> sorok;
+    sorok.reserve(Valtozottak.size());
+    size_t meret = 0;
     for (const TSor& sor : Valtozottak) {
         auto h = hely.constFind(sor.Matnr);
-        const size_t j = h == hely.constEnd() ? oszlopok[0].size() : h.value();
-        if (j == oszlopok[0].size()) {
-            hely.insert(sor.Matnr, j);
-            for (size_t m = 0; m <= KMezok; ++m) {
-                oszlopok[m].emplace_back();
-                nullok[m].push_back(false);
-            }
+        if (h == hely.constEnd()) {
+            hely.insert(sor.Matnr, sorok.size());
+            sorok.push_back(&sor);
+        } else {
+            sorok[h.value()] = &sor;
         }
-        for (size_t m = 0; m <= KMezok; ++m) {
-            nullok[m][j] = m < KMezok && sor.Ures[m];
-            oszlopok[m][j] = sor.Ertekek[m];
-        }
+        for (const QByteArray& e : sor.Ertekek)
+            meret += size_t(e.size()) + 3;
     }
-    QVariantList p;
-    for (size_t m = 0; m <= KMezok; ++m)
-        p << PgTextArray(oszlopok[m], &nullok[m]);
+    QByteArray copy;
+    copy.reserve(qsizetype(meret + meret / 16));
+    bool vanUj = false, vanRegi = false;
+    for (const TSor* sor : sorok) {
+        (sor->Uj ? vanUj : vanRegi) = true;
+        copy.append(sor->Uj ? "t" : "f", 1);
+        for (size_t m = 0; m <= KMezok; ++m) {
+            copy.append('\t');
+            if (m < KMezok && sor->Ures[m])
+                copy.append("\\N", 2);
+            else
+                CopyMezo(copy, sor->Ertekek[m]);
+        }
+        copy.append('\n');
+    }
+    const QString tabla = c->QuoteIdent(KUjCikkek);
+    const QString sorai = QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins, brgew::numeric,"
+                                         " ntgew::numeric, volum::numeric, naplo, clock_timestamp() from %1 where %2")
+                              .arg(tabla);  // sql-from-code: QuoteIdent
     try {
         TPgSavepoint sp(c);
-        c->ExecSQL(CikkUpsert.arg(QStringLiteral(
-                       "select u.matnr, u.mtart, u.maktx, u.matkl, u.gewei, u.bklas, u.vprsv, u.meins,"
-                       " u.brgew::numeric, u.ntgew::numeric, u.volum::numeric, u.naplo, clock_timestamp() from"
-                       " unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[],"
-                       " $8::text[], $9::text[], $10::text[], $11::text[], $12::text[]) as u(matnr, mtart, maktx,"
-                       " matkl, gewei, bklas, vprsv, meins, brgew, ntgew, volum, naplo)")),
-                   p);
+        c->ExecSQL(QStringLiteral("create temporary table %1 (uj boolean, matnr text, mtart text, maktx text, matkl"
+                                  " text, gewei text, bklas text, vprsv text, meins text, brgew text, ntgew text,"
+                                  " volum text, naplo text)")
+                       .arg(tabla));  // sql-from-code: QuoteIdent
+        c->CopyIn(QStringLiteral("copy %1 from stdin").arg(tabla), copy);  // sql-from-code: QuoteIdent
+        // The new ones go in as they are; one that another download stored
+        // meanwhile takes the upsert with them.
+        bool ujakTarolva = !vanUj;
+        if (vanUj) {
+            try {
+                TPgSavepoint ujak(c);
+                c->ExecSQL(CikkBeszuras.arg(sorai.arg(QStringLiteral("uj"))));  // sql-from-code: CikkBeszuras
+                ujak.Commit();
+                ujakTarolva = true;
+            } catch (const EPgError& e) {
+                if (e.SqlState() != QLatin1String("23505"))
+                    throw;
+            }
+        }
+        if (!ujakTarolva || vanRegi)
+            c->ExecSQL(CikkUpsert.arg(sorai.arg(ujakTarolva ? QStringLiteral("not uj")  // sql-from-code: CikkUpsert
+                                                            : QStringLiteral("true"))));
+        c->ExecSQL(QStringLiteral("drop table %1").arg(tabla));  // sql-from-code: QuoteIdent
         sp.Commit();
     } catch (const std::exception& hiba) {
         EgyenkentiTarolas(c, hiba);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -405,6 +406,21 @@ const TSoapTypeReg& RequiredType(const TSoapInterfaceReg& Iface, const QString& 
 
 QString ElementText(pugi::xml_node n) { return QString::fromUtf8(n.text().get()); }
 
+// A name without its namespace prefix.
+const char* LocalNameOf(const char* Nev)
+{
+    const char* k = std::strchr(Nev, ':');
+    return k ? k + 1 : Nev;
+}
+
+// The first element from n on among its siblings.
+pugi::xml_node KovetkezoElem(pugi::xml_node n)
+{
+    while (n && n.type() != pugi::node_element)
+        n = n.next_sibling();
+    return n;
+}
+
 // The element children of a record's node by local name, each name's first
 // element as soapxml::Child finds it, found without walking the children
 // again for every member. Names are compared as their UTF-8 bytes, which for
@@ -421,7 +437,7 @@ public:
                 FTul = true;
                 return;
             }
-            const char* nev = Helyi(c.name());
+            const char* nev = LocalNameOf(c.name());
             size_t h = Hash(nev);
             while (FHelyek[h].Nev && std::strcmp(FHelyek[h].Nev, nev) != 0)
                 h = (h + 1) % KHelyek;
@@ -444,11 +460,6 @@ private:
     static constexpr int KMax = 64;
     static constexpr size_t KHelyek = 128;
 
-    static const char* Helyi(const char* Nev)
-    {
-        const char* k = std::strchr(Nev, ':');
-        return k ? k + 1 : Nev;
-    }
     static size_t Hash(const char* Nev)
     {
         uint32_t h = 2166136261u;
@@ -471,6 +482,9 @@ private:
 struct TTagok {
     std::vector<QByteArray> Wires;
     std::vector<const TSoapTypeReg*> Types;
+    // No two members share a wire name: children in the registered order
+    // can be taken one after the other.
+    bool Sorban = false;
     // None when two members share a name: those records are set member by member.
     TSoapRecord::TLayout Layout;
 };
@@ -492,6 +506,10 @@ TTagok Tagok(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type)
     }
     if (layout && !Type.Generic && !Type.Members.isEmpty())
         t.Layout = std::move(layout);
+    t.Sorban = true;
+    for (size_t i = 0; i < t.Wires.size() && t.Sorban; ++i)
+        for (size_t j = 0; j < i && t.Sorban; ++j)
+            t.Sorban = t.Wires[i] != t.Wires[j];
     return t;
 }
 
@@ -517,7 +535,34 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
         slots[size_t(i)].Set = true;
         return slots[size_t(i)];
     };
-    const TChildIndex gyerekek(Node);
+    // The children as the answer sends them, in the registered order, are
+    // taken one after the other; from the first one out of order on, each
+    // member's element is found by its name.
+    std::optional<TChildIndex> gyerekek;
+    pugi::xml_node kovetkezo = Tag.Sorban ? KovetkezoElem(Node.first_child()) : pugi::xml_node();
+    bool sorban = Tag.Sorban;
+    const auto child = [&](const QByteArray& wire) {
+        while (sorban && kovetkezo) {
+            const char* nev = LocalNameOf(kovetkezo.name());
+            if (std::strcmp(nev, wire.constData()) == 0) {
+                const pugi::xml_node n = kovetkezo;
+                kovetkezo = KovetkezoElem(n.next_sibling());
+                return n;
+            }
+            // A child of no member is passed over; one of another member ends the walk.
+            for (const QByteArray& w : Tag.Wires)
+                if (std::strcmp(nev, w.constData()) == 0)
+                    sorban = false;
+            if (sorban)
+                kovetkezo = KovetkezoElem(kovetkezo.next_sibling());
+        }
+        // Every child seen: the member has none.
+        if (sorban)
+            return pugi::xml_node();
+        if (!gyerekek)
+            gyerekek.emplace(Node);
+        return gyerekek->Child(wire.constData());
+    };
     for (qsizetype i = 0; i < Type.Members.size(); ++i) {
         const TSoapMemberReg& m = Type.Members[i];
         const QByteArray& wire = Tag.Wires[size_t(i)];
@@ -525,7 +570,7 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
         slots[size_t(i)].Name = m.Name;
         slots[size_t(i)].Set = false;
         if (!m.List) {
-            pugi::xml_node n = gyerekek.Child(wire.constData());
+            pugi::xml_node n = child(wire);
             if (!n || soapxml::IsNil(n))
                 continue;
             if (t && t->IsRecord()) {
@@ -541,11 +586,12 @@ void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, const
         }
         QList<pugi::xml_node> items;
         if (m.Unbounded) {
+            sorban = false;
             for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
                 if (c.type() == pugi::node_element && soapxml::LocalName(c) == m.WireName)
                     items << c;
         } else {
-            pugi::xml_node holder = gyerekek.Child(wire.constData());
+            pugi::xml_node holder = child(wire);
             if (!holder)
                 continue;
             for (pugi::xml_node c = holder.first_child(); c; c = c.next_sibling())

@@ -22,6 +22,9 @@ QVariant PgBigIntArray(const std::vector<qint64>& Values, const std::vector<bool
 QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null = nullptr);
 // boolean[]
 QVariant PgBoolArray(const std::vector<bool>& Values);
+// numeric[] of Unscaled[i] / 10^Scale (Scale 0 to 16), exactly; an element
+// whose Null entry is true is sent as NULL.
+QVariant PgNumericArray(const std::vector<qint64>& Unscaled, int Scale, const std::vector<bool>* Null = nullptr);
 // text[] of UTF-8 texts; an element whose Null entry is true is sent as NULL.
 QVariant PgTextArray(const std::vector<QByteArray>& Values, const std::vector<bool>* Null = nullptr);
 

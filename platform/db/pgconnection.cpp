@@ -477,6 +477,41 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
     return Finished(r, sql, allowMulti);
 }
 
+void TPgConnection::CopyIn(const QString& sql, const QByteArray& Rows)
+{
+    CheckConnected();
+    if (!FPosts.empty())
+        FlushPosts();
+    ++FWritesSent;
+    pgintern::BeforeRequest(this, sql);
+    const QByteArray text = sql.toUtf8();
+    ++FRoundTrips;
+    ++FStatementsSent;
+    FCancel->Begin();
+    const auto ended = qScopeGuard([this] { FCancel->End(); });
+    const auto resend = [this] { FCancel->ResendWhenDue(); };
+    PGresult* r = PQsendQueryParams(FConn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                      ? WaitForLastResult(FConn, resend)
+                      : nullptr;
+    if (r && PQresultStatus(r) == PGRES_COPY_IN) {
+        PQclear(r);
+        // In pieces, so that the server stores the first rows while the
+        // next are on their way.
+        constexpr qsizetype Darab = 256 * 1024;
+        bool sent = true;
+        for (qsizetype i = 0; sent && i < Rows.size(); i += Darab)
+            sent = PQputCopyData(FConn, Rows.constData() + i, int(std::min(Darab, Rows.size() - i))) == 1;
+        PQputCopyEnd(FConn, sent ? nullptr : "the rows could not be sent");
+        r = WaitForLastResult(FConn, resend);
+    }
+    if (!Succeeded(r)) {
+        if (PQstatus(FConn) != CONNECTION_OK)
+            pgintern::DropAfterCommit(this);
+        RaiseResultError(r, sql);
+    }
+    PQclear(Finished(r, sql, false));
+}
+
 PGresult* TPgConnection::Finished(PGresult* r, const QString& sql, bool allowMulti)
 {
     const char* tag = PQcmdStatus(r);

@@ -141,6 +141,10 @@ public:
     // spliced. ExecSQL returns the rows affected; QueryValue wants exactly
     // one row of one column and raises otherwise.
     int ExecSQL(const QString& sql, const QVariantList& params = QVariantList());
+    // "copy ... from stdin" with Rows in COPY's text format, in one round
+    // trip: the rows stream while the server stores them. Raises EPgError
+    // as a failed statement does.
+    void CopyIn(const QString& sql, const QByteArray& Rows);
     QVariant QueryValue(const QString& sql, const QVariantList& params = QVariantList());
     // The first row of a statement that gives at most one (empty without
     // rows; more than one raises), kept on the server as a prepared

@@ -9,19 +9,24 @@
 #include "tests/interfaces/navision/navtestserver.h"
 
 #include "hooks/interfaceshooks.h"
+#include "platform/core/exceptions.h"
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace test_navcikkek {
@@ -118,6 +123,87 @@ TEST_F(NavCikkImport, OneStatementStoresWhatAnUpsertPerItemStored)
     const QStringList vart = futtatas(true);
     EXPECT_EQ(futtatas(false), vart);
     EXPECT_TRUE(vart.contains(L("P-7|P-7/2|Kétszer, másodszor|IV||9.0000|0.0000|0.0000|0.0000|2.5000|0.0000|4802||950|Y")));
+}
+
+// Decimals of every size the answer may hold, and those that overflow the
+// column, are stored as one upsert per item stored them.
+TEST_F(NavCikkImport, DecimalsOfEverySizeStoreAsAnUpsertPerItemStoredThem)
+{
+    QStringList szamok{QStringLiteral("0.00005"), QStringLiteral("-0.00005"), QStringLiteral("0.00015"),
+                       QStringLiteral("-0"), QStringLiteral("99999999999.99995"), QStringLiteral("123456789012.3456"),
+                       QStringLiteral("-98765432109876.5"), QStringLiteral("12345678901234.56"), QStringLiteral("1e3"),
+                       QStringLiteral(" 7.25 "), QString(), QStringLiteral("0.1"), QStringLiteral("2.675")};
+    QRandomGenerator g(119);
+    for (int i = 0; i < 400; ++i) {
+        const int jegyek = g.bounded(1, 19);
+        QString t;
+        for (int j = 0; j < jegyek; ++j)
+            t += QChar(u'0' + char16_t(g.bounded(10)));
+        t.insert(g.bounded(qsizetype(1), t.size() + 1), QLatin1Char('.'));
+        szamok << (g.bounded(2) ? QStringLiteral("-") : QString()) + t;
+    }
+    const QString tartalom = QStringLiteral("select No, Length, Width, Thickness, Weight, UnitCost, LastDirectCost "
+                                            "from navcikk order by No");
+    // Each item on its own, so that one too large for the column fails alone.
+    for (qsizetype i = 0; i < szamok.size(); i += 6) {
+        QList<TSoapRecord> cikkek;
+        TSoapRecord r;
+        r.Set(QStringLiteral("No"), QStringLiteral("P-%1").arg(i));
+        const char* const mezok[] = {"Length", "Width", "Thickness", "Weight", "Unit_Cost", "Last_Direct_Cost"};
+        for (qsizetype m = 0; m < 6; ++m)
+            r.Set(QLatin1String(mezok[m]), szamok.value(i + m));
+        cikkek << r;
+        const auto futtatas = [&](bool soronkent) {
+            Db().Exec(QStringLiteral("delete from navcikk"));
+            int beszurva = 0;
+            QString leiras, hiba;
+            try {
+                if (soronkent)
+                    NavCikkek::CikktorzsTarolasSoronkent(cikkek, true, beszurva, leiras);
+                else
+                    NavCikkek::CikktorzsTarolas(cikkek, true, beszurva, leiras, {});
+            } catch (const std::exception& e) {
+                hiba = ExceptionMessage(e);
+            }
+            return QStringList{QString::number(beszurva), hiba} + Db().QueryRows(tartalom);
+        };
+        SCOPED_TRACE(szamok.mid(i, 6).join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(futtatas(false), futtatas(true));
+    }
+}
+
+// A replacement while another workstation stores one of its items waits for
+// it and then stores the answer's values over it.
+TEST_F(NavCikkImport, AReplacementWhileAnotherWorkstationStoresAnItemStoresTheAnswer)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    masik->StartTransaction();
+    masik->ExecSQL(QStringLiteral("insert into navcikk (No, Description) values ('P-2', 'Másik gépről')"));
+    QList<TSoapRecord> cikkek;
+    for (int i = 1; i <= 3; ++i) {
+        TSoapRecord r;
+        r.Set(QStringLiteral("No"), QStringLiteral("P-%1").arg(i));
+        r.Set(QStringLiteral("Description"), L("Letöltött %1").arg(i));
+        r.Set(QStringLiteral("Unit_Cost"), QStringLiteral("1.5"));
+        cikkek << r;
+    }
+    int beszurva = 0;
+    std::string hiba;
+    std::thread t([&] {
+        try {
+            QString leiras;
+            NavCikkek::CikktorzsTarolas(cikkek, true, beszurva, leiras, {});
+        } catch (const std::exception& e) {
+            hiba = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    masik->Commit();
+    t.join();
+    EXPECT_EQ(hiba, "");
+    EXPECT_EQ(beszurva, 3);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select No, Description, UnitCost from navcikk order by No")),
+              (QStringList{L("P-1|Letöltött 1|1.5000"), L("P-2|Letöltött 2|1.5000"), L("P-3|Letöltött 3|1.5000")}));
 }
 
 TEST_F(NavCikkImport, AFailingItemOrACancelLeavesNavcikkByteIdentical)

@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -27,6 +28,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace test_kvs_keszlet {
 
@@ -286,6 +291,69 @@ TEST_F(SapCikkLetoltes, AFailureAtEveryStatementOfTheStoringLeavesEveryTable)
     EXPECT_GT(utasitasok, 5);
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(maktx, ',' order by matnr) from kvsap_cikkek")).toString(),
               QStringLiteral("Ofszet papír 90g,Karton,Új"));
+}
+
+// Texts holding what COPY's text format escapes are stored as they came, and
+// a history with its line breaks is kept whole.
+TEST_F(SapCikkLetoltes, TextsHoldingTabsBackslashesAndLineBreaksAreStoredAsSent)
+{
+    TSoapRecord m;
+    m.Set(QStringLiteral("MATNR"), QStringLiteral("000000000000100009"));
+    m.Set(QStringLiteral("MTART"), QStringLiteral("\\N"));
+    m.Set(QStringLiteral("MAKTX"), QStringLiteral("Tab\there\\N back\\slash\r\nsor"));
+    m.Set(QStringLiteral("MATKL"), QStringLiteral("\\"));
+    m.Set(QStringLiteral("BRGEW"), QStringLiteral("1.50"));
+    QStringList hibak;
+    KVS_Keszlet::SAPCikkekTarolasa({m}, hibak);
+    EXPECT_EQ(hibak, QStringList());
+    const QStringList sor = Conn()
+                                ->QueryValue(QStringLiteral("select concat_ws('#~#', mtart, maktx, matkl, coalesce(gewei, "
+                                                            "'NULL'), brgew, naplo) from kvsap_cikkek"))
+                                .toString()
+                                .split(QStringLiteral("#~#"));
+    ASSERT_EQ(sor.size(), 6);
+    EXPECT_EQ(sor[0], QStringLiteral("\\N"));
+    EXPECT_EQ(sor[1], QStringLiteral("Tab\there\\N back\\slash\r\nsor"));
+    EXPECT_EQ(sor[2], QStringLiteral("\\"));
+    EXPECT_EQ(sor[3], QStringLiteral("NULL"));
+    EXPECT_EQ(sor[4], QStringLiteral("1.500"));
+    EXPECT_TRUE(sor[5].contains(QStringLiteral(" - új tétel:\r\nMező: MATNR| Régi érték: \"[üres]\"")));
+    EXPECT_TRUE(sor[5].contains(QStringLiteral("Új érték: \"Tab\there\\N back\\slash\r\nsor\"\r\nMező: MATKL")));
+}
+
+// A new material that another workstation stores meanwhile: the download
+// waits for it, then stores its own values and history over it.
+TEST_F(SapCikkLetoltes, ANewMaterialStoredMeanwhileByAnotherWorkstationTakesTheDownloadedValues)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    masik->StartTransaction();
+    masik->ExecSQL(QStringLiteral("insert into kvsap_cikkek (matnr, maktx, naplo) values ('000000000000100002', "
+                                  "'Másik gépről', 'másik')"));
+    QList<TSoapRecord> anyagok;
+    for (const char* matnr : {"000000000000100001", "000000000000100002"}) {
+        TSoapRecord m;
+        m.Set(QStringLiteral("MATNR"), QString::fromLatin1(matnr));
+        m.Set(QStringLiteral("MAKTX"), L("Letöltött"));
+        anyagok << m;
+    }
+    QStringList hibak;
+    std::string kivetel;
+    std::thread t([&] {
+        try {
+            KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak);
+        } catch (const std::exception& e) {
+            kivetel = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    masik->Commit();
+    t.join();
+    EXPECT_EQ(kivetel, "");
+    EXPECT_EQ(hibak, QStringList());
+    const QStringList sorok = Db().QueryRows(QStringLiteral("select matnr || ' ' || maktx || ' ' || (naplo like "
+                                                            "'---- % - új tétel:%')::text from kvsap_cikkek order by matnr"));
+    EXPECT_EQ(sorok, (QStringList{L("000000000000100001 Letöltött true"),
+                                  L("000000000000100002 Letöltött true")}));
 }
 
 // Three downloads parsed from their envelopes: new materials, then changed,

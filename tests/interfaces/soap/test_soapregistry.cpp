@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace test_soapregistry {
 
 namespace {
@@ -272,6 +274,55 @@ TEST(SoapRegistrations, RecordsReadByTheirTypesSlotsActAsRecordsSetMemberByMembe
                                               QStringLiteral("F"), QStringLiteral("H")}));
     EXPECT_EQ(leiras(r), leiras(kezi));
     EXPECT_EQ(r.Text(QStringLiteral("B")), QStringLiteral("b"));
+}
+
+// Each member takes the first element of its name wherever the answer puts
+// it: children in the registered order, with others between them, out of
+// order, repeated, missing, prefixed, nil, and a list's holder.
+TEST(SoapRegistrations, EachMemberTakesTheFirstElementOfItsNameInAnyOrder)
+{
+    TSoapInterfaceReg I;
+    I.Name = QStringLiteral("Proba");
+    soapregistry::AddTypes(I, QStringLiteral("Rec: A string, B>Bw string, C string, D string[]\n"), true);
+    const TSoapTypeReg& tipus = *I.Type(QStringLiteral("Rec"));
+    const char* const esetek[] = {
+        "<A>a</A><Bw>b</Bw><C>c</C><D><item>d</item></D>",
+        "<Key>k</Key><A>a</A><X>x</X><Bw>b</Bw><C>c</C>",
+        "<C>c</C><A>a</A><D><item>d</item></D><Bw>b</Bw>",
+        "<A>a1</A><A>a2</A><Bw>b</Bw><C>c</C>",
+        "<A>a1</A><Bw>b</Bw><A>a2</A><C>c</C>",
+        "<A>a</A><C>c</C><Bw>b</Bw>",
+        "<A>a</A><C>c</C>",
+        "<p:A xmlns:p=\"urn:p\">a</p:A><p:Bw xmlns:p=\"urn:p\">b</p:Bw><C>c</C>",
+        "<A>a</A><!-- x --> <Bw>b</Bw> text <C>c</C>",
+        "<A xsi:nil=\"true\"/><Bw>b</Bw><Bw>b2</Bw><C xsi:nil=\"true\">c</C>",
+        "<D><item>d1</item><item>d2</item></D><A>a</A><D><item>d3</item></D>",
+        "",
+    };
+    for (const char* eset : esetek) {
+        SCOPED_TRACE(eset);
+        pugi::xml_document d;
+        const QByteArray xml = QByteArray("<Rec xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">") + eset
+                               + "</Rec>";
+        ASSERT_TRUE(d.load_string(xml.constData()));
+        const pugi::xml_node rec = d.document_element();
+        const TSoapRecord r = soapregistry::ReadRecord(I, tipus, rec);
+        // What the first element of each name holds, found by a plain walk.
+        QStringList vart, kapott;
+        for (const auto& [nev, drot] : {std::pair{"A", "A"}, std::pair{"B", "Bw"}, std::pair{"C", "C"}}) {
+            const pugi::xml_node n = soapxml::Child(rec, drot);
+            vart << (n && !soapxml::IsNil(n) ? QLatin1String(nev) + u'=' + QString::fromUtf8(n.text().get())
+                                             : QLatin1String(nev) + u'-');
+            kapott << (r.Has(QLatin1String(nev)) ? QLatin1String(nev) + u'=' + r.Text(QLatin1String(nev))
+                                                 : QLatin1String(nev) + u'-');
+        }
+        QStringList tetelek;
+        for (pugi::xml_node c = soapxml::Child(rec, "D").first_child(); c; c = c.next_sibling())
+            tetelek << QString::fromUtf8(c.text().get());
+        vart << tetelek.join(u',');
+        kapott << r.Texts(QStringLiteral("D")).join(u',');
+        EXPECT_EQ(kapott, vart);
+    }
 }
 
 TEST_F(SoapRegistryCalls, FaultsOfARegisteredClassAndOthers)

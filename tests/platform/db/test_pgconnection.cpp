@@ -232,6 +232,31 @@ TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
     EXPECT_FALSE(FConn->Connected());
 }
 
+// COPY rows go in whole, in one round trip, larger than one piece sent; a
+// bad row fails the copy with the server's error and stores nothing, and
+// the connection goes on.
+TEST_F(PgConnectionSuite, CopyRowsGoInWholeOrRaiseTheServersError)
+{
+    QByteArray sorok;
+    for (int i = 1; i <= 40000; ++i)
+        sorok += QByteArray::number(i) + "\tsor " + QByteArray::number(i) + " \\t\\\\ " + QByteArray(i % 7, 'x') + '\n';
+    const quint64 eleje = FConn->RoundTrips();
+    FConn->CopyIn(QStringLiteral("copy egyedi (kod, nev) from stdin"), sorok);
+    EXPECT_EQ(FConn->RoundTrips() - eleje, 1u);
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select count(*) || ' ' || sum(kod) from egyedi")).toString(),
+              QStringLiteral("40000 800020000"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select nev from egyedi where kod = 9")).toString(),
+              QStringLiteral("sor 9 \t\\ xx"));
+    try {
+        FConn->CopyIn(QStringLiteral("copy egyedi (kod, nev) from stdin"), "40001\tj\nnem szam\tx\n");
+        FAIL() << "no error for a bad row";
+    } catch (const EPgError& e) {
+        EXPECT_EQ(e.SqlState(), QStringLiteral("22P02"));
+        EXPECT_TRUE(e.ConnectionUsable());
+    }
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select count(*) from egyedi")).toInt(), 40000);
+}
+
 TEST_F(PgConnectionSuite, UnreachableServerGivesAClearError)
 {
     TPgConnection c;
