@@ -13,7 +13,8 @@
 // another, each with its work, one packaging line and two waiting items. A
 // turn puts the 10 and the N job bags on new invoices with the caller
 // holding the line grid and the head's editors until the last one (in one
-// go; the 10 the best of five, in turns with their bare side), and the N
+// go; the 10 the best of five and the N the best of three, in turns with
+// their bare side), and the N
 // with both refreshed after each (one by one, shown),
 // counting the statements;
 // then runs the bare reads and appends. Printed: ms per job bag against the
@@ -316,9 +317,14 @@ int main(int argc, char** argv)
                 kevesMotor = std::min(kevesMotor, felvetel(6, true));
                 kevesNyers = std::min(kevesNyers, nyers(6));
             }
-            const double egyben = felvetel(5, true);
+            // The N job bags the best of three of each side, in turns: one
+            // sample of a side is disturbed by the rest of the machine.
+            double egyben = 1e9, padlo = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                egyben = std::min(egyben, felvetel(5, true));
+                padlo = std::min(padlo, nyers(5));
+            }
             const int egybenUtasitas = utasitas, egybenSorok = sorok;
-            const double padlo = nyers(5);
             if (nyersSorok != egybenSorok)
                 std::fprintf(stderr, "bench_taskakszamlara: %d lines against %d of the bare appends\n", egybenSorok,
                              nyersSorok);
@@ -335,7 +341,7 @@ int main(int argc, char** argv)
             r.push_back({"lines", double(egybenSorok), double(nyersSorok), "", false});
             return r;
         };
-        const TSettled s = Settle(turn, 6);
+        const TSettled s = Settle(turn);
         PrintSettled(s, "routine", "bare");
         SetGlobalPgConnection(nullptr);
         return 0;

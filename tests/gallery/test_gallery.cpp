@@ -1756,7 +1756,10 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TLevelCimzettForm, "További címzettek"),
     Daily(GALLERY_MADE(TDFlexoTagForm, "Digitális tekercses tag", [] { return DFlexoTagAblak(); })),
     GALLERY_MADE(TAttekercselesForm, "Áttekercselések", [] {
-        DFlexoTagAblak()->deleteLater();
+        // The part editor only seeds the fixture rows. Freed at once: a
+        // deferred deletion could come after the suite has freed its
+        // presenter.
+        TFormDeleter()(qobject_cast<TForm*>(DFlexoTagAblak()));
         auto* f = CreateForm<TAttekercselesForm>(nullptr);
         f->Betoltes(842);
         return static_cast<QWidget*>(f);
@@ -2159,6 +2162,8 @@ public:
     }
     static void TearDownTestSuite()
     {
+        // Windows released by the suite go while what they show still exists.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Presenterek().clear();
         Config.reset();
         Home.reset();
