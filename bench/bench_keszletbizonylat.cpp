@@ -14,10 +14,11 @@
 // before the start. It prints saves per second, p95 latency and the mean
 // lock-hold time (from the movement row's lock until the save returned)
 // for both. One client is also set against a second reference: the bare
-// statements without the self-check query. Then a voucher of 1 000 new
-// packages: the statements it sends and its time against one multi-row
-// insert of as many package rows, the best of three of each. Turns repeat until two
-// agree within 10 %.
+// statements without the self-check query. One save of each side gives its
+// statements and round trips, all and from the movement's lock on. Then a
+// voucher of 1 000 new packages: the statements it sends and its time
+// against one multi-row insert of as many package rows, the best of three
+// of each. Turns repeat until two agree within 10 %.
 //
 // Each shared article starts with a history of H received lines (default
 // 2 000), one package each, and every turn starts from it again: the
@@ -58,6 +59,61 @@ void Globalis(TPgConnection* c)
     TervixCommonTools::CurUserData.kod = 950;
 }
 
+// --- one save of either side, two lines on articles a and b ---
+
+// The bare statements of a save (the self-check query first when asked);
+// Zar starts at the movement's lock, ZarAlatt counts the statements from
+// there on, the commit among them.
+void NyersMentes(const benchdb::TBare& Bare, const QByteArray& Ellenorzes_Sql, int a, int b, bool Ellenorzes,
+                 QElapsedTimer& Zar, int& ZarAlatt)
+{
+    ZarAlatt = 0;
+    auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) {
+        ++ZarAlatt;
+        return Bare.Ertek(Sql, P);
+    };
+    Bare.Ertek("begin", {});
+    if (Ellenorzes) {
+        long hossz = 0;
+        Bare.Futtat(Ellenorzes_Sql, {"{" + QByteArray::number(a) + "," + QByteArray::number(b) + "}"}, hossz);
+    }
+    Zar.start();
+    exec("select kod from mozgas where kod = 1 for update", {});
+    const QByteArray szam = exec("update mozgas set sorszam = sorszam + 1 where kod = 1 returning sorszam", {});
+    exec("select kod from cikk where kod in ($1, $2) order by kod for update",
+         {QByteArray::number(a), QByteArray::number(b)});
+    const QByteArray fej =
+        exec("insert into bizfo (szam, mozgas, userkod) values ('B' || $1, 1, 950) returning kod", {szam});
+    for (int c : {a, b}) {
+        const QByteArray cikk = QByteArray::number(c);
+        const QByteArray sor =
+            exec("insert into bizal (kod, cikk, mennyiseg, ertek) values ($1, $2, 10, 1200) returning id", {fej, cikk});
+        const QByteArray cs = exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar,"
+                                   " besz_biz_tetel_id) values ($1, 1, 10, 10, 1200, $2) returning kod",
+                                   {cikk, sor});
+        exec("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek) values ($1, $2, 10, 1200)", {sor, cs});
+        exec("update cikk set raktar = raktar + 10 where kod = $1", {cikk});
+    }
+    exec("commit", {});
+}
+
+void MotorMentes(int a, int b)
+{
+    TTervixBizonylatGenerator g;
+    g.Uj_Bizonylat_Keszitese(1);
+    g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
+    for (int c : {a, b}) {
+        QString k;
+        g.Csomag_Hozzaadasa(c, 10, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
+    }
+    g.Bizonylat_Mentese();
+}
+
+QByteArray EllenorzesSql()
+{
+    return benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
+}
+
 // --- one client process: latency and lock-hold time of each save, one line each ---
 
 // Ellenorzes: the bare side also sends the self-check query, as the save does.
@@ -66,9 +122,7 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
     benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
     TPgConnection& conn = kapcsolatok.Conn;
     const std::unique_ptr<benchdb::TBare>& bare = kapcsolatok.Bare;
-    auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
-    const QByteArray ellenorzes =
-        benchdb::Csupasz(TervixBizonylatGenerator::Onellenorzes_SQL(), {QStringLiteral("kodok")}).toUtf8();
+    const QByteArray ellenorzes = EllenorzesSql();
     QElapsedTimer zar;
     bool zarolva = false;
     if (!Nyers)
@@ -81,43 +135,11 @@ int Kliens(bool Nyers, int Index, int Darab, bool Ellenorzes)
     auto mentes = [&](int i) {
         const int a = 1 + (Index + i) % 3, b = 1 + (Index + i + 1) % 3;
         zarolva = false;
-        if (Nyers) {
-            exec("begin", {});
-            if (Ellenorzes) {
-                long hossz = 0;
-                bare->Futtat(ellenorzes, {"{" + QByteArray::number(a) + "," + QByteArray::number(b) + "}"}, hossz);
-            }
-            zar.start();
-            exec("select kod from mozgas where kod = 1 for update", {});
-            const QByteArray szam = exec("update mozgas set sorszam = sorszam + 1 where kod = 1 returning sorszam", {});
-            exec("select kod from cikk where kod in ($1, $2) order by kod for update",
-                 {QByteArray::number(a), QByteArray::number(b)});
-            const QByteArray fej =
-                exec("insert into bizfo (szam, mozgas, userkod) values ('B' || $1, 1, 950) returning kod", {szam});
-            for (int c : {a, b}) {
-                const QByteArray cikk = QByteArray::number(c);
-                const QByteArray sor =
-                    exec("insert into bizal (kod, cikk, mennyiseg, ertek) values ($1, $2, 10, 1200) returning id",
-                         {fej, cikk});
-                const QByteArray cs =
-                    exec("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, egysegar,"
-                         " besz_biz_tetel_id) values ($1, 1, 10, 10, 1200, $2) returning kod",
-                         {cikk, sor});
-                exec("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek) values ($1, $2, 10, 1200)",
-                     {sor, cs});
-                exec("update cikk set raktar = raktar + 10 where kod = $1", {cikk});
-            }
-            exec("commit", {});
-        } else {
-            TTervixBizonylatGenerator g;
-            g.Uj_Bizonylat_Keszitese(1);
-            g.Datum_Mezo()->SetAsDateTime(TervixQuery::GetServerTime());
-            for (int c : {a, b}) {
-                QString k;
-                g.Csomag_Hozzaadasa(c, 10, 1200, false, QStringLiteral("1"), QString(), QString(), QString(), k);
-            }
-            g.Bizonylat_Mentese();
-        }
+        int zarAlatt = 0;
+        if (Nyers)
+            NyersMentes(*bare, ellenorzes, a, b, Ellenorzes, zar, zarAlatt);
+        else
+            MotorMentes(a, b);
     };
     // One save of each side before the start: neither side's times hold the
     // first statements of a fresh server session (the catalogue reads of its
@@ -187,6 +209,37 @@ int main(int argc, char** argv)
             r.insert(r.begin() + 1,
                      {"1 client: ms per save against the bare statements without the self-check query", r[0].Figure,
                       e.Kesleltetes.empty() ? 0 : e.Ido / double(e.Kesleltetes.size()), "ms", false});
+            // One save of each side: its statements, and those from the movement's
+            // lock to the end of the commit (round trips there for the engine,
+            // whose statements under the locks go several to a round trip).
+            {
+                // The second save counts: the first reads the session's catalogue facts.
+                MotorMentes(1, 2);
+                int osszes = 0, zarAlatt = 0;
+                bool zarolva = false;
+                const quint64 elotte = conn.RoundTrips();
+                quint64 zarKor = 0;
+                SetStatementHook(&conn, [&](const QString& Sql) {
+                    ++osszes;
+                    if (!zarolva && Sql.contains(QStringLiteral("for update"))) {
+                        zarolva = true;
+                        zarKor = conn.RoundTrips();
+                    }
+                    zarAlatt += zarolva ? 1 : 0;
+                });
+                MotorMentes(1, 2);
+                SetStatementHook(&conn, nullptr);
+                const double korok = double(conn.RoundTrips() - elotte);
+                const double zarKorok = double(conn.RoundTrips() - zarKor);
+                const benchdb::TBare bare(AdatbazisNev);
+                QElapsedTimer z;
+                int nyersZarAlatt = 0;
+                NyersMentes(bare, EllenorzesSql(), 1, 2, true, z, nyersZarAlatt);
+                r.push_back({"1 save: statements", double(osszes), double(nyersZarAlatt + 2), "", false});
+                r.push_back({"1 save: round trips", korok, double(nyersZarAlatt + 2), "", false});
+                r.push_back({"1 save: statements under the locks", double(zarAlatt), double(nyersZarAlatt), "", false});
+                r.push_back({"1 save: round trips under the locks", zarKorok, double(nyersZarAlatt), "", false});
+            }
             // 1 000 new packages on one voucher against one multi-row insert of as many
             // rows: the best of three of each, a single sample being at the mercy of the
             // rest of the machine.

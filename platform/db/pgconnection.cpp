@@ -820,6 +820,34 @@ QVariantList TPgConnection::QueryRowPrepared(const QString& sql, const QVariantL
     return sor;
 }
 
+void TPgConnection::ExecSQLWithNext(const QString& sql, const QVariantList& params, int rows)
+{
+    CheckConnected();
+    std::vector<TPgBoundParam> bound;
+    for (const QVariant& v : params)
+        bound.push_back(BindValue(v));
+    auto check = [sql, rows](const PGresult* r) {
+        if (rows < 0)
+            return;
+        const char* n = PQcmdTuples(const_cast<PGresult*>(r));
+        const int found = n && *n ? atoi(n) : 0;
+        if (found != rows)
+            throw EDatabaseError(QStringLiteral("Expected %1 rows, the statement touched %2: %3").arg(rows).arg(found).arg(sql));
+    };
+    if (PQtransactionStatus(FConn) != PQTRANS_INTRANS) {
+        TPgResultPtr r = TPgAccess::Exec(this, sql, bound);
+        check(r.get());
+        return;
+    }
+    if (!ReadsOnly(FirstWord(sql.left(40).toLatin1())))
+        ++FWritesSent;
+    pgintern::TDeferredPost post;
+    post.Sql = sql;
+    post.Params = std::move(bound);
+    post.Done = check;
+    FPosts.push_back(std::move(post));
+}
+
 bool TPgConnection::InTransaction() const
 {
     if (!FConn)

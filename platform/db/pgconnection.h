@@ -153,6 +153,12 @@ public:
     // has not settled on a generic plan. Made again on a new connection;
     // one per distinct text and parameter types.
     QVariantList QueryRowPrepared(const QString& sql, const QVariantList& params = QVariantList());
+    // A statement whose result only has to succeed (a lock, a setting, a
+    // write whose keys the caller has): inside a transaction it waits and
+    // goes to the server with the next statement of the connection, in its
+    // pipeline, as a waiting post does (failing there); at once outside one.
+    // rows >= 0: the rows it must touch or return, another count raises.
+    void ExecSQLWithNext(const QString& sql, const QVariantList& params = QVariantList(), int rows = -1);
     // An identifier in double quotes ("a""b" for a"b).
     static QString QuoteIdent(const QString& name);
 

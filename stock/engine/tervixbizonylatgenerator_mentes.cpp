@@ -138,10 +138,22 @@ void TTervixBizonylatGenerator::Sikertelen_Mentes_Visszaallitasa()
 void TTervixBizonylatGenerator::Zarolasok()
 {
     TPgConnection* c = BG::Kapcsolat();
-    TervixQuery::SetLockTimeout(60, true);
+    // The time limit, the movement's lock and the articles' lock go to the
+    // server in one round trip, in this order; the limit is lifted with the
+    // next statement. None of them waits for the one before on the client.
+    const QString limit = QStringLiteral("select set_config('lock_timeout', $1, $2)");
+    c->ExecSQLWithNext(limit, {QString::number(60 * 1000), true});
     BG::Log(BG::L("Mozgás zárolása."));
     TervixNaplo::TNaploKoteg::Kiiras();
-    c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
+    // Vouchers of one movement queue for its row in the order they came: a
+    // lock of the server's lock table is handed to its first waiter, while
+    // the waiters of a row that the holder updated race for its new
+    // version. Only in a transaction that is not nested: the lock lasts
+    // until the transaction ends, also when a savepoint is undone.
+    if (F->Sajat_Tranzakcio)
+        c->ExecSQLWithNext(QStringLiteral("select pg_advisory_xact_lock(('mozgas'::regclass::oid::bigint << 32) + $1)"),
+                           {FMozgasKod});
+    c->ExecSQLWithNext(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
     BG::Log(BG::L("Cikkek zárolása."));
     // One statement, rows locked in key order: two vouchers sharing articles
     // queue behind each other instead of deadlocking. It reads the articles
@@ -149,7 +161,7 @@ void TTervixBizonylatGenerator::Zarolasok()
     delete F->ZaroltCikkek;
     F->ZaroltCikkek = new TTervixCikkData(this);
     Cikk_Infok_Ujraolvasasa(true, F->ZaroltCikkek);
-    TervixQuery::ClearLockTimeout(true);
+    c->ExecSQLWithNext(limit, {QStringLiteral("0"), true});
 }
 
 // The printed ids and the keys of a receipt's new packages come from
@@ -159,32 +171,65 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Elokeszitese()
 {
     F->Azonositok_Elore = false;
     F->Csomag_Kodok_Elore.clear();
-    if (FIrany != 1)
-        return;
+    F->Fej_Kod_Elore = 0;
+    F->Sor_Kodok_Elore.clear();
     TDataSet* t = F->Tetel;
     TField* const csomagKod = t->FieldByName(QStringLiteral("csomag_kod"));
+    TField* const cikkKod = t->FieldByName(QStringLiteral("cikk_kod"));
+    TField* const ertek = t->FieldByName(QStringLiteral("ertek"));
     int ujak = 0;
     bool mindUj = true;
-    for (t->First(); !t->Eof(); t->Next())
+    // The lines to be: one per article and unit price as the buffer has
+    // them (a price the save reads again may make more, then they take
+    // their keys from the insert).
+    QSet<QPair<int, double>> sorok;
+    for (t->First(); !t->Eof(); t->Next()) {
+        sorok.insert({cikkKod->AsInteger(), ertek->AsFloat()});
         if (Ez_Virtualis_Csomag(csomagKod->AsString()))
             ++ujak;
         else
             mindUj = false;
-    if (ujak == 0)
+    }
+    // The keys of the head and of the lines come from their sequences too:
+    // with them head and lines go to the server with the next statement.
+    // "head/line,line,...", then ":" and the packages' keys when asked.
+    const QString fejSorKodok = QStringLiteral(
+        "(select nextval(pg_get_serial_sequence('bizfo', 'kod')))::text || '/'"
+        " || coalesce((select string_agg(nextval(pg_get_serial_sequence('bizal', 'id'))::text, ',' order by s)"
+        " from generate_series(1, $1) s), '')");
+    auto kodok = [](const QString& Lista) {
+        QList<int> r;
+        for (const QString& e : Lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            r << e.toInt();
+        return r;
+    };
+    auto fejSor = [&](const QString& Szoveg) {
+        const qsizetype per = Szoveg.indexOf(QLatin1Char('/'));
+        F->Fej_Kod_Elore = Szoveg.left(per).toInt();
+        F->Sor_Kodok_Elore = kodok(Szoveg.mid(per + 1));
+    };
+    TPgConnection* c = BG::Kapcsolat();
+    const int sorDb = int(sorok.size());
+    if (FIrany != 1 || ujak == 0) {
+        fejSor(c->QueryValue(QStringLiteral("select ") + fejSorKodok, {sorDb}).toString());
         return;
+    }
     TervixBizonylatGenerator::Egyedi_Azonositok_Kerese_Elore(ujak, 1, F->Csomag_Azonositok);
     F->Azonositok_Elore = true;
     // Only new packages: they are made in one insert, with these keys.
     if (mindUj && Szulo_Csomag_Kod <= 0) {
-        const QString k = BG::Kapcsolat()
-                              ->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
-                                                          " order by g) from generate_series(1, $1) g"),
-                                           {ujak})
+        const QString k = c->QueryValue(QStringLiteral("select ") + fejSorKodok
+                                            + QStringLiteral(" || ':' || string_agg(nextval('cikk_csomag_kod_seq')::text,"
+                                                             " ',' order by g) from generate_series(1, $2) g"),
+                                        {sorDb, ujak})
                               .toString();
-        for (const QString& e : k.split(QLatin1Char(',')))
-            F->Csomag_Kodok_Elore << e.toInt();
+        const qsizetype kettospont = k.indexOf(QLatin1Char(':'));
+        fejSor(k.left(kettospont));
+        F->Csomag_Kodok_Elore = kodok(k.mid(kettospont + 1));
         // The record they are made from, with its defaults, needs no lock either.
         TervixBizonylatGenerator::Kozos_Csomag_Operator(false)->Uj_Csomagok_Rekordja_Elore();
+    } else {
+        fejSor(c->QueryValue(QStringLiteral("select ") + fejSorKodok, {sorDb}).toString());
     }
 }
 
@@ -233,6 +278,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
         F->TetelCsomagAktMenny = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("csomag_akt_menny"));
         F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
         Uj_Csomagok_Elokeszitese();
+        F->Sajat_Tranzakcio = aTranzakcio.Owns();
         Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();
@@ -350,7 +396,22 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
             continue;
         fej.emplace_back(m->FieldName(), m->IsNull() ? QVariant() : m->AsVariant());
     }
-    const int kod = PgInsertRow(c, QStringLiteral("bizfo"), fej).toInt();
+    // With its key taken ahead the head goes with the next statement.
+    int kod = std::exchange(F->Fej_Kod_Elore, 0);
+    QString fejSql;
+    QVariantList fejP;
+    if (kod > 0) {
+        fej.insert(fej.begin(), TPgColumnValue(QStringLiteral("kod"), kod));
+        if (!PgInsertRowsStatement(c, QStringLiteral("bizfo"), {fej}, fejSql, fejP))
+            kod = 0;
+        else
+            c->ExecSQLWithNext(fejSql, fejP, 1);
+    }
+    if (kod <= 0) {
+        if (!fej.empty() && fej.front().Name == QLatin1String("kod"))
+            fej.erase(fej.begin());
+        kod = PgInsertRow(c, QStringLiteral("bizfo"), fej).toInt();
+    }
     FElkeszult_Bizonylat_Kod = kod;
     FElkeszult_Bizonylat_Szam = szam;
     BG::LogFmt(BG::L(" - kész, kódja: %d"), {kod});
@@ -775,6 +836,25 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             if (F->Osszevont[j].Bizal_Id == 0)
                 ujak.push_back(j);
         constexpr size_t soronkent = 1000;
+        const QList<int> elore = std::exchange(F->Sor_Kodok_Elore, {});
+        if (!ujak.empty() && ujak.size() <= soronkent && ujak.size() <= size_t(elore.size())) {
+            // Keys taken ahead: the lines go with the next statement.
+            QStringList helyek;
+            QVariantList p;
+            for (size_t j = 0; j < ujak.size(); ++j) {
+                const TGenOsszevontTetel& o = F->Osszevont[ujak[j]];
+                const int n = int(p.size());
+                helyek << QStringLiteral("($%1, $%2, $%3, $%4, $%5, $%6)")
+                              .arg(n + 1).arg(n + 2).arg(n + 3).arg(n + 4).arg(n + 5).arg(n + 6);
+                p << elore[qsizetype(j)] << FElkeszult_Bizonylat_Kod << o.Cikk_Kod << o.Mennyiseg << o.Ertek
+                  << Rendeles_Kod;
+                ujSorok[ujak[j]] = elore[qsizetype(j)];
+            }
+            c->ExecSQLWithNext(QStringLiteral("insert into bizal (id, kod, cikk, mennyiseg, ertek, rendeles) values ")
+                                   + helyek.join(QLatin1Char(',')),
+                               p, int(ujak.size()));
+            ujak.clear();
+        }
         for (size_t tol = 0; tol < ujak.size(); tol += soronkent) {
             const size_t ig = std::min(ujak.size(), tol + soronkent);
             QStringList helyek;

@@ -72,6 +72,9 @@ struct TTervixBizonylatGenerator::TBelso {
     QStringList Csomag_Azonositok;             // ids fetched in advance
     bool Azonositok_Elore = false;             // the ids above taken before the locks
     QList<int> Csomag_Kodok_Elore;             // keys of the new packages, taken before the locks
+    int Fej_Kod_Elore = 0;                     // the head's key, taken before the locks (0: none)
+    QList<int> Sor_Kodok_Elore;                // keys for new lines, in order, taken before the locks
+    bool Sajat_Tranzakcio = false;             // the save's transaction is not nested in another
     TTerheles_AllapotValtozas_Rekord TerhelesValtozas;
     // Snapshot of the packages named by the lines (pre-save check).
     QHash<int, TGenCsomagAdat> Pillanatkep;

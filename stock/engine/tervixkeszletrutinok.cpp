@@ -13,6 +13,7 @@
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/variants.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -150,22 +151,28 @@ void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam, bool aZarolva)
     }
     for (;;) {
         Naploz(L("Mozgás betöltése."));
-        TPgQuery m;
-        m.SetConnection(c);
-        // The update locks the row; it returns the counter as it was.
-        m.SetSQLText(L("update mozgas set sorszam = sorszam + 1 where kod = :kod returning jel, sorszam - 1 as sorszam"));
-        m.ParamByName(L("kod"))->SetAsInteger(aMozgasKod);
-        m.Open();
-        if (m.IsEmpty())
+        // The update locks the row; it returns the counter as it was, and
+        // how many vouchers carry the number it makes (at least four digits).
+        const QVariantList m = c->QueryRowPrepared(
+            L("with u as (update mozgas set sorszam = sorszam + 1 where kod = $1"
+              " returning jel, sorszam - 1 as sorszam)"
+              " select u.jel, u.sorszam, n.szam, (select count(*) from bizfo where bizfo.szam = n.szam)"
+              " from u cross join lateral (select u.jel || case when u.sorszam >= 0"
+              " then lpad(u.sorszam::text, greatest(4, length(u.sorszam::text)), '0') end as szam) n"),
+            {aMozgasKod});
+        if (m.isEmpty())
             throw Exception(Format(L("Nem létező mozgás (kód: %d)!"), {aMozgasKod}));
         Naploz(L("Rekord szerkesztése."));
-        const int sorszam = m.FieldByName(L("sorszam"))->AsInteger();
-        vSzam = m.FieldByName(L("jel"))->AsString() + FormatFloat(L("0000"), sorszam);
+        const int sorszam = VarIsNull(m[1]) ? 0 : m[1].toInt();
+        vSzam = (VarIsNull(m[0]) ? QString() : m[0].toString()) + FormatFloat(L("0000"), sorszam);
         Naploz(L("Új szám: ") + vSzam);
         NaplozFmt(L("Akt. sorszám: %d"), {sorszam});
         Naploz(L(" - mentve."));
         Naploz(L("Ellenőrzés."));
-        const int db = c->QueryValue(L("select count(*) from bizfo where szam = $1"), {vSzam}).toInt();
+        // Counted with the update when the server made the same text.
+        const int db = !VarIsNull(m[2]) && m[2].toString() == vSzam
+                           ? m[3].toInt()
+                           : c->QueryValue(L("select count(*) from bizfo where szam = $1"), {vSzam}).toInt();
         NaplozFmt(L("Bizonylatok száma: %d"), {db});
         if (db == 0)
             break;

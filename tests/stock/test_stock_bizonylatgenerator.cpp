@@ -830,6 +830,34 @@ TEST_F(BizonylatGeneratorTest, ArticlesAreLockedInKeyOrder)
     EXPECT_DOUBLE_EQ(Raktar(CikkSarzs2), 6);
 }
 
+// A save in a transaction that is not nested queues for its movement in
+// the server's lock table, which serves waiters in their order, and holds
+// that lock until the transaction ends; nested in a caller's savepoint it
+// takes none, so an undone savepoint leaves nothing locked.
+TEST_F(BizonylatGeneratorTest, AVoucherQueuesForItsMovementInTheServersLockTableUnlessNested)
+{
+    Bevet(CikkSarzs, {{5, 10}});
+    const QString sajat = QStringLiteral("select count(*) from pg_locks where pid = pg_backend_pid()"
+                                         " and locktype = 'advisory' and objid = $1 and granted");
+    for (bool beagyazott : {false, true}) {
+        SCOPED_TRACE(beagyazott);
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        auto g = Uj(MozgasBevet);
+        QString k;
+        g->Csomag_Hozzaadasa(CikkSarzs, 1, 10, false, QString(), QString(), QString(), QString(), k);
+        if (beagyazott) {
+            TPgTransaction resz(tr, TPgNesting::Savepoint);
+            g->Bizonylat_Mentese(resz);
+            resz.Rollback();
+        } else {
+            g->Bizonylat_Mentese(tr);
+        }
+        EXPECT_EQ(Szam(sajat, {MozgasBevet}), beagyazott ? 0 : 1);
+        tr.Rollback();
+        EXPECT_EQ(Szam(sajat, {MozgasBevet}), 0);
+    }
+}
+
 // The printed ids and the keys of a receipt's new packages come from
 // sequences: they are taken before the movement and the articles are
 // locked, and nothing of them is asked for under the locks.

@@ -199,6 +199,56 @@ TEST_F(PgConnectionSuite, APreparedStatementIsMadeOncePerSessionAndTypesAndOutli
     EXPECT_EQ(prepared(), 1);
 }
 
+// A statement that only has to succeed waits, inside a transaction, for
+// the next one and goes with it in one round trip, in order; a wrong row
+// count or a failure raises from that next statement; a rollback drops
+// what waits; outside a transaction it runs at once.
+TEST_F(PgConnectionSuite, AStatementWithTheNextGoesInItsRoundTripAndFailsThere)
+{
+    const QString ins = QStringLiteral("INSERT INTO egyedi VALUES ($1, $2)");
+    const QString count = QStringLiteral("SELECT count(*) || ':' || coalesce(string_agg(nev, ',' ORDER BY kod), '') FROM egyedi");
+    {
+        TPgTransaction tr(FConn.get());
+        const quint64 elotte = FConn->RoundTrips();
+        FConn->ExecSQLWithNext(ins, {1, QStringLiteral("a")}, 1);
+        FConn->ExecSQLWithNext(QStringLiteral("SELECT kod FROM egyedi WHERE kod = $1 FOR UPDATE"), {1}, 1);
+        FConn->ExecSQLWithNext(ins, {2, QStringLiteral("b")});
+        EXPECT_EQ(FConn->RoundTrips(), elotte);
+        EXPECT_EQ(FConn->QueryValue(count).toString(), QStringLiteral("2:a,b"));
+        EXPECT_EQ(FConn->RoundTrips(), elotte + 1);
+        tr.Commit();
+    }
+    struct TEset {
+        const char* Nev;
+        QString Sql;
+        QVariantList P;
+        int Sorok;
+        QString Hiba;   // a part of the message
+    };
+    for (const TEset& e : {TEset{"wrong row count", QStringLiteral("UPDATE egyedi SET nev = 'x' WHERE kod = $1"), {7}, 1,
+                                 QStringLiteral("Expected 1 rows, the statement touched 0")},
+                           TEset{"server error", ins, {1, QStringLiteral("dup")}, -1, QStringLiteral("duplicate key")}}) {
+        SCOPED_TRACE(e.Nev);
+        TPgTransaction tr(FConn.get());
+        FConn->ExecSQLWithNext(e.Sql, e.P, e.Sorok);
+        const auto uz = RaisedMessage([&] { FConn->ExecSQL(ins, {3, QStringLiteral("c")}); });
+        ASSERT_TRUE(uz);
+        EXPECT_TRUE(uz->contains(e.Hiba)) << uz->toStdString();
+        tr.Rollback();
+        EXPECT_EQ(FConn->QueryValue(count).toString(), QStringLiteral("2:a,b"));
+    }
+    {
+        TPgTransaction tr(FConn.get());
+        FConn->ExecSQLWithNext(ins, {4, QStringLiteral("d")});
+        tr.Rollback();
+        EXPECT_EQ(FConn->QueryValue(count).toString(), QStringLiteral("2:a,b")) << "a rollback drops what waits";
+    }
+    FConn->ExecSQLWithNext(ins, {5, QStringLiteral("e")}, 1);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT nev FROM egyedi WHERE kod = 5")), QStringLiteral("e"))
+        << "outside a transaction it runs at once";
+    EXPECT_THROW(FConn->ExecSQLWithNext(QStringLiteral("UPDATE egyedi SET nev = 'y' WHERE kod = 6"), {}, 1), EDatabaseError);
+}
+
 TEST_F(PgConnectionSuite, ServerErrorsCarrySqlStateStatementAndUsability)
 {
     FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'a')"));
