@@ -3,8 +3,9 @@
 // multipart POST streamed from the file) and fetched by the download
 // dialog's transfer (size HEAD, download to a temporary name, size check,
 // rename), each beside curl doing the same against the same loopback HTTPS
-// server in the same run: time and peak memory (the growth of the
-// process's peak resident size for ours, curl's own peak for curl). The
+// server in the same run, a turn keeping each side's best of three runs:
+// time and peak memory (the growth of the process's peak resident size for
+// ours, curl's own peak for curl). The
 // download dialog's fixed one-second pause after a download is left out of
 // its time. Then the older service's answer flattening for answers of 1, 10
 // and 100 MiB beside a plain pugixml parse and walk of the same text that
@@ -287,7 +288,10 @@ int main(int argc, char** argv)
         r.push_back({"download " + std::to_string(mib) + " MiB", le, cl.first});
         return r;
     };
-    const TSettled s = Settle(atvitel, cap);
+    // A transfer of 200 MiB through the loopback server swings with what
+    // the rest of the machine does meanwhile: each turn keeps each side's
+    // best of three runs, the sides taking turns.
+    const TSettled s = Settle([&] { return BestOf(3, atvitel); }, cap);
     PrintSettled(s, "client", "curl");
     std::printf("peak memory growth, last turn: upload %.0f kB (curl %.0f kB), download %.0f kB (curl %.0f kB)\n",
                 feltoltesKb.back(), curlFelKb.back(), letoltesKb.back(), curlLeKb.back());
@@ -301,11 +305,12 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < valaszok.size(); ++i) {
             // Each side's best of a few runs taken in turns, so that neither
             // meets only the heap and caches the other left: the smaller the
-            // answer, the more runs, and three at least (one run of a large
-            // answer is what the other programs' use of memory makes of it).
+            // answer, the more runs, and five at least (one run of a large
+            // answer is what the other programs' use of memory makes of it,
+            // its fresh pages above all).
             double sajat = 1e300, ref = 1e300;
             qsizetype sorok = 0, db = 0;
-            for (int k = 0; k < std::max(3, 10 / mibs[i]); ++k) {
+            for (int k = 0; k < std::max(5, 10 / mibs[i]); ++k) {
                 QElapsedTimer t;
                 t.start();
                 sorok = nwsc::XMLLapitas(valaszok[i]).size();
