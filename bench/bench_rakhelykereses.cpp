@@ -35,6 +35,19 @@
 
 namespace {
 
+// Both sides of a round, the one that starts taking turns round by round.
+template <class A, class B>
+void Felvaltva(int Kor, A Egyik, B Masik)
+{
+    if (Kor % 2 == 0) {
+        Egyik();
+        Masik();
+    } else {
+        Masik();
+        Egyik();
+    }
+}
+
 constexpr int CMinta = 50;
 
 std::vector<QByteArray> Ertekek(const TRakhelyKeresesSQL& k)
@@ -149,13 +162,7 @@ int main(int argc, char** argv)
                         ++keresesek;
                     };
                     const auto csupasz = [&] { klb = std::min(klb, bare.Ido(kereses, Ertekek(k), bareHossz)); };
-                    if (kor % 2 == 0) {
-                        modul();
-                        csupasz();
-                    } else {
-                        csupasz();
-                        modul();
-                    }
+                    Felvaltva(kor, modul, csupasz);
                 }
                 jeloltSzam += jeloltek.size();
                 const TRakhelyKeresesSQL rs =
@@ -172,13 +179,7 @@ int main(int argc, char** argv)
                         rangsorUtasitas += conn.StatementsSent() - eleje;
                     };
                     const auto csupasz = [&] { rlb = std::min(rlb, bare.Ido(rangsor, Ertekek(rs), bareHossz)); };
-                    if (kor % 2 == 0) {
-                        modul();
-                        csupasz();
-                    } else {
-                        csupasz();
-                        modul();
-                    }
+                    Felvaltva(kor, modul, csupasz);
                 }
                 l.push_back(kl);
                 lb.push_back(klb);

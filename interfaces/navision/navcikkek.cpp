@@ -49,10 +49,12 @@ QString Nev(const std::exception& e)
     return QStringLiteral("Exception: ") + QString::fromUtf8(e.what());
 }
 
-// A decimal of the answer for a numeric(…,4) column: rounded to 4 places, 0
-// when absent or not a number.
+// A value beyond every numeric(18,4): the column refuses it as it refused
+// the double.
 constexpr qint64 KTulcsordul = 1000000000000000000LL;
 
+// A decimal of the answer for a numeric(…,4) column: rounded to 4 places, 0
+// when absent or not a number.
 double Numerikus(const QString& Text)
 {
     double v = 0;
