@@ -353,7 +353,15 @@ public:
             throw Exception(hiba);
         }
     }
-    ~TBare() { PQfinish(FConn); }
+    // The bare side on the session of Kozos: the same server process runs
+    // both sides, so neither meets a backend of its own placement, caches
+    // and memory. Kozos outlives this side and keeps its connection.
+    explicit TBare(TPgConnection& Kozos) : FConn(Kozos.Handle()), FSajat(false) {}
+    ~TBare()
+    {
+        if (FSajat)
+            PQfinish(FConn);
+    }
     TBare(const TBare&) = delete;
     TBare& operator=(const TBare&) = delete;
 
@@ -425,6 +433,7 @@ private:
     }
 
     PGconn* FConn;
+    bool FSajat = true;
 };
 
 // A client process's connections: Conn to the database, made global by
