@@ -10,8 +10,10 @@
 // throughput is the closings' alone: one the clerk's way, the others with
 // its lines copied. The build is timed apart, against the bare reads of its
 // instructions and pallets. Each client makes one
-// closing before the start (not timed); each round runs three times, the
-// sides taking turns, and each side keeps its fastest; a turn starts from
+// closing before the start (not timed); each round runs three times (the
+// one client's seven: its round of some 150 ms swung with every burst of
+// the machine), the sides taking turns, and each side keeps its fastest; a
+// turn starts from
 // vacuumed tables. Turns repeat until two agree within 10 %.
 //
 // Creates the database bench_szallitolezaras from schema/business (see
@@ -214,7 +216,8 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             benchdb::KliensKorok(
                 r, "closing", "number lock held",
-                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3);
+                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3,
+                {}, 7);
             // The editor's build apart: its 50 lines and 40 pallets against
             // the bare reads of the same instructions and pallets, the best
             // of three of each.

@@ -178,10 +178,12 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 // at the mercy of what the rest of the machine does in it. Elott, when
 // given, runs before every run of either side, untimed: it gives both sides
 // the same state of the database to start from (and may take short samples
-// of its own, spread so over the turn).
+// of its own, spread so over the turn). Ismetles1, when above Ismetles,
+// is the number of runs of the one-client round: its one process is cheap
+// to start again, and its round, the shortest, swings the most.
 template <class F>
 void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok,
-                 int Ismetles = 1, const std::function<void()>& Elott = {})
+                 int Ismetles = 1, const std::function<void()>& Elott = {}, int Ismetles1 = 0)
 {
     struct TFutas {
         double MsPerMuvelet = 0, P95 = 0, Atlag = 0, Masik = 0;
@@ -204,8 +206,10 @@ void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::
     const std::vector<int> meretek{1, 4, 8};
     // The repetitions walk all three sizes in turn, so that the runs of one
     // size lie spread over the whole turn, not in one stretch of it.
-    for (int i = 0; i < std::max(1, Ismetles); ++i)
+    for (int i = 0; i < std::max({1, Ismetles, Ismetles1}); ++i)
         for (int n : meretek) {
+            if (i > 0 && i >= (n == 1 ? std::max(Ismetles, Ismetles1) : Ismetles))
+                continue;
             std::pair<TFutas, TFutas>& kor = korok[n];
             const auto egy = [&](bool Nyers) {
                 const TFutas f = futas(Nyers, n);
