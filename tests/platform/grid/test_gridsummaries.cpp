@@ -235,7 +235,7 @@ TEST_P(GridSummaries, FollowRandomChangesAsAFullRecountDoes)
     EXPECT_EQ(Summaries(grid.View), Summaries(fresh.View));
 }
 
-INSTANTIATE_TEST_SUITE_P(, GridSummaries,
+INSTANTIATE_TEST_SUITE_P(Changes, GridSummaries,
                          ::testing::Values(TSummaryCase{"EachChangeTold", false, false, 1},
                                            TSummaryCase{"HeldControls", false, false, 5},
                                            TSummaryCase{"Sorted", false, true, 1},
