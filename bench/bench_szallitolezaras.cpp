@@ -7,8 +7,9 @@
 // number counter stays locked (from the statement that draws the number to
 // the commit's return) for both, and the statements of one closing against
 // the bare one's. A client builds its editors before the start, so the
-// throughput is the closings' alone; the build is timed apart, against the
-// bare reads of its instructions and pallets. Each client makes one
+// throughput is the closings' alone: one the clerk's way, the others with
+// its lines copied. The build is timed apart, against the bare reads of its
+// instructions and pallets. Each client makes one
 // closing before the start (not timed); each round runs three times, the
 // sides taking turns, and each side keeps its fastest; a turn starts from
 // vacuumed tables. Turns repeat until two agree within 10 %.
@@ -61,7 +62,19 @@ void Globalis(TPgConnection* c)
 int ElsoDiszpo(int I) { return 1 + I * Sorok; }
 int ElsoRaklap(int I) { return 1 + I * Raklapok; }
 
-// The editor with the client's 50 lines and 40 pallets, ready to close.
+void Palettak(TUjSzallitForm* f, int I)
+{
+    for (int p = 0; p < Raklapok; ++p) {
+        f->mdPalettak->Append();
+        f->mdPalettak->FieldByName(QStringLiteral("kod"))->SetAsInteger(ElsoRaklap(I) + p);
+        f->mdPalettak->FieldByName(QStringLiteral("diszpokod"))->SetAsInteger(ElsoDiszpo(I) + p);
+        f->mdPalettak->FieldByName(QStringLiteral("raklaponDB"))->SetAsFloat(100);
+        f->mdPalettak->Post();
+    }
+}
+
+// The editor with the client's 50 lines and 40 pallets, ready to close: the
+// lines added one by one from the instruction list, as the clerk adds them.
 std::unique_ptr<TUjSzallitForm> Szerkeszto(int I)
 {
     std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
@@ -72,13 +85,24 @@ std::unique_ptr<TUjSzallitForm> Szerkeszto(int I)
         f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(1);
         f->T_Szallital->Post();
     }
-    for (int p = 0; p < Raklapok; ++p) {
-        f->mdPalettak->Append();
-        f->mdPalettak->FieldByName(QStringLiteral("kod"))->SetAsInteger(ElsoRaklap(I) + p);
-        f->mdPalettak->FieldByName(QStringLiteral("diszpokod"))->SetAsInteger(ElsoDiszpo(I) + p);
-        f->mdPalettak->FieldByName(QStringLiteral("raklaponDB"))->SetAsFloat(100);
-        f->mdPalettak->Post();
-    }
+    Palettak(f.get(), I);
+    return f;
+}
+
+// Another editor of the same note: a new form started on the same
+// instruction, its lines those of Minta copied rather than added one by one
+// again. Adding a line reads its instruction, job bag and work and opens the
+// instruction list again, some 0.2 s an editor, which made the clients spend
+// most of a run building editors. The copy's lines are checked equal to
+// Minta's.
+std::unique_ptr<TUjSzallitForm> Masolat(const TUjSzallitForm& Minta, int I)
+{
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(ElsoDiszpo(I), true);
+    f->T_Szallital->CopyDataSet(Minta.T_Szallital, false);
+    if (f->T_Szallital->Data() != Minta.T_Szallital->Data())
+        throw Exception(QStringLiteral("the copied editor's lines differ from its pattern's"));
+    Palettak(f.get(), I);
     return f;
 }
 
@@ -110,9 +134,11 @@ int Kliens(bool Nyers, int Index, int Darab)
     // start too, so that neither side's time holds the first statements of
     // a fresh server session (its catalog reads).
     std::vector<std::unique_ptr<TUjSzallitForm>> szerkesztok;
-    if (!Nyers)
-        for (int i = 0; i <= Darab; ++i)
-            szerkesztok.push_back(Szerkeszto(Index));
+    if (!Nyers) {
+        szerkesztok.push_back(Szerkeszto(Index));
+        for (int i = 1; i <= Darab; ++i)
+            szerkesztok.push_back(Masolat(*szerkesztok[0], Index));
+    }
     auto lezaras = [&](int i) {
         TUjSzallitForm* f = Nyers ? nullptr : szerkesztok[size_t(i)].get();
         if (Nyers) {

@@ -488,13 +488,28 @@ bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg,
     // lost the race to another workstation's insert goes round again. The
     // update is a prepared statement of the connection: parsing and planning
     // it took the server longer than running it.
+    //
+    // A booking that commits by itself first queues for the item in the
+    // server's lock table, in the same statement, before the row's lock: that
+    // queue serves the workstations in their order, while the waiters of an
+    // updated row race for its new version after each commit. Inside a
+    // caller's transaction it does not: the caller may hold the row already
+    // (a rebuild, a delivery note), and a workstation queued ahead of it and
+    // waiting for that row would never get it.
+    const auto valtozas = [](const char* aKulcs) {
+        return L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + $1), kiutalt = tervix_r4(kiutalt + $2)"
+                 " where kod = (") +
+               L(aKulcs) +
+               L(") and (not $4 or (tervix_r4(mennyiseg + $1) >= 0 and tervix_r4(tervix_r4(mennyiseg + $1) -"
+                 " (kiutalt + $2)) >= 0)) returning mennyiseg - $1, kiutalt - $2");
+    };
+    static const QString Beagyazva = valtozas("select kod from karucikkkeszlet where cikk = $3");
+    static const QString Sorban = valtozas(
+        "select k.kod from (select pg_advisory_xact_lock(('karucikkkeszlet'::regclass::oid::bigint << 32) + $3)) q,"
+        " karucikkkeszlet k where k.cikk = $3");
+    const QString& valtozasSql = Kapcsolat()->InTransaction() ? Beagyazva : Sorban;
     for (;;) {
-        const QVariantList u = Kapcsolat()->QueryRowPrepared(
-            L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + $1), kiutalt = tervix_r4(kiutalt + $2)"
-              " where kod = (select kod from karucikkkeszlet where cikk = $3) and (not $4 or"
-              " (tervix_r4(mennyiseg + $1) >= 0 and tervix_r4(tervix_r4(mennyiseg + $1) - (kiutalt + $2)) >= 0))"
-              " returning mennyiseg - $1, kiutalt - $2"),
-            {dm, dk, aCikk, aEllenorzes});
+        const QVariantList u = Kapcsolat()->QueryRowPrepared(valtozasSql, {dm, dk, aCikk, aEllenorzes});
         if (u.size() == 2) {
             naplo(u[0].toDouble(), u[1].toDouble());
             return true;

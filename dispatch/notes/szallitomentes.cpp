@@ -14,6 +14,7 @@
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/db/mezotabla.h"
 #include "platform/db/pgconnection.h"
@@ -709,16 +710,40 @@ TFej FejAdatbol(TDataSet* D)
     return f;
 }
 
-TTetel TetelAdatbol(TDataSet* D)
+namespace {
+
+// The field of a line's instruction: kod in the editor's line, diszpokod in
+// a stored one.
+TField* DiszpoMezo(TDataSet* D)
+{
+    TField* d = D->FindField(QStringLiteral("diszpokod"));
+    return d ? d : D->FindField(QStringLiteral("kod"));
+}
+
+TTetel Tetel(const std::vector<TField*>& Mezok, TField* Diszpo)
 {
     TTetel t;
-    MezoTabla::Adatbol(D, TetelMezok(), t);
-    // The editor's line keeps its instruction in kod; a stored line in diszpokod.
-    TField* d = D->FindField(QStringLiteral("diszpokod"));
-    if (d == nullptr)
-        d = D->FindField(QStringLiteral("kod"));
-    t.Diszpo = d && !d->IsNull() ? static_cast<int>(d->AsLargeInt()) : 0;
+    MezoTabla::Adatbol(Mezok, TetelMezok(), t);
+    t.Diszpo = Diszpo && !Diszpo->IsNull() ? static_cast<int>(Diszpo->AsLargeInt()) : 0;
     return t;
+}
+
+}  // namespace
+
+TTetel TetelAdatbol(TDataSet* D)
+{
+    return Tetel(MezoTabla::AdatMezok(D, TetelMezok()), DiszpoMezo(D));
+}
+
+std::vector<TTetel> TetelekAdatbol(TDataSet* D)
+{
+    const std::vector<TField*> mezok = MezoTabla::AdatMezok(D, TetelMezok());
+    TField* diszpo = DiszpoMezo(D);
+    std::vector<TTetel> r;
+    const TDisableControls kikapcsolva(D);
+    for (D->First(); !D->Eof(); D->Next())
+        r.push_back(Tetel(mezok, diszpo));
+    return r;
 }
 
 void FejAdatba(const TFej& f, TDataSet* D)

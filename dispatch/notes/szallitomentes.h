@@ -160,6 +160,9 @@ const MezoTabla::TTabla<TTetel>& EgyebTetelMezok();
 // missing or empty take the values' defaults).
 TFej FejAdatbol(TDataSet* D);
 TTetel TetelAdatbol(TDataSet* D);
+// Every line of the data set from its first, the cursor left past the
+// last; the controls bound to it are told once, at the end.
+std::vector<TTetel> TetelekAdatbol(TDataSet* D);
 // The head's values into the data set's fields of the same names.
 void FejAdatba(const TFej& Fej, TDataSet* D);
 void TetelAdatba(const TTetel& T, TDataSet* D);

@@ -1195,11 +1195,16 @@ SzallitoMentes::TSzallito TUjSzallitForm::SzallitoErtek()
         T_Szallital->Post();
     SzallitoMentes::TSzallito sz;
     sz.Fej = SzallitoMentes::FejAdatbol(Szallito);
-    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
-        sz.Tetelek.push_back(SzallitoMentes::TetelAdatbol(T_Szallital));
-    for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
-        sz.Palettak.push_back({I(mdPalettak, "kod"), I(mdPalettak, "raklapkod"), I(mdPalettak, "diszpokod"),
-                               TBcd::FromDouble(F(mdPalettak, "raklaponDB"))});
+    sz.Tetelek = SzallitoMentes::TetelekAdatbol(T_Szallital);
+    {
+        TField* kod = Fd(mdPalettak, "kod");
+        TField* raklap = Fd(mdPalettak, "raklapkod");
+        TField* diszpo = Fd(mdPalettak, "diszpokod");
+        TField* db = Fd(mdPalettak, "raklaponDB");
+        for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
+            sz.Palettak.push_back(
+                {kod->AsInteger(), raklap->AsInteger(), diszpo->AsInteger(), TBcd::FromDouble(db->AsFloat())});
+    }
     for (Raklapok->First(); !Raklapok->Eof(); Raklapok->Next())
         sz.Raklapok.push_back({I(Raklapok, "kod"), S(Raklapok, "nev"), I(Raklapok, "cikk"), I(Raklapok, "oda"),
                                I(Raklapok, "vissza")});

@@ -328,15 +328,29 @@ void Oszlopok(const std::vector<T>& Ertekek, const TTabla<T>& Tabla, TPgColumnRo
     }
 }
 
-// The value read from the data set's fields of the table; a field the data
-// set lacks reads as empty.
+// The data set's fields that Adatbol reads, one per entry of the table
+// (nullptr where it reads none or the data set lacks the field): found once
+// for reading many rows.
 template <class T>
-void Adatbol(TDataSet* D, const TTabla<T>& Tabla, T& Ertek)
+std::vector<TField*> AdatMezok(TDataSet* D, const TTabla<T>& Tabla)
 {
-    for (const TMezo<T>& m : Tabla) {
+    std::vector<TField*> r(Tabla.size(), nullptr);
+    for (size_t i = 0; i < Tabla.size(); ++i)
+        if (Tabla[i].VanTag() && !Tabla[i].CsakSor)
+            r[i] = D->FindField(Tabla[i].MezoNev());
+    return r;
+}
+
+// The value read from the fields AdatMezok found for the table; a field the
+// data set lacks reads as empty.
+template <class T>
+void Adatbol(const std::vector<TField*>& Mezok, const TTabla<T>& Tabla, T& Ertek)
+{
+    for (size_t i = 0; i < Tabla.size(); ++i) {
+        const TMezo<T>& m = Tabla[i];
         if (!m.VanTag() || m.CsakSor)
             continue;
-        TField* f = D->FindField(m.MezoNev());
+        TField* f = Mezok[i];
         if (m.Datum) {
             Ertek.*std::get<double T::*>(m.Tag) = f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
             continue;
@@ -348,6 +362,14 @@ void Adatbol(TDataSet* D, const TTabla<T>& Tabla, T& Ertek)
             },
             m.Tag);
     }
+}
+
+// The value read from the data set's fields of the table; a field the data
+// set lacks reads as empty.
+template <class T>
+void Adatbol(TDataSet* D, const TTabla<T>& Tabla, T& Ertek)
+{
+    Adatbol(AdatMezok(D, Tabla), Tabla, Ertek);
 }
 
 // The value written into the data set's fields of the table; a field the

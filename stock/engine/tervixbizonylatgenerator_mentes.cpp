@@ -148,8 +148,9 @@ void TTervixBizonylatGenerator::Zarolasok()
     // Vouchers of one movement queue for its row in the order they came: a
     // lock of the server's lock table is handed to its first waiter, while
     // the waiters of a row that the holder updated race for its new
-    // version. Only in a transaction that is not nested: the lock lasts
-    // until the transaction ends, also when a savepoint is undone.
+    // version. Only in a transaction that is not nested: a caller that
+    // already holds an article's or the movement's row without the queue
+    // would wait here for a workstation that itself waits for that row.
     if (F->Sajat_Tranzakcio)
         c->ExecSQLWithNext(QStringLiteral("select pg_advisory_xact_lock(('mozgas'::regclass::oid::bigint << 32) + $1)"),
                            {FMozgasKod});

@@ -60,6 +60,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <vector>
 #include "platform/core/utf8.h"
 
@@ -1468,6 +1469,89 @@ TEST_F(UjSzallitSuite, TheEditorsDataSetsComeFromTheFieldTables)
     EXPECT_EQ(tvxtest::NemTablabeli(tvxtest::KotottMezok(f2.get(), L("dsSzallito")), SzallitoMentes::FejMezok()),
               QStringList());
     EXPECT_EQ(Szerkezet(f2->Szallito).toStdString(), Szerkezet(&regiFej).toStdString());
+}
+
+// The closing reads the editor's lines all at once: each equals the line read
+// alone at its row, empty values and the instruction included, in the rows'
+// order; the cursor ends past the last and the controls are back on. A
+// stored line's instruction comes from diszpokod, not kod.
+TEST_F(UjSzallitSuite, TheLinesReadAtOnceEqualEachLineReadAlone)
+{
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    TClientDataSet* d = f->T_Szallital;
+    SzallitoMentes::TTetel a;
+    a.Diszpo = 11;
+    a.Taska = L("2026/502");
+    a.Taskakod = 502;
+    a.Nev = L("Plakát");
+    a.Db = tvxtest::Bcd("4.25");
+    a.Me = L("db");
+    a.Memo = L("sor");
+    a.Hatarido = EncodeDate(2026, 4, 1);
+    a.Forgatas = 1;
+    a.Raklapdb = 3;
+    a.Raklapkod = 4;
+    a.Raklapos = a.Kruda = true;
+    a.Kertdb = 5;
+    a.Taskacikk = 6;
+    a.EkaerSuly = 1.5;
+    a.Vtsz = L("4911");
+    a.Ear = tvxtest::Bcd("1.25");
+    a.Belyegzokod = 7;
+    SzallitoMentes::TTetel b;   // every value empty or zero
+    SzallitoMentes::TTetel c = a;
+    c.Diszpo = 12;
+    c.Nev = L("Szórólap");
+    c.Koteg = 9;
+    c.Hatarido = 0;
+    c.Raklapkod = 0;
+    c.Ekaeres = true;
+    c.RegiEsuly = 2.5;
+    c.EkaerErtek = 3.5;
+    c.Netto = tvxtest::Bcd("5.5");
+    c.Afa = tvxtest::Bcd("1.5");
+    for (const SzallitoMentes::TTetel* t : {&a, &b, &c}) {
+        d->Append();
+        SzallitoMentes::TetelAdatba(*t, d);
+        d->Post();
+    }
+    std::vector<std::string> egyenkent;
+    std::vector<int> diszpok;
+    for (d->First(); !d->Eof(); d->Next()) {
+        const SzallitoMentes::TTetel t = SzallitoMentes::TetelAdatbol(d);
+        egyenkent.push_back(Sor(MezoTabla::Sor(t, SzallitoMentes::TetelMezok())).toStdString());
+        diszpok.push_back(t.Diszpo);
+    }
+    EXPECT_EQ(diszpok, (std::vector<int>{11, 0, 12}));
+    d->First();
+    const std::vector<SzallitoMentes::TTetel> egyszerre = SzallitoMentes::TetelekAdatbol(d);
+    ASSERT_EQ(egyszerre.size(), 3u);
+    for (size_t i = 0; i < egyszerre.size(); ++i) {
+        EXPECT_EQ(Sor(MezoTabla::Sor(egyszerre[i], SzallitoMentes::TetelMezok())).toStdString(), egyenkent[i]) << i;
+        EXPECT_EQ(egyszerre[i].Diszpo, diszpok[i]) << i;
+    }
+    EXPECT_TRUE(d->Eof());
+    EXPECT_FALSE(d->ControlsDisabled());
+
+    TClientDataSet tarolt;
+    tarolt.FieldDefs().Add(L("kod"), ftInteger);
+    tarolt.FieldDefs().Add(L("diszpokod"), ftInteger);
+    tarolt.FieldDefs().Add(L("taska"), ftString, 30);
+    tarolt.CreateDataSet();
+    for (const auto& [kod, diszpo, taska] : {std::tuple{1, 21, "2026/502"}, std::tuple{2, 0, "2026/503"}}) {
+        tarolt.Append();
+        tarolt.FieldByName(L("kod"))->SetAsInteger(kod);
+        if (diszpo > 0)
+            tarolt.FieldByName(L("diszpokod"))->SetAsInteger(diszpo);
+        tarolt.FieldByName(L("taska"))->SetAsString(L(taska));
+        tarolt.Post();
+    }
+    const std::vector<SzallitoMentes::TTetel> t = SzallitoMentes::TetelekAdatbol(&tarolt);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].Diszpo, 21);
+    EXPECT_EQ(t[1].Diszpo, 0);
+    EXPECT_EQ(t[1].Taska, L("2026/503"));
+    EXPECT_TRUE(t[1].Db.IsZero());
 }
 
 // "Egyéb szállítólevél"'s line data set is made from the note's line table:

@@ -44,6 +44,7 @@
 #include <rapidcheck.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -1024,6 +1025,51 @@ TEST_F(KeszaruKeszlet, TwoWorkstationsLoseNoBooking)
     }
 }
 
+// A booking that commits by itself queues for the item in the server's lock
+// table before it waits for the row; a booking inside a transaction that
+// holds the row already goes on past such a waiting workstation instead of
+// queueing behind it (which would never be served).
+TEST_F(KeszaruKeszlet, ABookingInsideATransactionHoldingTheRowPassesAWorkstationQueuedForIt)
+{
+    X(L("delete from karucikkkeszlet"));
+    X(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (2, 10, 0)"));
+    tvxtest::TChildTest masik(QStringLiteral("KeszaruUgyfel.DISABLED_EgyKonyveles"));
+    masik.Env(QStringLiteral("KARU_DB"), Db().Name());
+    QString hiba;
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        ASSERT_TRUE(KeszaruCikkKeszletModositas(Cimke, true, 5, 0));
+        EXPECT_EQ(I(L("select count(*) from pg_locks where pid = pg_backend_pid() and locktype = 'advisory'")), 0);
+        masik.Start();
+        // Asked outside the transaction, whose view of the server's
+        // backends stays as it was at its first look.
+        const std::unique_ptr<TPgConnection> figyelo = Db().Connect();
+        int pid = 0;
+        for (int i = 0; i < 400 && pid == 0; ++i) {
+            pid = figyelo->QueryValue(L("select coalesce(max(pid), 0) from pg_stat_activity where datname ="
+                                        " current_database() and pid <> $1 and wait_event_type = 'Lock'"),
+                                      {Conn()->BackendPid()})
+                      .toInt();
+            if (pid == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        ASSERT_NE(pid, 0) << "the other workstation waits for the row";
+        EXPECT_EQ(figyelo
+                      ->QueryValue(L("select count(*) from pg_locks where pid = $1 and locktype = 'advisory' and"
+                                     " objid = $2 and granted"),
+                                   {pid, Cimke})
+                      .toInt(),
+                  1)
+            << "it holds its place in the queue";
+        hiba = RaisedMessage([&] { EXPECT_TRUE(KeszaruCikkKeszletModositas(Cimke, true, 2, 0)); }).value_or(QString());
+        tr.Commit();
+    }
+    const tvxtest::TChildResult r = masik.Wait();
+    EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    EXPECT_EQ(hiba, QString());
+    EXPECT_EQ(Keszletek()[Cimke].M, 20.0);
+}
+
 // A rebuild holds the stock row: an intake of another workstation waits
 // and adds to the rebuilt row instead of being lost.
 TEST_F(KeszaruKeszlet, RebuildAndIntakeOfTwoWorkstations)
@@ -1684,6 +1730,21 @@ TEST(KeszaruUgyfel, DISABLED_Konyvelesek)
     }
     std::printf("sikeres %d\n", sikeres);
     EXPECT_GT(sikeres, 0);
+}
+
+// One booking of three units on item 2 that commits by itself, on its own
+// connection. Runs as a child of the test of the queue above.
+TEST(KeszaruUgyfel, DISABLED_EgyKonyveles)
+{
+    if (!tvxtest::InChildTest())
+        GTEST_SKIP();
+    TPgConnection conn;
+    conn.SetDatabase(qEnvironmentVariable("KARU_DB"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope kapcsolat(&conn);
+    tvxtest::TInstallationScope nyomda(100);
+    tvxtest::TUserScope user(43, L("Kliens"));
+    EXPECT_TRUE(KeszaruCikkKeszletModositas(Cimke, true, 3, 0));
 }
 
 // Four client processes book intakes, scrappings and splits on two items
