@@ -10,7 +10,8 @@
 // its time. Then the older service's answer flattening for answers of 1, 10
 // and 100 MiB beside a plain pugixml parse and walk of the same text that
 // makes the same lines ("path=text" a text element, in a string list): time
-// per MiB. Turns repeat until the ratios of two agree within 10 %.
+// per MiB, each run on fresh pages, and the page faults of a run. Turns
+// repeat until the ratios of two agree within 10 %.
 //
 // Needs the test cluster's environment (scripts/lib/pgcluster.sh start DIR;
 // source DIR/env; TERVIX_SOURCE_DIR names the checkout), python3, openssl
@@ -36,6 +37,7 @@
 
 #include <pugixml.hpp>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +54,14 @@ namespace {
 {
     std::fprintf(stderr, "bench_portal: %s\n", what.c_str());
     std::exit(1);
+}
+
+// The process's page faults so far that needed no disk.
+long Laphibak()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_minflt;
 }
 
 // Starts the peak resident size (VmHWM) again from the current size.
@@ -299,6 +309,7 @@ int main(int argc, char** argv)
     std::vector<QString> valaszok;
     for (int m : {1, 10, 100})
         valaszok.push_back(Valasz(m));
+    std::vector<std::pair<long, long>> laphibak(valaszok.size());
     const auto lapitas = [&]() {
         std::vector<TRatio> r;
         const int mibs[] = {1, 10, 100};
@@ -308,13 +319,23 @@ int main(int argc, char** argv)
             // answer, the more runs, and five at least (one run of a large
             // answer is what the other programs' use of memory makes of it,
             // its fresh pages above all).
+            // Each run starts from a heap whose free pages went back to the
+            // system, so that both sides take fresh pages: otherwise the side
+            // that runs second reuses what the first freed, and only the
+            // first side's page faults follow what the rest of the machine
+            // does with memory.
             double sajat = 1e300, ref = 1e300;
             qsizetype sorok = 0, db = 0;
             for (int k = 0; k < std::max(5, 10 / mibs[i]); ++k) {
+                malloc_trim(0);
+                const long f0 = Laphibak();
                 QElapsedTimer t;
                 t.start();
                 sorok = nwsc::XMLLapitas(valaszok[i]).size();
                 sajat = std::min(sajat, double(t.nsecsElapsed()) / 1e6 / mibs[i]);
+                const long f1 = Laphibak();
+                malloc_trim(0);
+                const long f2 = Laphibak();
                 // The reference frees its text and document inside its time, as
                 // the flattening frees its document and lines inside its own.
                 t.restart();
@@ -328,6 +349,7 @@ int main(int argc, char** argv)
                     db = lista.size();
                 }
                 ref = std::min(ref, double(t.nsecsElapsed()) / 1e6 / mibs[i]);
+                laphibak[i] = {f1 - f0, Laphibak() - f2};
             }
             if (sorok == 0 || db != sorok)
                 Fail("the flattening and the plain walk gave different numbers of lines");
@@ -337,6 +359,10 @@ int main(int argc, char** argv)
     };
     const TSettled l = Settle(lapitas, cap);
     PrintSettled(l, "flattening", "pugixml walk");
+    std::printf("page faults of a run, last turn (flattening / walk):");
+    for (size_t i = 0; i < laphibak.size(); ++i)
+        std::printf("%s%ld / %ld", i ? "; " : " ", laphibak[i].first, laphibak[i].second);
+    std::printf(" (1, 10, 100 MiB)\n");
 
     szerver.kill();
     szerver.waitForFinished();

@@ -1,7 +1,8 @@
 // The invoice list's START for its main filter combinations on the shipped
 // schema: the head query of the list's builder read through the data set as
-// the window does, against the same statement sent bare through libpq, in
-// the same process (one statement per opening on both sides). A separate
+// the window does, against the same statement sent bare through libpq on
+// the data set's own session, in the same process (one statement per
+// opening on both sides). A separate
 // line, shown beside them without holding the turns back, sets the bare
 // statement on a copy of the database without the schema's
 // ix_szamfo_ceg_kelt against the shipped one. Prints the times, their
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
         }
         conn.Connect();
         SetGlobalPgConnection(&conn);
-        benchdb::TBare bare(QStringLiteral("bench_szamlist"));
+        benchdb::TBare bare(conn);
         std::printf("bench_szamlist: %d heads, %s lines, %s reporting rows\n", fejek,
                     qPrintable(conn.QueryValue(QStringLiteral("select count(*) from szamal")).toString()),
                     qPrintable(conn.QueryValue(QStringLiteral("select count(*) from nav_trans")).toString()));
@@ -171,35 +172,47 @@ int main(int argc, char** argv)
             csupasz.push_back(Csupaszon(lek.back()));
         }
         std::vector<int> sorA(esetek.size()), sorB(esetek.size()), sorC(esetek.size());
-        // Each figure is the mean over repeated openings of at least 20 ms
-        // (a single opening of today's few invoices is too short to settle),
-        // the best of three such rounds with the sides taking turns: a burst
-        // of load then falls on one round of one side, not on a side's whole
-        // figure.
+        // The sides run one opening each after the other, the side that
+        // starts taking turns, until the data set and the bare side have each
+        // run at least three times and 200 ms: a burst of load or a slower
+        // spell of the machine then falls on all sides alike, not on one
+        // side's whole figure. Each figure is the median of its openings.
         quint64 utasitasok = 0;
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            const size_t k = v.size() / 2;
+            return v.size() % 2 ? v[k] : (v[k - 1] + v[k]) / 2;
+        };
         const auto turn = [&] {
             std::vector<TRatio> r;
             for (size_t i = 0; i < esetek.size(); ++i) {
                 long h = 0;
-                double a = 1e9, b = 1e9, c = 1e9;
-                for (int kor = 0; kor < 3; ++kor) {
-                    const quint64 eleje = conn.RoundTrips();
-                    int nyitasok = 0;
-                    a = std::min(a, MsPerCall(
-                                        [&] {
-                                            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
-                                            SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
-                                            q->Open();
-                                            sorA[i] = Olvas(q.get());
-                                            ++nyitasok;
-                                        },
-                                        20));
-                    utasitasok = std::max<quint64>(utasitasok, (conn.RoundTrips() - eleje) / quint64(nyitasok));
-                    b = std::min(b, MsPerCall([&] { bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 20));
-                    c = std::min(c, MsPerCall([&] { nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h); }, 20));
-                }
-                sorB[i] = bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
-                sorC[i] = nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
+                std::vector<double> ido[3];
+                double ossz[3] = {0, 0, 0};
+                const auto oldal = [&](int melyik) {
+                    QElapsedTimer t;
+                    t.start();
+                    if (melyik == 0) {
+                        const quint64 eleje = conn.RoundTrips();
+                        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+                        SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
+                        q->Open();
+                        sorA[i] = Olvas(q.get());
+                        q.reset();
+                        utasitasok = std::max<quint64>(utasitasok, conn.RoundTrips() - eleje);
+                    } else if (melyik == 1) {
+                        sorB[i] = bare.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
+                    } else {
+                        sorC[i] = nelkul.Futtat(csupasz[i].Sql, csupasz[i].Ertekek, h);
+                    }
+                    const double ms = double(t.nsecsElapsed()) / 1e6;
+                    ido[melyik].push_back(ms);
+                    ossz[melyik] += ms;
+                };
+                for (int kor = 0; kor < 3 || kor % 3 != 0 || std::min(ossz[0], ossz[1]) < 200; ++kor)
+                    for (int k = 0; k < 3; ++k)
+                        oldal((kor + k) % 3);
+                const double a = median(ido[0]), b = median(ido[1]), c = median(ido[2]);
                 r.push_back({std::string(esetek[i].Nev) + ": data set / bare", a, b, "ms"});
                 r.push_back({std::string(esetek[i].Nev) + ": without / with ix_szamfo_ceg_kelt, bare", c, b, "ms", false});
             }

@@ -12,8 +12,6 @@
 #include "platform/core/utf8.h"
 #include "platform/db/params.h"
 
-#include <QRegularExpression>
-
 #include <initializer_list>
 
 namespace {
@@ -127,6 +125,19 @@ QString ESzamlaAllapotNev(int Allapot)
 }
 
 namespace {
+
+// Whether Sql names the parameter :Nev, followed by no further letter,
+// digit or underscore.
+bool Parameterben(const QString& Sql, const QString& Nev)
+{
+    const QString jel = QLatin1Char(':') + Nev;
+    for (qsizetype i = Sql.indexOf(jel); i >= 0; i = Sql.indexOf(jel, i + 1)) {
+        const qsizetype vege = i + jel.size();
+        if (vege == Sql.size() || !(Sql[vege].isLetterOrNumber() || Sql[vege] == u'_'))
+            return true;
+    }
+    return false;
+}
 
 const QString& Brutto()
 {
@@ -505,7 +516,7 @@ void Beallitas(TTervixQuery* Q, const QString& Sql, const TLekerdezes& L)
     Q->Close();
     Q->SetSQLText(Sql);
     for (const auto& [nev, v] : L.Parameterek) {
-        if (!Sql.contains(QRegularExpression(QLatin1Char(':') + nev + QStringLiteral("\\b"))))
+        if (!Parameterben(Sql, nev))
             continue;
         TParam* p = Q->ParamByName(nev);
         switch (v.typeId()) {
