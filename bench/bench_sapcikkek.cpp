@@ -5,8 +5,9 @@
 // rows (the stored rows themselves, histories included) into the emptied
 // table, in the same process; and the whole download
 // with the answer through the SAP client from a loopback HTTPS stand-in
-// (the link's answer limit, the call log), shown beside. Prints the times,
-// their ratios and the peak memory the download's side added.
+// (the link's answer limit, the call log), shown beside; a turn keeps each
+// side's best of three runs. Prints the times, their ratios and the peak
+// memory the download's side added.
 //
 // Creates the database bench_sapcikkek from schema/business (see benchdb.h).
 //
@@ -171,7 +172,11 @@ int main(int argc, char** argv)
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"},
                                        {"through the transport / COPY", c, b, "ms", false}};
         };
-        PrintSettled(Settle(turn, 8), "parse and store", "COPY");
+        // A single download of 10 000 materials is what the rest of the
+        // machine makes of it (other processes on the bench's cores, the
+        // shared disk's flush at commit): a turn keeps each side's best of
+        // three runs, the sides taking turns.
+        PrintSettled(Settle([&] { return BestOf(3, turn); }, 8), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
