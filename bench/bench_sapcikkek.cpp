@@ -15,6 +15,7 @@
 #include "bench/benchdb.h"
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "base/kxmsapptools.h"
 #include "interfaces/sap/kvs_keszlet.h"
 #include "interfaces/sap/kvs_kozos.h"
 #include "interfaces/soap/sapregisztraciok.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,8 +140,13 @@ int main(int argc, char** argv)
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_sapcikkek"));
         SetGlobalPgConnection(&conn);
-        // The download's per-field log lines go to a log of their own.
-        TervixNaplo::NaploBeallitasok().NaploUtvonal = QDir::tempPath() + QStringLiteral("/bench_sapcikkek_naplo");
+        // The download's per-field log lines and the call log's answer files
+        // (about 20 MB a download) go to a folder of this run, removed at its
+        // end.
+        QTemporaryDir naplok;
+        if (!naplok.isValid())
+            throw Exception(QStringLiteral("no temporary folder for the log"));
+        TervixNaplo::NaploBeallitasok().NaploUtvonal = naplok.path();
         const QByteArray valasz = Valasz(n);
         std::printf("bench_sapcikkek: %d materials, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
         // The installation of the SAP link.
@@ -180,5 +187,7 @@ int main(int argc, char** argv)
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
+        // The log's closing lines before its folder goes.
+        kxmsapptools::RunExitProcs();
     });
 }
