@@ -11,15 +11,18 @@
 // debt recomputed, the follow-up steps queued) through PQexecParams. It
 // prints saves per second, p95 latency and the mean lock-hold time (from
 // the statement that asks for the numbering's lock, waiting included, until
-// the commit returned) for both; a save of a
-// 2 000-line invoice (its statements and time, the best of five) against
-// one multi-row insert of its own lines sent bare as one array per column
-// (and, shown, against lines the server makes itself); and the debt refresh
-// of a partner with 10 000 invoices against the same sum written by one bare
-// update. Each client makes one save before the start
-// (not timed); each client round runs three times, the sides taking turns,
-// and each side keeps its fastest; a turn starts from vacuumed tables. Turns
-// repeat until two agree within 10 %.
+// the commit returned) for both; a save of a 2 000-line invoice (its
+// statements and time) against one multi-row insert of its own lines sent
+// bare as one array per column (and, shown, against lines the server makes
+// itself); and the debt refresh of a partner with 10 000 invoices against
+// the same sum written by one bare update. Each client makes one save
+// before the start (not timed). Every run of either side starts from the
+// same seeded tables (the clients' partners with 5 000 invoices each),
+// vacuumed, with autovacuum off for them. Each client round runs five
+// times, the sizes in turn and the sides taking turns, and each side keeps
+// its fastest; the 2 000-line invoice and the debt refresh take one sample
+// of each side before every client run and keep the fastest. Turns repeat
+// until two agree within 10 %.
 //
 //   bench_szamlamentes [invoices per client]
 #include "bench/benchkeret.h"
@@ -246,31 +249,50 @@ int main(int argc, char** argv)
             "insert into szadm (jel) values ('21/');"
             "insert into partner (code, company) values (1, 'Első Kft.'), (2, 'Második Kft.'), (3, 'Nagy Kft.');"
             "insert into szamfo (szamlaszam, cegkod, partner, netto, afa, fizetett)"
-            " select 'R' || g, 2, 3, 1000 + g % 97, 270, g % 3 * 100 from generate_series(1, 10000) g"));
+            " select 'R' || g, 2, 3, 1000 + g % 97, 270, g % 3 * 100 from generate_series(1, 10000) g;"
+            "insert into szamfo (szamlaszam, cegkod, partner, netto, afa, fizetett)"
+            " select 'S' || g, 2, 1 + g % 2, 1000 + g % 89, 270, g % 3 * 100 from generate_series(1, 10000) g"));
+        const QString alapKod = conn.QueryValue(QStringLiteral("select max(kod) from szamfo")).toString();
+        // The tables are vacuumed before every timed part, never in one.
+        for (const char* t : {"szadm", "szamfo", "szamal", "partner", "szamla_utomunka"})
+            conn.ExecSQL(QStringLiteral("alter table %1 set (autovacuum_enabled = false)").arg(QLatin1String(t)));
         Globalis(&conn);
         const auto bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+        // Every timed part starts from the seeded state: the clients'
+        // partners with 5 000 invoices each (their debt refresh sums them),
+        // no lines or follow-up steps, the counters and debts as seeded,
+        // the tables vacuumed. Otherwise each run saves into tables the
+        // runs before it have grown: a later turn and the later side see
+        // more invoices to sum, more dead row versions of the counter, and
+        // an autovacuum may fall into one side's run.
+        const auto alapallapot = [&] {
+            conn.ExecSQL(QStringLiteral("delete from szamla_utomunka; delete from szamal;"
+                                        " update szadm set szamla = 1, szamla1 = 1;"
+                                        " update partner set tartozas = null"));
+            conn.ExecSQL(QStringLiteral("delete from szamfo where kod > $1"), {alapKod});
+            conn.ExecSQL(QStringLiteral("vacuum szadm, szamfo, szamal, partner, szamla_utomunka"));
+        };
 
-        auto turn = [&] {
-            // Each turn starts from tables without the dead rows of the last
-            // one, and each client round runs three times, the sides taking
-            // turns, each keeping its fastest: a round of 40 saves is a few
-            // tenths of a second, which an autovacuum or a burst of load on
-            // the machine decides otherwise.
-            conn.ExecSQL(QStringLiteral("vacuum analyze szadm, szamfo, szamal, partner, szamla_utomunka"));
-            std::vector<TRatio> r;
-            benchdb::KliensKorok(
-                r, "save", "lock-hold time",
-                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 3);
-            // A 2 000-line invoice, the best of five saves, against the best
-            // of five multi-row inserts of as many lines: its own lines sent
-            // bare as one statement of one array per column, and lines made
-            // by the server (which carry no values from the client).
-            const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
-            int utasitas = 0;
-            double motor = 1e9, nyers = 1e9, helyben = 1e9;
+        // The 2 000-line invoice and the debt refresh, one sample of each
+        // side at a time: each is a few milliseconds, so a stretch of load
+        // on the machine would decide a series of them taken at once.
+        // Their samples are taken between the client runs instead, spread
+        // over the turn, and each side keeps its fastest.
+        struct TMintak {
+            double Motor = 1e9, Nyers = 1e9, Helyben = 1e9, Frissites = 1e9, Osszesites = 1e9;
+            int Utasitas = 0, Darab = 0;
+        } m;
+        const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
+        // A 2 000-line invoice saved against its own lines sent bare as one
+        // statement of one array per column, and lines made by the server
+        // (which carry no values from the client); then the debt of a
+        // partner with 10 000 invoices written by the refresh against the
+        // same sum written bare by one update (both write the row and
+        // commit). Which side goes first alternates.
+        const auto mintak = [&] {
             QElapsedTimer t;
-            for (int i = 0; i < 5; ++i) {
-                utasitas = 0;
+            const auto nagyMentes = [&] {
+                int utasitas = 0;
                 SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
                 t.start();
                 {
@@ -278,39 +300,75 @@ int main(int argc, char** argv)
                     TervixSzamlaMentes::Mentes(tr, nagy);
                     tr.Commit();
                 }
-                motor = std::min(motor, Ms(t));
+                m.Motor = std::min(m.Motor, Ms(t));
                 SetStatementHook(&conn, nullptr);
+                m.Utasitas = utasitas;
+            };
+            const auto nagyNyers = [&] {
                 t.start();
                 NyersSorok(*bare, nagy.Sorok);
-                nyers = std::min(nyers, Ms(t));
+                m.Nyers = std::min(m.Nyers, Ms(t));
                 t.start();
                 conn.ExecSQL(QStringLiteral("insert into szamal (kod, nev, me, db, netto, eng, felar, afa) select 0,"
                                             " 'Tétel ' || g, 'db', 1 + g % 5, 1234.567, g % 3, 0, 27"
                                             " from generate_series(0, 1999) g"));
-                helyben = std::min(helyben, Ms(t));
-            }
-            const std::string nagyNev = "2000-line invoice";
-            r.push_back({nagyNev + " against its lines as one insert", motor, nyers});
-            r.push_back({nagyNev + " against lines the server makes", motor, helyben, "ms", false});
-            r.push_back({nagyNev + ": statements", double(utasitas), 1, "", false});
-            // The debt of a partner with 10 000 invoices written by the
-            // refresh against the same sum written bare by one update, the
-            // best of three of each, in turns (both write the row and commit).
-            double frissites = 1e9, osszesites = 1e9;
-            for (int i = 0; i < 3; ++i) {
+                m.Helyben = std::min(m.Helyben, Ms(t));
+            };
+            const auto frissit = [&] {
                 conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
                 t.start();
                 TervixSzamlaData::PartnerTartozasFrissites(3);
-                frissites = std::min(frissites, Ms(t));
+                m.Frissites = std::min(m.Frissites, Ms(t));
+            };
+            const auto osszesit = [&] {
                 conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
                 t.start();
                 bare->Ertek("update partner set tartozas = s.t from (select round(coalesce(sum(netto + afa -"
                             " coalesce(fizetett, 0)), 0), 0) as t from szamfo where partner = 3 and not storno and"
                             " not stornozott) s where code = 3 and coalesce(tartozas, 0) <> s.t",
                             {});
-                osszesites = std::min(osszesites, Ms(t));
+                m.Osszesites = std::min(m.Osszesites, Ms(t));
+            };
+            if (m.Darab++ % 2 == 0) {
+                nagyMentes();
+                nagyNyers();
+                frissit();
+                osszesit();
+            } else {
+                nagyNyers();
+                nagyMentes();
+                osszesit();
+                frissit();
             }
-            r.push_back({"debt of a partner with 10000 invoices", frissites, osszesites});
+        };
+
+        auto turn = [&] {
+            // A turn starts with the seeded state analysed and its pages
+            // written out: a turn is far shorter than the server's
+            // checkpoint interval, so no checkpoint falls into a run.
+            alapallapot();
+            conn.ExecSQL(QStringLiteral("analyze szadm, szamfo, szamal, partner, szamla_utomunka"));
+            conn.ExecSQL(QStringLiteral("checkpoint"));
+            m = TMintak();
+            // Each client round runs five times, the sides taking turns,
+            // each keeping its fastest: a round of 40 saves is a few tenths
+            // of a second, which a burst of load on the machine decides
+            // otherwise. Before each run, from the seeded state, a sample
+            // of the other figures.
+            std::vector<TRatio> r;
+            benchdb::KliensKorok(
+                r, "save", "lock-hold time",
+                [&](bool Nyers, int n) { return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)}); }, 5,
+                [&] {
+                    alapallapot();
+                    mintak();
+                    alapallapot();
+                });
+            const std::string nagyNev = "2000-line invoice";
+            r.push_back({nagyNev + " against its lines as one insert", m.Motor, m.Nyers});
+            r.push_back({nagyNev + " against lines the server makes", m.Motor, m.Helyben, "ms", false});
+            r.push_back({nagyNev + ": statements", double(m.Utasitas), 1, "", false});
+            r.push_back({"debt of a partner with 10000 invoices", m.Frissites, m.Osszesites});
             return r;
         };
         const TSettled s = Settle(turn, 6);

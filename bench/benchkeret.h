@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -172,17 +173,22 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
 // and at 8 clients over that at 1 (the ratio: the measured side's scaling
 // over the bare side's), the mean latency at 8 clients, and p95 over the
 // mean at 8 clients. With Ismetles above 1 each round runs that many times,
-// the two sides taking turns, and each side keeps its fastest run: a round
-// of a few hundred milliseconds is otherwise at the mercy of what the rest
-// of the machine does in it.
+// the two sides taking turns (which goes first alternates), and each side
+// keeps its fastest run: a round of a few hundred milliseconds is otherwise
+// at the mercy of what the rest of the machine does in it. Elott, when
+// given, runs before every run of either side, untimed: it gives both sides
+// the same state of the database to start from (and may take short samples
+// of its own, spread so over the turn).
 template <class F>
 void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok,
-                 int Ismetles = 1)
+                 int Ismetles = 1, const std::function<void()>& Elott = {})
 {
     struct TFutas {
         double MsPerMuvelet = 0, P95 = 0, Atlag = 0, Masik = 0;
     };
     auto futas = [&](bool Nyers, int n) {
+        if (Elott)
+            Elott();
         const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n));
         TFutas f;
         f.MsPerMuvelet = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
@@ -195,14 +201,22 @@ void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::
     };
     std::map<int, std::pair<TFutas, TFutas>> korok;
     const auto jobb = [](const TFutas& a, const TFutas& b) { return b.MsPerMuvelet < a.MsPerMuvelet ? b : a; };
-    for (int n : {1, 4, 8}) {
-        TFutas motor = futas(false, n);
-        TFutas nyers = futas(true, n);
-        for (int i = 1; i < Ismetles; ++i) {
-            motor = jobb(motor, futas(false, n));
-            nyers = jobb(nyers, futas(true, n));
+    const std::vector<int> meretek{1, 4, 8};
+    // The repetitions walk all three sizes in turn, so that the runs of one
+    // size lie spread over the whole turn, not in one stretch of it.
+    for (int i = 0; i < std::max(1, Ismetles); ++i)
+        for (int n : meretek) {
+            std::pair<TFutas, TFutas>& kor = korok[n];
+            const auto egy = [&](bool Nyers) {
+                const TFutas f = futas(Nyers, n);
+                TFutas& hova = Nyers ? kor.second : kor.first;
+                hova = i == 0 ? f : jobb(hova, f);
+            };
+            egy(i % 2 == 1);
+            egy(i % 2 == 0);
         }
-        korok[n] = {motor, nyers};
+    for (int n : meretek) {
+        const auto& [motor, nyers] = korok[n];
         const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
         r.push_back({k + ": ms per " + Muvelet + " (1/throughput)", motor.MsPerMuvelet, nyers.MsPerMuvelet});
         r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});

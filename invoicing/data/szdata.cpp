@@ -61,16 +61,18 @@ TPgConnection* TranzakcioKapcsolat(TPgTransaction& tr)
 // workstations queue for it in the order they asked, by a lock of the
 // transaction taken first: the server hands a row lock on after a commit
 // to whichever asks next, so under load a save could lose many turns in a
-// row.
-QVariantMap ZaroltParameterSor(TPgConnection* c)
+// row. Honap, when given, takes the month of the server's date.
+QVariantMap ZaroltParameterSor(TPgConnection* c, int* Honap = nullptr)
 {
     // The time-out is set before the queue's lock, in a subquery the
-    // server runs first.
-    c->ExecSQL(QStringLiteral("select pg_advisory_xact_lock(hashtext('szadm'), 0) from (select"
-                              " set_config('lock_timeout', '10000', true)) t"));
+    // server runs first; both go to the server with the row's read, in one
+    // round trip.
+    c->ExecSQLWithNext(QStringLiteral("select pg_advisory_xact_lock(hashtext('szadm'), 0) from (select"
+                                      " set_config('lock_timeout', '10000', true)) t"));
     TPgQuery q;
     q.SetConnection(c);
-    q.SetSQLText(QStringLiteral("select ctid::text as sor_ctid, * from szadm limit 1 for update"));
+    q.SetSQLText(QStringLiteral("select ctid::text as sor_ctid, extract(month from current_date)::integer as"
+                                " sor_honap, * from szadm limit 1 for update"));
     q.Open();
     if (q.Eof())
         throw Exception(QStringLiteral("Hiányzik a számla paraméter rekord (szadm)!"));
@@ -78,12 +80,17 @@ QVariantMap ZaroltParameterSor(TPgConnection* c)
     for (TField* f : q.Fields())
         m.insert(f->FieldName().toLower(), f->Value());
     q.Close();
+    if (Honap)
+        *Honap = m.value(QStringLiteral("sor_honap")).toInt();
+    m.remove(QStringLiteral("sor_honap"));
     return m;
 }
 
+// The time-out back to none, sent with the next statement of the
+// transaction.
 void LockIdoVissza(TPgConnection* c)
 {
-    c->QueryValue(QStringLiteral("select set_config('lock_timeout', '0', true)"));
+    c->ExecSQLWithNext(QStringLiteral("select set_config('lock_timeout', '0', true)"));
 }
 
 // The counter column of a series (szamla1 ... szamla9); another series has
@@ -339,10 +346,11 @@ QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& a, bool
     TPgConnection* c = TranzakcioKapcsolat(tr);
     if (!Betoltve())
         LoadSzadm();
-    // The month is read before the row is locked.
-    const bool januar = Januar(DefaultPgConnection());
-    const QVariantMap sor = ZaroltParameterSor(c);
-    const QString jel = SzamlaszamElotag(januar);
+    // The month comes with the locked row, by the date of this
+    // transaction.
+    int honap = 0;
+    const QVariantMap sor = ZaroltParameterSor(c, &honap);
+    const QString jel = SzamlaszamElotag(honap == 1);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     auto szamlalo = [&sor](const QString& o) { return sor.value(o).toLongLong(); };
     QString szam;

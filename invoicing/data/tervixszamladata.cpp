@@ -866,6 +866,9 @@ bool PartnerTartozasFrissites(int partner)
     // snapshot, so the debt read is the one before the update.
     TPgQuery q;
     q.SetConnection(c);
+    // Read only: a query that could be edited would look up the table of
+    // its first "from" (here the sum's "s") in the catalog on every run.
+    q.SetReadOnly(true);
     q.SetSQLText(QStringLiteral(
         "with s as (select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0) as t from szamfo where"
         " partner = :p and not storno and not stornozott), r as (select p.company, coalesce(p.hitelkeret, 0) as"

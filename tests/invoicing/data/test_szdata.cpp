@@ -1,8 +1,9 @@
 // Invoice numbering on the test server: the number of each installation's
 // series with the counters it advances, a rollback giving the number back,
 // numbers of installation 371 past 9999, a typed number already taken, the
-// lock time-out against another workstation holding the parameter row, the
-// cash-desk counters and the invoice-to-calculation check.
+// lock time-out against another workstation holding the parameter row and
+// its end once the number is taken, the cash-desk counters and the
+// invoice-to-calculation check.
 #include "invoicing/data/szdata.h"
 
 #include "framework/tervixcommontools.h"
@@ -197,6 +198,25 @@ TEST_F(Szamozas, AHeldParameterRowTimesOutWithoutANumber)
     EXPECT_EQ(Szamlalok(), "10 57 5 7 3 9");
     EXPECT_EQ(Db().QueryValue("select be from szadm"), "7");
     EXPECT_EQ(Db().QueryValue("select current_setting('lock_timeout')"), "0") << "the time-out was local";
+}
+
+// The 10 s time-out covers the wait for the parameter row only: with the
+// number taken, the rest of the transaction waits for its locks as before.
+TEST_F(Szamozas, TheLockTimeOutEndsWithTheNumber)
+{
+    tvxtest::TInstallationScope ny{375};
+    TSzamlaszamAdatok a;
+    a.Cegkod = 1;
+    const auto idokorlat = [] {
+        return Conn()->QueryValue(QStringLiteral("select current_setting('lock_timeout')")).toString().toStdString();
+    };
+    TPgTransaction tr(Conn());
+    EXPECT_EQ(SzData::KovetkezoSzamlaszam(tr, a, false), "21/0057");
+    EXPECT_EQ(idokorlat(), "0") << "after an invoice number";
+    EXPECT_EQ(SzData::PenztarSzamKovetkezo(tr, true), "0007");
+    EXPECT_EQ(idokorlat(), "0") << "after a cash-voucher number";
+    tr.Commit();
+    EXPECT_EQ(Szamlalok(), "11 58 5 7 3 9");
 }
 
 TEST_F(Szamozas, InvoiceValueUpToTwiceTheCalculationPassesWithoutAQuestion)
