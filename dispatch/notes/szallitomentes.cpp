@@ -460,8 +460,8 @@ bool Webshop(const TSzallito& Sz)
 void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, const TZarolt& Z, TSorEsemenyek& esemenyek)
 {
     const int tipus = Sz.Fej.Tipus;
+    // The instructions in the order of their first line.
     std::vector<int> diszpo;
-    std::vector<QByteArray> db;
     // Per instruction: the pieces of the lines so far, whether a line
     // before completed it.
     QHash<int, std::pair<TBcd, bool>> eddig;
@@ -471,8 +471,8 @@ void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, const TZarolt& Z, 
         const TTetel& t = Sz.Tetelek[i];
         if (t.Diszpo <= 0)
             continue;
-        diszpo.push_back(t.Diszpo);
-        db.push_back(t.Db.Text());
+        if (!eddig.contains(t.Diszpo))
+            diszpo.push_back(t.Diszpo);
         const TDiszpoSor& v = Z.Diszpok[t.Diszpo];
         auto& [cum, elobb] = eddig[t.Diszpo];
         cum = cum + t.Db;
@@ -486,11 +486,16 @@ void DiszpokSzamlalasa(TPgConnection* c, const TSzallito& Sz, const TZarolt& Z, 
             rendDb.push_back(static_cast<qint64>(std::trunc(t.Db.ToDouble())));
         }
     }
-    if (!diszpo.empty())
+    // Each instruction once, with the sum of its lines' pieces.
+    if (!diszpo.empty()) {
+        std::vector<QByteArray> db;
+        for (int d : diszpo)
+            db.push_back(eddig[d].first.Text());
         c->QueryRowPrepared(QStringLiteral("update szallit x set okdb = x.okdb + s.db, ok = x.ok or coalesce(x.pld, 0) <="
-                                           " x.okdb + s.db from (select u.d, sum(u.db) db from unnest($1,"
-                                           " cast($2 as numeric[])) u(d, db) group by u.d) s where x.kod = s.d"),
+                                           " x.okdb + s.db from unnest($1, cast($2 as numeric[])) s(d, db) where x.kod ="
+                                           " s.d"),
                             {PgIntArray(diszpo), PgTextArray(db)});
+    }
     if (!rend.empty()) {
         std::vector<int> sorSzam(rendSor.begin(), rendSor.end());
         std::vector<QByteArray> darab;
