@@ -13,13 +13,13 @@
 // another, each with its work, one packaging line and two waiting items. A
 // turn puts the 10 and the N job bags on new invoices with the caller
 // holding the line grid and the head's editors until the last one (in one
-// go; the 10 the best of five and the N the best of three, in turns with
-// their bare side), and the N
-// with both refreshed after each (one by one, shown),
-// counting the statements;
-// then runs the bare reads and appends. Printed: ms per job bag against the
-// reference, the time per job bag at N against at 10, statements per job
-// bag. Turns repeat until two agree within 10 %.
+// go), and with both following after each job bag, as the picker's clicks
+// put them on (one by one, the grid's footer summing the invoice's lines
+// after each); the 10 the best of five and the N the best of three, in
+// turns with their bare side, counting the statements. Printed: ms per job
+// bag against the reference, the time per job bag at N against at 10 (in
+// one go and one by one), statements per job bag. Turns repeat until two
+// agree within 10 %.
 //
 //   bench_taskakszamlara [job bags]
 #include "bench/benchkeret.h"
@@ -312,32 +312,40 @@ int main(int argc, char** argv)
             std::vector<TRatio> r;
             // Ten job bags are some 20 ms a side: the best of five of each,
             // in turns.
-            double kevesMotor = 1e9, kevesNyers = 1e9;
+            double kevesMotor = 1e9, kevesNyers = 1e9, kevesEgyenkent = 1e9;
             for (int i = 0; i < 5; ++i) {
                 kevesMotor = std::min(kevesMotor, felvetel(6, true));
+                kevesEgyenkent = std::min(kevesEgyenkent, felvetel(6, false));
                 kevesNyers = std::min(kevesNyers, nyers(6));
             }
             // The N job bags the best of three of each side, in turns: one
             // sample of a side is disturbed by the rest of the machine.
-            double egyben = 1e9, padlo = 1e9;
+            double egyben = 1e9, padlo = 1e9, egyenkent = 1e9;
+            int egybenUtasitas = 0, egybenSorok = 0, egyenkentUtasitas = 0, egyenkentSorok = 0;
             for (int i = 0; i < 3; ++i) {
                 egyben = std::min(egyben, felvetel(5, true));
+                egybenUtasitas = utasitas;
+                egybenSorok = sorok;
+                egyenkent = std::min(egyenkent, felvetel(5, false));
+                egyenkentUtasitas = utasitas;
+                egyenkentSorok = sorok;
                 padlo = std::min(padlo, nyers(5));
             }
-            const int egybenUtasitas = utasitas, egybenSorok = sorok;
             if (nyersSorok != egybenSorok)
                 std::fprintf(stderr, "bench_taskakszamlara: %d lines against %d of the bare appends\n", egybenSorok,
                              nyersSorok);
-            const double egyenkent = felvetel(5, false);
-            if (sorok != egybenSorok)
-                std::fprintf(stderr, "bench_taskakszamlara: %d lines one by one against %d in one go\n", sorok,
-                             egybenSorok);
+            if (egyenkentSorok != egybenSorok)
+                std::fprintf(stderr, "bench_taskakszamlara: %d lines one by one against %d in one go\n",
+                             egyenkentSorok, egybenSorok);
             const std::string n = std::to_string(darab);
             r.push_back({n + " job bags in one go, ms per job bag", egyben, padlo});
             r.push_back({"10 job bags in one go, ms per job bag", kevesMotor, kevesNyers});
             r.push_back({"per job bag: " + n + " against 10 job bags", egyben, kevesMotor, "ms"});
-            r.push_back({n + " one by one (grid after each), ms per job bag", egyenkent, padlo, "ms", false});
+            r.push_back({n + " job bags one by one, ms per job bag", egyenkent, padlo});
+            r.push_back({"10 job bags one by one, ms per job bag", kevesEgyenkent, kevesNyers});
+            r.push_back({"one by one, per job bag: " + n + " against 10", egyenkent, kevesEgyenkent, "ms"});
             r.push_back({"statements per job bag", double(egybenUtasitas) / darab, 3, "", false});
+            r.push_back({"statements per job bag one by one", double(egyenkentUtasitas) / darab, 3, "", false});
             r.push_back({"lines", double(egybenSorok), double(nyersSorok), "", false});
             return r;
         };

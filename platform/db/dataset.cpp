@@ -623,6 +623,21 @@ void TDataSet::EnableControls()
 
 bool TDataSet::ControlsDisabled() const { return d->DisableCount > 0; }
 
+TRecordStamp TDataSet::RecordStamp(int recNo) const
+{
+    TRecordStamp s;
+    s.Epoch = d->Store.Epoch;
+    s.Computed = d->CalcCache.Generation();
+    if (!Active() || recNo < 1 || size_t(recNo - 1) < d->View.Base() || size_t(recNo - 1) >= d->View.size())
+        return s;
+    const int row = d->View[size_t(recNo - 1)];
+    if (d->Editing() && d->EditRow == row)
+        return s;
+    s.Row = row;
+    s.Version = d->Store.Version(row);
+    return s;
+}
+
 bool TDataSet::IsLinkedTo(const TDataSource* source) const
 {
     return std::find(d->Sources.begin(), d->Sources.end(), source) != d->Sources.end();

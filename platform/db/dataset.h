@@ -64,6 +64,18 @@ struct TBookmark {
     bool operator==(const TBookmark&) const = default;
 };
 
+// What a view that keeps values it read of records (a grid's summaries)
+// checks them by: a record shows the same stored and computed values as
+// long as its stamp stays the same. Row -1: none to keep (no such record,
+// or the record being edited).
+struct TRecordStamp {
+    qint64 Epoch = -1;       // the rows replaced wholesale
+    quint64 Computed = 0;    // the computed values of every record let go
+    int Row = -1;            // the record's row, stable while Epoch holds
+    quint32 Version = 0;     // the row's changes
+    bool operator==(const TRecordStamp&) const = default;
+};
+
 using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* dataSet, bool& accept)>;
 
@@ -181,6 +193,8 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const;
+    // The stamp of record recNo (1-based, in the data set's order).
+    TRecordStamp RecordStamp(int recNo) const;
     bool IsLinkedTo(const TDataSource* source) const;
 
     // ---- fields

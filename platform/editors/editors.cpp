@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -748,6 +750,7 @@ TcxMemo::TcxMemo(QWidget* parent) : TcxCustomEdit(parent), FMemo(new QPlainTextE
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
         if (FMemo->property("tvx_showing").toBool())
             return;
+        FShownValid = false;
         QString t = FMemo->toPlainText();
         if (FMaxLength > 0 && t.size() > FMaxLength) {
             t.truncate(FMaxLength);
@@ -777,10 +780,26 @@ void TcxMemo::DisplayValue(const QVariant& value)
 {
     QString t = value.isNull() ? QString() : value.toString();
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (FMemo->toPlainText() == t)
+    if (FShownValid ? t == FShown : FMemo->toPlainText() == t)
         return;
     FMemo->setProperty("tvx_showing", true);
-    FMemo->setPlainText(t);
+    if (FShownValid && t.size() > FShown.size() && t.startsWith(FShown)) {
+        // A text grown at its end (a note added to) gets the rest appended,
+        // and the editor is left as a new text leaves it.
+        QTextDocument* doc = FMemo->document();
+        const bool undo = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        end.insertText(t.mid(FShown.size()));
+        doc->setUndoRedoEnabled(undo);
+        doc->setModified(false);
+        FMemo->moveCursor(QTextCursor::Start);
+    } else {
+        FMemo->setPlainText(t);
+    }
+    FShown = t;
+    FShownValid = true;
     FMemo->setProperty("tvx_showing", false);
 }
 

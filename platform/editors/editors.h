@@ -344,6 +344,9 @@ protected:
 private:
     QPlainTextEdit* FMemo;
     int FMaxLength = 0;
+    // The text last shown, while the user has not changed it since.
+    QString FShown;
+    bool FShownValid = false;
 };
 class TcxDBMemo : public TcxMemo {
     Q_OBJECT

@@ -39,6 +39,43 @@ int CompareSortValues(const TSortValue& a, const TSortValue& b, bool text)
     return a.Number < b.Number ? -1 : (a.Number > b.Number ? 1 : 0);
 }
 
+// How the item of kind reads field (none: nullptr).
+cxgridintern::TSummarySlot SummarySlot(const TField* field, TcxSummaryKind kind)
+{
+    cxgridintern::TSummarySlot slot;
+    slot.Field = field;
+    slot.Kind = kind;
+    if (field) {
+        slot.Exact = IsExactField(field);
+        slot.Date = IsDateField(field);
+        slot.Text = !IsNumericField(field) && !slot.Date;
+    }
+    return slot;
+}
+
+// What the item of slot counts of the record its field reads: a count
+// only whether it is null, a text's minimum or maximum the text.
+void ReadSummaryValue(const cxgridintern::TSummarySlot& slot, cxgridintern::TSummaryValue& v)
+{
+    v = cxgridintern::TSummaryValue();
+    const TField* f = slot.Field;
+    if (!f || f->IsNull())
+        return;
+    v.Null = false;
+    if (slot.Kind == skCount)
+        return;
+    if (slot.Text) {
+        if (slot.Kind == skMin || slot.Kind == skMax)
+            v.Text = f->AsString();
+    } else if (slot.Exact) {
+        v.Exact = VarToCurr(f->AsVariant()).Raw();
+    } else if (slot.Date) {
+        v.Number = f->AsDateTime();
+    } else {
+        v.Number = f->AsFloat();
+    }
+}
+
 // One summary being counted.
 struct TAccumulator {
     int Count = 0;
@@ -49,30 +86,36 @@ struct TAccumulator {
     double Min = 0, Max = 0;
     QString MinText, MaxText;
     bool Text = false;
+    TcxSummaryKind Kind = skNone;
 
-    void Add(const TField* f)
+    explicit TAccumulator(const cxgridintern::TSummarySlot& slot)
+        : UseExact(slot.Exact), Text(slot.Text), Kind(slot.Kind)
     {
-        if (f->IsNull())
+    }
+
+    void Add(const cxgridintern::TSummaryValue& v)
+    {
+        if (v.Null)
             return;
         ++Count;
+        if (Kind == skCount)
+            return;
         if (Text) {
-            const QString t = f->AsString();
-            if (!HasMin || t.localeAwareCompare(MinText) < 0)
-                MinText = t;
-            if (!HasMin || t.localeAwareCompare(MaxText) > 0)
-                MaxText = t;
+            if (!HasMin || v.Text.localeAwareCompare(MinText) < 0)
+                MinText = v.Text;
+            if (!HasMin || v.Text.localeAwareCompare(MaxText) > 0)
+                MaxText = v.Text;
             HasMin = true;
             return;
         }
-        double x = 0;
+        double x = v.Number;
         if (UseExact) {
-            const Currency c = VarToCurr(f->AsVariant());
+            // Sums and averages of exact fields come from Exact alone.
+            const Currency c = Currency::FromRaw(v.Exact);
             Exact += c;
+            if (Kind != skMin && Kind != skMax)
+                return;
             x = c.ToDouble();
-        } else if (IsDateField(f)) {
-            x = f->AsDateTime();
-        } else {
-            x = f->AsFloat();
         }
         Sum += x;
         if (!HasMin || x < Min)
@@ -82,13 +125,13 @@ struct TAccumulator {
         HasMin = true;
     }
 
-    QVariant Result(TcxSummaryKind kind) const
+    QVariant Result() const
     {
-        if (kind == skCount)
+        if (Kind == skCount)
             return Count;
         if (Count == 0)
             return Null();
-        switch (kind) {
+        switch (Kind) {
         case skSum: return UseExact ? Exact.ToDouble() : Sum;
         case skMin: return Text ? QVariant(MinText) : QVariant(Min);
         case skMax: return Text ? QVariant(MaxText) : QVariant(Max);
@@ -340,24 +383,46 @@ void TcxGridDBTableView::TImpl::Compute()
         });
     }
 
-    // Groups and summaries in one pass.
+    // Groups and summaries in one pass. The items' values of a record come
+    // from what was read of it before while its stamp stays (in browse
+    // state, where record r is recNo r + 1).
     const TcxDataSummaryItems& gitems = summary.FGroup;
     const TcxDataSummaryItems& fitems = summary.FFooter;
-    std::vector<TField*> gfields(size_t(gitems.Count()), nullptr), ffields(size_t(fitems.Count()), nullptr);
-    for (int i = 0; i < gitems.Count(); ++i)
-        gfields[size_t(i)] = FieldOf(gitems.Items(i).FieldName);
+    const size_t nf = size_t(fitems.Count()), ng = size_t(gitems.Count());
+    std::vector<cxgridintern::TSummarySlot> slots;
+    slots.reserve(nf + ng);
     for (int i = 0; i < fitems.Count(); ++i)
-        ffields[size_t(i)] = FieldOf(fitems.Items(i).FieldName);
-    auto initAcc = [](std::vector<TAccumulator>& acc, const std::vector<TField*>& fields) {
-        acc.assign(fields.size(), TAccumulator());
-        for (size_t i = 0; i < fields.size(); ++i)
-            if (fields[i]) {
-                acc[i].UseExact = IsExactField(fields[i]);
-                acc[i].Text = !IsNumericField(fields[i]) && !IsDateField(fields[i]);
-            }
+        slots.push_back(SummarySlot(FieldOf(fitems.Items(i).FieldName), fitems.Items(i).Kind));
+    for (int i = 0; i < gitems.Count(); ++i)
+        slots.push_back(SummarySlot(FieldOf(gitems.Items(i).FieldName), gitems.Items(i).Kind));
+    const bool hold = !slots.empty() && ds->State() == dsBrowse;
+    if (hold)
+        SummaryValues.Begin(ds, slots);
+    else if (slots.empty())
+        SummaryValues.Clear();
+    std::vector<cxgridintern::TSummaryValue> read(slots.size());
+    // The values of record r while the fields read it.
+    auto valuesOf = [&](int r) -> const cxgridintern::TSummaryValue* {
+        TRecordStamp stamp;
+        if (hold) {
+            stamp = ds->RecordStamp(r + 1);
+            if (const cxgridintern::TSummaryValue* held = SummaryValues.Find(stamp))
+                return held;
+        }
+        for (size_t i = 0; i < slots.size(); ++i)
+            ReadSummaryValue(slots[i], read[i]);
+        if (hold)
+            SummaryValues.Hold(stamp, read);
+        return read.data();
+    };
+    auto newAcc = [&](std::vector<TAccumulator>& acc, size_t from, size_t count) {
+        acc.clear();
+        acc.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            acc.emplace_back(slots[from + i]);
     };
     std::vector<TAccumulator> footerAcc;
-    initAcc(footerAcc, ffields);
+    newAcc(footerAcc, 0, nf);
     const size_t levels = grouped.size();
     std::vector<int> open(levels, -1);
     std::vector<std::vector<TAccumulator>> groupAcc(levels);
@@ -367,14 +432,29 @@ void TcxGridDBTableView::TImpl::Compute()
             return;
         TGroup& grp = Groups[size_t(g)];
         grp.Last = int(Order.size());
-        grp.Sums.resize(gfields.size());
-        for (size_t i = 0; i < gfields.size(); ++i)
-            grp.Sums[i] = groupAcc[level][i].Result(gitems.Items(int(i)).Kind);
+        grp.Sums.resize(ng);
+        for (size_t i = 0; i < ng; ++i)
+            grp.Sums[i] = groupAcc[level][i].Result();
         open[level] = -1;
     };
-    const bool needPeek = levels > 0 || !gfields.empty() || !ffields.empty();
+    auto add = [&](const cxgridintern::TSummaryValue* v) {
+        for (size_t l = 0; l < levels; ++l)
+            for (size_t i = 0; i < ng; ++i)
+                if (slots[nf + i].Field)
+                    groupAcc[l][i].Add(v[nf + i]);
+        for (size_t i = 0; i < nf; ++i)
+            if (slots[i].Field)
+                footerAcc[i].Add(v[i]);
+    };
+    const bool needPeek = levels > 0 || !slots.empty();
     for (size_t pos = 0; needPeek && pos < Order.size(); ++pos) {
         const int r = Order[pos];
+        // Without groups a record whose values are held is not read.
+        if (hold && levels == 0)
+            if (const cxgridintern::TSummaryValue* held = SummaryValues.Find(ds->RecordStamp(r + 1))) {
+                add(held);
+                continue;
+            }
         Peek(r, [&] {
             // Open new groups where the group values change.
             size_t changedFrom = levels;
@@ -392,9 +472,9 @@ void TcxGridDBTableView::TImpl::Compute()
                 if (open[l] >= 0) {
                     Groups[size_t(open[l])].Last = int(pos);
                     TGroup& grp = Groups[size_t(open[l])];
-                    grp.Sums.resize(gfields.size());
-                    for (size_t i = 0; i < gfields.size(); ++i)
-                        grp.Sums[i] = groupAcc[l][i].Result(gitems.Items(int(i)).Kind);
+                    grp.Sums.resize(ng);
+                    for (size_t i = 0; i < ng; ++i)
+                        grp.Sums[i] = groupAcc[l][i].Result();
                     open[l] = -1;
                 }
             }
@@ -414,27 +494,65 @@ void TcxGridDBTableView::TImpl::Compute()
                 else
                     Groups[size_t(open[l - 1])].Children.push_back(gi);
                 open[l] = gi;
-                initAcc(groupAcc[l], gfields);
+                newAcc(groupAcc[l], nf, ng);
             }
-            for (size_t l = 0; l < levels; ++l)
-                for (size_t i = 0; i < gfields.size(); ++i)
-                    if (gfields[i])
-                        groupAcc[l][i].Add(gfields[i]);
-            for (size_t i = 0; i < ffields.size(); ++i)
-                if (ffields[i])
-                    footerAcc[i].Add(ffields[i]);
+            if (!slots.empty())
+                add(valuesOf(r));
         });
     }
     for (size_t l = levels; l-- > 0;)
         closeGroup(l);
     for (int i = 0; i < fitems.Count(); ++i) {
-        if (ffields[size_t(i)])
-            summary.FFooterValues[size_t(i)] = footerAcc[size_t(i)].Result(fitems.Items(i).Kind);
+        if (slots[size_t(i)].Field)
+            summary.FFooterValues[size_t(i)] = footerAcc[size_t(i)].Result();
         else if (fitems.Items(i).Kind == skCount)
             summary.FFooterValues[size_t(i)] = int(Order.size());
     }
     if (summary.OnAfterSummary)
         summary.OnAfterSummary(summary);
+}
+
+void cxgridintern::TSummaryValues::Begin(const TDataSet* ds, const std::vector<TSummarySlot>& slots)
+{
+    const TRecordStamp now = ds->RecordStamp(0);
+    if (FDataSet == ds && FEpoch == now.Epoch && FComputed == now.Computed && FSlots == slots)
+        return;
+    Clear();
+    FDataSet = ds;
+    FEpoch = now.Epoch;
+    FComputed = now.Computed;
+    FSlots = slots;
+}
+
+const cxgridintern::TSummaryValue* cxgridintern::TSummaryValues::Find(const TRecordStamp& s) const
+{
+    if (s.Row < 0 || size_t(s.Row) >= FVersions.size() || FVersions[size_t(s.Row)] == 0
+        || FVersions[size_t(s.Row)] != s.Version + 1)
+        return nullptr;
+    return &FValues[size_t(s.Row) * FSlots.size()];
+}
+
+void cxgridintern::TSummaryValues::Hold(const TRecordStamp& s, const std::vector<TSummaryValue>& values)
+{
+    if (s.Row < 0 || values.size() != FSlots.size())
+        return;
+    const size_t row = size_t(s.Row);
+    if (row >= FVersions.size()) {
+        FVersions.resize(row + 1, 0);
+        FValues.resize((row + 1) * FSlots.size());
+    }
+    std::copy(values.begin(), values.end(), FValues.begin() + std::ptrdiff_t(row * FSlots.size()));
+    FVersions[row] = s.Version + 1;
+}
+
+void cxgridintern::TSummaryValues::Clear()
+{
+    FDataSet = nullptr;
+    FEpoch = -1;
+    FComputed = 0;
+    FSlots.clear();
+    FVersions.clear();
+    FValues.clear();
 }
 
 void TcxGridDBTableView::TImpl::FlattenGroup(std::vector<TRow>& out, int g, bool all) const

@@ -62,10 +62,18 @@ public:
     }
     void ClearValues()
     {
+        ++FGeneration;
         for (TSlot& s : FSlots)
             s.Values.clear();
     }
-    void clear() { FSlots.clear(); }
+    void clear()
+    {
+        ++FGeneration;
+        FSlots.clear();
+    }
+    // Counts the times every row's values were let go (a row's own go with
+    // a change of the row).
+    quint64 Generation() const { return FGeneration; }
 
 private:
     static constexpr size_t kSlots = 1024;
@@ -76,6 +84,7 @@ private:
     };
     static size_t Index(int row) { return size_t(unsigned(row)) % kSlots; }
     std::vector<TSlot> FSlots;
+    quint64 FGeneration = 0;
 };
 
 class TMasterLink : public TDataLink {

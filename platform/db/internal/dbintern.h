@@ -166,6 +166,9 @@ public:
     // to the end of Order. Returns how many came.
     int SourceGrew();
 
+    // Counts the changes of a row (set or deleted); 0 for a row never changed.
+    quint32 Version(int row) const { return size_t(row) < FVersions.size() ? FVersions[size_t(row)] : 0; }
+
     TRowList Order;
     // Changes whenever the rows are replaced wholesale (bookmarks die with it).
     qint64 Epoch = 0;
@@ -183,6 +186,9 @@ private:
     std::vector<int> FRefs;
     std::unordered_map<int, std::vector<QVariant>> FChanged;
     std::unordered_set<int> FDeleted;
+    // By row number, up to the last row changed.
+    std::vector<quint32> FVersions;
+    void Changed(int row);
 };
 
 // A record being posted, deleted or set up.

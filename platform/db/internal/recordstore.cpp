@@ -233,8 +233,16 @@ std::vector<QVariant> TRecordStore::RowValues(int row) const
     return v;
 }
 
+void TRecordStore::Changed(int row)
+{
+    if (size_t(row) >= FVersions.size())
+        FVersions.resize(size_t(row) + 1, 0);
+    ++FVersions[size_t(row)];
+}
+
 void TRecordStore::SetRow(int row, std::vector<QVariant> values)
 {
+    Changed(row);
     values.resize(size_t(FColumns));
     const int ref = Ref(row);
     if (ref < 0)
@@ -254,6 +262,7 @@ int TRecordStore::AddRow(std::vector<QVariant> values)
 
 void TRecordStore::MarkDeleted(int row)
 {
+    Changed(row);
     FDeleted.insert(row);
     const int ref = Ref(row);
     if (ref < 0)
@@ -272,6 +281,7 @@ void TRecordStore::Reset(int columns)
     FRefs.clear();
     FChanged.clear();
     FDeleted.clear();
+    FVersions.clear();
     Order.clear();
     ++Epoch;
 }

@@ -41,6 +41,48 @@ QString FormatSummary(const TcxDataSummaryItem& item, const QVariant& value, con
 
 struct TFilterTest;
 
+// One summary item's value of one record, as the item counts it.
+struct TSummaryValue {
+    bool Null = true;
+    double Number = 0;   // a float or a day number
+    qint64 Exact = 0;    // an exact field's value as Currency, its raw form
+    QString Text;        // a text, for the minimum and maximum of texts only
+};
+
+// What a summary item reads of its field.
+struct TSummarySlot {
+    const TField* Field = nullptr;
+    TcxSummaryKind Kind = skNone;
+    bool Exact = false, Text = false, Date = false;
+    bool operator==(const TSummarySlot&) const = default;
+};
+
+// The summary items' values read of the records, held by the data set's
+// row while the record's stamp stays, so that a count after a change reads
+// only the records changed and adds up the same values in the same order
+// as one that reads every record.
+class TSummaryValues {
+public:
+    // Starts a count: what was read of another data set, under rows or
+    // computed values since let go (also while the last count ran), or for
+    // other items, goes.
+    void Begin(const TDataSet* ds, const std::vector<TSummarySlot>& slots);
+    // The values held for the record of stamp s (one per slot), nullptr
+    // when none are.
+    const TSummaryValue* Find(const TRecordStamp& s) const;
+    // Holds values (one per slot) for the record of stamp s.
+    void Hold(const TRecordStamp& s, const std::vector<TSummaryValue>& values);
+    void Clear();
+
+private:
+    QPointer<const TDataSet> FDataSet;
+    qint64 FEpoch = -1;
+    quint64 FComputed = 0;
+    std::vector<TSummarySlot> FSlots;
+    std::vector<quint32> FVersions;   // by row: the version held + 1; 0: nothing held
+    std::vector<TSummaryValue> FValues;
+};
+
 }  // namespace cxgridintern
 
 class TRowsModel;
@@ -110,6 +152,7 @@ public:
     std::vector<TGroup> Groups;
     std::vector<int> TopGroups;
     std::vector<TRow> RowList;
+    cxgridintern::TSummaryValues SummaryValues;
     std::vector<TcxGridDBColumn*> Visible;     // visible columns in order
     std::vector<int> RowOfRecordCache;
     bool RowOfRecordValid = false;

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,6 +88,53 @@ TEST(Editors, BoundEditFollowsTheRecordAndWritesOnlyInEditState)
     // a value set in code is shown, not written
     e.SetEditValue(QStringLiteral("Szilva"));
     EXPECT_EQ(d.ds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Barack"));
+}
+
+// A bound memo shows each value as a new editor given the same text does: a
+// note grown at its end, shortened or replaced, after the user typed into
+// it, with lone carriage returns and CR LF pairs.
+TEST(Editors, BoundMemoShowsEachValueAsANewEditorDoes)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("megj"), ftMemo);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.Post();
+    TDataSource src;
+    src.SetDataSet(&ds);
+    TcxDBMemo m;
+    m.DataBinding()->SetDataSource(&src);
+    m.DataBinding()->SetDataField(QStringLiteral("megj"));
+    TField* megj = ds.FieldByName(QStringLiteral("megj"));
+    const struct {
+        const char* Value;   // set in code; nullptr: Typed is typed by the user
+        const char* Typed;
+    } steps[] = {{"Első", nullptr}, {"Első\rmásodik", nullptr}, {"Első\rmásodik\r\nharmadik", nullptr},
+                 {nullptr, "Uj sor "}, {"Első\rmásodik\r\nharmadik\rnegyedik", nullptr},
+                 {"Első\rmásodik\r\nharmadik\rnegyedik\r", nullptr}, {"Első", nullptr}, {"Más", nullptr},
+                 {"", nullptr}, {"x\r\ny", nullptr}};
+    for (const auto& step : steps) {
+        const std::string label = step.Value ? step.Value : step.Typed;
+        if (step.Value) {
+            ds.Edit();
+            megj->SetAsString(QString::fromUtf8(step.Value));
+            ds.Post();
+        } else {
+            QTest::keyClicks(m.Memo(), QString::fromUtf8(step.Typed));
+            ds.Post();
+            EXPECT_TRUE(megj->AsString().startsWith(QString::fromUtf8(step.Typed))) << megj->AsString().toStdString();
+        }
+        QPlainTextEdit fresh;
+        fresh.setPlainText(megj->AsString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(m.Memo()->toPlainText(), fresh.toPlainText()) << label;
+        EXPECT_EQ(m.Memo()->document()->blockCount(), fresh.document()->blockCount()) << label;
+        if (step.Value) {
+            EXPECT_EQ(m.Memo()->textCursor().position(), 0) << label;
+            EXPECT_FALSE(m.Memo()->document()->isUndoAvailable()) << label;
+            EXPECT_FALSE(m.Memo()->document()->isModified()) << label;
+        }
+    }
+    EXPECT_EQ(megj->AsString(), QStringLiteral("x\r\ny"));
 }
 
 // A text edit bound to a Boolean field is a check box; display texts given
