@@ -2,8 +2,9 @@
 // envelope into the registered records and storing them into navcikk as
 // the import does (one transaction, the rows in one statement of arrays),
 // against COPY of the same rows into the emptied table, in the same
-// process. Prints both times, their ratio, the statements of a download and
-// the peak memory the import's side added.
+// process, a turn keeping each side's best of three runs. Prints both
+// times, their ratio, the statements of a download and the peak memory the
+// import's side added.
 //
 // Creates the database bench_navcikkek from schema/business (see benchdb.h).
 //
@@ -104,7 +105,10 @@ int main(int argc, char** argv)
             const double b = Copy(conn, n);
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"}};
         };
-        PrintSettled(Settle(turn, 6), "parse and store", "COPY");
+        // A single import is what the rest of the machine makes of it (other
+        // processes on the bench's cores, the shared disk's flush at commit):
+        // a turn keeps each side's best of three runs, the sides taking turns.
+        PrintSettled(Settle([&] { return BestOf(3, turn); }, 6), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);

@@ -5,8 +5,9 @@
 // rows (the stored rows themselves, histories included) into the emptied
 // table, in the same process; and the whole download
 // with the answer through the SAP client from a loopback HTTPS stand-in
-// (the link's answer limit, the call log), shown beside. Prints the times,
-// their ratios and the peak memory the download's side added.
+// (the link's answer limit, the call log), shown beside; a turn keeps each
+// side's best of three runs. Prints the times, their ratios and the peak
+// memory the download's side added.
 //
 // Creates the database bench_sapcikkek from schema/business (see benchdb.h).
 //
@@ -14,6 +15,7 @@
 #include "bench/benchdb.h"
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "base/kxmsapptools.h"
 #include "interfaces/sap/kvs_keszlet.h"
 #include "interfaces/sap/kvs_kozos.h"
 #include "interfaces/soap/sapregisztraciok.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,8 +140,13 @@ int main(int argc, char** argv)
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_sapcikkek"));
         SetGlobalPgConnection(&conn);
-        // The download's per-field log lines go to a log of their own.
-        TervixNaplo::NaploBeallitasok().NaploUtvonal = QDir::tempPath() + QStringLiteral("/bench_sapcikkek_naplo");
+        // The download's per-field log lines and the call log's answer files
+        // (about 20 MB a download) go to a folder of this run, removed at its
+        // end.
+        QTemporaryDir naplok;
+        if (!naplok.isValid())
+            throw Exception(QStringLiteral("no temporary folder for the log"));
+        TervixNaplo::NaploBeallitasok().NaploUtvonal = naplok.path();
         const QByteArray valasz = Valasz(n);
         std::printf("bench_sapcikkek: %d materials, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
         // The installation of the SAP link.
@@ -171,9 +179,15 @@ int main(int argc, char** argv)
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"},
                                        {"through the transport / COPY", c, b, "ms", false}};
         };
-        PrintSettled(Settle(turn, 8), "parse and store", "COPY");
+        // A single download of 10 000 materials is what the rest of the
+        // machine makes of it (other processes on the bench's cores, the
+        // shared disk's flush at commit): a turn keeps each side's best of
+        // three runs, the sides taking turns.
+        PrintSettled(Settle([&] { return BestOf(3, turn); }, 8), "parse and store", "COPY");
         std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
         std::printf("statements per download: %llu (COPY: 1)\n", static_cast<unsigned long long>(utasitasok));
         SetGlobalPgConnection(nullptr);
+        // The log's closing lines before its folder goes.
+        kxmsapptools::RunExitProcs();
     });
 }

@@ -242,6 +242,40 @@ QStringView BalraIgazitva(QStringView s)
     return s.mid(i);
 }
 
+// A field in COPY's text format: backslash, tab and line breaks escaped.
+void CopyMezo(QByteArray& Sorok, const QByteArray& Ertek)
+{
+    const char* p = Ertek.constData();
+    const char* const vege = p + Ertek.size();
+    while (p != vege) {
+        const char* q = p;
+        while (q != vege && *q != '\\' && *q != '\t' && *q != '\n' && *q != '\r')
+            ++q;
+        Sorok.append(p, q - p);
+        if (q == vege)
+            break;
+        Sorok.append('\\');
+        Sorok.append(*q == '\t' ? 't' : *q == '\n' ? 'n' : *q == '\r' ? 'r' : '\\');
+        p = q + 1;
+    }
+}
+
+// A field of COPY's text format, as CopyMezo wrote it, back to its text.
+QByteArray CopySzoveg(const QByteArray& Mezo)
+{
+    QByteArray s;
+    s.reserve(Mezo.size());
+    for (qsizetype i = 0; i < Mezo.size(); ++i) {
+        char c = Mezo[i];
+        if (c == '\\' && i + 1 < Mezo.size()) {
+            c = Mezo[++i];
+            c = c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        }
+        s.append(c);
+    }
+    return s;
+}
+
 // A download's work: every material is compared and its history made on
 // the client, one after the other; the changed ones are stored by one
 // statement afterwards, and the log's entries of every material written in
@@ -249,21 +283,28 @@ QStringView BalraIgazitva(QStringView s)
 struct TCikkTarolas {
     struct TSor {
         QString Matnr;
-        std::array<QByteArray, KMezok + 1> Ertekek;   // UTF-8, the history last
-        std::array<bool, KMezok + 1> Ures{};
+        std::array<QByteArray, KMezok> Ertekek;   // UTF-8
+        std::array<bool, KMezok> Ures{};
+        QByteArray Naplo;      // the history, UTF-8 in COPY's text form
         int Hely = 0;          // in the answer
         size_t NaploSor = 0;   // its last log entry
         bool Uj = false;       // not stored when the download began
     };
     QStringList Mezok = CikkMezok();
     TSoapMemberTexts Szovegek{Mezok};
+    std::array<QByteArray, KMezok> MezoNevek;   // the field names in UTF-8
     QHash<QString, TRegiCikk> Regiek;
     QString Ido;
+    QByteArray IdoCopy;   // Ido in COPY's text form
     std::vector<TSor> Valtozottak;
     TNaploSorok Naplo;
     std::vector<QString> Hibak;
 
-    explicit TCikkTarolas(int Darab) : Hibak(static_cast<size_t>(Darab)) {}
+    explicit TCikkTarolas(int Darab) : Hibak(static_cast<size_t>(Darab))
+    {
+        for (size_t n = 0; n < KMezok; ++n)
+            MezoNevek[n] = Mezok[qsizetype(n)].toUtf8();
+    }
 
     void Kiiras() { Naplo.Kiiras(); }
     void Osszevetes(const TSoapRecord& a, int i);
@@ -280,17 +321,23 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
     static const QString KEleje = QStringLiteral("Mező: "), KRegi = QStringLiteral("| Régi érték: \""),
                          KUj = QStringLiteral("\" | Új érték: \""), KUres = QStringLiteral("[üres]"),
                          KValtozott = QStringLiteral(" - változott.");
+    // The same texts as UTF-8 for the history, which is written straight
+    // in COPY's text form (none of them holds what COPY escapes).
+    static const QByteArray KEleje8 = KEleje.toUtf8(), KRegi8 = KRegi.toUtf8(), KUj8 = KUj.toUtf8(),
+                            KUres8 = KUres.toUtf8(), KUjTetel8 = QStringLiteral(" - új tétel:").toUtf8(),
+                            KValtozas8 = QStringLiteral(" - változás:").toUtf8();
     const QString matnr = Szovegek.Text(a, 0);
     const auto regi = Regiek.constFind(matnr);
     const bool uj = regi == Regiek.constEnd();
-    QString tortenet;
-    tortenet.reserve(64 + int(KMezok) * 64);
-    tortenet.append(QLatin1String("---- ")).append(Ido);
+    // This download's lines of the history, joined by escaped line breaks.
+    QByteArray tortenet;
+    tortenet.reserve(64 + int(KMezok) * 80);
+    tortenet.append("---- ", 5).append(IdoCopy);
     if (uj) {
         Naplo.Sor(QStringLiteral("Új rekord."));
-        tortenet.append(QStringLiteral(" - új tétel:"));
+        tortenet.append(KUjTetel8);
     } else {
-        tortenet.append(QStringLiteral(" - változás:"));
+        tortenet.append(KValtozas8);
     }
     try {
         bool valtozott = uj;
@@ -300,11 +347,10 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
             const bool szam = n >= std::size(SzovegMezok);
             const QString ertek = Szovegek.Text(a, qsizetype(n)).trimmed();
             const bool regiUres = uj || regi->Ures[n];
-            const QString& regiErtek = uj ? KUres : regi->Ures[n] ? KUres : regi->Ertek[n];
+            const QString& regiErtek = regiUres ? KUres : regi->Ertek[n];
             Naplo.Kezd();
             Naplo.Szoveg.append(KEleje).append(m).append(KRegi).append(regiErtek).append(KUj).append(ertek).append(u'"');
             Naplo.Zar();
-            const size_t mezoSor = Naplo.Sorok.size() - 1;
             // A number is compared and stored in one form; the comparison's
             // failure comes before the line of the change.
             QString tizedes;
@@ -320,13 +366,22 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
             }
             if (!egyenlo)
                 Naplo.Sor(KValtozott);
+            const QByteArray ertek8 = ertek.toUtf8();
+            // A changed or new field's log entry is also its line of the history.
             if (!egyenlo || uj) {
-                tortenet.append(QLatin1String("\r\n")).append(Naplo.Nezet(mezoSor));
+                tortenet.append("\\r\\n", 4).append(KEleje8).append(MezoNevek[n]).append(KRegi8);
+                if (regiUres)
+                    tortenet.append(KUres8);
+                else
+                    CopyMezo(tortenet, regiErtek.toUtf8());
+                tortenet.append(KUj8);
+                CopyMezo(tortenet, ertek8);
+                tortenet.append('"');
                 valtozott = true;
             }
             sor.Ures[n] = ertek.isEmpty();
             if (!sor.Ures[n])
-                sor.Ertekek[n] = (szam ? (regiUres ? Decimal(ertek, m) : tizedes) : ertek).toUtf8();
+                sor.Ertekek[n] = szam ? (regiUres ? Decimal(ertek, m) : tizedes).toUtf8() : ertek8;
         }
         if (!valtozott) {
             Naplo.Sor(QStringLiteral(" - nincs változás, visszavonva."));
@@ -335,16 +390,13 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
         const QStringView regiNaplo = uj || regi->Ures[KMezok] ? QStringView() : QStringView(regi->Ertek[KMezok]);
         // The stored history, an empty line and this one, without blanks in front.
         const QStringView eleje = BalraIgazitva(regiNaplo);
-        QByteArray naplo;
         if (eleje.isEmpty()) {
-            naplo = tortenet.toUtf8();
+            sor.Naplo = std::move(tortenet);
         } else {
-            QString egesz;
-            egesz.reserve(eleje.size() + 4 + tortenet.size());
-            egesz.append(eleje).append(QLatin1String("\r\n\r\n")).append(tortenet);
-            naplo = egesz.toUtf8();
+            sor.Naplo.reserve(eleje.size() + 8 + tortenet.size());
+            CopyMezo(sor.Naplo, eleje.toUtf8());
+            sor.Naplo.append("\\r\\n\\r\\n", 8).append(tortenet);
         }
-        sor.Ertekek[KMezok] = std::move(naplo);
         sor.Matnr = matnr;
         sor.Hely = i;
         sor.Uj = uj;
@@ -355,24 +407,6 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
         Hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
                            + KVS_Kozos::HibaSzoveg(e);
         Naplo.Sor(Hibak[size_t(i)], true);
-    }
-}
-
-// A field in COPY's text format: backslash, tab and line breaks escaped.
-void CopyMezo(QByteArray& Sorok, const QByteArray& Ertek)
-{
-    const char* p = Ertek.constData();
-    const char* const vege = p + Ertek.size();
-    while (p != vege) {
-        const char* q = p;
-        while (q != vege && *q != '\\' && *q != '\t' && *q != '\n' && *q != '\r')
-            ++q;
-        Sorok.append(p, q - p);
-        if (q == vege)
-            break;
-        Sorok.append('\\');
-        Sorok.append(*q == '\t' ? 't' : *q == '\n' ? 'n' : *q == '\r' ? 'r' : '\\');
-        p = q + 1;
     }
 }
 
@@ -401,6 +435,7 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
         }
         for (const QByteArray& e : sor.Ertekek)
             meret += size_t(e.size()) + 3;
+        meret += size_t(sor.Naplo.size()) + 3;
     }
     QByteArray copy;
     copy.reserve(qsizetype(meret + meret / 16));
@@ -408,14 +443,14 @@ void TCikkTarolas::Tarolas(TPgConnection* c)
     for (const TSor* sor : sorok) {
         (sor->Uj ? vanUj : vanRegi) = true;
         copy.append(sor->Uj ? "t" : "f", 1);
-        for (size_t m = 0; m <= KMezok; ++m) {
+        for (size_t m = 0; m < KMezok; ++m) {
             copy.append('\t');
-            if (m < KMezok && sor->Ures[m])
+            if (sor->Ures[m])
                 copy.append("\\N", 2);
             else
                 CopyMezo(copy, sor->Ertekek[m]);
         }
-        copy.append('\n');
+        copy.append('\t').append(sor->Naplo).append('\n');
     }
     const QString tabla = c->QuoteIdent(KUjCikkek);
     const QString sorai = QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins, brgew::numeric,"
@@ -459,8 +494,9 @@ void TCikkTarolas::EgyenkentiTarolas(TPgConnection* c, const std::exception& Hib
     bool talalt = false;
     for (const TSor& sor : Valtozottak) {
         QVariantList ertekek;
-        for (size_t m = 0; m <= KMezok; ++m)
-            ertekek << (m < KMezok && sor.Ures[m] ? QVariant() : QVariant(QString::fromUtf8(sor.Ertekek[m])));
+        for (size_t m = 0; m < KMezok; ++m)
+            ertekek << (sor.Ures[m] ? QVariant() : QVariant(QString::fromUtf8(sor.Ertekek[m])));
+        ertekek << QString::fromUtf8(CopySzoveg(sor.Naplo));
         try {
             TPgSavepoint sp(c);
             c->ExecSQL(CikkUpsert.arg(QStringLiteral(
@@ -504,6 +540,7 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     TPgConnection* c = GlobalPgConnection.data();
     TPgTransaction tr(c);
     t.Ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
+    CopyMezo(t.IdoCopy, t.Ido.toUtf8());
     for (int i = 0; i < Darab; ++i) {
         if (Jelzo && !Jelzo(szamok[i], i + 1, Darab)) {
             t.Kiiras();

@@ -321,6 +321,35 @@ TEST_F(SapCikkLetoltes, TextsHoldingTabsBackslashesAndLineBreaksAreStoredAsSent)
     EXPECT_TRUE(sor[5].contains(QStringLiteral("Új érték: \"Tab\there\\N back\\slash\r\nsor\"\r\nMező: MATKL")));
 }
 
+// A change of a material whose stored value and history hold what COPY's
+// text format escapes: the stored history is kept byte for byte, and the
+// change's line names the old value as it was.
+TEST_F(SapCikkLetoltes, AChangeAfterAHistoryHoldingTabsBackslashesAndLineBreaksKeepsItWhole)
+{
+    const QString regiNaplo = QStringLiteral("  \r\n---- 2026.01.02. 03:04:05 - kézi:\r\nTab\tés\\N \\ per\nsor");
+    const QString regiMaktx = QStringLiteral("Régi\tnév \\N\r\nmásik sor");
+    Conn()->ExecSQL(QStringLiteral("insert into kvsap_cikkek (matnr, maktx, naplo) values ('000000000000100011', $1, $2)"),
+                    {regiMaktx, regiNaplo});
+    TSoapRecord m;
+    m.Set(QStringLiteral("MATNR"), QStringLiteral("000000000000100011"));
+    m.Set(QStringLiteral("MAKTX"), QStringLiteral("Új\\név\t2"));
+    QStringList hibak;
+    KVS_Keszlet::SAPCikkekTarolasa({m}, hibak);
+    EXPECT_EQ(hibak, QStringList());
+    const QStringList sor =
+        Conn()->QueryValue(QStringLiteral("select concat_ws('#~#', maktx, naplo) from kvsap_cikkek")).toString().split(
+            QStringLiteral("#~#"));
+    ASSERT_EQ(sor.size(), 2);
+    EXPECT_EQ(sor[0], QStringLiteral("Új\\név\t2"));
+    const QString eleje = regiNaplo.mid(4) + QStringLiteral("\r\n\r\n---- ");
+    EXPECT_TRUE(sor[1].startsWith(eleje)) << sor[1].toStdString();
+    const QString resz = sor[1].mid(eleje.size());
+    EXPECT_TRUE(resz.endsWith(QStringLiteral(" - változás:\r\nMező: MAKTX| Régi érték: \"Régi\tnév \\N\r\nmásik sor\" | "
+                                             "Új érték: \"Új\\név\t2\"")))
+        << sor[1].toStdString();
+    EXPECT_EQ(resz.count(QStringLiteral("Mező: ")), 1);
+}
+
 // A new material that another workstation stores meanwhile: the download
 // waits for it, then stores its own values and history over it.
 TEST_F(SapCikkLetoltes, ANewMaterialStoredMeanwhileByAnotherWorkstationTakesTheDownloadedValues)
