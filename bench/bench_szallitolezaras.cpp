@@ -2,7 +2,9 @@
 // delivered, closed through the editor's closing by 1, 4 and 8 client
 // processes of one company (this program started again, V notes each,
 // default 30), against the same rows written by multi-row statements in one
-// bare transaction per note through PQexecParams. It prints ms per closing
+// bare transaction per note through PQexecParams (the lines with every
+// column the closing writes, the values of a note closed before the
+// rounds). It prints ms per closing
 // (throughput turned over), p95 latency and the mean time the company's
 // number counter stays locked (from the statement that draws the number to
 // the commit's return) for both, and the statements of one closing against
@@ -36,6 +38,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +111,37 @@ std::unique_ptr<TUjSzallitForm> Masolat(const TUjSzallitForm& Minta, int I)
     return f;
 }
 
+// The columns of a line that the closing writes, with their types.
+struct TTetelOszlop {
+    const char* Nev;
+    const char* Tipus;
+};
+const std::vector<TTetelOszlop>& TetelOszlopok()
+{
+    static const std::vector<TTetelOszlop> o = {
+        {"diszpokod", "integer"},  {"taska", "text"},         {"taskakod", "integer"},   {"nev", "text"},
+        {"db", "numeric"},         {"me", "text"},            {"memo", "text"},          {"hatarido", "timestamp"},
+        {"forgatas", "integer"},   {"koteg", "integer"},      {"raklapdb", "integer"},   {"raklapkod", "integer"},
+        {"raklapos", "boolean"},   {"kertdb", "integer"},     {"taskacikk", "integer"},  {"ekaer_suly", "float8"},
+        {"ekaer_ertek", "float8"}, {"ekaeres", "boolean"},    {"vtsz", "text"},          {"regi_esuly", "float8"},
+        {"kruda", "boolean"},      {"ear", "numeric"},        {"belyegzokod", "integer"}, {"netto", "numeric"},
+        {"afa", "numeric"}};
+    return o;
+}
+
+// insert into szallital (szam, the columns) select $1, * from unnest($2 … )
+QByteArray TetelekBeirasa()
+{
+    QByteArray nevek, tombok;
+    int i = 2;
+    for (const TTetelOszlop& o : TetelOszlopok()) {
+        nevek += QByteArray(", ") + o.Nev;
+        tombok += (i > 2 ? ", $" : "$") + QByteArray::number(i) + "::" + o.Tipus + "[]";
+        ++i;
+    }
+    return "insert into szallital (szam" + nevek + ") select $1, * from unnest(" + tombok + ")";
+}
+
 int Kliens(bool Nyers, int Index, int Darab)
 {
     benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
@@ -131,6 +165,16 @@ int Kliens(bool Nyers, int Index, int Darab)
             l << QString::number(ElsoRaklap(Index) + k);
         return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
     }();
+    // The bare lines carry every column the closing writes: the values of
+    // the note closed before the rounds, column by column.
+    std::vector<QByteArray> tetelek;
+    if (Nyers)
+        for (const TTetelOszlop& o : TetelOszlopok())
+            if (std::strcmp(o.Nev, "diszpokod") != 0)
+                tetelek.push_back(bare->Ertek(QByteArray("select array_agg(") + o.Nev +
+                                                  " order by kod)::text from szallital where szam = (select min(szam)"
+                                                  " from szallital)",
+                                              {}));
     // The editors are built before the start, so the throughput is the
     // closings' alone; the first closing of each side is made before the
     // start too, so that neither side's time holds the first statements of
@@ -156,9 +200,9 @@ int Kliens(bool Nyers, int Index, int Darab)
                 " 'B/1', 1, current_date, 1, 'Vevő Kft.', 950) returning szam",
                 {szam});
             exec("insert into autolog (userkod, tipus, kod, allapot) values (950, 14, $1, 0)", {kulcs});
-            exec("insert into szallital (szam, diszpokod, taska, taskakod, nev, db, me, memo) select $1, k, 'B/1', 1,"
-                 " 'B/1 Naptár', 1, 'db', 'Hátsó kapu' from unnest($2::integer[]) k",
-                 {kulcs, diszpok});
+            std::vector<QByteArray> sorok = {kulcs, diszpok};
+            sorok.insert(sorok.end(), tetelek.begin(), tetelek.end());
+            exec(TetelekBeirasa().constData(), sorok);
             exec("update szallit s set okdb = s.okdb + 1, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + 1 where kod ="
                  " any($1::integer[])",
                  {diszpok});
@@ -206,6 +250,9 @@ int main(int argc, char** argv)
                          .arg(Raklapok));
         conn.ExecSQL(QStringLiteral("vacuum analyze"));
         Globalis(&conn);
+        // The note whose lines the bare clients write again.
+        if (!Szerkeszto(0)->SzallitoLezaras(false))
+            throw Exception(QStringLiteral("closing failed"));
 
         auto turn = [&] {
             // Each turn starts from tables without the dead rows of the
