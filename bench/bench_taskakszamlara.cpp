@@ -341,6 +341,9 @@ int main(int argc, char** argv)
             r.push_back({n + " job bags in one go, ms per job bag", egyben, padlo});
             r.push_back({"10 job bags in one go, ms per job bag", kevesMotor, kevesNyers});
             r.push_back({"per job bag: " + n + " against 10 job bags", egyben, kevesMotor, "ms"});
+            // One by one against the same bare reads and appends: the clicks
+            // also refresh the editor's grid and head after each job bag,
+            // which the bare side has no counterpart of.
             r.push_back({n + " job bags one by one, ms per job bag", egyenkent, padlo});
             r.push_back({"10 job bags one by one, ms per job bag", kevesEgyenkent, kevesNyers});
             r.push_back({"one by one, per job bag: " + n + " against 10", egyenkent, kevesEgyenkent, "ms"});
