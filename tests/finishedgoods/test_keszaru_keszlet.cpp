@@ -1686,6 +1686,22 @@ TEST_F(KeszaruModell, RandomSequencesAgainstTheModel)
 
 namespace {
 
+// A client child's own connection to the parent's database, as the
+// global one, at installation 100 and as user 43.
+struct TUgyfelKapcsolat {
+    TPgConnection Conn;
+    TUgyfelKapcsolat()
+    {
+        Conn.SetDatabase(qEnvironmentVariable("KARU_DB"));
+        Conn.Connect();
+    }
+};
+struct TUgyfel : TUgyfelKapcsolat {
+    tvxtest::TGlobalConnectionScope Kapcsolat{&Conn};
+    tvxtest::TInstallationScope Nyomda{100};
+    tvxtest::TUserScope User{43, L("Kliens")};
+};
+
 // One client: intakes, scrappings and splits on the two shared items,
 // chosen by its seed; refusals (a package another client took meanwhile)
 // are part of the game. Runs as a child of the test below.
@@ -1693,12 +1709,7 @@ TEST(KeszaruUgyfel, DISABLED_Konyvelesek)
 {
     if (!tvxtest::InChildTest())
         GTEST_SKIP();
-    TPgConnection conn;
-    conn.SetDatabase(qEnvironmentVariable("KARU_DB"));
-    conn.Connect();
-    tvxtest::TGlobalConnectionScope kapcsolat(&conn);
-    tvxtest::TInstallationScope nyomda(100);
-    tvxtest::TUserScope user(43, L("Kliens"));
+    TUgyfel ugyfel;
     TervixJogok::FelhasznaloJogai() = {1825};
     TDialogScript::SetFailureHandler([](const QString&) {});
     std::mt19937 rnd(qEnvironmentVariableIntValue("KARU_SEED"));
@@ -1738,12 +1749,7 @@ TEST(KeszaruUgyfel, DISABLED_EgyKonyveles)
 {
     if (!tvxtest::InChildTest())
         GTEST_SKIP();
-    TPgConnection conn;
-    conn.SetDatabase(qEnvironmentVariable("KARU_DB"));
-    conn.Connect();
-    tvxtest::TGlobalConnectionScope kapcsolat(&conn);
-    tvxtest::TInstallationScope nyomda(100);
-    tvxtest::TUserScope user(43, L("Kliens"));
+    TUgyfel ugyfel;
     EXPECT_TRUE(KeszaruCikkKeszletModositas(Cimke, true, 3, 0));
 }
 
