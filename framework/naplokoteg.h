@@ -1,17 +1,18 @@
 #pragma once
 // Batches of log entries (the writer is in tervixnaplo.cpp).
 
-#include <QStringView>
+#include <QByteArrayView>
 
 #include <span>
 
 namespace TervixNaplo {
 
 // Entries one after the other, each written as Naploz (or NaplozHiba when
-// Hiba is set) writes it, with its own time; the writer is taken once for
-// many of them.
+// Hiba is set) writes it, with the time of its writing (the clock read once
+// for a few plain entries, written within microseconds); the writer is taken
+// once for many of them.
 struct TNaploSor {
-    QStringView Szoveg;
+    QByteArrayView Szoveg;   // UTF-8
     bool Hiba = false;
 };
 void NaplozSorok(std::span<const TNaploSor> Sorok);

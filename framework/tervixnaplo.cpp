@@ -172,15 +172,18 @@ TLocalTime LocalTimeOf(const timespec& ts)
             int(ts.tv_nsec / 1000000)};
 }
 
-// The default format's time of now at p ("YY.MM.DD HH:MM:SS.ZZZ"); returns the
-// end. The text up to the milliseconds is made once a second. Called under
-// the writer's lock.
-char* PutEntryTime(char* p)
+// The default format's time of now (or of at) at p ("YY.MM.DD HH:MM:SS.ZZZ");
+// returns the end. The text up to the milliseconds is made once a second.
+// Called under the writer's lock.
+char* PutEntryTime(char* p, const timespec* at = nullptr)
 {
     static char second[18];
     static time_t secondOf = std::numeric_limits<time_t>::min();
     timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
+    if (at)
+        ts = *at;
+    else
+        clock_gettime(CLOCK_REALTIME, &ts);
     if (ts.tv_sec != secondOf) {
         const TLocalTime t = LocalTimeOf(ts);
         char* q = second;
@@ -481,9 +484,39 @@ char* PutLines(char* p, QStringView text)
     return p;
 }
 
-// One block appended in a single write, so lines never interleave. Returns
-// the file size after the write, 0 when it failed.
-qint64 AppendBlock(TNaploAllapot& a, QStringView text, QChar kind, bool showTime, bool separator)
+// The same for a text already in UTF-8; p must have room for 2 bytes a byte
+// and 2 more.
+char* PutLines(char* p, QByteArrayView utf8)
+{
+    const char* s = utf8.data();
+    const char* const e = s + utf8.size();
+    while (s != e) {
+        const char* q = s;
+        while (q != e && *q != '\r' && *q != '\n')
+            ++q;
+        std::memcpy(p, s, size_t(q - s));
+        p += q - s;
+        if (q == e)
+            break;
+        *p++ = '\r';
+        *p++ = '\n';
+        s = *q == '\r' && q + 1 != e && q[1] == '\n' ? q + 2 : q + 1;
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+qsizetype MostBytes(QStringView text) { return 3 * text.size(); }
+qsizetype MostBytes(QByteArrayView utf8) { return 2 * utf8.size(); }
+QString Text(QStringView text) { return text.toString(); }
+QString Text(QByteArrayView utf8) { return QString::fromUtf8(utf8); }
+
+// One block appended in a single write, so lines never interleave; its time
+// is now, or at. Returns the file size after the write, 0 when it failed.
+template <class TText>
+qint64 AppendBlock(TNaploAllapot& a, TText text, QChar kind, bool showTime, bool separator,
+                   const timespec* at = nullptr)
 {
     // The entry's head: its time, its kind.
     char headBuf[64];
@@ -492,7 +525,7 @@ qint64 AppendBlock(TNaploAllapot& a, QStringView text, QChar kind, bool showTime
     {
         char* h = headBuf;
         if (showTime && a.Beall.NaploIdoformatum == DefaultTimeFormat) {
-            h = PutEntryTime(h);
+            h = PutEntryTime(h, at);
             *h++ = '>';
             *h++ = ' ';
         } else if (showTime) {
@@ -515,7 +548,7 @@ qint64 AppendBlock(TNaploAllapot& a, QStringView text, QChar kind, bool showTime
     QByteArray own;
     QByteArray& data = batch ? a.Pending : own;
     const qsizetype from = data.size();
-    const qsizetype need = from + 3 + 86 + head.size() + 3 * text.size() + 2;
+    const qsizetype need = from + 3 + 86 + head.size() + MostBytes(text) + 2;
     if (data.capacity() < need)
         data.reserve(std::max(need, 2 * data.capacity()));
     data.resize(need);
@@ -544,7 +577,7 @@ qint64 AppendBlock(TNaploAllapot& a, QStringView text, QChar kind, bool showTime
             lines.append(QString());
             lines.append(QString(80, u'='));
         }
-        SplitLines(QString::fromUtf8(head).append(text), lines);
+        SplitLines(QString::fromUtf8(head).append(Text(text)), lines);
         a.Capture.append(lines);
     }
     if (batch) {
@@ -719,9 +752,10 @@ void RegisterEnd(TNaploAllapot& a)
     kxmsapptools::AddExitProc(&TervixNaplo::NaploFinalizalas);
 }
 
-void WriteEntry(QStringView text, bool isError, QString& report)
+// The file an entry goes to, named and headed when it is the run's first or
+// was deleted; true when the entry starts a block of the run (the separator).
+bool EntryFile(TNaploAllapot& a, QString& report)
 {
-    TNaploAllapot& a = Loaded();
     // An object freed after the log's end at exit goes on in the run's file
     // instead of opening another (and waiting for its name).
     if (a.FileName.isEmpty() && !a.Ended.isEmpty())
@@ -757,6 +791,26 @@ void WriteEntry(QStringView text, bool isError, QString& report)
         WriteHeader(a, a.FileName, true, QString(), firstOfRun);
         first = true;
     }
+    return first;
+}
+
+// A file grown to its largest size: the log goes on in the next one.
+void EntryWritten(TNaploAllapot& a, qint64 size, QChar kind, bool first)
+{
+    if (size > 0 && std::nearbyint(double(size) / MiB) >= a.Beall.NaploMeretMaxMb) {
+        const QString next = TervixNaplo::KovetkezoNaploFajlNev(a.FileName);
+        const QString line =
+            QStringLiteral("\r------\r!!! Fájlméret miatt a naplózás folytatása itt: \r") + next + QStringLiteral("\r------");
+        AppendBlock(a, QStringView(line), kind, false, first);
+        const QString previous = a.FileName;
+        WriteHeader(a, next, false, previous, false);
+    }
+}
+
+void WriteEntry(QStringView text, bool isError, QString& report)
+{
+    TNaploAllapot& a = Loaded();
+    const bool first = EntryFile(a, report);
 
     // The entry as given, unless something is added to it.
     QString changed;
@@ -801,16 +855,23 @@ void WriteEntry(QStringView text, bool isError, QString& report)
     // An error is on disk at once, also inside a batch.
     if (isError)
         FlushPending(a);
+    EntryWritten(a, size, kind, first);
+}
 
-    if (size > 0 && std::nearbyint(double(size) / MiB) >= a.Beall.NaploMeretMaxMb) {
-        const QString next = TervixNaplo::KovetkezoNaploFajlNev(a.FileName);
-        AppendBlock(a,
-                    QStringLiteral("\r------\r!!! Fájlméret miatt a naplózás folytatása itt: \r") + next
-                        + QStringLiteral("\r------"),
-                    kind, false, first);
-        const QString previous = a.FileName;
-        WriteHeader(a, next, false, previous, false);
+// An entry in UTF-8 with the time at (the caller read it just before) once
+// the run's file is open; one that is changed on its way (an error, an
+// oversized one, the memory figure in front) takes the way of the text and
+// its own time. False when at was not used.
+bool WriteEntry(QByteArrayView utf8, bool isError, QString& report, const timespec& at)
+{
+    TNaploAllapot& a = Loaded();
+    if (isError || a.MemDebug || utf8.size() > OversizedEntry || a.FileName.isEmpty()) {
+        WriteEntry(QString::fromUtf8(utf8), isError, report);
+        return false;
     }
+    const bool first = EntryFile(a, report);
+    EntryWritten(a, AppendBlock(a, utf8, u'N', true, first, &at), u'N', first);
+    return true;
 }
 
 }  // namespace
@@ -884,12 +945,20 @@ void NaplozSorok(std::span<const TNaploSor> sorok)
     // The writer is taken for a run of entries at a time, so that another
     // thread's entry does not wait for a long list.
     constexpr size_t Egyszerre = 1024;
+    // The entries take the clock once for this many: they are written within
+    // microseconds.
+    constexpr size_t EgyIdo = 64;
     QString report;
     for (size_t i = 0; i < sorok.size();) {
         try {
             TWriterScope scope;
-            for (const size_t vege = std::min(sorok.size(), i + Egyszerre); i < vege; ++i)
-                WriteEntry(sorok[i].Szoveg, sorok[i].Hiba, report);
+            timespec ido{};
+            size_t idovel = 0;   // entries written with ido
+            for (const size_t vege = std::min(sorok.size(), i + Egyszerre); i < vege; ++i) {
+                if (idovel % EgyIdo == 0)
+                    clock_gettime(CLOCK_REALTIME, &ido);
+                idovel = WriteEntry(sorok[i].Szoveg, sorok[i].Hiba, report, ido) ? idovel + 1 : 0;
+            }
         } catch (...) {
             // Errors of the log are ignored: the log never throws; the entry is skipped.
             ++i;

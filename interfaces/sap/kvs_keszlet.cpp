@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -182,10 +183,6 @@ QHash<QString, TRegiCikk> RegiCikkek(const QStringList& Szamok, const QStringLis
     return regiek;
 }
 
-const QString CikkBeszuras = QStringLiteral(
-    "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
-    "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1");
-
 const QString CikkUpsert = QStringLiteral(
     "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
     "BRGEW, NTGEW, VOLUM, naplo, frissitve) %1 "
@@ -195,31 +192,32 @@ const QString CikkUpsert = QStringLiteral(
     "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
     "frissitve = excluded.frissitve");
 
-// The log entries of a download in their order: their texts one after the
-// other in one buffer, each entry a span of it.
+// The log entries of a download in their order: their texts (UTF-8) one
+// after the other in one buffer, each entry a span of it.
 struct TNaploSorok {
     struct TSor {
         qsizetype Eleje = 0, Hossz = 0;
         bool Hiba = false;
     };
-    QString Szoveg;
+    QByteArray Szoveg;
     std::vector<TSor> Sorok;
 
     // The entry about to be appended.
     void Kezd(bool Hiba = false) { Sorok.push_back({Szoveg.size(), 0, Hiba}); }
     void Zar() { Sorok.back().Hossz = Szoveg.size() - Sorok.back().Eleje; }
-    void Sor(QStringView s, bool Hiba = false)
+    void Sor(QByteArrayView s, bool Hiba = false)
     {
         Kezd(Hiba);
         Szoveg.append(s);
         Zar();
     }
-    QStringView Nezet(size_t i) const { return QStringView(Szoveg).mid(Sorok[i].Eleje, Sorok[i].Hossz); }
+    QByteArrayView Nezet(size_t i) const { return QByteArrayView(Szoveg).sliced(Sorok[i].Eleje, Sorok[i].Hossz); }
     // Entry i becomes an error.
     void Csere(size_t i, const QString& s)
     {
-        Sorok[i] = {Szoveg.size(), s.size(), true};
-        Szoveg.append(s);
+        const QByteArray s8 = s.toUtf8();
+        Sorok[i] = {Szoveg.size(), s8.size(), true};
+        Szoveg.append(s8);
     }
     void Kiiras()
     {
@@ -228,7 +226,7 @@ struct TNaploSorok {
         for (size_t i = 0; i < Sorok.size(); ++i)
             sorok.push_back({Nezet(i), Sorok[i].Hiba});
         TervixNaplo::NaplozSorok(sorok);
-        Szoveg = QString();
+        Szoveg = QByteArray();
         Sorok = {};
     }
 };
@@ -242,26 +240,8 @@ QStringView BalraIgazitva(QStringView s)
     return s.mid(i);
 }
 
-// A field in COPY's text format: backslash, tab and line breaks escaped.
-void CopyMezo(QByteArray& Sorok, const QByteArray& Ertek)
-{
-    const char* p = Ertek.constData();
-    const char* const vege = p + Ertek.size();
-    while (p != vege) {
-        const char* q = p;
-        while (q != vege && *q != '\\' && *q != '\t' && *q != '\n' && *q != '\r')
-            ++q;
-        Sorok.append(p, q - p);
-        if (q == vege)
-            break;
-        Sorok.append('\\');
-        Sorok.append(*q == '\t' ? 't' : *q == '\n' ? 'n' : *q == '\r' ? 'r' : '\\');
-        p = q + 1;
-    }
-}
-
-// A field of COPY's text format, as CopyMezo wrote it, back to its text.
-QByteArray CopySzoveg(const QByteArray& Mezo)
+// A field of COPY's text format, as TToldas::Copy wrote it, back to its text.
+QString CopySzoveg(QByteArrayView Mezo)
 {
     QByteArray s;
     s.reserve(Mezo.size());
@@ -273,30 +253,87 @@ QByteArray CopySzoveg(const QByteArray& Mezo)
         }
         s.append(c);
     }
-    return s;
+    return QString::fromUtf8(s);
 }
 
+// Appends to a buffer through a pointer into it: room for at most a given
+// number of bytes is made once, the size set when it ends.
+class TToldas {
+public:
+    TToldas(QByteArray& Cel, qsizetype Legfeljebb) : FCel(Cel)
+    {
+        const qsizetype n = Cel.size();
+        if (Cel.capacity() < n + Legfeljebb)
+            Cel.reserve(std::max(n + Legfeljebb, 2 * Cel.capacity()));
+        Cel.resize(n + Legfeljebb);
+        FP = Cel.data() + n;
+    }
+    ~TToldas() { FCel.resize(FP - FCel.constData()); }
+    TToldas(const TToldas&) = delete;
+    TToldas& operator=(const TToldas&) = delete;
+    TToldas& operator<<(QByteArrayView s)
+    {
+        if (!s.isEmpty())
+            std::memcpy(FP, s.data(), size_t(s.size()));
+        FP += s.size();
+        return *this;
+    }
+    TToldas& operator<<(char c)
+    {
+        *FP++ = c;
+        return *this;
+    }
+    // s in COPY's text format, backslash, tab and line breaks escaped: at
+    // most twice its size.
+    TToldas& Copy(QByteArrayView s)
+    {
+        for (const char c : s) {
+            if (c == '\\' || c == '\t' || c == '\n' || c == '\r') {
+                *FP++ = '\\';
+                *FP++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+            } else {
+                *FP++ = c;
+            }
+        }
+        return *this;
+    }
+
+private:
+    QByteArray& FCel;
+    char* FP = nullptr;
+};
+
+// A field in COPY's text format: backslash, tab and line breaks escaped.
+void CopyMezo(QByteArray& Sorok, QByteArrayView Ertek) { TToldas(Sorok, 2 * Ertek.size()).Copy(Ertek); }
+
 // A download's work: every material is compared and its history made on
-// the client, one after the other; the changed ones are stored by one
-// statement afterwards, and the log's entries of every material written in
-// their order.
+// the client, one after the other, each changed one becoming its row in
+// COPY's text form (the new ones apart); they are stored by few statements
+// afterwards, and the log's entries of every material written in their
+// order.
 struct TCikkTarolas {
+    // A changed material: its row is a line of Ujak (a new one) or of
+    // Modositottak.
     struct TSor {
         QString Matnr;
-        std::array<QByteArray, KMezok> Ertekek;   // UTF-8
-        std::array<bool, KMezok> Ures{};
-        QByteArray Naplo;      // the history, UTF-8 in COPY's text form
+        qsizetype Eleje = 0, Hossz = 0;   // its line, without the line break
         int Hely = 0;          // in the answer
         size_t NaploSor = 0;   // its last log entry
         bool Uj = false;       // not stored when the download began
+        bool Tulhaladott = false;   // a later change of the same material is stored
     };
     QStringList Mezok = CikkMezok();
     TSoapMemberTexts Szovegek{Mezok};
     std::array<QByteArray, KMezok> MezoNevek;   // the field names in UTF-8
     QHash<QString, TRegiCikk> Regiek;
-    QString Ido;
-    QByteArray IdoCopy;   // Ido in COPY's text form
+    QByteArray IdoCopy;   // the download's time in COPY's text form
+    QByteArray Ujak, Modositottak;   // the rows, fields and history, in COPY's text form
     std::vector<TSor> Valtozottak;
+    QHash<QString, size_t> Utolso;   // the last change of each material
+    // A material's lines of the history of this download, joined by escaped
+    // line breaks (none of the fixed texts holds what COPY escapes).
+    QByteArray Tortenet;
+    bool Ismetelt = false;
     TNaploSorok Naplo;
     std::vector<QString> Hibak;
 
@@ -308,48 +345,59 @@ struct TCikkTarolas {
 
     void Kiiras() { Naplo.Kiiras(); }
     void Osszevetes(const TSoapRecord& a, int i);
+    QByteArrayView Sora(const TSor& s) const
+    {
+        return QByteArrayView(s.Uj ? Ujak : Modositottak).sliced(s.Eleje, s.Hossz);
+    }
+    // The lines of the rows stored, new or not, each with its line break.
+    QByteArray Sorai(bool Uj) const;
     void Tarolas(TPgConnection* c);
     void EgyenkentiTarolas(TPgConnection* c, const std::exception& Hiba);
 };
 
 // Material a, the i-th of the answer, against its stored row: changed or
-// new, its values and history go to the changed ones. Each field has its
-// log entry ("Mező: …"), followed by " - változott." when it changed; a
-// changed or new field's entry is also its line of the history.
+// new, its row and history go to the changed ones. Each field has its log
+// entry ("Mező: …"), followed by " - változott." when it changed; a changed
+// or new field's entry is also its line of the history.
 void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
 {
-    static const QString KEleje = QStringLiteral("Mező: "), KRegi = QStringLiteral("| Régi érték: \""),
-                         KUj = QStringLiteral("\" | Új érték: \""), KUres = QStringLiteral("[üres]"),
-                         KValtozott = QStringLiteral(" - változott.");
-    // The same texts as UTF-8 for the history, which is written straight
-    // in COPY's text form (none of them holds what COPY escapes).
-    static const QByteArray KEleje8 = KEleje.toUtf8(), KRegi8 = KRegi.toUtf8(), KUj8 = KUj.toUtf8(),
-                            KUres8 = KUres.toUtf8(), KUjTetel8 = QStringLiteral(" - új tétel:").toUtf8(),
-                            KValtozas8 = QStringLiteral(" - változás:").toUtf8();
+    static const QByteArray KEleje = QStringLiteral("Mező: ").toUtf8(),
+                            KRegi = QStringLiteral("| Régi érték: \"").toUtf8(),
+                            KUj = QStringLiteral("\" | Új érték: \"").toUtf8(), KUres = QStringLiteral("[üres]").toUtf8(),
+                            KValtozott = QStringLiteral(" - változott.").toUtf8(),
+                            KUjTetel = QStringLiteral(" - új tétel:").toUtf8(),
+                            KValtozas = QStringLiteral(" - változás:").toUtf8(),
+                            KUjRekord = QStringLiteral("Új rekord.").toUtf8(),
+                            KNincs = QStringLiteral(" - nincs változás, visszavonva.").toUtf8(),
+                            KModositva = QStringLiteral(" - módosítva.").toUtf8();
+    QByteArray& tortenet = Tortenet;
     const QString matnr = Szovegek.Text(a, 0);
     const auto regi = Regiek.constFind(matnr);
     const bool uj = regi == Regiek.constEnd();
-    // This download's lines of the history, joined by escaped line breaks.
-    QByteArray tortenet;
-    tortenet.reserve(64 + int(KMezok) * 80);
+    tortenet.truncate(0);
     tortenet.append("---- ", 5).append(IdoCopy);
     if (uj) {
-        Naplo.Sor(QStringLiteral("Új rekord."));
-        tortenet.append(KUjTetel8);
+        Naplo.Sor(KUjRekord);
+        tortenet.append(KUjTetel);
     } else {
-        tortenet.append(KValtozas8);
+        tortenet.append(KValtozas);
     }
+    QByteArray& sorok = uj ? Ujak : Modositottak;
+    const qsizetype eleje = sorok.size();
     try {
         bool valtozott = uj;
-        TSor sor;
         for (size_t n = 0; n < KMezok; ++n) {
             const QString& m = Mezok[qsizetype(n)];
             const bool szam = n >= std::size(SzovegMezok);
             const QString ertek = Szovegek.Text(a, qsizetype(n)).trimmed();
+            const QByteArray ertek8 = ertek.toUtf8();
             const bool regiUres = uj || regi->Ures[n];
-            const QString& regiErtek = regiUres ? KUres : regi->Ertek[n];
+            const QByteArray regiErtek8 = regiUres ? KUres : regi->Ertek[n].toUtf8();
+            const QByteArray& nev = MezoNevek[n];
             Naplo.Kezd();
-            Naplo.Szoveg.append(KEleje).append(m).append(KRegi).append(regiErtek).append(KUj).append(ertek).append(u'"');
+            TToldas(Naplo.Szoveg, KEleje.size() + nev.size() + KRegi.size() + regiErtek8.size() + KUj.size()
+                                      + ertek8.size() + 1)
+                << KEleje << nev << KRegi << regiErtek8 << KUj << ertek8 << '"';
             Naplo.Zar();
             // A number is compared and stored in one form; the comparison's
             // failure comes before the line of the change.
@@ -366,121 +414,119 @@ void TCikkTarolas::Osszevetes(const TSoapRecord& a, int i)
             }
             if (!egyenlo)
                 Naplo.Sor(KValtozott);
-            const QByteArray ertek8 = ertek.toUtf8();
             // A changed or new field's log entry is also its line of the history.
             if (!egyenlo || uj) {
-                tortenet.append("\\r\\n", 4).append(KEleje8).append(MezoNevek[n]).append(KRegi8);
-                if (regiUres)
-                    tortenet.append(KUres8);
-                else
-                    CopyMezo(tortenet, regiErtek.toUtf8());
-                tortenet.append(KUj8);
-                CopyMezo(tortenet, ertek8);
-                tortenet.append('"');
+                TToldas t(tortenet, 4 + KEleje.size() + nev.size() + KRegi.size() + 2 * regiErtek8.size() + KUj.size()
+                                        + 2 * ertek8.size() + 1);
+                t << QByteArrayView("\\r\\n", 4) << KEleje << nev << KRegi;
+                // The empty mark holds nothing COPY escapes.
+                t.Copy(regiErtek8) << KUj;
+                t.Copy(ertek8) << '"';
                 valtozott = true;
             }
-            sor.Ures[n] = ertek.isEmpty();
-            if (!sor.Ures[n])
-                sor.Ertekek[n] = szam ? (regiUres ? Decimal(ertek, m) : tizedes).toUtf8() : ertek8;
+            if (ertek.isEmpty())
+                sorok.append("\\N\t", 3);
+            else if (szam)
+                sorok.append((regiUres ? Decimal(ertek, m) : tizedes).toUtf8()).append('\t');
+            else
+                TToldas(sorok, 2 * ertek8.size() + 1).Copy(ertek8) << '\t';
         }
         if (!valtozott) {
-            Naplo.Sor(QStringLiteral(" - nincs változás, visszavonva."));
+            sorok.truncate(eleje);
+            Naplo.Sor(KNincs);
             return;
         }
         const QStringView regiNaplo = uj || regi->Ures[KMezok] ? QStringView() : QStringView(regi->Ertek[KMezok]);
         // The stored history, an empty line and this one, without blanks in front.
-        const QStringView eleje = BalraIgazitva(regiNaplo);
-        if (eleje.isEmpty()) {
-            sor.Naplo = std::move(tortenet);
-        } else {
-            sor.Naplo.reserve(eleje.size() + 8 + tortenet.size());
-            CopyMezo(sor.Naplo, eleje.toUtf8());
-            sor.Naplo.append("\\r\\n\\r\\n", 8).append(tortenet);
+        const QStringView elozo = BalraIgazitva(regiNaplo);
+        if (!elozo.isEmpty()) {
+            CopyMezo(sorok, elozo.toUtf8());
+            sorok.append("\\r\\n\\r\\n", 8);
         }
+        sorok.append(tortenet);
+        TSor sor;
         sor.Matnr = matnr;
+        sor.Eleje = eleje;
+        sor.Hossz = sorok.size() - eleje;
         sor.Hely = i;
         sor.Uj = uj;
-        Naplo.Sor(QStringLiteral(" - módosítva."));
+        sorok.append('\n');
+        Naplo.Sor(KModositva);
         sor.NaploSor = Naplo.Sorok.size() - 1;
+        // A material repeated in the answer is stored as its last change, as
+        // the upserts one after the other left it.
+        const auto elobbi = Utolso.find(matnr);
+        if (elobbi == Utolso.end()) {
+            Utolso.insert(matnr, Valtozottak.size());
+        } else {
+            Valtozottak[elobbi.value()].Tulhaladott = true;
+            elobbi.value() = Valtozottak.size();
+            Ismetelt = true;
+        }
         Valtozottak.push_back(std::move(sor));
     } catch (const std::exception& e) {
+        sorok.truncate(eleje);
         Hibak[size_t(i)] = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
                            + KVS_Kozos::HibaSzoveg(e);
-        Naplo.Sor(Hibak[size_t(i)], true);
+        Naplo.Sor(Hibak[size_t(i)].toUtf8(), true);
     }
+}
+
+QByteArray TCikkTarolas::Sorai(bool Uj) const
+{
+    const QByteArray& sorok = Uj ? Ujak : Modositottak;
+    if (!Ismetelt)
+        return sorok;
+    QByteArray maradt;
+    maradt.reserve(sorok.size());
+    for (const TSor& s : Valtozottak)
+        if (s.Uj == Uj && !s.Tulhaladott)
+            maradt.append(Sora(s)).append('\n');
+    return maradt;
 }
 
 const QString KUjCikkek = QStringLiteral("tvx_sap_uj_cikkek");
 
-// The changed materials: their rows stream into a table of the session,
-// from which one statement stores them.
+// The changed materials: the new ones stream straight into the table (the
+// time of the storing is its default), the others into a table of the
+// session, from which one statement stores them.
 void TCikkTarolas::Tarolas(TPgConnection* c)
 {
     if (Valtozottak.empty())
         return;
-    // A material repeated in the answer is stored as its last change, as
-    // the upserts one after the other left it.
-    QHash<QString, size_t> hely;
-    hely.reserve(qsizetype(Valtozottak.size()));
-    std::vector<const TSor*> sorok;
-    sorok.reserve(Valtozottak.size());
-    size_t meret = 0;
-    for (const TSor& sor : Valtozottak) {
-        auto h = hely.constFind(sor.Matnr);
-        if (h == hely.constEnd()) {
-            hely.insert(sor.Matnr, sorok.size());
-            sorok.push_back(&sor);
-        } else {
-            sorok[h.value()] = &sor;
-        }
-        for (const QByteArray& e : sor.Ertekek)
-            meret += size_t(e.size()) + 3;
-        meret += size_t(sor.Naplo.size()) + 3;
-    }
-    QByteArray copy;
-    copy.reserve(qsizetype(meret + meret / 16));
-    bool vanUj = false, vanRegi = false;
-    for (const TSor* sor : sorok) {
-        (sor->Uj ? vanUj : vanRegi) = true;
-        copy.append(sor->Uj ? "t" : "f", 1);
-        for (size_t m = 0; m < KMezok; ++m) {
-            copy.append('\t');
-            if (sor->Ures[m])
-                copy.append("\\N", 2);
-            else
-                CopyMezo(copy, sor->Ertekek[m]);
-        }
-        copy.append('\t').append(sor->Naplo).append('\n');
-    }
-    const QString tabla = c->QuoteIdent(KUjCikkek);
-    const QString sorai = QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins, brgew::numeric,"
-                                         " ntgew::numeric, volum::numeric, naplo, clock_timestamp() from %1 where %2")
-                              .arg(tabla);  // sql-from-code: QuoteIdent
+    static const QString KOszlopok = QStringLiteral("(MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW, "
+                                                    "NTGEW, VOLUM, naplo)");
     try {
         TPgSavepoint sp(c);
-        c->ExecSQL(QStringLiteral("create temporary table %1 (uj boolean, matnr text, mtart text, maktx text, matkl"
-                                  " text, gewei text, bklas text, vprsv text, meins text, brgew text, ntgew text,"
-                                  " volum text, naplo text)")
-                       .arg(tabla));  // sql-from-code: QuoteIdent
-        c->CopyIn(QStringLiteral("copy %1 from stdin").arg(tabla), copy);  // sql-from-code: QuoteIdent
-        // The new ones go in as they are; one that another download stored
-        // meanwhile takes the upsert with them.
-        bool ujakTarolva = !vanUj;
-        if (vanUj) {
+        // One that another download stored meanwhile takes the upsert with
+        // the others.
+        QByteArray ujak;
+        if (!Ujak.isEmpty()) {
+            ujak = Sorai(true);
             try {
-                TPgSavepoint ujak(c);
-                c->ExecSQL(CikkBeszuras.arg(sorai.arg(QStringLiteral("uj"))));  // sql-from-code: CikkBeszuras
-                ujak.Commit();
-                ujakTarolva = true;
+                TPgSavepoint ujakSp(c);
+                c->CopyIn(QStringLiteral("copy kvsap_cikkek ") + KOszlopok + QStringLiteral(" from stdin"), ujak);
+                ujakSp.Commit();
+                ujak.clear();
             } catch (const EPgError& e) {
                 if (e.SqlState() != QLatin1String("23505"))
                     throw;
             }
         }
-        if (!ujakTarolva || vanRegi)
-            c->ExecSQL(CikkUpsert.arg(sorai.arg(ujakTarolva ? QStringLiteral("not uj")  // sql-from-code: CikkUpsert
-                                                            : QStringLiteral("true"))));
-        c->ExecSQL(QStringLiteral("drop table %1").arg(tabla));  // sql-from-code: QuoteIdent
+        if (!ujak.isEmpty() || !Modositottak.isEmpty()) {
+            const QString tabla = c->QuoteIdent(KUjCikkek);
+            c->ExecSQL(QStringLiteral("create temporary table %1 (matnr text, mtart text, maktx text, matkl text, gewei"
+                                      " text, bklas text, vprsv text, meins text, brgew text, ntgew text, volum text,"
+                                      " naplo text)")
+                           .arg(tabla));  // sql-from-code: QuoteIdent
+            c->CopyIn(QStringLiteral("copy %1 from stdin").arg(tabla),  // sql-from-code: QuoteIdent
+                      Sorai(false).append(ujak));
+            c->ExecSQL(CikkUpsert.arg(  // sql-from-code: CikkUpsert
+                QStringLiteral("select matnr, mtart, maktx, matkl, gewei, bklas, vprsv, meins, brgew::numeric,"
+                               " ntgew::numeric, volum::numeric, naplo, clock_timestamp() from %1")
+                    .arg(tabla)));  // sql-from-code: QuoteIdent
+            c->ExecSQL(QStringLiteral("drop table %1").arg(tabla));  // sql-from-code: QuoteIdent
+        }
         sp.Commit();
     } catch (const std::exception& hiba) {
         EgyenkentiTarolas(c, hiba);
@@ -494,9 +540,15 @@ void TCikkTarolas::EgyenkentiTarolas(TPgConnection* c, const std::exception& Hib
     bool talalt = false;
     for (const TSor& sor : Valtozottak) {
         QVariantList ertekek;
-        for (size_t m = 0; m < KMezok; ++m)
-            ertekek << (sor.Ures[m] ? QVariant() : QVariant(QString::fromUtf8(sor.Ertekek[m])));
-        ertekek << QString::fromUtf8(CopySzoveg(sor.Naplo));
+        const QByteArrayView s = Sora(sor);
+        for (qsizetype p = 0;;) {
+            const qsizetype t = s.indexOf('\t', p);
+            const QByteArrayView mezo = s.sliced(p, (t < 0 ? s.size() : t) - p);
+            ertekek << (mezo == "\\N" ? QVariant() : QVariant(CopySzoveg(mezo)));
+            if (t < 0)
+                break;
+            p = t + 1;
+        }
         try {
             TPgSavepoint sp(c);
             c->ExecSQL(CikkUpsert.arg(QStringLiteral(
@@ -528,6 +580,12 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
     TervixNaplo::TNaploKoteg naploKoteg;
     const int Darab = int(Anyagok.size());
     TCikkTarolas t(Darab);
+    // About two entries of 40 bytes a field and the material's own; a row
+    // of a new material with its history about 1 KiB.
+    t.Naplo.Szoveg.reserve(qsizetype(Darab) * qsizetype(KMezok * 2 * 40 + 40));
+    t.Naplo.Sorok.reserve(size_t(Darab) * (KMezok * 2 + 2));
+    t.Ujak.reserve(qsizetype(Darab) * 1024);
+    t.Utolso.reserve(Darab);
     QStringList szamok;
     szamok.reserve(Darab);
     for (const TSoapRecord& a : Anyagok)
@@ -539,8 +597,8 @@ void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHiba
 
     TPgConnection* c = GlobalPgConnection.data();
     TPgTransaction tr(c);
-    t.Ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
-    CopyMezo(t.IdoCopy, t.Ido.toUtf8());
+    CopyMezo(t.IdoCopy,
+             c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString().toUtf8());
     for (int i = 0; i < Darab; ++i) {
         if (Jelzo && !Jelzo(szamok[i], i + 1, Darab)) {
             t.Kiiras();

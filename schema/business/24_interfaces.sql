@@ -527,7 +527,7 @@ CREATE TABLE kvsap_cikkek (
     BRGEW      numeric(13,3),
     NTGEW      numeric(13,3),
     VOLUM      numeric(13,3),
-    frissitve  timestamp,
+    frissitve  timestamp DEFAULT clock_timestamp(),
     naplo      text
 );
 

@@ -384,6 +384,7 @@ TEST_F(NaploTest, EntriesWrittenAsAListLeaveTheFileOfSingleEntries)
     for (int i = 0; i < 2500; ++i)
         texts << QStringLiteral("Mező: MATNR| Régi érték: \"%1\" | Új érték: \"ő\r\nű\"").arg(i);
     texts[1700] = QStringLiteral("Hiba a cikk (17) feldolgozásakor: ÁRVÍZTŰRŐ");
+    texts[3] = QStringLiteral("egy\rkettő\nhárom\r\n\r\nnégy\n");
     QStringList files[3];
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(mode);
@@ -399,9 +400,12 @@ TEST_F(NaploTest, EntriesWrittenAsAListLeaveTheFileOfSingleEntries)
                 for (int i = 0; i < texts.size(); ++i)
                     i == 1700 ? NaplozHiba(texts[i]) : Naploz(texts[i]);
             } else {
+                std::vector<QByteArray> utf8;
+                for (const QString& t : texts)
+                    utf8.push_back(t.toUtf8());
                 std::vector<TNaploSor> sorok;
                 for (int i = 0; i < texts.size(); ++i)
-                    sorok.push_back({texts[i], i == 1700});
+                    sorok.push_back({utf8[size_t(i)], i == 1700});
                 NaplozSorok(sorok);
             }
         }

@@ -88,8 +88,20 @@ TEST_F(SapCikkLetoltes, NewRowsThenUnchangedRowsUntouchedThenOnlyChangedFieldsIn
     EXPECT_EQ(Tabla(), QString());
 
     Valasz({{"000000000000100001", "Ofszet papír", "1.500"}, {"000000000000100002", "Karton", "2.000"}});
+    const QString kezdet = Conn()->QueryValue(QStringLiteral("select clock_timestamp()::timestamp::text")).toString();
     ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
     EXPECT_EQ(darab, 2);
+    // Each row carries the server's time of its storing.
+    const auto idok = [this] {
+        return Conn()->QueryValue(QStringLiteral("select string_agg(frissitve::text, '|' order by matnr) from kvsap_cikkek"))
+            .toString();
+    };
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from kvsap_cikkek where frissitve between "
+                                                "$1::timestamp and clock_timestamp()::timestamp"),
+                                 {kezdet})
+                  .toInt(),
+              2);
+    const QStringList elsoIdok = idok().split(u'|');
     const QString naplo = Conn()
                               ->QueryValue(QStringLiteral("select naplo from kvsap_cikkek where matnr = $1"),
                                            {QStringLiteral("000000000000100001")})
@@ -120,6 +132,10 @@ TEST_F(SapCikkLetoltes, NewRowsThenUnchangedRowsUntouchedThenOnlyChangedFieldsIn
     EXPECT_TRUE(resz.contains(QStringLiteral(" - változás:\r\nMező: MAKTX| Régi érték: \"Ofszet papír\" | Új érték: "
                                              "\"Ofszet papír 90g\"")));
     EXPECT_EQ(resz.count(QStringLiteral("Mező: ")), 1);
+    const QStringList ujIdok = idok().split(u'|');
+    ASSERT_EQ(ujIdok.size(), 2);
+    EXPECT_GT(ujIdok[0], elsoIdok[0]);
+    EXPECT_EQ(ujIdok[1], elsoIdok[1]);
     // The download's call is in the call log with its request.
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from kvsap_naplo where eljaras = 'SAP CIKK LEKÉRÉS' "
                                                 "and sikeres and iface_azo = 'MM004'"))
