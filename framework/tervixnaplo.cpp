@@ -435,9 +435,32 @@ bool CurrentFileExists(TNaploAllapot& a)
     return ::stat(native.constData(), &st) == 0 && OpenForAppend(a, false);
 }
 
-// Appends text in UTF-8 at p, every line break (CR, LF or CR LF) ending its
-// line with CR LF, the last line too; p must have room for 3 bytes a unit
-// and 2 more. Returns the end.
+// Appends a text already in UTF-8 at p, every line break (CR, LF or CR LF)
+// ending its line with CR LF, the last line too; p must have room for 2
+// bytes a byte and 2 more. Returns the end.
+char* PutLines(char* p, QByteArrayView utf8)
+{
+    const char* s = utf8.data();
+    const char* const e = s + utf8.size();
+    while (s != e) {
+        const char* q = s;
+        while (q != e && *q != '\r' && *q != '\n')
+            ++q;
+        std::memcpy(p, s, size_t(q - s));
+        p += q - s;
+        if (q == e)
+            break;
+        *p++ = '\r';
+        *p++ = '\n';
+        s = *q == '\r' && q + 1 != e && q[1] == '\n' ? q + 2 : q + 1;
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// The same for text in UTF-16, encoded on the way; p must have room for 3
+// bytes a unit and 2 more.
 char* PutLines(char* p, QStringView text)
 {
     const char16_t* s = text.utf16();
@@ -461,46 +484,10 @@ char* PutLines(char* p, QStringView text)
             *p++ = char(0x80 | ((c >> 6) & 0x3F));
             *p++ = char(0x80 | (c & 0x3F));
         } else {
-            // Pairs and stray halves as the toolkit's encoder has them; no
-            // byte of a UTF-8 sequence is a CR or an LF.
-            const QByteArray rest = QStringView(s, e).toUtf8();
-            const char* q = rest.constData();
-            const char* const qe = q + rest.size();
-            for (; q != qe; ++q) {
-                if (*q == '\r' || *q == '\n') {
-                    *p++ = '\r';
-                    *p++ = '\n';
-                    if (*q == '\r' && q + 1 != qe && q[1] == '\n')
-                        ++q;
-                } else {
-                    *p++ = *q;
-                }
-            }
-            break;
+            // Pairs and stray halves as the toolkit's encoder has them (no
+            // more bytes a unit); no byte of a UTF-8 sequence is a CR or an LF.
+            return PutLines(p, QByteArrayView(QStringView(s, e).toUtf8()));
         }
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
-}
-
-// The same for a text already in UTF-8; p must have room for 2 bytes a byte
-// and 2 more.
-char* PutLines(char* p, QByteArrayView utf8)
-{
-    const char* s = utf8.data();
-    const char* const e = s + utf8.size();
-    while (s != e) {
-        const char* q = s;
-        while (q != e && *q != '\r' && *q != '\n')
-            ++q;
-        std::memcpy(p, s, size_t(q - s));
-        p += q - s;
-        if (q == e)
-            break;
-        *p++ = '\r';
-        *p++ = '\n';
-        s = *q == '\r' && q + 1 != e && q[1] == '\n' ? q + 2 : q + 1;
     }
     *p++ = '\r';
     *p++ = '\n';
